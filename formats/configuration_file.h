@@ -1,0 +1,22 @@
+#pragma once
+// The configuration file "kelvo.ini": section "Configuration" with the keys
+// "LastFile", "Gp2 path" and "ImpExp". The caller chooses where it lives.
+
+#include <string>
+
+#include "document/settings_document.h"
+#include "formats/settings_file.h"
+
+namespace kelvo::formats {
+
+// Fills LastFile (cut to 255), Gp2Path (cut to 79) and ImpExpSelection. A
+// missing file or key gives the empty text or clear flags; nothing is
+// reported.
+void ReadConfiguration(const std::string& path, WorkingState& state);
+void ReadConfigurationText(std::string_view text, WorkingState& state);
+
+// Writes "Gp2 path", "LastFile", "ImpExp" in that order.
+SaveResult WriteConfiguration(const std::string& path, const WorkingState& state);
+std::string ConfigurationText(const WorkingState& state);
+
+}  // namespace kelvo::formats

@@ -1,0 +1,29 @@
+#pragma once
+// The patch map of gp2.exe: reading its locations into the document and
+// writing the document into them, group by group. The executable is never
+// loaded whole: seeks and small reads and writes only.
+
+#include <cstdint>
+
+#include "document/settings_document.h"
+#include "game/report.h"
+#include "platform/random_access_file.h"
+
+namespace kelvo::game {
+
+// Reads the selected groups from the executable under state.Gp2Path and
+// marks the document modified. Every check (existence, opening, version)
+// comes first; on a failure the message is reported and nothing changes.
+void ReadGameExecutable(SettingsDocument& doc, WorkingState& state, Reporter& reporter);
+
+// Writes the selected groups into the executable under state.Gp2Path after
+// the same checks; sets GameVersion and OffsetShift by its detection.
+void WriteGameExecutable(const SettingsDocument& doc, WorkingState& state, Reporter& reporter);
+
+// The writer's work on a file already opened for reading and writing whose
+// version shift is known: every selected group, in map order. Returns false
+// when a write failed part way.
+bool PatchGameExecutable(files::RandomAccessFile& file, const SettingsDocument& doc, const WorkingState& selection,
+                         std::uint8_t offsetShift);
+
+}  // namespace kelvo::game

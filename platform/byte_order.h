@@ -1,0 +1,29 @@
+#pragma once
+// The one place where multi-byte numbers meet raw bytes. Callers check the
+// bounds of a whole record once; these helpers check each access again so
+// that a wrong offset fails loudly in tests instead of reading past a buffer.
+
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace kelvo::bytes {
+
+inline std::uint16_t ReadLe16(std::span<const std::uint8_t> data, std::size_t offset) {
+    assert(offset + 2 <= data.size());
+    return static_cast<std::uint16_t>(data[offset] | (data[offset + 1] << 8));
+}
+
+inline std::uint16_t ReadBe16(std::span<const std::uint8_t> data, std::size_t offset) {
+    assert(offset + 2 <= data.size());
+    return static_cast<std::uint16_t>((data[offset] << 8) | data[offset + 1]);
+}
+
+inline void WriteLe16(std::span<std::uint8_t> data, std::size_t offset, std::uint16_t value) {
+    assert(offset + 2 <= data.size());
+    data[offset] = static_cast<std::uint8_t>(value & 0xFFu);
+    data[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+}  // namespace kelvo::bytes

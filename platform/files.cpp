@@ -1,0 +1,168 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/paths.h"
+
+namespace kelvo::files {
+
+namespace {
+
+std::string SystemReason(int error) { return std::generic_category().message(error); }
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int Get() const { return fd_; }
+    // Closes now and reports a failed close, which can be a failed write.
+    int Close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+mode_t CurrentUmask() {
+    // umask can only be read by setting it; put the old value straight back.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+std::string TemporaryPattern(const std::string& path) {
+    const std::string_view folder = paths::FolderPart(path);
+    return std::string(folder) + ".kelvo-" + std::string(paths::FileNamePart(path)) + ".XXXXXX";
+}
+
+}  // namespace
+
+ReadResult ReadFile(const std::string& path, std::size_t maxBytes) {
+    ReadResult result;
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        result.Error = SystemReason(errno);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        result.Error = SystemReason(EISDIR);
+        return result;
+    }
+    std::uint8_t chunk[65536];
+    while (result.Bytes.size() < maxBytes) {
+        const std::size_t want = std::min(sizeof chunk, maxBytes - result.Bytes.size());
+        const ssize_t n = ::read(fd.Get(), chunk, want);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.Error = SystemReason(errno);
+            result.Bytes.clear();
+            return result;
+        }
+        if (n == 0) break;
+        result.Bytes.insert(result.Bytes.end(), chunk, chunk + n);
+    }
+    result.Ok = true;
+    return result;
+}
+
+WriteResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+    WriteResult result;
+    std::string temporary = TemporaryPattern(path);
+    FileDescriptor fd(::mkstemp(temporary.data()));
+    if (fd.Get() < 0) {
+        result.Error = SystemReason(errno);
+        return result;
+    }
+    const auto fail = [&](int error) {
+        ::unlink(temporary.c_str());
+        result.Error = SystemReason(error);
+        return result;
+    };
+
+    struct stat existing {};
+    const mode_t mode = (::stat(path.c_str(), &existing) == 0) ? (existing.st_mode & 07777) : 0666 & ~CurrentUmask();
+    if (::fchmod(fd.Get(), mode) != 0) return fail(errno);
+    if (!WriteAll(fd.Get(), bytes)) return fail(errno);
+    if (::fsync(fd.Get()) != 0) return fail(errno);
+    if (fd.Close() != 0) return fail(errno);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) return fail(errno);
+    result.Ok = true;
+    return result;
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::optional<std::uint64_t> FileSize(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
+std::optional<std::string> FindEntryIgnoringCase(const std::string& folder, const std::string& name,
+                                                 EntryKind kind) {
+    const auto hasKind = [kind](const std::string& path) {
+        return kind == EntryKind::File ? IsRegularFile(path) : IsFolder(path);
+    };
+    const std::string exact = paths::Join(folder, name);
+    if (hasKind(exact)) return exact;
+
+    const std::string wanted = paths::ToLowerAscii(name);
+    std::vector<std::string> matches;
+    std::error_code error;
+    const std::filesystem::path where = folder.empty() ? std::filesystem::path(".") : std::filesystem::path(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(where, error)) {
+        const std::string entryName = entry.path().filename().string();
+        if (paths::ToLowerAscii(entryName) != wanted) continue;
+        const std::string candidate = paths::Join(folder, entryName);
+        if (hasKind(candidate)) matches.push_back(candidate);
+    }
+    if (matches.empty()) return std::nullopt;
+    return *std::min_element(matches.begin(), matches.end());
+}
+
+std::string CurrentFolder() {
+    std::error_code error;
+    const auto path = std::filesystem::current_path(error);
+    return error ? std::string() : path.string();
+}
+
+bool SetCurrentFolder(const std::string& path) { return ::chdir(path.c_str()) == 0; }
+
+}  // namespace kelvo::files

@@ -1,0 +1,49 @@
+#pragma once
+// Whole-file reading, atomic replacement, and the lookup of game files by
+// name regardless of letter case.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kelvo::files {
+
+struct ReadResult {
+    bool Ok = false;
+    std::vector<std::uint8_t> Bytes;
+    std::string Error;  // the system's reason when !Ok
+};
+
+// Reads at most maxBytes bytes from the start of the file.
+ReadResult ReadFile(const std::string& path, std::size_t maxBytes = SIZE_MAX);
+
+struct WriteResult {
+    bool Ok = false;
+    std::string Error;
+};
+
+// Writes a temporary file in the target's folder and renames it over the
+// target, so the target is either the old file or the whole new one. An
+// existing target's permission bits are kept.
+WriteResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+
+bool IsRegularFile(const std::string& path);
+bool IsFolder(const std::string& path);
+// Size of a regular file, or nullopt.
+std::optional<std::uint64_t> FileSize(const std::string& path);
+
+enum class EntryKind { File, Folder };
+
+// folder joined with name when that entry exists with the given kind; else
+// the one entry of that kind in the folder whose lower-cased name equals the
+// lower-cased name (the first in name order when several match); else
+// nullopt. The folder is taken as given (it may end in a separator).
+std::optional<std::string> FindEntryIgnoringCase(const std::string& folder, const std::string& name, EntryKind kind);
+
+std::string CurrentFolder();
+bool SetCurrentFolder(const std::string& path);
+
+}  // namespace kelvo::files

@@ -1,0 +1,58 @@
+#pragma once
+// A small INI reader and writer in place of the Windows profile service.
+//
+// Reading: sections and keys are matched without regard to ASCII case; the
+// first occurrence of a section or of a key within it wins, and a later
+// section of the same name is never searched. Blanks (spaces, tabs) around
+// keys and values are trimmed; a line whose first non-blank character is ';'
+// is a comment; CRLF and LF both end a line; other lines, and keys before the
+// first section, are ignored. Values are kept as written, quotes included.
+//
+// Writing: sections in the order of their first key, "key=value" lines,
+// CRLF line endings.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kelvo::ini {
+
+class IniDocument {
+public:
+    // Parses raw single-byte text.
+    static IniDocument Parse(std::string_view text);
+
+    std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+    std::string ValueOr(std::string_view section, std::string_view key, std::string_view fallback) const;
+
+private:
+    struct Section {
+        std::string Name;
+        std::vector<std::pair<std::string, std::string>> Keys;
+    };
+    const Section* FindSection(std::string_view name) const;
+
+    std::vector<Section> sections_;
+};
+
+class IniWriter {
+public:
+    // Adds a key to the section, creating the section at the end when new.
+    void Set(std::string_view section, std::string_view key, std::string_view value);
+    std::string Serialize() const;
+
+private:
+    struct Section {
+        std::string Name;
+        std::vector<std::pair<std::string, std::string>> Keys;
+    };
+    std::vector<Section> sections_;
+};
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+std::string_view TrimBlanks(std::string_view text);
+
+}  // namespace kelvo::ini

@@ -1,0 +1,29 @@
+#pragma once
+// Path texts as the program handles them: raw single-byte strings in which
+// '\\', '/' and ':' all end a folder part, so that paths written on DOS and
+// Windows read the same as the platform's own.
+
+#include <string>
+#include <string_view>
+
+namespace kelvo::paths {
+
+inline constexpr char Separator = '/';
+
+bool IsFolderBreak(char c);
+
+// The part after the last folder break.
+std::string_view FileNamePart(std::string_view path);
+// Everything up to and including the last folder break.
+std::string_view FolderPart(std::string_view path);
+// From the last '.', provided no folder break follows it; empty otherwise.
+std::string_view Extension(std::string_view path);
+std::string ToLowerAscii(std::string_view text);
+std::string ToUpperAscii(std::string_view text);
+std::string ExtensionLower(std::string_view path);
+
+// folder + separator + name; no separator is added when the folder is empty
+// or already ends in a folder break.
+std::string Join(std::string_view folder, std::string_view name);
+
+}  // namespace kelvo::paths

@@ -1,0 +1,41 @@
+#pragma once
+// A file accessed by absolute offsets, for game files that are patched in
+// place and never loaded whole. Every read and write is checked against the
+// file's size, so nothing beyond the end is ever touched or created.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace kelvo::files {
+
+class RandomAccessFile {
+public:
+    enum class Mode { Read, ReadWrite };
+
+    // Opens an existing regular file; errno-style reason in error() on failure.
+    static std::optional<RandomAccessFile> Open(const std::string& path, Mode mode, int* error = nullptr);
+
+    RandomAccessFile(RandomAccessFile&& other) noexcept;
+    RandomAccessFile& operator=(RandomAccessFile&& other) noexcept;
+    RandomAccessFile(const RandomAccessFile&) = delete;
+    RandomAccessFile& operator=(const RandomAccessFile&) = delete;
+    ~RandomAccessFile();
+
+    std::uint64_t Size() const { return size_; }
+    // True when all of buffer could be read at offset (wholly inside the file).
+    bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const;
+    // True when all bytes were written at offset, which must lie wholly
+    // inside the file's current size.
+    bool WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    // Flushes and closes; false when the system reports a failure.
+    bool Close();
+
+private:
+    RandomAccessFile(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+};
+
+}  // namespace kelvo::files
