@@ -1,0 +1,67 @@
+#include <ostream>
+
+#include "cli/commands.h"
+
+namespace kelvo::cli {
+
+namespace {
+
+constexpr const char* HelpText =
+    "Usage: kelvo-cli COMMAND ARGUMENTS\n"
+    "\n"
+    "Headless companion of the Kelvo settings editor for GP2.\n"
+    "\n"
+    "Commands:\n"
+    "  new OUT                     write a new set-up with the default values\n"
+    "  convert IN OUT              read a settings file and write it in the format of OUT\n"
+    "  import GAMEDIR OUT [--from FILE] [--only GROUPS]\n"
+    "                              read settings from a game installation into OUT\n"
+    "  export FILE GAMEDIR [--only GROUPS]\n"
+    "                              write a settings file into a game installation\n"
+    "  version GAMEDIR             print the language version of the game\n"
+    "\n"
+    "OUT is written by its extension: .kvd binary, .kvt text.\n"
+    "GROUPS is a comma list of: sav-names, sav-options, sav-cockpit, exe-additional,\n"
+    "exe-laps, exe-pitlane, exe-pitcrew, exe-aids, exe-performance (default: all).\n"
+    "\n"
+    "Options:\n"
+    "  --help                      show this text\n"
+    "  --version                   show the program's version\n";
+
+constexpr const char* VersionText = "kelvo-cli 2.12\n";
+
+struct Command {
+    const char* Name;
+    int (*Run)(const Arguments&, std::ostream&, std::ostream&);
+};
+
+constexpr Command Commands[] = {
+    {"new", CommandNew},         {"convert", CommandConvert}, {"import", CommandImport},
+    {"export", CommandExport},   {"version", CommandVersion},
+};
+
+}  // namespace
+
+int UsageError(std::ostream& err, const std::string& text) {
+    err << "kelvo-cli: " << text << "\nTry 'kelvo-cli --help' for more information.\n";
+    return 1;
+}
+
+int RunCli(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+    if (arguments.empty()) return UsageError(err, "missing command");
+    const std::string& name = arguments.front();
+    if (name == "--help" || name == "-h") {
+        out << HelpText;
+        return 0;
+    }
+    if (name == "--version") {
+        out << VersionText;
+        return 0;
+    }
+    for (const Command& command : Commands) {
+        if (name == command.Name) return command.Run(Arguments(arguments.begin() + 1, arguments.end()), out, err);
+    }
+    return UsageError(err, "unknown command '" + name + "'");
+}
+
+}  // namespace kelvo::cli

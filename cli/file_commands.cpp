@@ -1,0 +1,55 @@
+#include <ostream>
+
+#include "cli/commands.h"
+#include "document/defaults.h"
+#include "formats/settings_file.h"
+
+namespace kelvo::cli {
+
+bool LoadInput(const std::string& path, SettingsDocument& doc, std::ostream& err) {
+    if (formats::LoadSettingsFile(path, doc).Ok()) return true;
+    err << "Error in file!\n";
+    return false;
+}
+
+bool WriteOutput(const std::string& path, const SettingsDocument& doc, std::ostream& err) {
+    const formats::SaveResult result = formats::SaveSettingsFile(path, doc);
+    switch (result.Status) {
+        case formats::SaveStatus::Saved:
+            return true;
+        case formats::SaveStatus::WrongExtension:
+            err << "Wrong extension!\n";
+            return false;
+        case formats::SaveStatus::WriteFailed:
+            err << path << ": " << result.Error << "\n";
+            return false;
+    }
+    return false;
+}
+
+void PrintMessage(std::ostream& err, const std::string& message) {
+    std::string text = message;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
+        text.replace(at, 2, "\n");
+    }
+    err << text << "\n";
+}
+
+int CommandNew(const Arguments& arguments, std::ostream&, std::ostream& err) {
+    if (arguments.size() != 1) return UsageError(err, "new takes one argument: OUT");
+    SettingsDocument doc{};
+    WorkingState state;
+    SetDefaults(doc, state);
+    return WriteOutput(arguments[0], doc, err) ? 0 : 1;
+}
+
+int CommandConvert(const Arguments& arguments, std::ostream&, std::ostream& err) {
+    if (arguments.size() != 2) return UsageError(err, "convert takes two arguments: IN OUT");
+    SettingsDocument doc{};
+    WorkingState state;
+    SetDefaults(doc, state);
+    if (!LoadInput(arguments[0], doc, err)) return 1;
+    return WriteOutput(arguments[1], doc, err) ? 0 : 1;
+}
+
+}  // namespace kelvo::cli

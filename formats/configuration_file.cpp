@@ -1,0 +1,49 @@
+#include "formats/configuration_file.h"
+
+#include "formats/comma_list.h"
+#include "platform/files.h"
+#include "platform/ini_file.h"
+
+namespace kelvo::formats {
+
+namespace {
+constexpr const char* Section = "Configuration";
+constexpr const char* LastFileKey = "LastFile";
+constexpr const char* Gp2PathKey = "Gp2 path";
+constexpr const char* ImpExpKey = "ImpExp";
+}  // namespace
+
+void ReadConfigurationText(std::string_view text, WorkingState& state) {
+    const ini::IniDocument ini = ini::IniDocument::Parse(text);
+    state.LastFile = ini.ValueOr(Section, LastFileKey, "").substr(0, WorkingState::LastFileCapacity);
+    state.Gp2Path = ini.ValueOr(Section, Gp2PathKey, "").substr(0, WorkingState::Gp2PathCapacity);
+    const auto items = SplitCommaList(ini.ValueOr(Section, ImpExpKey, ""), ImpExpItemCount);
+    for (std::size_t i = 0; i < ImpExpItemCount; ++i) {
+        state.ImpExpSelection.Flags[i] = items[i] == "1" ? 1 : 0;
+    }
+}
+
+void ReadConfiguration(const std::string& path, WorkingState& state) {
+    const files::ReadResult file = files::ReadFile(path);
+    ReadConfigurationText(file.Ok ? std::string(file.Bytes.begin(), file.Bytes.end()) : std::string(), state);
+}
+
+std::string ConfigurationText(const WorkingState& state) {
+    std::vector<std::string> items;
+    for (std::uint8_t flag : state.ImpExpSelection.Flags) items.push_back(flag != 0 ? "1" : "0");
+    ini::IniWriter ini;
+    ini.Set(Section, Gp2PathKey, state.Gp2Path);
+    ini.Set(Section, LastFileKey, state.LastFile);
+    ini.Set(Section, ImpExpKey, JoinCommaList(items));
+    return ini.Serialize();
+}
+
+SaveResult WriteConfiguration(const std::string& path, const WorkingState& state) {
+    const std::string text = ConfigurationText(state);
+    const files::WriteResult written =
+        files::WriteFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    if (!written.Ok) return {SaveStatus::WriteFailed, written.Error};
+    return {SaveStatus::Saved, {}};
+}
+
+}  // namespace kelvo::formats
