@@ -1,0 +1,226 @@
+#include "exporter/exporter.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "document/jam_names.h"
+#include "document/settings_document.h"
+#include "formats/binary_settings_file.h"
+#include "game/game_executable.h"
+#include "game/game_files.h"
+#include "game/game_version.h"
+#include "game/options_file.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "platform/random_access_file.h"
+
+namespace kelvo::exporter {
+
+namespace {
+
+constexpr std::array<std::string_view, 12> UsageLines = {
+    "Kelvoexp v2.12 - Kelvo exporter for DOS",
+    "",
+    "Usage: kelvoexp <*.kvd> <gp2 path> [/NoSav] [/NoExe] [/NoCarJam] [/NoOtherJam]",
+    "",
+    "    /NoSav  don't update f1gstate.sav",
+    "    /NoExe  don't update gp2.exe",
+    "    /NoCarJam  don't run gp2jam for cars and helmets jam files",
+    "    /NoOtherJam  don't run gp2jam for other jam files",
+    "",
+    "Examples: kelvoexp 1996.kvd e:\\gp2",
+    "          kelvoexp 1997.kvd e:\\gp2 /nojam /noexe",
+    "",
+};
+
+// Options are looked for among the first five parameters only, the two
+// required ones included; a sixth parameter is never an option.
+constexpr std::size_t OptionParameterCount = 5;
+
+constexpr std::size_t LastCarJamNumber = HelmetsJamNumber;
+
+struct Steps {
+    bool OptionsFile = true;
+    bool Executable = true;
+    bool CarJams = true;
+    bool OtherJams = true;
+};
+
+Steps StepsFromOptions(const std::vector<std::string>& parameters) {
+    Steps steps;
+    const std::size_t count = std::min(parameters.size(), OptionParameterCount);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string option = paths::ToUpperAscii(parameters[i]);
+        if (option == "/NOSAV") steps.OptionsFile = false;
+        if (option == "/NOEXE") steps.Executable = false;
+        if (option == "/NOCARJAM") steps.CarJams = false;
+        if (option == "/NOOTHERJAM") steps.OtherJams = false;
+    }
+    return steps;
+}
+
+void PrintLine(std::ostream& out, std::string_view text) { out << text << '\n'; }
+
+enum class SettingsLoad { Loaded, NotRecognised, ChecksumMismatch };
+
+// The file is classified by size and signature whatever its name, so a text
+// settings file is not recognised. The image lives only inside this call:
+// the exporter holds one file image at a time.
+SettingsLoad LoadSettingsFile(const std::string& path, SettingsDocument& doc) {
+    const auto file = files::RandomAccessFile::Open(path, files::RandomAccessFile::Mode::Read);
+    if (!file) return SettingsLoad::NotRecognised;
+
+    std::array<std::uint8_t, formats::SignatureSize> head{};
+    const std::size_t headSize = file->Size() < head.size() ? static_cast<std::size_t>(file->Size()) : head.size();
+    const std::span<std::uint8_t> firstBytes(head.data(), headSize);
+    if (!file->ReadAt(0, firstBytes)) return SettingsLoad::NotRecognised;
+
+    const formats::FileType type = formats::ClassifyBinaryImage(firstBytes, file->Size());
+    if (type != formats::FileType::BinaryV212 && type != formats::FileType::BinaryOld) {
+        return SettingsLoad::NotRecognised;
+    }
+
+    std::vector<std::uint8_t> image(static_cast<std::size_t>(file->Size()));
+    if (!file->ReadAt(0, image)) return SettingsLoad::NotRecognised;
+
+    if (type == formats::FileType::BinaryV212) {
+        formats::ReadCurrentLayout(image, doc);
+        return SettingsLoad::Loaded;
+    }
+    // Unlike the editor, the exporter trusts an old-layout file only when its
+    // trailer matches, since it goes straight into the game.
+    if (game::FileChecksum(image) != game::StoredChecksum(image)) return SettingsLoad::ChecksumMismatch;
+    formats::ReadOldLayout(image, doc);
+    formats::ReadOldLayoutExtraJamPaths(image, doc);
+    return SettingsLoad::Loaded;
+}
+
+const PathText& BitmapOf(const SettingsDocument& doc, std::size_t jamNumber) {
+    if (jamNumber <= TeamCount) return doc.CarBitmaps[jamNumber - 1];
+    if (jamNumber == HelmetsJamNumber) return doc.HelmetsBitmap;
+    return doc.AdditionalJamBitmaps[jamNumber - FirstAdditionalJamNumber];
+}
+
+// The path as given (relative to the current folder, the gamejams folder
+// during a run), else the start folder joined with it; folders do not count.
+std::optional<std::string> FindBitmap(const std::string& path, const std::string& startFolder) {
+    if (files::IsRegularFile(path)) return path;
+    std::string inStartFolder = paths::Join(startFolder, path);
+    if (files::IsRegularFile(inStartFolder)) return inStartFolder;
+    return std::nullopt;
+}
+
+void RunTextures(std::size_t firstJam, std::size_t lastJam, const SettingsDocument& doc,
+                 const std::string& gameFolder, const ExporterEnvironment& environment, std::ostream& out) {
+    const std::string startFolder = files::CurrentFolder();
+    // Without a gamejams folder the conversions run where the exporter was
+    // started; a folder that cannot be entered is not reported either.
+    if (const auto gamejams = game::FindGamejamsFolder(gameFolder)) files::SetCurrentFolder(*gamejams);
+
+    const bool canRun = environment.Comspec.has_value() && !environment.Comspec->empty();
+    for (std::size_t number = firstJam; number <= lastJam; ++number) {
+        const std::string path = BitmapOf(doc, number).Text();
+        if (path.empty()) continue;
+        const auto found = FindBitmap(path, startFolder);
+        if (!found) {
+            out << path << " don't exist\n";
+            continue;
+        }
+        if (!canRun) continue;
+        // The converter writes to the same console: our lines come first.
+        out.flush();
+        process::RunAndWait(*environment.Comspec,
+                            {"/c", "gp2jam.exe", "-b" + *found, "-j" + std::string(JamName(number)), "/y"});
+    }
+
+    if (!startFolder.empty()) files::SetCurrentFolder(startFolder);
+}
+
+}  // namespace
+
+ExporterEnvironment ProcessEnvironment() { return ExporterEnvironment{process::Environment("COMSPEC")}; }
+
+int RunExporter(const std::vector<std::string>& parameters, std::ostream& out, const ExporterEnvironment& environment) {
+    if (parameters.empty() || parameters[0].empty()) {
+        for (const std::string_view line : UsageLines) PrintLine(out, line);
+        return 0;
+    }
+
+    const std::string& settingsPath = parameters[0];
+    if (!files::IsRegularFile(settingsPath)) {
+        PrintLine(out, settingsPath + " not found!");
+        return 0;
+    }
+
+    // The game files hang below the game folder as "folder/name"; an empty
+    // folder therefore means the root, as "\gp2.exe" did on DOS.
+    const std::string gameFolder = parameters.size() > 1 && !parameters[1].empty() ? parameters[1] : "/";
+    const auto executablePath = game::FindExecutable(gameFolder);
+    if (!executablePath) {
+        PrintLine(out, "gp2.exe not found!");
+        return 0;
+    }
+    const auto optionsPath = game::FindOptionsFile(gameFolder);
+    if (!optionsPath) {
+        PrintLine(out, "f1gstate.sav not found!");
+        return 0;
+    }
+
+    WorkingState state;
+    {
+        // Detection only reads, so that a write-protected gp2.exe is told
+        // apart by the executable step rather than called unsupported here.
+        const auto executable = files::RandomAccessFile::Open(*executablePath, files::RandomAccessFile::Mode::Read);
+        if (!executable || !game::DetectGameVersion(*executable, state)) {
+            PrintLine(out, "Not supported GP2 version");
+            return 0;
+        }
+    }
+    PrintLine(out, "Version: " + game::VersionName(state.GameVersion));
+
+    SettingsDocument doc{};  // no defaults: every byte the file does not set stays 0
+    switch (LoadSettingsFile(settingsPath, doc)) {
+    case SettingsLoad::Loaded:
+        break;
+    case SettingsLoad::NotRecognised:
+        PrintLine(out, "Error in " + settingsPath + "!");
+        return 0;
+    case SettingsLoad::ChecksumMismatch:
+        PrintLine(out, "Error in " + settingsPath);
+        return 0;
+    }
+
+    const Steps steps = StepsFromOptions(parameters);
+    state.AllGroups = true;
+
+    if (steps.OptionsFile) {
+        const game::OptionsUpdate result = game::UpdateOptionsFile(*optionsPath, doc, state);
+        PrintLine(out, result == game::OptionsUpdate::Updated ? "f1gstate.sav updated." : "Cannot access f1gstate.sav.");
+    }
+
+    if (steps.Executable) {
+        // Every failure, to open or to write, gets the one line the exporter
+        // has for it: a failure is never reported as success.
+        bool updated = false;
+        if (auto executable = files::RandomAccessFile::Open(*executablePath, files::RandomAccessFile::Mode::ReadWrite)) {
+            updated = game::PatchGameExecutable(*executable, doc, state, state.OffsetShift);
+            updated = executable->Close() && updated;
+        }
+        PrintLine(out, updated ? "gp2.exe updated." : "Cannot access gp2.exe.");
+    }
+
+    if (steps.CarJams) RunTextures(1, LastCarJamNumber, doc, gameFolder, environment, out);
+    if (steps.OtherJams) RunTextures(FirstAdditionalJamNumber, JamCount, doc, gameFolder, environment, out);
+    out.flush();
+    return 0;
+}
+
+}  // namespace kelvo::exporter

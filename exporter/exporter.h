@@ -1,0 +1,30 @@
+#pragma once
+// kelvoexp: applies a binary settings file to a game installation in one
+// run (f1gstate.sav, gp2.exe, then the gp2jam.exe texture conversions),
+// printing one line per event.
+//
+// RunExporter takes the parameters after the program name and the stream for
+// its lines, so tests run it in-process. It changes the process's current
+// folder during the texture conversions and puts the start folder back
+// before it returns. It returns 0 on every path: batch files of its users
+// rely on that.
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelvo::exporter {
+
+struct ExporterEnvironment {
+    // The command interpreter that runs gp2jam.exe; unset or empty starts
+    // nothing.
+    std::optional<std::string> Comspec;
+};
+
+// Reads COMSPEC from the process environment.
+ExporterEnvironment ProcessEnvironment();
+
+int RunExporter(const std::vector<std::string>& parameters, std::ostream& out, const ExporterEnvironment& environment);
+
+}  // namespace kelvo::exporter
