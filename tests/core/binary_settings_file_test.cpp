@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "document/defaults.h"
+#include "formats/binary_settings_file.h"
+#include "test_documents.h"
+
+namespace kelvo::formats {
+namespace {
+
+using Image = std::vector<std::uint8_t>;
+
+TEST(CurrentLayout, RoundTripsEveryByteOfTheDocumentButTheOneTheFileLacks) {
+    const SettingsDocument original = testing::PatternedDocument();
+    const Image image = WriteCurrentLayout(original);
+    ASSERT_EQ(image.size(), CurrentLayoutSize);
+
+    SettingsDocument read = testing::DefaultDocument();
+    ReadCurrentLayout(image, read);
+    SettingsDocument expected = original;
+    expected.AdditionalJamBitmaps.back().Bytes.back() = 0;
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(WriteCurrentLayout(read), image);
+}
+
+TEST(CurrentLayout, PutsFieldsAtTheirOffsets) {
+    SettingsDocument doc = testing::DefaultDocument();
+    doc.QuickRaceTrack = 11;
+    doc.QuickRaceGridPosition = 6;
+    doc.DriverNames[1].SetText("Damon Hill");
+    doc.DriverSelected[27] = 1;
+    doc.AdditionalJamBitmaps[52].SetText(std::string(79, 'z'));
+    const Image image = WriteCurrentLayout(doc);
+
+    EXPECT_EQ(std::string(image.begin(), image.begin() + 8), "v2.12   ");
+    EXPECT_EQ(image[8], 2);                        // MenuDelay
+    EXPECT_EQ(image[71], 'A');                     // InitString
+    EXPECT_EQ(image[112], 6);                      // grid position comes first
+    EXPECT_EQ(image[113], 11);                     // then the track
+    EXPECT_EQ(image[125], 1);                      // first car number
+    EXPECT_EQ(image[153 + 24], 'D');               // second driver's name
+    EXPECT_EQ(image[1189], 16);                    // first cockpit colour
+    EXPECT_EQ(image[2431], 208);                   // SpeedLimit 16592, little-endian
+    EXPECT_EQ(image[2432], 64);
+    EXPECT_EQ(image[2468], 1);                     // first aid of Rookie
+    EXPECT_EQ(image[2504], 33597 & 0xFF);          // TeamRacePower of team 1
+    EXPECT_EQ(image[2756], '[');                   // Description
+    EXPECT_EQ(image[3247 + 2], 1);                 // HighNose of team 3
+    EXPECT_EQ(image[3261 + 27], 1);                // DriverSelected of slot 27
+    EXPECT_EQ(image[3289 + 52 * 80], 79);          // last path slot's length
+    EXPECT_EQ(image[CurrentLayoutSize - 1], 'z');  // its 78th character ends the file
+}
+
+TEST(CurrentLayout, ReadingSetsTheByteTheFileLacksToZero) {
+    SettingsDocument doc{};
+    doc.AdditionalJamBitmaps.back().Bytes.fill('x');
+    ReadCurrentLayout(WriteCurrentLayout(doc), doc);
+    EXPECT_EQ(doc.AdditionalJamBitmaps.back().Bytes.back(), 0);
+    EXPECT_EQ(doc.AdditionalJamBitmaps.back().Bytes[78], 'x');
+}
+
+TEST(CurrentLayout, CarriesTheBytesAfterANamesTerminator) {
+    SettingsDocument doc = testing::DefaultDocument();
+    doc.TeamNames[3].Bytes = {'M', 'c', 'L', 'a', 'r', 'e', 'n', 0, 'o', 'l', 'd', 0, 7};
+    SettingsDocument read{};
+    ReadCurrentLayout(WriteCurrentLayout(doc), read);
+    EXPECT_EQ(read.TeamNames[3].Bytes, doc.TeamNames[3].Bytes);
+}
+
+TEST(ClassifyBinaryImage, TellsTheLayoutsApartBySizeAndSignature) {
+    const Image signature(CurrentSignature, CurrentSignature + 8);
+    const Image other = {'v', '2', '.', '1', '1', ' ', ' ', ' '};
+    EXPECT_EQ(ClassifyBinaryImage(signature, 7528), FileType::BinaryV212);
+    EXPECT_EQ(ClassifyBinaryImage(signature, 7527), FileType::NotRecognised);
+    EXPECT_EQ(ClassifyBinaryImage(signature, 7529), FileType::NotRecognised);
+    EXPECT_EQ(ClassifyBinaryImage(other, 7528), FileType::NotRecognised);
+    EXPECT_EQ(ClassifyBinaryImage(other, 24577), FileType::BinaryOld);
+    EXPECT_EQ(ClassifyBinaryImage({}, 24577), FileType::BinaryOld);
+    EXPECT_EQ(ClassifyBinaryImage(Image(signature.begin(), signature.begin() + 4), 7528), FileType::NotRecognised);
+}
+
+TEST(DetectFileType, LooksAtTheExtensionInLowerCaseThenAtSizeAndSignature) {
+    testing::TempFolder folder;
+    const Image current = WriteCurrentLayout(testing::DefaultDocument());
+    const std::string currentBytes(current.begin(), current.end());
+    testing::WriteBytes(folder.Path("CURRENT.KVD"), currentBytes);
+    testing::WriteBytes(folder.Path("current.bin"), currentBytes);
+    testing::WriteBytes(folder.Path("long.kvd"), currentBytes + "x");
+    testing::WriteBytes(folder.Path("old.kvd"), std::string(OldLayoutSize, 'q'));
+    testing::WriteBytes(folder.Path("text.kvd"), "[General]\r\n");
+    std::filesystem::create_directory(folder.Path("folder.kvd"));
+
+    EXPECT_EQ(DetectFileType(folder.Path("CURRENT.KVD")), FileType::BinaryV212);
+    EXPECT_EQ(DetectFileType(folder.Path("current.bin")), FileType::NotRecognised);
+    EXPECT_EQ(DetectFileType(folder.Path("long.kvd")), FileType::NotRecognised);
+    EXPECT_EQ(DetectFileType(folder.Path("old.kvd")), FileType::BinaryOld);
+    EXPECT_EQ(DetectFileType(folder.Path("text.kvd")), FileType::NotRecognised);
+    EXPECT_EQ(DetectFileType(folder.Path("missing.kvd")), FileType::NotRecognised);
+    EXPECT_EQ(DetectFileType(folder.Path("folder.kvd")), FileType::NotRecognised);
+    // A text file is text without being opened.
+    EXPECT_EQ(DetectFileType(folder.Path("missing.KVT")), FileType::Text);
+    EXPECT_EQ(DetectFileType(folder.Path("season.kvd.txt")), FileType::NotRecognised);
+}
+
+// An old-layout image with a value at every place the reader takes one.
+class OldLayout : public ::testing::Test {
+protected:
+    Image image = Image(OldLayoutSize, 0);
+
+    void Put(std::size_t offset, std::initializer_list<std::uint8_t> bytes) {
+        std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(offset));
+    }
+    void PutText(std::size_t offset, const std::string& text) {
+        std::memcpy(image.data() + offset, text.data(), text.size());
+    }
+    void PutBe16(std::size_t offset, std::uint16_t value) {
+        Put(offset, {static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value & 0xFF)});
+    }
+};
+
+TEST_F(OldLayout, DecodesTheOptionsImageWithFlagsSetOnlyBy255) {
+    Put(123, {9});        // MenuDelay
+    Put(125, {3});        // MouseSpeed
+    Put(128, {0xFF});     // UseBiosPalette
+    Put(129, {200});      // FadeSpeed
+    Put(133, {2});        // DateFormat
+    Put(134, {1});        // UseHddSwap: 1 is not 255, so clear
+    Put(135, {0xFF});     // DisableJoystick
+    Put(136, {10, 11, 12, 13, 14});
+    Put(143, {4, 0xFF, 5, 0xFF});
+    Put(148, {0xFF, 0, 0xFF, 0xFE});
+    PutText(152, "5551234");
+    Put(192, {3, 4});
+    PutText(194, "ATZ");
+    Put(390, {0x81});
+    Put(643, {7, 12, 0, 0, 30});
+    Put(6464, {4, 0, 3, 0, 2, 0, 50, 0, 20, 0, 25, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0xFF});
+
+    SettingsDocument doc = testing::DefaultDocument();
+    ReadOldLayout(image, doc);
+    EXPECT_EQ(doc.AdvancedOptions, (AdvancedOptionsBlock{9, 3, 1, 200, 2, 0, 1, 1}));
+    EXPECT_EQ(doc.SoundVolumes, (SoundVolumesBlock{10, 11, 12, 13, 14}));
+    EXPECT_EQ(doc.PrinterLinkOptions, (PrinterLinkOptionsBlock{4, 1, 5, 1, 1, 0, 1, 0, 3, 4}));
+    EXPECT_EQ(doc.DialNumber.Text(), "5551234");
+    EXPECT_EQ(doc.InitString.Text(), "ATZ");
+    EXPECT_EQ(doc.CarRealism, 0x81);
+    EXPECT_EQ(doc.QuickRaceGridPosition, 7);
+    EXPECT_EQ(doc.QuickRaceTrack, 12);
+    EXPECT_EQ(doc.QuickRaceLength, 30);
+    EXPECT_EQ(doc.MultiplayerTurns, 4);
+    EXPECT_EQ(doc.OppositionStandard, 3);
+    EXPECT_EQ(doc.OppositionSpread, 2);
+    EXPECT_EQ(doc.RaceLength, 50);
+    EXPECT_EQ(doc.QualifyingTime, 20);
+    EXPECT_EQ(doc.PracticeTime, 25);
+    EXPECT_EQ(doc.PlayerCarsOnly, 1);
+    EXPECT_EQ(doc.PitAutomatic, 1);
+    EXPECT_EQ(doc.PitDecideAtStart, 1);
+}
+
+TEST_F(OldLayout, GivesEachDriverTheNameAndGripsOfItsCarNumber) {
+    Put(14322, {0x85, 0x00, 41, 7});  // slot 0: number 5 selected; slot 1: 0; slot 2: 41; slot 3: 7
+    PutText(14438 + 24 * 5, "Michael");
+    PutText(14438 + 24 * 7, "Mika");
+    PutBe16(17991 + 4 * 4, 30000);  // number 5: qualifying, race
+    PutBe16(17991 + 4 * 4 + 2, 30001);
+    PutBe16(18151 + 4 * 4, 1234);  // number 5: random
+    PutBe16(17991 + 4 * 6, 29000);  // number 7
+
+    SettingsDocument doc = testing::DefaultDocument();
+    doc.DriverNames[1].SetText("Kept");
+    doc.DriverNames[2].SetText("Also kept");
+    ReadOldLayout(image, doc);
+
+    EXPECT_EQ(doc.DriverNumbers[0], 5);
+    EXPECT_EQ(doc.DriverSelected[0], 1);
+    EXPECT_EQ(doc.DriverNames[0].Text(), "Michael");
+    EXPECT_EQ(doc.DriverQualGrip[0], 30000);
+    EXPECT_EQ(doc.DriverRaceGrip[0], 30001);
+    EXPECT_EQ(doc.DriverRandomGrip[0], 1234);
+    EXPECT_EQ(doc.DriverNames[3].Text(), "Mika");
+    EXPECT_EQ(doc.DriverQualGrip[3], 29000);
+    // Number 0 and numbers above 40 have no records.
+    for (std::size_t slot : {1u, 2u}) {
+        EXPECT_EQ(doc.DriverSelected[slot], 0) << slot;
+        EXPECT_EQ(doc.DriverQualGrip[slot], 0) << slot;
+        EXPECT_EQ(doc.DriverRaceGrip[slot], 0) << slot;
+        EXPECT_EQ(doc.DriverRandomGrip[slot], 0) << slot;
+    }
+    EXPECT_EQ(doc.DriverNumbers[1], 0);
+    EXPECT_EQ(doc.DriverNames[1].Text(), "Kept");
+    EXPECT_EQ(doc.DriverNumbers[2], 41);
+    EXPECT_EQ(doc.DriverNames[2].Text(), "Also kept");
+}
+
+TEST_F(OldLayout, ReadsTheEditorsFieldsWithTheirMixedByteOrders) {
+    PutText(15422 + 13 * 13, "Pacific");
+    PutText(15682, "Renault");
+    Put(14362, {1, 2, 3});
+    PutText(15946 + 80 * 2, "\x08" "c:\\b.bmp");
+    PutText(17066, "\x03" "h.b");
+    PutText(17146, "\x04" "x.bm");  // not taken by this reader
+    Put(17786, {64, 208});         // SpeedLimit 16592, big-endian
+    Put(17788, {2});
+    PutBe16(17789, 1000);
+    PutBe16(17791, 2000);
+    Put(17795, {60});
+    Put(17815, {14});
+    Put(17835 + 34, {9});
+    Put(17870, {3});
+    PutBe16(17872 + 2 * 13, 33000);
+    PutBe16(17912, 33100);
+    PutBe16(17952 + 2, 4096);
+    PutText(18311, "Old season");
+    Put(18567 + 223, {99});
+    Put(18791, {5, 0x0C, 0x03, 0x16, 0x03, 1, 0, 0x21, 0x05, 0x22, 0x05});
+
+    SettingsDocument doc = testing::DefaultDocument();
+    doc.HighNose.fill(1);
+    doc.AdditionalJamBitmaps[0].SetText("kept.bmp");
+    ReadOldLayout(image, doc);
+
+    EXPECT_EQ(doc.TeamNames[13].Text(), "Pacific");
+    EXPECT_EQ(doc.EngineNames[0].Text(), "Renault");
+    EXPECT_EQ(doc.CockpitColors[0], (CockpitColorSet{1, 2, 3}));
+    EXPECT_EQ(doc.CarBitmaps[2].Text(), "c:\\b.bmp");
+    EXPECT_EQ(doc.HelmetsBitmap.Text(), "h.b");
+    EXPECT_EQ(doc.SpeedLimit, 16592);
+    EXPECT_EQ(doc.NoSpeedLimit, 1);
+    EXPECT_EQ(doc.WallDamage, 1000);
+    EXPECT_EQ(doc.CarDamage, 2000);
+    EXPECT_EQ(doc.RaceLaps[0], 60);
+    EXPECT_EQ(doc.PitlaneOrder[0], 14);
+    EXPECT_EQ(doc.DrivingAids[4][6], 1);
+    EXPECT_EQ(doc.DrivingAids[4][5], 0);
+    EXPECT_EQ(doc.SaveRecords, 1);
+    EXPECT_EQ(doc.TeamRacePower[13], 33000);
+    EXPECT_EQ(doc.TeamQualPower[0], 33100);
+    EXPECT_EQ(doc.TeamFailureRate[1], 4096);
+    EXPECT_EQ(doc.Description.Text(), "Old season");
+    EXPECT_EQ(doc.PitCrewColors[13][15], 99);
+    EXPECT_EQ(doc.UseNumberZero, 1);
+    EXPECT_EQ(doc.PlayerRacePower, 780);  // little-endian 0C 03
+    EXPECT_EQ(doc.PlayerQualPower, 790);
+    EXPECT_EQ(doc.RandomPower, 1);
+    EXPECT_EQ(doc.ShowCcFuel, 0);
+    EXPECT_EQ(doc.PlayerCarWeight, 1313);
+    EXPECT_EQ(doc.ComputerCarWeight, 1314);
+    // The old layout holds neither.
+    EXPECT_EQ(doc.HighNose, (std::array<std::uint8_t, 14>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(doc.AdditionalJamBitmaps[0].Text(), "kept.bmp");
+
+    ReadOldLayoutExtraJamPaths(image, doc);
+    EXPECT_EQ(doc.AdditionalJamBitmaps[0].Text(), "x.bm");
+}
+
+}  // namespace
+}  // namespace kelvo::formats

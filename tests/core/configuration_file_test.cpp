@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "formats/comma_list.h"
+#include "formats/configuration_file.h"
+#include "test_documents.h"
+
+namespace kelvo::formats {
+namespace {
+
+std::string Flags(const WorkingState& state) {
+    std::string out;
+    for (std::uint8_t f : state.ImpExpSelection.Flags) out += static_cast<char>('0' + f);
+    return out;
+}
+
+TEST(SplitCommaList, RepeatsTheLastItemAndIgnoresItemsBeyondTheCount) {
+    using Items = std::vector<std::string>;
+    EXPECT_EQ(SplitCommaList("a,b,c", 3), (Items{"a", "b", "c"}));
+    EXPECT_EQ(SplitCommaList("a,b", 4), (Items{"a", "b", "b", "b"}));
+    EXPECT_EQ(SplitCommaList("a,b,", 4), (Items{"a", "b", "", ""}));
+    EXPECT_EQ(SplitCommaList("a,b,c,d", 2), (Items{"a", "b"}));
+    EXPECT_EQ(SplitCommaList("", 3), (Items{"", "", ""}));
+    EXPECT_EQ(SplitCommaList(",", 3), (Items{"", "", ""}));
+    EXPECT_EQ(JoinCommaList({"1", "", "0"}), "1,,0");
+}
+
+TEST(ReadConfiguration, TakesEachImpExpItemAsSetOnlyWhenItIsExactlyOne) {
+    struct Case {
+        const char* Value;
+        const char* Flags;
+    };
+    const Case cases[] = {
+        {"1,1,0,0,0,0,0,0,0,0,0,0,0,0", "11000000000000"},
+        {"1,0", "10000000000000"},
+        {"0,1", "01111111111111"},
+        {"1,0,1,0,1,0,1,0,1,0,1,0,1,0,1,1,1", "10101010101010"},
+        {"", "00000000000000"},
+        {"1,01,true,+1,2,1", "10000111111111"},
+    };
+    for (const Case& c : cases) {
+        WorkingState state;
+        ReadConfigurationText(std::string("[Configuration]\r\nImpExp=") + c.Value + "\r\n", state);
+        EXPECT_EQ(Flags(state), c.Flags) << c.Value;
+    }
+}
+
+TEST(ReadConfiguration, CutsThePathsAndGivesEmptyValuesForAMissingFile) {
+    testing::TempFolder folder;
+    WorkingState state;
+    state.LastFile = "stale";
+    state.ImpExpSelection.Flags.fill(1);
+    ReadConfiguration(folder.Path("kelvo.ini"), state);
+    EXPECT_EQ(state.LastFile, "");
+    EXPECT_EQ(state.Gp2Path, "");
+    EXPECT_EQ(Flags(state), "00000000000000");
+
+    ReadConfigurationText("[configuration]\nlastfile=" + std::string(300, 'l') + "\nGP2 PATH=" + std::string(90, 'g'),
+                          state);
+    EXPECT_EQ(state.LastFile, std::string(255, 'l'));
+    EXPECT_EQ(state.Gp2Path, std::string(79, 'g'));
+}
+
+TEST(WriteConfiguration, WritesThePathThenTheLastFileThenExactlyFourteenItems) {
+    testing::TempFolder folder;
+    const std::string path = folder.Path("kelvo.ini");
+    WorkingState state;
+    ReadConfigurationText("[Configuration]\nImpExp=1,0,1,0,1,0,1,0,1,0,1,0,1,1,1,1\n", state);
+    state.Gp2Path = "/games/gp2/";
+    state.LastFile = "/seasons/1994.kvd";
+    ASSERT_TRUE(WriteConfiguration(path, state).Ok());
+    EXPECT_EQ(testing::ReadBytes(path),
+              "[Configuration]\r\nGp2 path=/games/gp2/\r\nLastFile=/seasons/1994.kvd\r\n"
+              "ImpExp=1,0,1,0,1,0,1,0,1,0,1,0,1,1\r\n");
+
+    WorkingState again;
+    ReadConfiguration(path, again);
+    EXPECT_EQ(again.Gp2Path, state.Gp2Path);
+    EXPECT_EQ(again.LastFile, state.LastFile);
+    EXPECT_EQ(again.ImpExpSelection, state.ImpExpSelection);
+}
+
+}  // namespace
+}  // namespace kelvo::formats

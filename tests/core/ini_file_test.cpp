@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "platform/ini_file.h"
+
+namespace kelvo::ini {
+namespace {
+
+TEST(IniDocument, MatchesSectionsAndKeysRegardlessOfCaseAndTrimsBlanks) {
+    const auto ini = IniDocument::Parse("[Car Realism]\r\n  Oil or water LEAKS \t=\t 1 \r\n");
+    EXPECT_EQ(ini.Value("car realism", "Oil or Water leaks"), "1");
+}
+
+TEST(IniDocument, TakesTheFirstSectionAndTheFirstKey) {
+    const auto ini = IniDocument::Parse(
+        "[A]\nkey=first\nkey=second\n"
+        "[a]\nkey=later section\nother=only here\n");
+    EXPECT_EQ(ini.Value("A", "key"), "first");
+    // A later section of the same name is never searched.
+    EXPECT_EQ(ini.Value("A", "other"), std::nullopt);
+}
+
+TEST(IniDocument, IgnoresCommentsStrayLinesAndKeysBeforeTheFirstSection) {
+    const auto ini = IniDocument::Parse(
+        "early=1\n"
+        "[S]\n"
+        "; comment=1\n"
+        "   ;indented=1\n"
+        "no equals sign\n"
+        "quoted=\"kept\"\n"
+        "empty=\n"
+        "a=b=c");
+    EXPECT_EQ(ini.Value("S", "early"), std::nullopt);
+    EXPECT_EQ(ini.Value("S", "; comment"), std::nullopt);
+    EXPECT_EQ(ini.Value("S", ";indented"), std::nullopt);
+    EXPECT_EQ(ini.Value("S", "quoted"), "\"kept\"");
+    EXPECT_EQ(ini.Value("S", "empty"), "");
+    EXPECT_EQ(ini.Value("S", "a"), "b=c");  // the last line needs no line break
+    EXPECT_EQ(ini.ValueOr("S", "missing", "fallback"), "fallback");
+}
+
+TEST(IniWriter, WritesSectionsInFirstUseOrderWithCrlfLineEnds) {
+    IniWriter writer;
+    writer.Set("General", "Description", "abc");
+    writer.Set("Team1", "Name", ",,0");
+    writer.Set("general", "Helmets", "");
+    EXPECT_EQ(writer.Serialize(), "[General]\r\nDescription=abc\r\nHelmets=\r\n\r\n[Team1]\r\nName=,,0\r\n");
+}
+
+}  // namespace
+}  // namespace kelvo::ini

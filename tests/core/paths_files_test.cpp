@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "test_documents.h"
+
+namespace kelvo {
+namespace {
+
+TEST(Paths, SplitAtBackslashSlashAndColon) {
+    struct Case {
+        const char* Path;
+        const char* Name;
+        const char* Folder;
+        const char* Extension;
+    };
+    const Case cases[] = {
+        {"c:\\seasons\\1994.KVD", "1994.KVD", "c:\\seasons\\", ".KVD"},
+        {"/home/me/seasons/1994.kvt", "1994.kvt", "/home/me/seasons/", ".kvt"},
+        {"a:file.kvd", "file.kvd", "a:", ".kvd"},
+        {"dir.d\\name", "name", "dir.d\\", ""},
+        {"dir.d/name", "name", "dir.d/", ""},
+        {"plain", "plain", "", ""},
+        {"archive.tar.kvd", "archive.tar.kvd", "", ".kvd"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(paths::FileNamePart(c.Path), c.Name) << c.Path;
+        EXPECT_EQ(paths::FolderPart(c.Path), c.Folder) << c.Path;
+        EXPECT_EQ(paths::Extension(c.Path), c.Extension) << c.Path;
+    }
+    EXPECT_EQ(paths::ExtensionLower("X.KvD"), ".kvd");
+}
+
+TEST(Paths, JoinAddsASeparatorOnlyWhenTheFolderLacksOne) {
+    EXPECT_EQ(paths::Join("/games/gp2", "gp2.exe"), "/games/gp2/gp2.exe");
+    EXPECT_EQ(paths::Join("/games/gp2/", "gp2.exe"), "/games/gp2/gp2.exe");
+    EXPECT_EQ(paths::Join("c:\\gp2\\", "gp2.exe"), "c:\\gp2\\gp2.exe");
+    EXPECT_EQ(paths::Join("", "gp2.exe"), "gp2.exe");
+}
+
+TEST(WriteFileAtomically, ReplacesTheFileKeepsItsPermissionsAndLeavesNoTemporaryFile) {
+    testing::TempFolder folder;
+    const std::string target = folder.Path("season.kvd");
+    testing::WriteBytes(target, "old contents");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+
+    const std::string text = "new";
+    const auto result = files::WriteFileAtomically(target, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), 3));
+    ASSERT_TRUE(result.Ok) << result.Error;
+    EXPECT_EQ(testing::ReadBytes(target), "new");
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"season.kvd"});
+}
+
+TEST(WriteFileAtomically, FailsWithTheSystemsReasonWhenTheFolderIsMissing) {
+    testing::TempFolder folder;
+    const std::uint8_t byte = 1;
+    const auto result = files::WriteFileAtomically(folder.Path("missing/season.kvd"), std::span(&byte, 1));
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Error, "No such file or directory");
+}
+
+TEST(WriteFileAtomically, LeavesTheOldFileWholeWhenTheFolderRefusesWriting) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    testing::TempFolder folder;
+    const std::string target = folder.Path("season.kvd");
+    testing::WriteBytes(target, "old contents");
+    ASSERT_EQ(::chmod(folder.Root().c_str(), 0500), 0);
+    const std::uint8_t byte = 1;
+    const auto result = files::WriteFileAtomically(target, std::span(&byte, 1));
+    ::chmod(folder.Root().c_str(), 0700);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(testing::ReadBytes(target), "old contents");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"season.kvd"});
+}
+
+TEST(FindEntryIgnoringCase, PrefersTheExactNameAndElseMatchesAnyCaseOfTheSameKind) {
+    testing::TempFolder folder;
+    testing::WriteBytes(folder.Path("GP2.EXE"), "x");
+    std::filesystem::create_directory(folder.Path("F1GSTATE.SAV"));  // a folder is not the file
+    std::filesystem::create_directory(folder.Path("GameJams"));
+    const std::string root = folder.Root().string();
+
+    EXPECT_EQ(files::FindEntryIgnoringCase(root, "gp2.exe", files::EntryKind::File), folder.Path("GP2.EXE"));
+    EXPECT_EQ(files::FindEntryIgnoringCase(root + "/", "gp2.exe", files::EntryKind::File), folder.Path("GP2.EXE"));
+    EXPECT_EQ(files::FindEntryIgnoringCase(root, "f1gstate.sav", files::EntryKind::File), std::nullopt);
+    EXPECT_EQ(files::FindEntryIgnoringCase(root, "gamejams", files::EntryKind::Folder), folder.Path("GameJams"));
+    EXPECT_EQ(files::FindEntryIgnoringCase(root, "gp2.exe", files::EntryKind::Folder), std::nullopt);
+
+    testing::WriteBytes(folder.Path("gp2.exe"), "y");
+    EXPECT_EQ(files::FindEntryIgnoringCase(root, "gp2.exe", files::EntryKind::File), folder.Path("gp2.exe"));
+    EXPECT_EQ(files::FindEntryIgnoringCase(folder.Path("missing"), "gp2.exe", files::EntryKind::File), std::nullopt);
+}
+
+TEST(ReadFile, ReadsAtMostTheAskedBytesAndReportsAMissingFile) {
+    testing::TempFolder folder;
+    testing::WriteBytes(folder.Path("f"), "abcdef");
+    const auto head = files::ReadFile(folder.Path("f"), 4);
+    ASSERT_TRUE(head.Ok);
+    EXPECT_EQ(std::string(head.Bytes.begin(), head.Bytes.end()), "abcd");
+    const auto missing = files::ReadFile(folder.Path("nothing"));
+    EXPECT_FALSE(missing.Ok);
+    EXPECT_EQ(missing.Error, "No such file or directory");
+    EXPECT_FALSE(files::ReadFile(folder.Root().string()).Ok);
+}
+
+}  // namespace
+}  // namespace kelvo

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include "document/defaults.h"
+#include "formats/text_settings_file.h"
+#include "platform/ini_file.h"
+#include "test_documents.h"
+
+namespace kelvo::formats {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        EXPECT_NE(end, std::string::npos) << "every line ends in CRLF";
+        if (end == std::string::npos) break;
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+SettingsDocument ReadOverDefaults(const std::string& text) {
+    SettingsDocument doc = testing::DefaultDocument();
+    ReadTextSettings(text, doc);
+    return doc;
+}
+
+TEST(TextSettingsWriter, WritesANewDocumentsFirstTeamAsUsersKnowIt) {
+    const auto lines = Lines(WriteTextSettings(testing::DefaultDocument()));
+    const std::vector<std::string> expected = {
+        "[General]",
+        "Description=[no description]",
+        "Helmets=",
+        "",
+        "[Team1]",
+        "Name=,,0",
+        "Bitmap=",
+        "Cockpit colors=16,144,16",
+        "Pit crew colors=0,16,144,144,16,32,16,16,16,144,144,144,144,144,144,148",
+        "Team performance=790,780,2048",
+        "1st Driver=,1,0,31731,31731,1342",
+        "2nd Driver=,2,0,31608,31608,1465",
+        "",
+        "[Team2]",
+    };
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+              expected);
+}
+
+TEST(TextSettingsWriter, WritesEveryKeyOnceInTableOrder) {
+    const auto lines = Lines(WriteTextSettings(testing::DefaultDocument()));
+    std::vector<std::string> sections;
+    std::size_t keys = 0;
+    for (const std::string& line : lines) {
+        if (line.empty()) continue;
+        if (line.front() == '[') {
+            sections.push_back(line);
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        ASSERT_NE(equals, std::string::npos) << line;
+        EXPECT_NE(line[equals - 1], ' ') << line;
+        ++keys;
+    }
+    std::vector<std::string> expected = {"[General]"};
+    for (int t = 1; t <= 14; ++t) expected.push_back("[Team" + std::to_string(t) + "]");
+    for (const char* s : {"[Quick race]", "[Race]", "[Pitstop]", "[Options]", "[Advanced]", "[Music]", "[Link]",
+                          "[Printer]", "[Car realism]", "[Aditional options]", "[Number of laps in 100% races]",
+                          "[Pitlane order]", "[Driving aids]", "[Aditional jam files]"}) {
+        expected.push_back(s);
+    }
+    EXPECT_EQ(sections, expected);
+    EXPECT_EQ(keys, 2u + 14 * 7 + 3 + 3 + 2 + 4 + 8 + 5 + 8 + 4 + 8 + 12 + 16 + 14 + 5 + 53);
+}
+
+TEST(TextSettingsWriter, ShowsValuesInTheUsersForm) {
+    SettingsDocument doc = testing::DefaultDocument();
+    doc.SpeedLimit = 16600;
+    doc.CarRealism = OilOrWaterLeaks | SuspensionFailure;
+    doc.PitAutomatic = 7;  // any non-zero flag byte is set
+    doc.TeamQualPower[0] = 0;
+    const std::string text = WriteTextSettings(doc);
+    const auto ini = ini::IniDocument::Parse(text);
+    EXPECT_EQ(ini.Value("Aditional options", "Speed limit"), "50");
+    EXPECT_EQ(ini.Value("Car realism", "Suspension failure"), "1");
+    EXPECT_EQ(ini.Value("Car realism", "Loose wheel"), "0");
+    EXPECT_NE(text.find("Oil or water leaks=1\r\n"), std::string::npos);
+    EXPECT_EQ(ini.Value("Pitstop", "Automatic"), "1");
+    EXPECT_EQ(ini.Value("Team1", "Team performance"), "32719,780,2048");
+    EXPECT_EQ(ini.Value("Driving aids", "Level4"), "0,1,0,0,1,1,1");
+    EXPECT_EQ(ini.Value("Link", "Init string"), "ATZ&K0&M0^M");
+}
+
+TEST(TextSettingsWriter, KeepsADescriptionWithLineBreaksOnOneLine) {
+    SettingsDocument doc = testing::DefaultDocument();
+    doc.Description.SetText("first line\r\nsecond\nthird\r[Team1]");
+    doc.TeamNames[0].SetText("Williams");
+    const std::string text = WriteTextSettings(doc);
+    const SettingsDocument read = ReadOverDefaults(text);
+    EXPECT_EQ(read.Description.Text(), "first line second third [Team1]");
+    EXPECT_EQ(read.TeamNames[0].Text(), "Williams");
+    SettingsDocument expected = doc;
+    expected.Description = read.Description;
+    EXPECT_EQ(WriteTextSettings(read), WriteTextSettings(expected));
+}
+
+TEST(TextSettingsRoundTrip, ReproducesEveryFieldUpToTheFormatsLosses) {
+    SettingsDocument doc = testing::PatternedDocument();
+    // Texts of printable characters without commas, so lists do not shift.
+    const auto printable = [](auto& text, std::size_t length) {
+        std::string s;
+        for (std::size_t i = 0; i < length; ++i) s += static_cast<char>('a' + (i * 5 + length) % 26);
+        text.SetText(s);
+    };
+    for (auto& n : doc.DriverNames) printable(n, 23);
+    for (auto& n : doc.TeamNames) printable(n, 12);
+    for (auto& n : doc.EngineNames) printable(n, 7);
+    printable(doc.DialNumber, 39);
+    printable(doc.InitString, 40);
+    printable(doc.Description, 255);
+    for (auto& p : doc.CarBitmaps) printable(p, 79);
+    printable(doc.HelmetsBitmap, 3);
+    for (auto& p : doc.AdditionalJamBitmaps) printable(p, 20);
+    doc.SpeedLimit = StoredSpeedLimit(77);
+
+    SettingsDocument read = doc;  // the bytes after terminators stay as they are
+    ReadTextSettings(WriteTextSettings(doc), read);
+
+    // Flags come back as 0 or 1.
+    SettingsDocument expected = doc;
+    const auto flag = [](std::uint8_t& f) { f = f != 0 ? 1 : 0; };
+    for (std::uint8_t* f : {&expected.AdvancedOptions.UseBiosPalette, &expected.AdvancedOptions.UseHddSwap,
+                            &expected.AdvancedOptions.DisableJoystick, &expected.AdvancedOptions.ShowDistance,
+                            &expected.PrinterLinkOptions.SendAtEndOfLine, &expected.PrinterLinkOptions.SendFormFeed,
+                            &expected.PrinterLinkOptions.LinkType, &expected.PrinterLinkOptions.ModemLink,
+                            &expected.PrinterLinkOptions.DialUsing, &expected.PrinterLinkOptions.DirectLink,
+                            &expected.PlayerCarsOnly, &expected.PitAutomatic, &expected.PitDecideAtStart,
+                            &expected.NoSpeedLimit, &expected.SaveRecords, &expected.UseNumberZero,
+                            &expected.RandomPower, &expected.ShowCcFuel}) {
+        flag(*f);
+    }
+    for (auto& level : expected.DrivingAids) std::for_each(level.begin(), level.end(), flag);
+    std::for_each(expected.HighNose.begin(), expected.HighNose.end(), flag);
+    std::for_each(expected.DriverSelected.begin(), expected.DriverSelected.end(), flag);
+    EXPECT_EQ(read, expected);
+}
+
+TEST(TextSettingsRoundTrip, RoundsTheSpeedLimitDownToWholeMph) {
+    SettingsDocument doc = testing::DefaultDocument();
+    doc.SpeedLimit = 16600;
+    const SettingsDocument read = ReadOverDefaults(WriteTextSettings(doc));
+    EXPECT_EQ(read.SpeedLimit, 16592);
+}
+
+TEST(TextSettingsReader, UsesItsOwnDefaultsForMissingKeys) {
+    SettingsDocument doc = testing::PatternedDocument();
+    ReadTextSettings("", doc);
+    EXPECT_EQ(doc.Description.Text(), "[no description]");
+    EXPECT_EQ(doc.HelmetsBitmap.Text(), "");
+    EXPECT_EQ(doc.PlayerRacePower, 781);
+    EXPECT_EQ(doc.PlayerQualPower, 790);
+    EXPECT_EQ(doc.RandomPower, 0);
+    EXPECT_EQ(doc.UseNumberZero, 1);
+    EXPECT_EQ(doc.AdvancedOptions.DisableJoystick, 1);
+    EXPECT_EQ(doc.AdvancedOptions.UseHddSwap, 1);
+    EXPECT_EQ(doc.AdvancedOptions.MenuDelay, 2);
+    EXPECT_EQ(doc.PrinterLinkOptions.CommPort, 1);
+    EXPECT_EQ(doc.PrinterLinkOptions.BaudRate, 2);
+    EXPECT_EQ(doc.InitString.Text(), "");
+    EXPECT_EQ(doc.SpeedLimit, 16592);
+    EXPECT_EQ(doc.WallDamage, 7424);
+    EXPECT_EQ(doc.CarRealism, 0);
+    EXPECT_EQ(doc.QuickRaceTrack, 11);
+    for (std::uint8_t laps : doc.RaceLaps) EXPECT_EQ(laps, 100);
+    for (std::size_t p = 0; p < TeamCount; ++p) EXPECT_EQ(doc.PitlaneOrder[p], p + 1);
+    // Empty lists: every aid on; a driver with an empty name, number 0,
+    // selected, grips 0; every team power 0 shown.
+    for (const auto& level : doc.DrivingAids) {
+        for (std::uint8_t aid : level) EXPECT_EQ(aid, 1);
+    }
+    EXPECT_EQ(doc.DriverNames[0].Text(), "");
+    EXPECT_EQ(doc.DriverNumbers[0], 0);
+    EXPECT_EQ(doc.DriverSelected[0], 1);
+    EXPECT_EQ(doc.DriverQualGrip[0], 0);
+    EXPECT_EQ(doc.DriverRandomGrip[0], 0);
+    EXPECT_EQ(doc.HighNose[0], 1);
+    EXPECT_EQ(doc.TeamQualPower[0], 32817);
+    EXPECT_EQ(doc.CockpitColors[0], (CockpitColorSet{0, 0, 0}));
+    EXPECT_EQ(doc.AdditionalJamBitmaps[52].Length(), 0);
+}
+
+TEST(TextSettingsReader, SplitsListsAndRepeatsTheLastItem) {
+    struct Case {
+        const char* Value;
+        CockpitColorSet Expected;
+    };
+    const Case cases[] = {
+        {"5", {5, 5, 5}},       {"5,6", {5, 6, 6}},     {"1,2,3,4", {1, 2, 3}},
+        {"", {0, 0, 0}},        {"7,,9", {7, 0, 9}},    {"x,300,-3", {0, 44, 253}},
+        {" 8 , 9,10", {8, 9, 10}},
+    };
+    for (const Case& c : cases) {
+        const auto doc = ReadOverDefaults(std::string("[Team2]\r\nCockpit colors=") + c.Value + "\r\n");
+        EXPECT_EQ(doc.CockpitColors[1], c.Expected) << c.Value;
+    }
+}
+
+TEST(TextSettingsReader, AcceptsOnlyDecimalNumbersWithinThirtyTwoBits) {
+    struct Case {
+        const char* Value;
+        int Expected;  // Track; 11 is the read default for a non-number
+    };
+    const Case cases[] = {
+        {"010", 10},   {"+7", 7},     {"-3", 253},   {" 42 ", 42},  {"0x10", 11},   {"$10", 11},
+        {"1e3", 11},   {"5a", 11},    {"1.5", 11},   {"", 11},      {"+", 11},      {"-", 11},
+        {"+-3", 11},   {"2147483647", 255}, {"2147483648", 11}, {"-2147483648", 0}, {"1 2", 11},
+    };
+    for (const Case& c : cases) {
+        const auto doc = ReadOverDefaults(std::string("[Quick race]\r\nTrack=") + c.Value + "\r\n");
+        EXPECT_EQ(doc.QuickRaceTrack, c.Expected) << '"' << c.Value << '"';
+    }
+}
+
+TEST(TextSettingsReader, TellsFlagItemsAndFlagKeysApart) {
+    struct Case {
+        const char* Item;
+        int Selected;  // flag item of "1st Driver"
+        int Automatic;  // flag key "Automatic"
+    };
+    const Case cases[] = {
+        {"0", 0, 0}, {"1", 1, 1}, {"00", 1, 0}, {"-0", 1, 0}, {"", 1, 1}, {"2", 1, 1}, {"x", 1, 1},
+    };
+    for (const Case& c : cases) {
+        const auto doc = ReadOverDefaults(std::string("[Team1]\r\n1st Driver=Ayrton,2,") + c.Item +
+                                          "\r\n[Pitstop]\r\nAutomatic=" + c.Item + "\r\n");
+        EXPECT_EQ(doc.DriverSelected[0], c.Selected) << '"' << c.Item << '"';
+        EXPECT_EQ(doc.PitAutomatic, c.Automatic) << '"' << c.Item << '"';
+    }
+}
+
+TEST(TextSettingsReader, ConvertsPowerSpeedLimitAndCarRealism) {
+    const auto doc = ReadOverDefaults(
+        "[team1]\nTeam performance=0,32719,70000\n"
+        "[Aditional options]\nSpeed limit=0\n"
+        "[Car realism]\nPuncture=1\nOIL OR WATER LEAKS=1\nElectrical problem=3\nLoose wheel=0\n");
+    EXPECT_EQ(doc.TeamQualPower[0], 32817);
+    EXPECT_EQ(doc.TeamRacePower[0], 0);
+    EXPECT_EQ(doc.TeamFailureRate[0], 70000 - 65536);
+    EXPECT_EQ(doc.SpeedLimit, 392);
+    // 3 << 7 keeps its low eight bits.
+    EXPECT_EQ(doc.CarRealism, Puncture | OilOrWaterLeaks | ElectricalProblem);
+}
+
+TEST(TextSettingsReader, CutsTextsToTheirFieldsAndKeepsTheBytesAfterTheTerminator) {
+    const std::string longName(30, 'n');
+    const auto doc = ReadOverDefaults("[General]\r\nDescription=abc\r\nHelmets=" + std::string(100, 'h') +
+                                      "\r\n[Team1]\r\nName=" + longName + "," + longName + ",1\r\n1st Driver=" +
+                                      longName + ",1\r\n[Link]\r\nDial number=" + longName + longName + "\r\n");
+    EXPECT_EQ(doc.Description.Text(), "abc");
+    EXPECT_EQ(std::string(doc.Description.Bytes.begin() + 4, doc.Description.Bytes.begin() + 16), "description]");
+    EXPECT_EQ(doc.HelmetsBitmap.Text(), std::string(79, 'h'));
+    EXPECT_EQ(doc.TeamNames[0].Text(), std::string(12, 'n'));
+    EXPECT_EQ(doc.EngineNames[0].Text(), std::string(12, 'n'));
+    EXPECT_EQ(doc.DriverNames[0].Text(), std::string(23, 'n'));
+    EXPECT_EQ(doc.DialNumber.Text(), std::string(39, 'n'));
+}
+
+TEST(TextSettingsReader, ShiftsTheListWhenANameHoldsAComma) {
+    const auto doc = ReadOverDefaults("[Team1]\r\n1st Driver=Hill, Damon,0,1,30000,30000,1000\r\n");
+    // Items: "Hill", " Damon", "0", "1", "30000", "30000".
+    EXPECT_EQ(doc.DriverNames[0].Text(), "Hill");
+    EXPECT_EQ(doc.DriverNumbers[0], 0);
+    EXPECT_EQ(doc.DriverSelected[0], 0);
+    EXPECT_EQ(doc.DriverQualGrip[0], 1);
+    EXPECT_EQ(doc.DriverRaceGrip[0], 30000);
+    EXPECT_EQ(doc.DriverRandomGrip[0], 30000);
+}
+
+TEST(TextSettingsReader, ReadsAMissingFileAsOneWithoutKeys) {
+    testing::TempFolder folder;
+    SettingsDocument fromFile = testing::PatternedDocument();
+    ReadTextSettingsFile(folder.Path("missing.kvt"), fromFile);
+    SettingsDocument fromEmpty = testing::PatternedDocument();
+    ReadTextSettings("", fromEmpty);
+    EXPECT_EQ(fromFile, fromEmpty);
+}
+
+}  // namespace
+}  // namespace kelvo::formats
