@@ -3,11 +3,22 @@
 #include "cli/commands.h"
 #include "document/defaults.h"
 #include "formats/settings_file.h"
+#include "platform/files.h"
 
 namespace kelvo::cli {
 
 bool LoadInput(const std::string& path, SettingsDocument& doc, std::ostream& err) {
-    if (formats::LoadSettingsFile(path, doc).Ok()) return true;
+    // A missing file is not a settings file, whatever its name says; one that
+    // is there but cannot be read gets the system's reason, since the text
+    // reader alone would take it for a file without keys.
+    if (files::IsRegularFile(path)) {
+        const files::ReadResult probe = files::ReadFile(path, 0);
+        if (!probe.Ok) {
+            err << path << ": " << probe.Error << "\n";
+            return false;
+        }
+        if (formats::LoadSettingsFile(path, doc).Ok()) return true;
+    }
     err << "Error in file!\n";
     return false;
 }

@@ -28,18 +28,18 @@ void ReadConfiguration(const std::string& path, WorkingState& state) {
     ReadConfigurationText(file.Ok ? std::string(file.Bytes.begin(), file.Bytes.end()) : std::string(), state);
 }
 
-std::string ConfigurationText(const WorkingState& state) {
+std::string ConfigurationText(std::string_view existing, const WorkingState& state) {
     std::vector<std::string> items;
     for (std::uint8_t flag : state.ImpExpSelection.Flags) items.push_back(flag != 0 ? "1" : "0");
-    ini::IniWriter ini;
-    ini.Set(Section, Gp2PathKey, state.Gp2Path);
-    ini.Set(Section, LastFileKey, state.LastFile);
-    ini.Set(Section, ImpExpKey, JoinCommaList(items));
-    return ini.Serialize();
+    std::string text = ini::UpdateText(existing, Section, Gp2PathKey, state.Gp2Path);
+    text = ini::UpdateText(text, Section, LastFileKey, state.LastFile);
+    return ini::UpdateText(text, Section, ImpExpKey, JoinCommaList(items));
 }
 
 SaveResult WriteConfiguration(const std::string& path, const WorkingState& state) {
-    const std::string text = ConfigurationText(state);
+    const files::ReadResult existing = files::ReadFile(path);
+    const std::string before = existing.Ok ? std::string(existing.Bytes.begin(), existing.Bytes.end()) : std::string();
+    const std::string text = ConfigurationText(before, state);
     const files::WriteResult written =
         files::WriteFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (!written.Ok) return {SaveStatus::WriteFailed, written.Error};

@@ -15,8 +15,9 @@ namespace kelvo::formats {
 void ReadConfiguration(const std::string& path, WorkingState& state);
 void ReadConfigurationText(std::string_view text, WorkingState& state);
 
-// Writes "Gp2 path", "LastFile", "ImpExp" in that order.
+// Writes "Gp2 path", "LastFile", "ImpExp" in that order into the file,
+// keeping whatever else it holds (other keys, sections, comments).
 SaveResult WriteConfiguration(const std::string& path, const WorkingState& state);
-std::string ConfigurationText(const WorkingState& state);
+std::string ConfigurationText(std::string_view existing, const WorkingState& state);
 
 }  // namespace kelvo::formats

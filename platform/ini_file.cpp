@@ -37,6 +37,83 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
+namespace {
+
+struct Line {
+    std::string Text;
+    std::string Ending;  // "\r\n", "\n", or empty for a last line without one
+};
+
+std::vector<Line> SplitLinesKeepingEnds(std::string_view text) {
+    std::vector<Line> lines;
+    while (!text.empty()) {
+        const std::size_t lf = text.find('\n');
+        if (lf == std::string_view::npos) {
+            lines.push_back({std::string(text), {}});
+            break;
+        }
+        const std::size_t cut = (lf > 0 && text[lf - 1] == '\r') ? lf - 1 : lf;
+        lines.push_back({std::string(text.substr(0, cut)), std::string(text.substr(cut, lf + 1 - cut))});
+        text.remove_prefix(lf + 1);
+    }
+    return lines;
+}
+
+std::optional<std::string_view> SectionName(std::string_view line) {
+    line = TrimBlanks(line);
+    if (line.empty() || line.front() != '[') return std::nullopt;
+    const std::size_t close = line.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    return TrimBlanks(line.substr(1, close - 1));
+}
+
+bool IsKeyLine(std::string_view line, std::string_view key) {
+    line = TrimBlanks(line);
+    if (line.empty() || line.front() == ';') return false;
+    const std::size_t equals = line.find('=');
+    return equals != std::string_view::npos && EqualsIgnoringCase(TrimBlanks(line.substr(0, equals)), key);
+}
+
+// Inserts a CRLF-ended line at position, giving the line before it an end.
+void InsertLine(std::vector<Line>& lines, std::size_t position, std::string text) {
+    if (position > 0 && lines[position - 1].Ending.empty()) lines[position - 1].Ending = "\r\n";
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(position), Line{std::move(text), "\r\n"});
+}
+
+}  // namespace
+
+std::string UpdateText(std::string_view text, std::string_view section, std::string_view key, std::string_view value) {
+    std::vector<Line> lines = SplitLinesKeepingEnds(text);
+    const std::string keyLine = std::string(key) + "=" + std::string(value);
+
+    std::size_t first = 0;
+    while (first < lines.size()) {
+        const auto name = SectionName(lines[first].Text);
+        if (name && EqualsIgnoringCase(*name, section)) break;
+        ++first;
+    }
+    if (first == lines.size()) {
+        if (!lines.empty()) InsertLine(lines, lines.size(), "");
+        InsertLine(lines, lines.size(), "[" + std::string(section) + "]");
+        InsertLine(lines, lines.size(), keyLine);
+    } else {
+        std::size_t end = first + 1;
+        while (end < lines.size() && !SectionName(lines[end].Text)) ++end;
+        std::size_t at = first + 1;
+        while (at < end && !IsKeyLine(lines[at].Text, key)) ++at;
+        if (at < end) {
+            lines[at].Text = keyLine;
+        } else {
+            // After the section's last non-empty line, before any blank gap.
+            while (end > first + 1 && TrimBlanks(lines[end - 1].Text).empty()) --end;
+            InsertLine(lines, end, keyLine);
+        }
+    }
+    std::string out;
+    for (const Line& line : lines) out += line.Text + line.Ending;
+    return out;
+}
+
 IniDocument IniDocument::Parse(std::string_view text) {
     IniDocument doc;
     Section* current = nullptr;

@@ -52,6 +52,12 @@ private:
     std::vector<Section> sections_;
 };
 
+// Sets one key in existing INI text the way the profile service does: the
+// first matching key of the first matching section is replaced in place, a
+// missing key is added at the end of its section, a missing section at the
+// end of the text. Every other line stays as it was.
+std::string UpdateText(std::string_view text, std::string_view section, std::string_view key, std::string_view value);
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 std::string_view TrimBlanks(std::string_view text);
 

@@ -79,5 +79,17 @@ TEST(WriteConfiguration, WritesThePathThenTheLastFileThenExactlyFourteenItems) {
     EXPECT_EQ(again.ImpExpSelection, state.ImpExpSelection);
 }
 
+TEST(WriteConfiguration, KeepsWhatElseTheFileHolds) {
+    testing::TempFolder folder;
+    const std::string path = folder.Path("kelvo.ini");
+    testing::WriteBytes(path, "; my notes\r\n[Configuration]\r\nImpExp=1\r\nWindow=left\r\n\r\n[Other]\r\nx=1\r\n");
+    WorkingState state;
+    state.Gp2Path = "/gp2/";
+    ASSERT_TRUE(WriteConfiguration(path, state).Ok());
+    EXPECT_EQ(testing::ReadBytes(path),
+              "; my notes\r\n[Configuration]\r\nImpExp=0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\nWindow=left\r\n"
+              "Gp2 path=/gp2/\r\nLastFile=\r\n\r\n[Other]\r\nx=1\r\n");
+}
+
 }  // namespace
 }  // namespace kelvo::formats

@@ -48,3 +48,26 @@ TEST(IniWriter, WritesSectionsInFirstUseOrderWithCrlfLineEnds) {
 
 }  // namespace
 }  // namespace kelvo::ini
+
+namespace kelvo::ini {
+namespace {
+
+TEST(UpdateText, ReplacesAddsAndAppendsWhileKeepingEveryOtherLine) {
+    struct Case {
+        const char* Before;
+        const char* After;
+    };
+    const Case cases[] = {
+        {"", "[S]\r\nk=v\r\n"},
+        {"[S]\r\nk=old\r\nother=1\r\n", "[S]\r\nk=v\r\nother=1\r\n"},
+        {"; mine\n[s]\n K = old \n[T]\nk=t\n", "; mine\n[s]\nk=v\n[T]\nk=t\n"},
+        {"[S]\r\na=1\r\n\r\n[T]\r\n", "[S]\r\na=1\r\nk=v\r\n\r\n[T]\r\n"},
+        {"[S]\na=1", "[S]\na=1\r\nk=v\r\n"},
+        {"[T]\r\nx=1", "[T]\r\nx=1\r\n\r\n[S]\r\nk=v\r\n"},
+        {"[S]\r\n;k=commented\r\n", "[S]\r\n;k=commented\r\nk=v\r\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UpdateText(c.Before, "S", "k", "v"), c.After) << c.Before;
+}
+
+}  // namespace
+}  // namespace kelvo::ini
