@@ -1,0 +1,91 @@
+#include "app/config_dialog.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "platform/paths.h"
+#include "ui/form_style.h"
+#include "ui/help_dialog.h"
+
+namespace kelvo::app {
+
+namespace {
+
+constexpr QSize DialogSize(291, 93);
+constexpr int PathEditWidth = 281;
+constexpr qsizetype PathCapacity = static_cast<qsizetype>(WorkingState::Gp2PathCapacity);
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+// Paths are the file system's names, which Qt reads and writes as the
+// local 8-bit encoding.
+QString PathText(const std::string& path) { return QFile::decodeName(path.c_str()); }
+
+}  // namespace
+
+QString ConfiguredGamePath(const QString& text) {
+    QString path = text.left(PathCapacity);
+    if (!path.endsWith(QLatin1Char('/')) && !path.endsWith(QLatin1Char('\\'))) {
+        path.append(QLatin1Char(paths::Separator));
+        path.truncate(PathCapacity);
+    }
+    return path;
+}
+
+TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state)
+    : FormDialog(owner),
+      Gp2PathEB(new QLineEdit(this)),
+      OKBtn(Button(this, "OKBtn", "OK")),
+      CancelBtn(Button(this, "CancelBtn", "Cancel")),
+      HelpBtn(Button(this, "HelpBtn", "&Help")),
+      state_(state) {
+    setObjectName(QStringLiteral("TConfigDlg"));
+    setWindowTitle(QStringLiteral("Configuration"));
+    ui::MakeFixedDialog(this, DialogSize);
+    Gp2PathEB->setObjectName(QStringLiteral("Gp2PathEB"));
+    Gp2PathEB->setFixedWidth(PathEditWidth);
+    OKBtn->setDefault(true);
+
+    auto* label = new QLabel(QStringLiteral("GP2 path:"), this);
+    label->setBuddy(Gp2PathEB);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    buttons->addStretch();
+    for (QPushButton* button : {OKBtn, CancelBtn, HelpBtn}) {
+        button->setFixedWidth(75);
+        buttons->addWidget(button);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(5, 4, 5, 5);
+    layout->setSpacing(2);
+    layout->addWidget(label);
+    layout->addWidget(Gp2PathEB);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    connect(OKBtn, &QPushButton::clicked, this, &TConfigDlg::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TConfigDlg::CancelBtnClick);
+    connect(HelpBtn, &QPushButton::clicked, this, &TConfigDlg::HelpBtnClick);
+}
+
+void TConfigDlg::FormShow() { Gp2PathEB->setText(PathText(state_.Gp2Path)); }
+
+void TConfigDlg::OKBtnClick() {
+    state_.Gp2Path = QFile::encodeName(ConfiguredGamePath(Gp2PathEB->text())).toStdString();
+    accept();
+}
+
+void TConfigDlg::CancelBtnClick() { reject(); }
+
+void TConfigDlg::HelpBtnClick() {
+    ui::ShowHelp(this, QString::fromLatin1(ConfigurationHelpText), ConfigurationHelpHeight,
+                 ConfigurationHelpMemoHeight);
+}
+
+}  // namespace kelvo::app

@@ -1,0 +1,53 @@
+// kelvo: the desktop editor. One document and one working state for the
+// whole run, handed to the main window.
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <cstdio>
+
+#include "app/main_form.h"
+#include "app/program_icon.h"
+#include "app/startup.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage: kelvo [--config FILE]\n"
+    "\n"
+    "Settings editor for GP2.\n"
+    "\n"
+    "  --config FILE  read and write the configuration in FILE instead of\n"
+    "                 kelvo.ini in the user's configuration folder\n"
+    "  --version      show the program's version\n"
+    "  -h, --help     show this help\n";
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvo"));
+    QApplication::setApplicationVersion(QStringLiteral("2.12"));
+    QApplication::setDesktopFileName(QStringLiteral("kelvo"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(kelvo::app::ProgramIcon());
+
+    const kelvo::app::CommandLine line = kelvo::app::ParseCommandLine(QApplication::arguments());
+    if (!line.Error.isEmpty()) {
+        std::fprintf(stderr, "kelvo: %s\n\n%s", qPrintable(line.Error), Usage);
+        return 2;
+    }
+    if (line.ShowHelp) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (line.ShowVersion) {
+        std::puts("kelvo 2.12");
+        return 0;
+    }
+
+    kelvo::SettingsDocument document;
+    kelvo::WorkingState state;
+    kelvo::app::TMainForm form(document, state, line.ConfigurationPath);
+    form.show();
+    return QApplication::exec();
+}

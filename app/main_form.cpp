@@ -1,0 +1,501 @@
+#include "app/main_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "app/config_dialog.h"
+#include "app/program_icon.h"
+#include "dialogs/error_box_reporter.h"
+#include "dialogs/import_export_dialog.h"
+#include "dialogs/names_dialog.h"
+#include "dialogs/other_options_dialog.h"
+#include "document/defaults.h"
+#include "formats/binary_settings_file.h"
+#include "formats/configuration_file.h"
+#include "formats/settings_file.h"
+#include "game/game_files.h"
+#include "game/game_version.h"
+#include "game/import_export.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/random_access_file.h"
+#include "ui/form_style.h"
+#include "ui/interaction.h"
+
+namespace kelvo::app {
+
+namespace {
+
+constexpr QSize ClientSize(542, 391);
+constexpr QSize ToolButtonSize(25, 25);
+constexpr QSize GridButtonSize(160, 25);
+constexpr QSize MemoSize(331, 61);
+constexpr int GridRows = 8;
+constexpr std::size_t DescriptionCapacity = 255;
+
+// Paths are the file system's names; Qt reads and writes them in the local
+// 8-bit encoding.
+QString PathText(const std::string& path) { return QFile::decodeName(path.c_str()); }
+std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+std::string CutTo(std::string text, std::size_t capacity) {
+    if (text.size() > capacity) {
+        text.resize(capacity);
+    }
+    return text;
+}
+
+bool IsSettingsExtension(const std::string& path) {
+    const std::string extension = paths::ExtensionLower(path);
+    return extension == ".kvd" || extension == ".kvt";
+}
+
+// One cell of the dialog button grid. A button whose dialog is not built
+// yet has no handler and stays disabled.
+struct GridEntry {
+    int Row;
+    int Column;
+    const char* ObjectName;
+    const char* Caption;
+    void (TMainForm::*Handler)();
+};
+
+const GridEntry GridEntries[] = {
+    {0, 0, "NamesBtn", "&Names", &TMainForm::NamesBtnClick},
+    {0, 1, "CarsBtn", "Cars", nullptr},
+    {0, 2, "OptionsBtn", "Standard Options", nullptr},
+    {1, 0, "CockpitBtn", "Cockpit Colors", nullptr},
+    {1, 1, "PitCrewBtn", "Pit Crew Colors", nullptr},
+    {1, 2, "Options2Btn", "Other Options", &TMainForm::Options2BtnClick},
+    {2, 0, "AidsBtn", "Driving Aids", nullptr},
+    {2, 1, "RaceLapsBtn", "Number of Laps", nullptr},
+    {2, 2, "PitlaneBtn", "Pitlane Order", nullptr},
+    {3, 0, "TeamsPerformBtn", "Teams Performance", nullptr},
+    {3, 1, "DriversPerformBtn", "Drivers Performance", nullptr},
+    {3, 2, "PerfMngBtn", "Performance Manager", nullptr},
+    {4, 0, "HelmetsBtn", "Helmets", nullptr},
+    {4, 1, "CarNosesBtn", "Nosecones", nullptr},
+    {6, 0, "ImportAllBtn", "Import All", &TMainForm::ImportAll},
+    {6, 1, "ImpExpBtn", "Import && Export", &TMainForm::ImpExp},
+    {6, 2, "ExportAllBtn", "Export All", &TMainForm::ExportAll},
+    {7, 1, "JamManagerBtn", "Gp2jam Manager", nullptr},
+};
+
+}  // namespace
+
+TMainForm::TMainForm(SettingsDocument& doc, WorkingState& state, QString configurationPath,
+                     QWidget* parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      NewSB(new QToolButton(this)),
+      OpenSB(new QToolButton(this)),
+      SaveSB(new QToolButton(this)),
+      SaveAsSB(new QToolButton(this)),
+      ConfigureSB(new QToolButton(this)),
+      ExitSB(new QToolButton(this)),
+      FNameEB(new QLabel(this)),
+      VersionEB(new QLabel(this)),
+      Memo1(new ui::LimitedMemo(static_cast<int>(DescriptionCapacity), this)),
+      OpenDialog1(new QFileDialog(this)),
+      SaveDialog1(new QFileDialog(this)),
+      doc_(doc),
+      state_(state),
+      configurationPath_(std::move(configurationPath)) {
+    setObjectName(QStringLiteral("TMainForm"));
+    setWindowTitle(QString::fromLatin1(MainCaption));
+    setWindowIcon(ProgramIcon());
+    BuildMenus();
+    BuildToolBar();
+    setCentralWidget(BuildClientArea());
+    setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
+
+    const QStringList filters = {QString::fromLatin1(BinaryFilter),
+                                 QString::fromLatin1(TextFilter)};
+    for (QFileDialog* dialog : {OpenDialog1, SaveDialog1}) {
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setNameFilters(filters);
+        dialog->setDefaultSuffix(QStringLiteral("kvd"));
+    }
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    OpenDialog1->setWindowTitle(QStringLiteral("Open"));
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    SaveDialog1->setWindowTitle(QStringLiteral("Save As"));
+    SaveDialog1->setFileMode(QFileDialog::AnyFile);
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+
+    connect(Memo1, &ui::LimitedMemo::Change, this, &TMainForm::Memo1Change);
+    FormCreate();
+}
+
+void TMainForm::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    newAction_ = file->addAction(QStringLiteral("&New"), this, &TMainForm::NewValues);
+    openAction_ = file->addAction(QStringLiteral("&Open..."), this, &TMainForm::Open);
+    openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    saveAction_ = file->addAction(QStringLiteral("&Save"), this, &TMainForm::Save);
+    saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveAsAction_ = file->addAction(QStringLiteral("Save &As..."), this, &TMainForm::SaveAs);
+    file->addSeparator();
+    configureAction_ = file->addAction(QStringLiteral("&Configure"), this, &TMainForm::Configure);
+    file->addSeparator();
+    exitAction_ = file->addAction(QStringLiteral("E&xit"), this, &TMainForm::ExitProgram);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(QStringLiteral("&About"), this, &TMainForm::About);
+}
+
+void TMainForm::BuildToolBar() {
+    struct Tool {
+        QToolButton* Button;
+        const char* Name;
+        const char* Tip;
+        QAction* Action;
+        ToolIcon Icon;
+    };
+    const Tool tools[] = {
+        {NewSB, "NewSB", "New", newAction_, ToolIcon::New},
+        {OpenSB, "OpenSB", "Open", openAction_, ToolIcon::Open},
+        {SaveSB, "SaveSB", "Save", saveAction_, ToolIcon::Save},
+        {SaveAsSB, "SaveAsSB", "Save As", saveAsAction_, ToolIcon::SaveAs},
+        {ConfigureSB, "ConfigureSB", "Configure", configureAction_, ToolIcon::Configure},
+        {ExitSB, "ExitSB", "Exit", exitAction_, ToolIcon::Exit},
+    };
+    QToolBar* bar = addToolBar(QStringLiteral("Tools"));
+    bar->setObjectName(QStringLiteral("ToolBar"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    bar->setIconSize(QSize(16, 16));
+    for (const Tool& tool : tools) {
+        tool.Button->setObjectName(QString::fromLatin1(tool.Name));
+        tool.Button->setFixedSize(ToolButtonSize);
+        tool.Button->setIcon(ToolBarIcon(tool.Icon, style()));
+        tool.Button->setToolTip(QString::fromLatin1(tool.Tip));
+        tool.Button->setAutoRaise(true);
+        connect(tool.Button, &QToolButton::clicked, tool.Action, &QAction::trigger);
+        bar->addWidget(tool.Button);
+        if (tool.Button == SaveAsSB || tool.Button == ConfigureSB) {
+            bar->addSeparator();
+        }
+    }
+}
+
+QWidget* TMainForm::BuildClientArea() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+
+    FNameEB->setObjectName(QStringLiteral("FNameEB"));
+    VersionEB->setObjectName(QStringLiteral("VersionEB"));
+    for (QLabel* label : {FNameEB, VersionEB}) {
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        label->setMinimumWidth(150);
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+    }
+    FNameEB->setText(QString::fromLatin1(NoFileName));
+    auto* fileLine = new QHBoxLayout;
+    fileLine->addWidget(new QLabel(QStringLiteral("File:"), client));
+    fileLine->addWidget(FNameEB, 1);
+    fileLine->addSpacing(16);
+    fileLine->addWidget(new QLabel(QStringLiteral("Version:"), client));
+    fileLine->addWidget(VersionEB, 1);
+
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setFixedSize(MemoSize);
+    // Tab moves past the memo instead of into it.
+    Memo1->setFocusPolicy(Qt::ClickFocus);
+    Memo1->setTabChangesFocus(true);
+    auto* descriptionLabel = new QLabel(QStringLiteral("Description:"), client);
+    auto* descriptionLine = new QHBoxLayout;
+    descriptionLine->addWidget(descriptionLabel, 0, Qt::AlignTop);
+    descriptionLine->addWidget(Memo1);
+    descriptionLine->addStretch();
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(4);
+    BuildButtonGrid(grid);
+
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(20, 6, 20, 8);
+    layout->setSpacing(8);
+    layout->addLayout(fileLine);
+    layout->addLayout(descriptionLine);
+    layout->addSpacing(4);
+    layout->addLayout(grid);
+    layout->addStretch();
+    return client;
+}
+
+void TMainForm::BuildButtonGrid(QGridLayout* grid) {
+    for (int row = 0; row < GridRows; ++row) {
+        grid->setRowMinimumHeight(row, GridButtonSize.height());
+    }
+    for (const GridEntry& entry : GridEntries) {
+        auto* button = new QPushButton(QString::fromLatin1(entry.Caption), this);
+        button->setObjectName(QString::fromLatin1(entry.ObjectName));
+        button->setFixedSize(GridButtonSize);
+        button->setAutoDefault(false);
+        button->setEnabled(entry.Handler != nullptr);
+        if (entry.Handler != nullptr) {
+            connect(button, &QPushButton::clicked, this, entry.Handler);
+        }
+        grid->addWidget(button, entry.Row, entry.Column);
+        gridButtons_[button->objectName()] = button;
+    }
+}
+
+QPushButton* TMainForm::GridButton(const QString& objectName) const {
+    const auto found = gridButtons_.find(objectName);
+    return found == gridButtons_.end() ? nullptr : found->second;
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        ui::CentreOnScreen(this);
+    }
+}
+
+void TMainForm::Error(const QString& text) { ui::CurrentInteraction().ShowError(this, text); }
+
+void TMainForm::FormCreate() {
+    state_.StartDirectory = CutTo(files::CurrentFolder(), WorkingState::StartDirectoryCapacity);
+    // ReadConfiguration sets the 14 selection flags from their items too.
+    formats::ReadConfiguration(PathBytes(configurationPath_), state_);
+    DetectVersionIfPresent();
+    state_.DocumentSaved = true;
+    if (state_.LastFile.empty() || !formats::LoadSettingsFile(state_.LastFile, doc_).Ok()) {
+        state_.LastFile.clear();
+        NewValues();
+    }
+    Memo1->SetBytes(doc_.Description.Text());
+    ShowFileName();
+    state_.DocumentSaved = true;
+}
+
+void TMainForm::DetectVersionIfPresent() {
+    const std::optional<std::string> executable = game::FindExecutable(state_.Gp2Path);
+    if (!executable) {
+        return;
+    }
+    const std::optional<files::RandomAccessFile> file =
+        files::RandomAccessFile::Open(*executable, files::RandomAccessFile::Mode::Read);
+    if (file) {
+        game::DetectGameVersion(*file, state_);
+    } else {
+        state_.GameVersion = 0;
+    }
+    ShowVersionName(UnknownVersion);
+}
+
+void TMainForm::ShowVersionName(const char* whenUnknown) {
+    VersionEB->setText(state_.GameVersion != 0
+                           ? QString::fromStdString(game::VersionName(state_.GameVersion))
+                           : QString::fromLatin1(whenUnknown));
+}
+
+void TMainForm::ShowFileName() {
+    FNameEB->setText(state_.LastFile.empty()
+                         ? QString::fromLatin1(NoFileName)
+                         : PathText(std::string(paths::FileNamePart(state_.LastFile))).toLower());
+}
+
+void TMainForm::ShowDocument() {
+    Memo1->SetBytes(doc_.Description.Text());
+    ShowFileName();
+}
+
+bool TMainForm::AskToSave() {
+    if (state_.DocumentSaved) {
+        return true;
+    }
+    switch (ui::CurrentInteraction().AskYesNoCancel(this, QString::fromLatin1(SaveQuestion))) {
+        case ui::Answer::Yes:
+            // A cancelled save dialog still lets the command go on; a file
+            // that could not be written stops it, so that nothing is lost.
+            return SaveDocument() != SaveOutcome::Failed;
+        case ui::Answer::No:
+            return true;
+        case ui::Answer::Cancel:
+            break;
+    }
+    return false;
+}
+
+void TMainForm::NewValues() {
+    if (!AskToSave()) {
+        return;
+    }
+    SetDefaults(doc_, state_);
+    FNameEB->setText(QString::fromLatin1(NoFileName));
+    Memo1->SetBytes(DefaultDescription);
+    state_.DocumentSaved = true;
+}
+
+void TMainForm::PrepareFileDialog(QFileDialog& dialog) const {
+    const std::string folder(paths::FolderPart(state_.LastFile));
+    if (!folder.empty()) {
+        dialog.setDirectory(PathText(folder));
+    }
+    const std::string extension = paths::ExtensionLower(state_.LastFile);
+    if (extension == ".kvd") {
+        dialog.selectNameFilter(QString::fromLatin1(BinaryFilter));
+    } else if (extension == ".kvt") {
+        dialog.selectNameFilter(QString::fromLatin1(TextFilter));
+    }
+    dialog.selectFile(QString());
+}
+
+void TMainForm::Open() {
+    if (!AskToSave()) {
+        return;
+    }
+    PrepareFileDialog(*OpenDialog1);
+    const std::optional<QString> chosen = ui::CurrentInteraction().ChooseFile(*OpenDialog1);
+    if (!chosen) {
+        return;
+    }
+    const std::string path = PathBytes(*chosen);
+    // Classified first, so that a file that is not recognised leaves the
+    // document exactly as it was.
+    if (formats::DetectFileType(path) == formats::FileType::NotRecognised ||
+        !formats::LoadSettingsFile(path, doc_).Ok()) {
+        Error(QString::fromLatin1(ErrorInFile));
+        return;
+    }
+    state_.LastFile = CutTo(path, WorkingState::LastFileCapacity);
+    ShowDocument();
+    state_.DocumentSaved = true;
+}
+
+void TMainForm::Save() { SaveDocument(); }
+
+void TMainForm::SaveAs() { SaveDocumentAs(); }
+
+bool TMainForm::WriteDocument(const std::string& path) {
+    const formats::SaveResult result = formats::SaveSettingsFile(path, doc_);
+    if (result.Status == formats::SaveStatus::WrongExtension) {
+        Error(QString::fromLatin1(WrongExtension));
+    } else if (!result.Ok()) {
+        Error(QStringLiteral("Cannot write the file %1:\r\n%2")
+                  .arg(PathText(path), QString::fromStdString(result.Error)));
+    }
+    return result.Ok();
+}
+
+TMainForm::SaveOutcome TMainForm::SaveDocument() {
+    // A last file whose extension is neither kind cannot come from Open or
+    // start-up; it is treated like a document without a name.
+    if (state_.LastFile.empty() || !IsSettingsExtension(state_.LastFile)) {
+        return SaveDocumentAs();
+    }
+    if (!WriteDocument(state_.LastFile)) {
+        return SaveOutcome::Failed;
+    }
+    state_.DocumentSaved = true;
+    return SaveOutcome::Saved;
+}
+
+TMainForm::SaveOutcome TMainForm::SaveDocumentAs() {
+    PrepareFileDialog(*SaveDialog1);
+    const std::optional<QString> chosen = ui::CurrentInteraction().ChooseFile(*SaveDialog1);
+    if (!chosen) {
+        return SaveOutcome::NotSaved;
+    }
+    const std::string path = PathBytes(*chosen);
+    if (!IsSettingsExtension(path)) {
+        Error(QString::fromLatin1(WrongExtension));
+        return SaveOutcome::NotSaved;
+    }
+    if (!WriteDocument(path)) {
+        return SaveOutcome::Failed;
+    }
+    state_.LastFile = CutTo(path, WorkingState::LastFileCapacity);
+    ShowFileName();
+    state_.DocumentSaved = true;
+    return SaveOutcome::Saved;
+}
+
+void TMainForm::Configure() {
+    TConfigDlg dialog(this, state_);
+    ui::CurrentInteraction().RunDialog(dialog);
+    DetectVersionIfPresent();
+}
+
+void TMainForm::ExitProgram() { close(); }
+
+void TMainForm::About() {
+    ui::CurrentInteraction().ShowInformation(
+        this, QStringLiteral("About Kelvo"),
+        QStringLiteral("Kelvo v2.12\r\n\r\nSettings editor for GP2, the 1994 racing game.\r\n"
+                       "Prepares a set-up away from the game and writes it into a game "
+                       "installation."));
+}
+
+bool TMainForm::FormCloseQuery() { return AskToSave(); }
+
+void TMainForm::FormClose() {
+    const QString path = configurationPath_;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const formats::SaveResult result = formats::WriteConfiguration(PathBytes(path), state_);
+    if (!result.Ok()) {
+        Error(QStringLiteral("Cannot write the configuration file %1:\r\n%2")
+                  .arg(path, QString::fromStdString(result.Error)));
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+void TMainForm::Memo1Change() {
+    doc_.Description.SetText(Memo1->Bytes());
+    MarkModified(state_);
+}
+
+void TMainForm::ImportAll() {
+    dialogs::ErrorBoxReporter reporter(this);
+    game::ImportAll(doc_, state_, reporter);
+    ShowVersionName(UnknownVersion);
+}
+
+void TMainForm::ExportAll() {
+    dialogs::ErrorBoxReporter reporter(this);
+    game::ExportAll(doc_, state_, reporter);
+    ShowVersionName("");
+}
+
+void TMainForm::ImpExp() {
+    RunEditingDialog<dialogs::TImpExpDlg>();
+    ShowVersionName("");
+}
+
+template <typename Dialog>
+void TMainForm::RunEditingDialog() {
+    Dialog dialog(this, doc_, state_);
+    ui::CurrentInteraction().RunDialog(dialog);
+}
+
+void TMainForm::NamesBtnClick() { RunEditingDialog<dialogs::TNamesDlg>(); }
+
+void TMainForm::Options2BtnClick() { RunEditingDialog<dialogs::TOptions2Dlg>(); }
+
+}  // namespace kelvo::app

@@ -1,0 +1,114 @@
+#pragma once
+// The main window: start-up, the file commands, the description, the grid
+// of dialog buttons and the import and export commands. It owns no data:
+// the one document and working state of the process are handed to it.
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QToolButton>
+#include <map>
+
+#include "document/settings_document.h"
+#include "ui/text_controls.h"
+
+class QAction;
+class QGridLayout;
+
+namespace kelvo::app {
+
+inline constexpr const char* MainCaption = "Kelvo v2.12";
+inline constexpr const char* NoFileName = "[no file name]";
+inline constexpr const char* SaveQuestion = "Do you want to save changes?";
+inline constexpr const char* ErrorInFile = "Error in file!";
+inline constexpr const char* WrongExtension = "Wrong extension!";
+inline constexpr const char* UnknownVersion = "???";
+inline constexpr const char* BinaryFilter = "Binary (*.kvd)";
+inline constexpr const char* TextFilter = "Text (*.kvt)";
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // Runs the start-up (FormCreate) with the configuration file at
+    // configurationPath.
+    TMainForm(SettingsDocument& doc, WorkingState& state, QString configurationPath,
+              QWidget* parent = nullptr);
+
+    QToolButton* NewSB;
+    QToolButton* OpenSB;
+    QToolButton* SaveSB;
+    QToolButton* SaveAsSB;
+    QToolButton* ConfigureSB;
+    QToolButton* ExitSB;
+    QLabel* FNameEB;
+    QLabel* VersionEB;
+    ui::LimitedMemo* Memo1;
+    // Kept for the window's life, so each remembers its folder and filter.
+    QFileDialog* OpenDialog1;
+    QFileDialog* SaveDialog1;
+
+    // The dialog button of the grid by its object name (e.g. "NamesBtn").
+    QPushButton* GridButton(const QString& objectName) const;
+    const QString& ConfigurationPath() const { return configurationPath_; }
+
+public slots:
+    void FormCreate();
+    bool FormCloseQuery();
+    void FormClose();
+    void NewValues();
+    void Open();
+    void Save();
+    void SaveAs();
+    void Configure();
+    void ExitProgram();
+    void About();
+    void Memo1Change();
+    void ImportAll();
+    void ExportAll();
+    void ImpExp();
+    void NamesBtnClick();
+    void Options2BtnClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    enum class SaveOutcome { Saved, NotSaved, Failed };
+
+    void BuildMenus();
+    void BuildToolBar();
+    QWidget* BuildClientArea();
+    void BuildButtonGrid(QGridLayout* grid);
+    void PrepareFileDialog(QFileDialog& dialog) const;
+
+    // The unsaved-changes question; true when the command carries on.
+    bool AskToSave();
+    SaveOutcome SaveDocument();
+    SaveOutcome SaveDocumentAs();
+    bool WriteDocument(const std::string& path);
+    void ShowDocument();
+    void ShowFileName();
+    // Detects the version of gp2.exe under the game folder when it exists
+    // and shows its name, or UnknownVersion when detection fails.
+    void DetectVersionIfPresent();
+    void ShowVersionName(const char* whenUnknown);
+    void Error(const QString& text);
+    template <typename Dialog>
+    void RunEditingDialog();
+
+    SettingsDocument& doc_;
+    WorkingState& state_;
+    QString configurationPath_;
+    std::map<QString, QPushButton*> gridButtons_;
+    QAction* newAction_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
+    QAction* configureAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    bool centred_ = false;
+};
+
+}  // namespace kelvo::app

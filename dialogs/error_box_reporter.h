@@ -1,0 +1,20 @@
+#pragma once
+// Shows each message of the game-file operations in an error box.
+
+#include <QWidget>
+#include <string>
+
+#include "game/report.h"
+
+namespace kelvo::dialogs {
+
+class ErrorBoxReporter : public game::Reporter {
+public:
+    explicit ErrorBoxReporter(QWidget* parent) : parent_(parent) {}
+    void Error(const std::string& message) override;
+
+private:
+    QWidget* parent_;
+};
+
+}  // namespace kelvo::dialogs

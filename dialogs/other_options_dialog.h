@@ -1,0 +1,70 @@
+#pragma once
+// The Other Options dialog: pit lane speed limit, damage, the player's power
+// and the car weights, each held by a scroll bar with an edit beside it, and
+// five switches. OK writes the document; Cancel and Default do not.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <array>
+
+#include "dialogs/other_options_logic.h"
+#include "document/settings_document.h"
+#include "ui/form_dialog.h"
+#include "ui/scroll_edit.h"
+
+namespace kelvo::dialogs {
+
+class TOptions2Dlg : public ui::FormDialog {
+    Q_OBJECT
+public:
+    TOptions2Dlg(QWidget* owner, SettingsDocument& doc, WorkingState& state);
+
+    QScrollBar* SpeedLimitSB;
+    QLineEdit* SpeedLimitEB;
+    QLabel* SpeedLimitL;
+    QCheckBox* NoSpeedLimitCB;
+    QScrollBar* HitingWallSB;
+    QLineEdit* HitingWallEB;
+    QScrollBar* HitingCarSB;
+    QLineEdit* HitingCarEB;
+    QScrollBar* PlayersRaceBhpSB;
+    QLineEdit* PlayersRaceBhpEB;
+    QScrollBar* PlayersQualBhpSB;
+    QLineEdit* PlayersQualBhpEB;
+    QScrollBar* CarWeightSB;
+    QLineEdit* CarWeightEB;
+    QLabel* CarWeightL;
+    QScrollBar* CCarWeightSB;
+    QLineEdit* CCarWeightEB;
+    QLabel* CCarWeightL;
+    QCheckBox* SaveRecordsCB;
+    QCheckBox* Number0CB;
+    QCheckBox* CCFuelCB;
+    QCheckBox* RndPowerCB;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    QPushButton* OrigBtn;
+
+public slots:
+    void FormShow() override;
+    void Change();
+    void Scroll();
+    void sClick();
+    void Default();
+    void OK();
+
+private:
+    void BuildLayout();
+    void ShowValues(const OtherOptionsValues& values);
+    OtherOptionsValues ValuesFromControls() const;
+    void SetSpeedLimitEnabled(bool enabled);
+
+    SettingsDocument& doc_;
+    WorkingState& state_;
+    ui::ScrollEditPairs pairs_;
+};
+
+}  // namespace kelvo::dialogs

@@ -1,0 +1,31 @@
+#pragma once
+// The help pop-up: a borderless light-yellow note with the help text. A
+// click anywhere on it, or Esc, closes it.
+
+#include "ui/form_dialog.h"
+
+class QFrame;
+class QPlainTextEdit;
+
+namespace kelvo::ui {
+
+class THelpDlg : public FormDialog {
+    Q_OBJECT
+public:
+    explicit THelpDlg(QWidget* owner);
+
+    void SetHelp(const QString& text, int popupHeight, int memoHeight);
+
+    QFrame* Panel1;
+    QPlainTextEdit* Memo1;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// Shows the pop-up owned by owner with the text ("\r\n" breaks lines), the
+// pop-up popupHeight and the text area memoHeight pixels high, modally
+// through the current Interaction, and destroys it when it closes.
+void ShowHelp(QWidget* owner, const QString& text, int popupHeight, int memoHeight);
+
+}  // namespace kelvo::ui
