@@ -32,8 +32,14 @@ for fuzzer in build-fuzz/tests/fuzz/fuzz_*; do
   corpus=tests/fuzz/corpus/${name#fuzz_}
   work=$(mktemp -d)
   cp -r "$corpus"/. "$work"/ 2>/dev/null || true
+  # Binary images need room for their exact sizes; texts are read line by
+  # line and gain nothing from megabytes.
+  case "$name" in
+    fuzz_text_settings|fuzz_configuration) max_len=8192 ;;
+    *) max_len=32768 ;;
+  esac
   echo "-- $name"
-  "$fuzzer" -runs="$fuzz_runs" -max_len=32768 "$work" 2>&1 | tail -n 2
+  "$fuzzer" -runs="$fuzz_runs" -max_len="$max_len" "$work" 2>&1 | tail -n 1
   rm -rf "$work"
 done
 echo "All builds, tests and fuzz runs passed."

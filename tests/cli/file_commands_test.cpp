@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <sstream>
+
+#include "cli/commands.h"
+#include "document/defaults.h"
+#include "formats/settings_file.h"
+#include "test_documents.h"
+
+namespace kelvo::cli {
+namespace {
+
+struct Run {
+    int Exit;
+    std::string Out;
+    std::string Err;
+};
+
+Run Cli(const Arguments& arguments) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int exit = RunCli(arguments, out, err);
+    return {exit, out.str(), err.str()};
+}
+
+TEST(CliNew, WritesTheDefaultsInTheFormatOfTheExtension) {
+    testing::TempFolder folder;
+    for (const char* name : {"season.kvd", "SEASON2.KVD", "season.kvt", "Season2.KvT"}) {
+        const Run run = Cli({"new", folder.Path(name)});
+        EXPECT_EQ(run.Exit, 0) << name;
+        EXPECT_EQ(run.Out + run.Err, "") << name;
+        SettingsDocument read{};
+        ASSERT_TRUE(formats::LoadSettingsFile(folder.Path(name), read).Ok()) << name;
+        EXPECT_EQ(read.Description.Text(), "[no description]");
+        EXPECT_EQ(read.DriverRandomGrip[12], 1552);
+    }
+    EXPECT_EQ(testing::ReadBytes(folder.Path("season.kvd")), testing::ReadBytes(folder.Path("SEASON2.KVD")));
+    EXPECT_EQ(testing::ReadBytes(folder.Path("season.kvd")).size(), 7528u);
+}
+
+TEST(CliNew, RefusesAnOtherExtensionAndWritesNothing) {
+    testing::TempFolder folder;
+    const Run run = Cli({"new", folder.Path("season.ini")});
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(run.Err, "Wrong extension!\n");
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST(CliConvert, ConvertsBothWaysAndKeepsTheSettings) {
+    testing::TempFolder folder;
+    SettingsDocument doc = testing::DefaultDocument();
+    doc.TeamNames[0].SetText("Williams");
+    doc.DriverNumbers[0] = 0;
+    ASSERT_TRUE(formats::SaveSettingsFile(folder.Path("a.kvd"), doc).Ok());
+
+    ASSERT_EQ(Cli({"convert", folder.Path("a.kvd"), folder.Path("b.kvt")}).Exit, 0);
+    ASSERT_EQ(Cli({"convert", folder.Path("b.kvt"), folder.Path("c.kvd")}).Exit, 0);
+    EXPECT_EQ(testing::ReadBytes(folder.Path("a.kvd")), testing::ReadBytes(folder.Path("c.kvd")));
+}
+
+TEST(CliConvert, ReportsAnUnrecognisedInputBeforeLookingAtTheOutput) {
+    testing::TempFolder folder;
+    testing::WriteBytes(folder.Path("short.kvd"), "v2.12   ");
+    struct Case {
+        std::string In;
+        std::string Out;
+    };
+    const Case cases[] = {
+        {folder.Path("short.kvd"), folder.Path("x.txt")},
+        {folder.Path("missing.kvt"), folder.Path("x.kvd")},
+        {folder.Path("missing.kvd"), folder.Path("x.kvd")},
+        {folder.Root().string(), folder.Path("x.kvd")},
+    };
+    for (const Case& c : cases) {
+        const Run run = Cli({"convert", c.In, c.Out});
+        EXPECT_EQ(run.Exit, 1) << c.In;
+        EXPECT_EQ(run.Err, "Error in file!\n") << c.In;
+    }
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"short.kvd"});
+}
+
+TEST(CliConvert, ReadsAnOldLayoutFileWithoutTouchingHighNose) {
+    testing::TempFolder folder;
+    testing::WriteBytes(folder.Path("old.kvd"), std::string(24577, '\0'));
+    ASSERT_EQ(Cli({"convert", folder.Path("old.kvd"), folder.Path("new.kvd")}).Exit, 0);
+    SettingsDocument read{};
+    ASSERT_TRUE(formats::LoadSettingsFile(folder.Path("new.kvd"), read).Ok());
+    EXPECT_EQ(read.HighNose, DefaultHighNose);
+    EXPECT_EQ(read.SpeedLimit, 0);
+}
+
+TEST(CliConvert, NamesTheFileAndTheReasonWhenItCannotWrite) {
+    testing::TempFolder folder;
+    ASSERT_EQ(Cli({"new", folder.Path("a.kvd")}).Exit, 0);
+    const std::string target = folder.Path("no/such/b.kvt");
+    const Run run = Cli({"convert", folder.Path("a.kvd"), target});
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(run.Err, target + ": No such file or directory\n");
+}
+
+TEST(CliConvert, NamesTheFileAndTheReasonWhenItCannotRead) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    testing::TempFolder folder;
+    const std::string source = folder.Path("locked.kvt");
+    testing::WriteBytes(source, "[General]\r\n");
+    ASSERT_EQ(::chmod(source.c_str(), 0), 0);
+    const Run run = Cli({"convert", source, folder.Path("b.kvd")});
+    EXPECT_EQ(run.Exit, 1);
+    EXPECT_EQ(run.Err, source + ": Permission denied\n");
+}
+
+TEST(Cli, AnswersHelpVersionAndWrongUsage) {
+    const Run help = Cli({"--help"});
+    EXPECT_EQ(help.Exit, 0);
+    EXPECT_NE(help.Out.find("Usage: kelvo-cli"), std::string::npos);
+    const Run version = Cli({"--version"});
+    EXPECT_EQ(version.Exit, 0);
+    EXPECT_EQ(version.Out, "kelvo-cli 2.12\n");
+    for (const Arguments& wrong : {Arguments{}, Arguments{"bogus"}, Arguments{"new"}, Arguments{"convert", "a"}}) {
+        const Run run = Cli(wrong);
+        EXPECT_EQ(run.Exit, 1);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_NE(run.Err.find("kelvo-cli --help"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::cli
