@@ -39,11 +39,11 @@ bool WriteOutput(const std::string& path, const SettingsDocument& doc, std::ostr
 }
 
 void PrintMessage(std::ostream& err, const std::string& message) {
-    std::string text = message;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
-        text.replace(at, 2, "\n");
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (message[i] == '\r' && i + 1 < message.size() && message[i + 1] == '\n') continue;
+        err << message[i];
     }
-    err << text << "\n";
+    err << "\n";
 }
 
 int CommandNew(const Arguments& arguments, std::ostream&, std::ostream& err) {

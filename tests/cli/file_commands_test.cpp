@@ -12,13 +12,13 @@
 namespace kelvo::cli {
 namespace {
 
-struct Run {
+struct CliRun {
     int Exit;
     std::string Out;
     std::string Err;
 };
 
-Run Cli(const Arguments& arguments) {
+CliRun Cli(const Arguments& arguments) {
     std::ostringstream out;
     std::ostringstream err;
     const int exit = RunCli(arguments, out, err);
@@ -28,7 +28,7 @@ Run Cli(const Arguments& arguments) {
 TEST(CliNew, WritesTheDefaultsInTheFormatOfTheExtension) {
     testing::TempFolder folder;
     for (const char* name : {"season.kvd", "SEASON2.KVD", "season.kvt", "Season2.KvT"}) {
-        const Run run = Cli({"new", folder.Path(name)});
+        const CliRun run = Cli({"new", folder.Path(name)});
         EXPECT_EQ(run.Exit, 0) << name;
         EXPECT_EQ(run.Out + run.Err, "") << name;
         SettingsDocument read{};
@@ -42,7 +42,7 @@ TEST(CliNew, WritesTheDefaultsInTheFormatOfTheExtension) {
 
 TEST(CliNew, RefusesAnOtherExtensionAndWritesNothing) {
     testing::TempFolder folder;
-    const Run run = Cli({"new", folder.Path("season.ini")});
+    const CliRun run = Cli({"new", folder.Path("season.ini")});
     EXPECT_EQ(run.Exit, 1);
     EXPECT_EQ(run.Err, "Wrong extension!\n");
     EXPECT_TRUE(folder.Entries().empty());
@@ -74,7 +74,7 @@ TEST(CliConvert, ReportsAnUnrecognisedInputBeforeLookingAtTheOutput) {
         {folder.Root().string(), folder.Path("x.kvd")},
     };
     for (const Case& c : cases) {
-        const Run run = Cli({"convert", c.In, c.Out});
+        const CliRun run = Cli({"convert", c.In, c.Out});
         EXPECT_EQ(run.Exit, 1) << c.In;
         EXPECT_EQ(run.Err, "Error in file!\n") << c.In;
     }
@@ -95,7 +95,7 @@ TEST(CliConvert, NamesTheFileAndTheReasonWhenItCannotWrite) {
     testing::TempFolder folder;
     ASSERT_EQ(Cli({"new", folder.Path("a.kvd")}).Exit, 0);
     const std::string target = folder.Path("no/such/b.kvt");
-    const Run run = Cli({"convert", folder.Path("a.kvd"), target});
+    const CliRun run = Cli({"convert", folder.Path("a.kvd"), target});
     EXPECT_EQ(run.Exit, 1);
     EXPECT_EQ(run.Err, target + ": No such file or directory\n");
 }
@@ -106,20 +106,20 @@ TEST(CliConvert, NamesTheFileAndTheReasonWhenItCannotRead) {
     const std::string source = folder.Path("locked.kvt");
     testing::WriteBytes(source, "[General]\r\n");
     ASSERT_EQ(::chmod(source.c_str(), 0), 0);
-    const Run run = Cli({"convert", source, folder.Path("b.kvd")});
+    const CliRun run = Cli({"convert", source, folder.Path("b.kvd")});
     EXPECT_EQ(run.Exit, 1);
     EXPECT_EQ(run.Err, source + ": Permission denied\n");
 }
 
 TEST(Cli, AnswersHelpVersionAndWrongUsage) {
-    const Run help = Cli({"--help"});
+    const CliRun help = Cli({"--help"});
     EXPECT_EQ(help.Exit, 0);
     EXPECT_NE(help.Out.find("Usage: kelvo-cli"), std::string::npos);
-    const Run version = Cli({"--version"});
+    const CliRun version = Cli({"--version"});
     EXPECT_EQ(version.Exit, 0);
     EXPECT_EQ(version.Out, "kelvo-cli 2.12\n");
     for (const Arguments& wrong : {Arguments{}, Arguments{"bogus"}, Arguments{"new"}, Arguments{"convert", "a"}}) {
-        const Run run = Cli(wrong);
+        const CliRun run = Cli(wrong);
         EXPECT_EQ(run.Exit, 1);
         EXPECT_EQ(run.Out, "");
         EXPECT_NE(run.Err.find("kelvo-cli --help"), std::string::npos);
