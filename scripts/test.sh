@@ -22,6 +22,20 @@ cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
+# Permission bits do not stop root, so the tests of write-protected files
+# skip themselves there; run the core suites once more as an ordinary user.
+if [ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null && id nobody >/dev/null 2>&1; then
+  echo "== Core suites as an unprivileged user"
+  scratch=$(mktemp -d)
+  chmod 1777 "$scratch"
+  for suite in build/tests/*/*_tests; do
+    case "$suite" in *gui*) continue ;; esac
+    echo "-- $suite"
+    runuser -u nobody -- env HOME="$scratch" TMPDIR="$scratch" "$suite" --gtest_brief=1
+  done
+  rm -rf "$scratch"
+fi
+
 echo "== Fuzz: every reader of outside input, $fuzz_runs inputs each"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKELVO_BUILD_GUI=OFF -DKELVO_BUILD_TESTS=OFF -DKELVO_FUZZ=ON
