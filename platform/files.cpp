@@ -96,6 +96,12 @@ ReadResult ReadFile(const std::string& path, std::size_t maxBytes) {
 
 WriteResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
     WriteResult result;
+    // Renaming over a file needs only a writable folder; a write-protected
+    // file is still its owner's decision not to have it changed.
+    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
+        result.Error = SystemReason(errno);
+        return result;
+    }
     std::string temporary = TemporaryPattern(path);
     FileDescriptor fd(::mkstemp(temporary.data()));
     if (fd.Get() < 0) {

@@ -27,7 +27,8 @@ struct WriteResult {
 
 // Writes a temporary file in the target's folder and renames it over the
 // target, so the target is either the old file or the whole new one. An
-// existing target's permission bits are kept.
+// existing target's permission bits are kept; a target that may not be
+// written is refused.
 WriteResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
 bool IsRegularFile(const std::string& path);

@@ -80,6 +80,19 @@ TEST(WriteFileAtomically, LeavesTheOldFileWholeWhenTheFolderRefusesWriting) {
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"season.kvd"});
 }
 
+TEST(WriteFileAtomically, RefusesToReplaceAWriteProtectedFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    testing::TempFolder folder;
+    const std::string target = folder.Path("season.kvd");
+    testing::WriteBytes(target, "old contents");
+    ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
+    const std::uint8_t byte = 1;
+    const auto result = files::WriteFileAtomically(target, std::span(&byte, 1));
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Error, "Permission denied");
+    EXPECT_EQ(testing::ReadBytes(target), "old contents");
+}
+
 TEST(FindEntryIgnoringCase, PrefersTheExactNameAndElseMatchesAnyCaseOfTheSameKind) {
     testing::TempFolder folder;
     testing::WriteBytes(folder.Path("GP2.EXE"), "x");
