@@ -47,7 +47,6 @@ TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state)
       state_(state) {
     setObjectName(QStringLiteral("TConfigDlg"));
     setWindowTitle(QStringLiteral("Configuration"));
-    ui::MakeFixedDialog(this, DialogSize);
     Gp2PathEB->setObjectName(QStringLiteral("Gp2PathEB"));
     Gp2PathEB->setFixedWidth(PathEditWidth);
     OKBtn->setDefault(true);
@@ -68,6 +67,7 @@ TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state)
     layout->addWidget(Gp2PathEB);
     layout->addStretch();
     layout->addLayout(buttons);
+    ui::MakeFixedDialog(this, DialogSize);
 
     connect(OKBtn, &QPushButton::clicked, this, &TConfigDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TConfigDlg::CancelBtnClick);

@@ -54,8 +54,8 @@ TImpExpDlg::TImpExpDlg(QWidget* owner, SettingsDocument& doc, WorkingState& stat
     setWindowTitle(QStringLiteral("Importing and Exporting"));
     SavGB->setObjectName(QStringLiteral("SavGB"));
     ExeGB->setObjectName(QStringLiteral("ExeGB"));
-    ui::MakeFixedDialog(this, DialogSize);
     BuildLayout();
+    ui::MakeFixedDialog(this, DialogSize);
     // Escape and the close box reject the dialog; "&Close" does the same.
     connect(UseSavCB, &QCheckBox::clicked, this, &TImpExpDlg::UseExeCBClick);
     connect(UseExeCB, &QCheckBox::clicked, this, &TImpExpDlg::UseExeCBClick);

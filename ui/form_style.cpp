@@ -12,7 +12,7 @@ void MakeFixedDialog(QWidget* dialog, QSize size) {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
-    dialog->setFixedSize(size);
+    dialog->setFixedSize(size.expandedTo(dialog->sizeHint()));
 }
 
 void CentreOnScreen(QWidget* window) {

@@ -1,0 +1,100 @@
+// The game folder: the Configuration dialog, the version label after it,
+// and where the configuration file lives.
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "app/config_dialog.h"
+#include "app/startup.h"
+#include "main_window_fixture.h"
+
+namespace kelvo::testing {
+namespace {
+
+TEST(ConfiguredGamePath, appends_a_separator_within_79_characters) {
+    const QString seventyNine(79, QLatin1Char('a'));
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("/games/gp2"), QStringLiteral("/games/gp2/")},
+        {QStringLiteral("/games/gp2/"), QStringLiteral("/games/gp2/")},
+        {QStringLiteral("c:\\gp2\\"), QStringLiteral("c:\\gp2\\")},
+        {QString(), QStringLiteral("/")},
+        {seventyNine, seventyNine},
+        {seventyNine + QStringLiteral("bcd"), seventyNine},
+        {QString(78, QLatin1Char('a')), QString(78, QLatin1Char('a')) + QLatin1Char('/')},
+    };
+    for (const auto& [typed, kept] : cases) {
+        EXPECT_EQ(app::ConfiguredGamePath(typed), kept) << typed.toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, configure_sets_the_game_folder_on_ok_only) {
+    WriteConfiguration("Gp2 path=/old/gp2/\r\n");
+    Start();
+    QString shown;
+    boxes.DialogScripts.push_back([&shown](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Configuration"));
+        auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("Gp2PathEB"));
+        shown = edit->text();
+        TypeInto(edit, QStringLiteral("/new/gp2"));
+        Click(dialog.findChild<QPushButton*>(QStringLiteral("CancelBtn")));
+    });
+    boxes.DialogScripts.push_back([](QDialog& dialog) {
+        TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("Gp2PathEB")), QStringLiteral("/new/gp2"));
+        Click(dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")));
+    });
+    form->Configure();
+    EXPECT_EQ(shown, QStringLiteral("/old/gp2/"));
+    EXPECT_EQ(state.Gp2Path, "/old/gp2/");
+    Click(form->ConfigureSB);
+    EXPECT_EQ(state.Gp2Path, "/new/gp2/");
+    EXPECT_EQ(boxes.DialogsRun, std::vector<QString>(2, QStringLiteral("TConfigDlg")));
+    EXPECT_EQ(form->VersionEB->text(), QString()) << "no gp2.exe there: the label is left";
+}
+
+TEST_F(MainWindowTest, configure_help_shows_the_path_note) {
+    WriteConfiguration("");
+    Start();
+    QString help;
+    QSize size;
+    boxes.DialogScripts.push_back([](QDialog& dialog) {
+        Click(dialog.findChild<QPushButton*>(QStringLiteral("HelpBtn")));
+        EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open under its help";
+    });
+    boxes.DialogScripts.push_back([&](QDialog& popup) {
+        help = popup.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+        size = popup.size();
+    });
+    form->Configure();
+    EXPECT_EQ(help, QStringLiteral("In 'GP2 path' write only path to gp2.exe without gp2.exe at the "
+                                   "end.\n\nExample: c:\\gp2"));
+    EXPECT_EQ(size, QSize(236, 80));
+}
+
+TEST_F(MainWindowTest, a_gp2_exe_of_no_known_version_shows_question_marks) {
+    QDir().mkpath(PathIn(QStringLiteral("game")));
+    WriteFile(PathIn(QStringLiteral("game/GP2.EXE")), QByteArray(4096, '\0'));
+    WriteConfiguration("Gp2 path=" + QFile::encodeName(PathIn(QStringLiteral("game/"))) + "\r\n");
+    state.GameVersion = 3;
+    Start();
+    EXPECT_EQ(form->VersionEB->text(), QStringLiteral("???"));
+    EXPECT_EQ(state.GameVersion, 0);
+}
+
+TEST(CommandLine, config_names_the_file_and_the_default_is_in_the_configuration_folder) {
+    const app::CommandLine plain = app::ParseCommandLine({QStringLiteral("kelvo")});
+    EXPECT_TRUE(plain.Error.isEmpty());
+    EXPECT_EQ(plain.ConfigurationPath, QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) +
+                                           QStringLiteral("/kelvo.ini"));
+    const app::CommandLine named =
+        app::ParseCommandLine({QStringLiteral("kelvo"), QStringLiteral("--config"), QStringLiteral("/tmp/k.ini")});
+    EXPECT_EQ(named.ConfigurationPath, QStringLiteral("/tmp/k.ini"));
+    const app::CommandLine joined =
+        app::ParseCommandLine({QStringLiteral("kelvo"), QStringLiteral("--config=/tmp/j.ini")});
+    EXPECT_EQ(joined.ConfigurationPath, QStringLiteral("/tmp/j.ini"));
+    EXPECT_FALSE(app::ParseCommandLine({QStringLiteral("kelvo"), QStringLiteral("--config")}).Error.isEmpty());
+    EXPECT_FALSE(app::ParseCommandLine({QStringLiteral("kelvo"), QStringLiteral("extra")}).Error.isEmpty());
+}
+
+}  // namespace
+}  // namespace kelvo::testing

@@ -1,0 +1,41 @@
+#include "gui_environment.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QStyleFactory>
+#include <cstdlib>
+
+namespace kelvo::testing {
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // The offscreen platform cannot pass size hints on; nothing is wrong.
+    if (message.contains(QStringLiteral("propagateSizeHints"))) {
+        return;
+    }
+    if (previousHandler != nullptr) {
+        previousHandler(type, context, message);
+    }
+}
+
+}  // namespace
+
+GuiEnvironment::GuiEnvironment() {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()).constData(), 1);
+    setenv("XDG_CONFIG_HOME", QFile::encodeName(configuration_.path()).constData(), 1);
+}
+
+void GuiEnvironment::SetUpApplication() {
+    previousHandler = qInstallMessageHandler(QuietHandler);
+    QApplication::setApplicationName(QStringLiteral("Kelvo"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+}  // namespace kelvo::testing

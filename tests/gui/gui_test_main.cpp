@@ -1,0 +1,14 @@
+// The GUI suites run inside one QApplication on the offscreen platform.
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "gui_environment.h"
+
+int main(int argc, char** argv) {
+    kelvo::testing::GuiEnvironment environment;
+    QApplication application(argc, argv);
+    kelvo::testing::GuiEnvironment::SetUpApplication();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

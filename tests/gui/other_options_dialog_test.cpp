@@ -1,0 +1,207 @@
+// The Other Options dialog, driven through its widgets.
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "dialogs/other_options_dialog.h"
+#include "document/defaults.h"
+#include "scripted_interaction.h"
+
+namespace kelvo::testing {
+namespace {
+
+using dialogs::TOptions2Dlg;
+
+class OtherOptionsTest : public ::testing::Test {
+protected:
+    OtherOptionsTest() { SetDefaults(doc, state); }
+
+    std::unique_ptr<TOptions2Dlg> Open() {
+        original = doc;
+        auto dialog = std::make_unique<TOptions2Dlg>(nullptr, doc, state);
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        return dialog;
+    }
+
+    ScriptedInteraction boxes;
+    SettingsDocument doc;
+    WorkingState state;
+    SettingsDocument original;
+};
+
+struct SpeedCase {
+    std::uint16_t Stored;
+    const char* Shown;
+    const char* Label;
+    std::uint16_t StoredByOk;
+    bool Changed;
+};
+
+TEST_F(OtherOptionsTest, the_speed_limit_is_shown_in_mph_and_stored_on_the_324_grid) {
+    const SpeedCase cases[] = {
+        {16592, "50", "= 80 kph", 16592, false},
+        {16700, "50", "= 80 kph", 16592, true},
+        {33116, "101", "= 161 kph", 33116, false},
+        {65516, "201", "= 321 kph", 65516, false},
+        {716, "1", "= 1 kph", 716, false},
+        {100, "201", "= 321 kph", 65516, true},
+    };
+    for (const SpeedCase& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        doc.SpeedLimit = c.Stored;
+        state.DocumentSaved = true;
+        const auto dialog = Open();
+        EXPECT_EQ(dialog->SpeedLimitEB->text(), QString::fromLatin1(c.Shown));
+        EXPECT_EQ(dialog->SpeedLimitL->text(), QString::fromLatin1(c.Label));
+        Click(dialog->OKBtn);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(doc.SpeedLimit, c.StoredByOk);
+        EXPECT_EQ(state.DocumentSaved, !c.Changed);
+    }
+}
+
+TEST_F(OtherOptionsTest, a_speed_typed_beyond_the_range_ends_at_201_and_321_kph) {
+    const auto dialog = Open();
+    TypeInto(dialog->SpeedLimitEB, QStringLiteral("250"));
+    EXPECT_EQ(dialog->SpeedLimitSB->value(), 201);
+    EXPECT_EQ(dialog->SpeedLimitEB->text(), QStringLiteral("201"));
+    EXPECT_EQ(dialog->SpeedLimitL->text(), QStringLiteral("= 321 kph"));
+    Click(dialog->OKBtn);
+    EXPECT_EQ(doc.SpeedLimit, 65516);
+    EXPECT_FALSE(state.DocumentSaved);
+    EXPECT_TRUE(boxes.Errors.empty());
+}
+
+struct TypedCase {
+    const char* Edit;
+    const char* Text;
+    std::uint16_t SettingsDocument::*Field;
+    std::uint16_t Stored;
+    const char* Label;  // the weight label's text, or nullptr
+};
+
+// Entered whole, as a paste does: typed digit by digit, a first digit below
+// a bar's minimum is corrected at once, as every move of a bar rewrites the
+// edits.
+TEST_F(OtherOptionsTest, entered_numbers_are_clamped_by_their_bars_and_stored) {
+    const TypedCase cases[] = {
+        {"HitingWallEB", "0", &SettingsDocument::WallDamage, 1, nullptr},
+        {"HitingCarEB", "99999", &SettingsDocument::CarDamage, 32767, nullptr},
+        {"PlayersRaceBhpEB", "0", &SettingsDocument::PlayerRacePower, 0, nullptr},
+        {"PlayersQualBhpEB", "1600", &SettingsDocument::PlayerQualPower, 1579, nullptr},
+        {"CarWeightEB", "401", &SettingsDocument::PlayerCarWeight, 401, "= 182 kg"},
+        {"CCarWeightEB", "4000", &SettingsDocument::ComputerCarWeight, 4000, "= 1816 kg"},
+        {"CCarWeightEB", "12", &SettingsDocument::ComputerCarWeight, 401, "= 182 kg"},
+        {"CCarWeightEB", "0", &SettingsDocument::ComputerCarWeight, 401, "= 182 kg"},
+    };
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Edit) + " " + c.Text);
+        SetDefaults(doc, state);
+        const auto dialog = Open();
+        auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(c.Edit));
+        edit->setText(QString::fromLatin1(c.Text));
+        EXPECT_EQ(edit->text(), QString::number(c.Stored)) << "the clamped value replaces the text";
+        if (c.Label != nullptr) {
+            const QString unit = QString::fromLatin1(c.Edit).replace(QStringLiteral("EB"), QStringLiteral("L"));
+            EXPECT_EQ(dialog->findChild<QLabel*>(unit)->text(), QString::fromLatin1(c.Label));
+        }
+        Click(dialog->OKBtn);
+        EXPECT_EQ(doc.*c.Field, c.Stored);
+        EXPECT_FALSE(state.DocumentSaved);
+    }
+    EXPECT_TRUE(boxes.Errors.empty());
+}
+
+TEST_F(OtherOptionsTest, typing_zero_stores_one_for_damage_and_zero_for_power) {
+    const auto dialog = Open();
+    TypeInto(dialog->HitingWallEB, QStringLiteral("0"));
+    TypeInto(dialog->PlayersRaceBhpEB, QStringLiteral("0"));
+    Click(dialog->OKBtn);
+    EXPECT_EQ(doc.WallDamage, 1);
+    EXPECT_EQ(doc.PlayerRacePower, 0);
+}
+
+TEST_F(OtherOptionsTest, a_text_that_is_not_a_number_is_reported_and_the_bar_stays) {
+    const auto dialog = Open();
+    TypeInto(dialog->HitingWallEB, QStringLiteral("5a"));
+    EXPECT_EQ(boxes.Errors.back(), QStringLiteral("'5a' is not a valid integer value"));
+    EXPECT_EQ(dialog->HitingWallSB->value(), 5);
+    TypeInto(dialog->HitingWallEB, QString());
+    EXPECT_EQ(dialog->HitingWallSB->value(), 5);
+}
+
+TEST_F(OtherOptionsTest, no_speed_limit_greys_the_speed_controls_and_default_brings_them_back) {
+    const auto dialog = Open();
+    const auto speedControlsEnabled = [&dialog] {
+        return std::vector<bool>{dialog->SpeedLimitEB->isEnabled(), dialog->SpeedLimitL->isEnabled(),
+                                 dialog->SpeedLimitSB->isEnabled()};
+    };
+    EXPECT_EQ(speedControlsEnabled(), std::vector<bool>(3, true));
+    Click(dialog->NoSpeedLimitCB);
+    EXPECT_EQ(speedControlsEnabled(), std::vector<bool>(3, false));
+    Click(dialog->OrigBtn);
+    EXPECT_EQ(speedControlsEnabled(), std::vector<bool>(3, true));
+    EXPECT_FALSE(dialog->NoSpeedLimitCB->isChecked());
+}
+
+TEST_F(OtherOptionsTest, a_stored_no_speed_limit_opens_greyed_and_is_kept_with_its_speed) {
+    doc.NoSpeedLimit = 1;
+    doc.SpeedLimit = StoredSpeedLimit(30);
+    const auto dialog = Open();
+    EXPECT_TRUE(dialog->NoSpeedLimitCB->isChecked());
+    EXPECT_FALSE(dialog->SpeedLimitSB->isEnabled());
+    EXPECT_EQ(dialog->SpeedLimitEB->text(), QStringLiteral("30"));
+    Click(dialog->OKBtn);
+    EXPECT_EQ(doc, original);
+    EXPECT_TRUE(state.DocumentSaved);
+}
+
+TEST_F(OtherOptionsTest, default_refills_the_controls_only_and_cancel_leaves_the_document) {
+    doc.SpeedLimit = StoredSpeedLimit(120);
+    doc.NoSpeedLimit = 1;
+    doc.WallDamage = 3;
+    doc.CarDamage = 4;
+    doc.PlayerRacePower = 5;
+    doc.PlayerQualPower = 6;
+    doc.PlayerCarWeight = 1000;
+    doc.ComputerCarWeight = 2000;
+    doc.SaveRecords = 1;
+    doc.UseNumberZero = 0;
+    doc.ShowCcFuel = 1;
+    doc.RandomPower = 0;
+    const auto dialog = Open();
+    Click(dialog->OrigBtn);
+    const std::vector<QString> texts = {dialog->SpeedLimitEB->text(), dialog->HitingWallEB->text(),
+                                        dialog->HitingCarEB->text(), dialog->PlayersRaceBhpEB->text(),
+                                        dialog->PlayersQualBhpEB->text(), dialog->CarWeightEB->text(),
+                                        dialog->CCarWeightEB->text()};
+    EXPECT_EQ(texts, (std::vector<QString>{"50", "7424", "8192", "780", "790", "1313", "1313"}));
+    EXPECT_EQ(dialog->SpeedLimitL->text(), QStringLiteral("= 80 kph"));
+    EXPECT_EQ(dialog->CarWeightL->text(), QStringLiteral("= 596 kg"));
+    EXPECT_EQ(dialog->CarWeightSB->value(), 1313);
+    const std::vector<bool> checks = {dialog->NoSpeedLimitCB->isChecked(), dialog->SaveRecordsCB->isChecked(),
+                                      dialog->CCFuelCB->isChecked(), dialog->Number0CB->isChecked(),
+                                      dialog->RndPowerCB->isChecked()};
+    EXPECT_EQ(checks, (std::vector<bool>{false, false, false, true, true}));
+    Click(dialog->CancelBtn);
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(doc, original);
+    EXPECT_TRUE(state.DocumentSaved);
+}
+
+TEST_F(OtherOptionsTest, ok_stores_the_switches) {
+    const auto dialog = Open();
+    for (QCheckBox* box : {dialog->SaveRecordsCB, dialog->Number0CB, dialog->CCFuelCB, dialog->RndPowerCB,
+                           dialog->NoSpeedLimitCB}) {
+        Click(box);
+    }
+    Click(dialog->OKBtn);
+    EXPECT_EQ(std::vector<int>({doc.SaveRecords, doc.UseNumberZero, doc.ShowCcFuel, doc.RandomPower,
+                                doc.NoSpeedLimit}),
+              std::vector<int>({1, 0, 1, 0, 1}));
+    EXPECT_FALSE(state.DocumentSaved);
+}
+
+}  // namespace
+}  // namespace kelvo::testing

@@ -1,0 +1,101 @@
+// kelvo-screenshots: renders every window of the editor with a sample
+// document into PNG files, for looking at them and for the README.
+//
+// Usage: kelvo-screenshots [OUTPUT_FOLDER]   (default: screenshots)
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <cstdio>
+
+#include "app/config_dialog.h"
+#include "app/main_form.h"
+#include "dialogs/import_export_dialog.h"
+#include "dialogs/names_dialog.h"
+#include "dialogs/other_options_dialog.h"
+#include "formats/settings_file.h"
+#include "gui_environment.h"
+#include "sample_document.h"
+#include "ui/help_dialog.h"
+
+namespace {
+
+using namespace kelvo;
+
+bool Render(QWidget& window, const QDir& folder, const QString& name) {
+    window.show();
+    QApplication::processEvents();
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    const bool saved = window.grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    window.hide();
+    return saved;
+}
+
+// A settings file and a configuration that names it, so that the main
+// window comes up through its real start-up.
+QString PrepareStartUp(const QDir& work) {
+    SettingsDocument doc;
+    WorkingState state;
+    testing::FillSampleDocument(doc, state);
+    const QString settings = work.filePath(QStringLiteral("Season94.kvd"));
+    formats::SaveSettingsFile(QFile::encodeName(settings).toStdString(), doc);
+    const QString configuration = work.filePath(QStringLiteral("kelvo.ini"));
+    QFile file(configuration);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write("[Configuration]\r\nLastFile=" + QFile::encodeName(settings) +
+                   "\r\nGp2 path=/games/gp2/\r\nImpExp=1,1,1,1,1,0,1,1,1,1,1,1,0,0\r\n");
+    }
+    return configuration;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    testing::GuiEnvironment environment;
+    QApplication application(argc, argv);
+    testing::GuiEnvironment::SetUpApplication();
+
+    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
+    QDir().mkpath(folder.path());
+    const QDir work(environment.ConfigurationFolder());
+
+    SettingsDocument doc;
+    WorkingState state;
+    bool ok = true;
+
+    app::TMainForm main(doc, state, PrepareStartUp(work));
+    ok &= Render(main, folder, QStringLiteral("main-window"));
+
+    app::TConfigDlg config(&main, state);
+    ok &= Render(config, folder, QStringLiteral("configuration"));
+
+    ui::THelpDlg help(&config);
+    help.SetHelp(QString::fromLatin1(app::ConfigurationHelpText), app::ConfigurationHelpHeight,
+                 app::ConfigurationHelpMemoHeight);
+    ok &= Render(help, folder, QStringLiteral("help-configuration"));
+    help.SetHelp(QString::fromLatin1(dialogs::NamesHelpText), dialogs::NamesHelpHeight,
+                 dialogs::NamesHelpMemoHeight);
+    ok &= Render(help, folder, QStringLiteral("help-names"));
+
+    dialogs::TImpExpDlg impExp(&main, doc, state);
+    ok &= Render(impExp, folder, QStringLiteral("import-export"));
+
+    dialogs::TNamesDlg::LastNamesPage = dialogs::TNamesDlg::TeamsPage;
+    dialogs::TNamesDlg teams(&main, doc, state);
+    ok &= Render(teams, folder, QStringLiteral("names-teams"));
+    dialogs::TNamesDlg::LastNamesPage = dialogs::TNamesDlg::DriversPage;
+    dialogs::TNamesDlg drivers(&main, doc, state);
+    ok &= Render(drivers, folder, QStringLiteral("names-drivers"));
+
+    dialogs::TOptions2Dlg options(&main, doc, state);
+    ok &= Render(options, folder, QStringLiteral("other-options"));
+
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Kelvo"),
+                         QString::fromLatin1(app::SaveQuestion),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &main);
+    ok &= Render(question, folder, QStringLiteral("save-question"));
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,99 @@
+#include "scripted_interaction.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kelvo::testing {
+
+ScriptedInteraction::ScriptedInteraction() { ui::SetInteraction(this); }
+
+ScriptedInteraction::~ScriptedInteraction() { ui::SetInteraction(nullptr); }
+
+void ScriptedInteraction::ShowError(QWidget* /*parent*/, const QString& text) {
+    Errors.push_back(text);
+}
+
+ui::Answer ScriptedInteraction::AskYesNoCancel(QWidget* /*parent*/, const QString& text) {
+    Questions.push_back(text);
+    if (Answers.empty()) {
+        ADD_FAILURE() << "unexpected question: " << text.toStdString();
+        return ui::Answer::Cancel;
+    }
+    const ui::Answer answer = Answers.front();
+    Answers.pop_front();
+    return answer;
+}
+
+void ScriptedInteraction::ShowInformation(QWidget* /*parent*/, const QString& title,
+                                          const QString& text) {
+    Informations.push_back(title + QStringLiteral(": ") + text);
+}
+
+std::optional<QString> ScriptedInteraction::ChooseFile(QFileDialog& chooser) {
+    FileRequests.push_back({chooser.objectName(), chooser.directory().absolutePath(),
+                            chooser.selectedNameFilter(), chooser.defaultSuffix(),
+                            chooser.acceptMode(), chooser.fileMode(), chooser.nameFilters()});
+    if (FileChoices.empty()) {
+        ADD_FAILURE() << "unexpected file chooser " << chooser.objectName().toStdString();
+        return std::nullopt;
+    }
+    const std::optional<QString> choice = FileChoices.front();
+    FileChoices.pop_front();
+    return choice;
+}
+
+int ScriptedInteraction::RunDialog(QDialog& dialog) {
+    DialogsRun.push_back(dialog.objectName());
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QApplication::processEvents();
+    if (!DialogScripts.empty()) {
+        const DialogScript script = DialogScripts.front();
+        DialogScripts.pop_front();
+        script(dialog);
+    }
+    if (dialog.isVisible()) {
+        dialog.reject();
+    }
+    return dialog.result();
+}
+
+void Click(QWidget* button) {
+    EXPECT_NE(button, nullptr);
+    if (qobject_cast<QCheckBox*>(button) != nullptr) {
+        // A check box answers clicks on its box and caption, not on the
+        // empty rest of its cell.
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    } else if (button != nullptr) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+}
+
+void KeyClicks(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, c.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+void TypeInto(QWidget* edit, const QString& text) {
+    auto* line = qobject_cast<QLineEdit*>(edit);
+    ASSERT_NE(line, nullptr);
+    line->setFocus();
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Delete);
+    KeyClicks(line, text);
+}
+
+}  // namespace kelvo::testing

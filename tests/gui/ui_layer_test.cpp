@@ -1,0 +1,128 @@
+// The shared layer: integer conversion, Windows-1252 texts, the limited
+// memo and the edit and scroll bar pairs.
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "scripted_interaction.h"
+#include "ui/integer_text.h"
+#include "ui/scroll_edit.h"
+#include "ui/text_controls.h"
+#include "ui/windows1252.h"
+
+namespace kelvo::testing {
+namespace {
+
+struct IntegerCase {
+    const char* Text;
+    std::optional<int> Expected;
+};
+
+TEST(IntegerText, converts_decimal_texts_and_refuses_everything_else) {
+    const IntegerCase cases[] = {
+        {"12", 12},     {"0", 0},        {"-1", -1},          {"+5", 5},
+        {"  7", 7},     {"", std::nullopt}, {"-", std::nullopt}, {"1a", std::nullopt},
+        {"7 ", std::nullopt}, {"1.5", std::nullopt}, {"99999999999", std::nullopt},
+        {"-2147483648", -2147483647 - 1},  {"2147483648", std::nullopt},
+    };
+    for (const IntegerCase& c : cases) {
+        EXPECT_EQ(ui::ParseInteger(std::string_view(c.Text)), c.Expected) << "text: " << c.Text;
+    }
+}
+
+TEST(IntegerText, a_failed_conversion_shows_the_text_in_an_error_box) {
+    ScriptedInteraction boxes;
+    EXPECT_EQ(ui::TextToInteger(nullptr, QStringLiteral("4x")), std::nullopt);
+    EXPECT_EQ(ui::TextToInteger(nullptr, QStringLiteral("40")), 40);
+    EXPECT_EQ(boxes.Errors, std::vector<QString>{QStringLiteral("'4x' is not a valid integer value")});
+}
+
+TEST(Windows1252, every_byte_survives_a_round_trip_through_widget_text) {
+    std::string all;
+    for (int b = 1; b < 256; ++b) {
+        all.push_back(static_cast<char>(b));
+    }
+    const QString text = ui::FromWindows1252(all);
+    EXPECT_EQ(text.size(), 255);
+    EXPECT_EQ(ui::ToWindows1252(text), all);
+    EXPECT_EQ(ui::FromWindows1252("\x80\x9f\xe9"), QString::fromUtf8("€Ÿé"));
+    EXPECT_EQ(ui::ToWindows1252(QString::fromUtf8("Łx")), "?x");
+}
+
+TEST(Windows1252, an_edit_refuses_characters_the_code_page_cannot_hold) {
+    QLineEdit edit;
+    ui::SetupTextEdit(&edit, 12);
+    edit.show();
+    KeyClicks(&edit, QString::fromUtf8("Łódź €5"));
+    EXPECT_EQ(edit.text(), QString::fromUtf8("ód €5"));
+    KeyClicks(&edit, QStringLiteral("abcdefghij"));
+    EXPECT_EQ(edit.text().size(), 12);
+    EXPECT_EQ(ui::EditBytes(&edit), "\xf3\x64 \x80\x35" "abcdefg");
+}
+
+TEST(LimitedMemo, counts_line_breaks_as_two_bytes_and_refuses_input_beyond_the_limit) {
+    ui::LimitedMemo memo(10);
+    memo.show();
+    int changes = 0;
+    QObject::connect(&memo, &ui::LimitedMemo::Change, [&changes] { ++changes; });
+    memo.SetBytes("ab\r\ncd");
+    EXPECT_EQ(memo.toPlainText(), QStringLiteral("ab\ncd"));
+    EXPECT_EQ(changes, 1);
+    memo.moveCursor(QTextCursor::End);
+    KeyClicks(&memo, QStringLiteral("efgh"));  // 6 + 4 = 10 bytes: fits
+    KeyClicks(&memo, QStringLiteral("i"));     // the 11th is refused
+    KeyClicks(&memo, QString::fromUtf8("Ł"));
+    EXPECT_EQ(memo.Bytes(), "ab\r\ncdefgh");
+    EXPECT_EQ(changes, 5);
+}
+
+class ScrollEditPairsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pairs.Add(&edit, &bar, 1, 26, 10, 2);
+        pairs.Add(&other, &otherBar, 0, 100, 10, 3);
+        for (QLineEdit* e : {&edit, &other}) {
+            QObject::connect(e, &QLineEdit::textChanged, [this, e] { pairs.Change(e); });
+        }
+        for (QScrollBar* b : {&bar, &otherBar}) {
+            QObject::connect(b, &QScrollBar::valueChanged, [this] { pairs.Scroll(); });
+        }
+    }
+
+    ScriptedInteraction boxes;
+    QLineEdit edit;
+    QLineEdit other;
+    QScrollBar bar;
+    QScrollBar otherBar;
+    ui::ScrollEditPairs pairs{ui::ScrollEditPairs::Mirroring::OnUserScroll};
+};
+
+TEST_F(ScrollEditPairsTest, a_typed_number_moves_the_bar_which_clamps_it) {
+    EXPECT_EQ(bar.pageStep(), 10);
+    EXPECT_EQ(edit.maxLength(), 2);
+    TypeInto(&edit, QStringLiteral("99"));
+    EXPECT_EQ(bar.value(), 26);
+    EXPECT_EQ(edit.text(), QStringLiteral("99")) << "corrected only when a bar moves";
+    TypeInto(&other, QStringLiteral("40"));
+    EXPECT_EQ(otherBar.value(), 40);
+    EXPECT_EQ(edit.text(), QStringLiteral("99"));
+    otherBar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(other.text(), QStringLiteral("41"));
+    EXPECT_EQ(edit.text(), QStringLiteral("26"));
+    EXPECT_TRUE(boxes.Errors.empty());
+}
+
+TEST_F(ScrollEditPairsTest, an_empty_or_wrong_text_leaves_the_bar_where_it_was) {
+    TypeInto(&edit, QStringLiteral("12"));
+    TypeInto(&edit, QString());
+    EXPECT_EQ(bar.value(), 12);
+    EXPECT_TRUE(boxes.Errors.empty());
+    TypeInto(&edit, QStringLiteral("1x"));
+    EXPECT_EQ(bar.value(), 1);  // "1" was a number on the way
+    EXPECT_EQ(boxes.Errors.back(), QStringLiteral("'1x' is not a valid integer value"));
+}
+
+}  // namespace
+}  // namespace kelvo::testing
