@@ -1,0 +1,151 @@
+// Import All, Export All and the dialog's Import and Export as the main
+// window runs them on a game folder made for the test.
+
+#include <QTest>
+
+#include "dialogs/import_export_dialog.h"
+#include "game/game_version.h"
+#include "game/options_file.h"
+#include "main_window_fixture.h"
+#include "sample_document.h"
+
+namespace kelvo::testing {
+namespace {
+
+constexpr const char* ExeMissingOnExport = "gp2.exe don't exist.\r\nCheck GP2 path in File/Config.";
+constexpr const char* ExeMissingOnImport =
+    "Gp2.exe don't exist.\r\nWrite correct GP2 path in Configuration.";
+constexpr const char* SavMissing = "F1gstate.sav don't exist.\r\nCheck GP2 path in File/Config.";
+
+class GameCommandsTest : public MainWindowTest {
+protected:
+    GameCommandsTest() { QDir().mkpath(game); }
+
+    // An options file of arbitrary bytes; the trailer is right or wrong.
+    QByteArray WriteOptionsFile(bool validChecksum) const {
+        QByteArray bytes(static_cast<qsizetype>(game::OptionsFileSize), '\0');
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            bytes[i] = static_cast<char>((i * 7 + 3) & 0xFF);
+        }
+        SetTrailer(bytes);
+        if (!validChecksum) {
+            bytes[bytes.size() - 1] = static_cast<char>(bytes[bytes.size() - 1] ^ 0x55);
+        }
+        WriteFile(savPath, bytes);
+        return bytes;
+    }
+
+    static void SetTrailer(QByteArray& bytes) {
+        const auto span = std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                    static_cast<std::size_t>(bytes.size()));
+        const game::Checksum sum = game::FileChecksum(span);
+        const qsizetype end = bytes.size();
+        bytes[end - 4] = static_cast<char>(sum.Sum & 0xFF);
+        bytes[end - 3] = static_cast<char>(sum.Sum >> 8);
+        bytes[end - 2] = static_cast<char>(sum.Rotate & 0xFF);
+        bytes[end - 1] = static_cast<char>(sum.Rotate >> 8);
+    }
+
+    static bool ChecksumHolds(const QByteArray& bytes) {
+        const auto span = std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                    static_cast<std::size_t>(bytes.size()));
+        return game::FileChecksum(span) == game::StoredChecksum(span);
+    }
+
+    // An executable that carries the name of the first version at its place.
+    void WriteExecutable() const {
+        const game::GameVersionRow& row = game::GameVersions[0];
+        QFile file(exePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(static_cast<qint64>(row.NameOffset) + 4096));
+        ASSERT_TRUE(file.seek(row.NameOffset));
+        file.write(row.Name.data(), static_cast<qint64>(row.Name.size()));
+    }
+
+    void StartInGame(const QByteArray& more = {}) {
+        WriteConfiguration("Gp2 path=" + QFile::encodeName(game) + "/\r\n" + more);
+        Start();
+        FillSampleDocument(doc, state);
+    }
+
+    QString game = PathIn(QStringLiteral("gp2"));
+    QString savPath = game + QStringLiteral("/f1gstate.sav");
+    QString exePath = game + QStringLiteral("/gp2.exe");
+};
+
+TEST_F(GameCommandsTest, start_up_shows_the_detected_version) {
+    WriteExecutable();
+    StartInGame();
+    EXPECT_EQ(state.GameVersion, 1);
+    EXPECT_EQ(form->VersionEB->text(), QStringLiteral("US English Version 1.0b"));
+}
+
+TEST_F(GameCommandsTest, export_all_without_gp2_exe_writes_the_options_and_keeps_the_last_version) {
+    WriteExecutable();
+    const QByteArray before = WriteOptionsFile(true);
+    StartInGame();
+    ASSERT_TRUE(QFile::remove(exePath));
+    Click(form->GridButton(QStringLiteral("ExportAllBtn")));
+    EXPECT_EQ(boxes.Errors, std::vector<QString>{QString::fromLatin1(ExeMissingOnExport)});
+    const QByteArray after = ReadFile(savPath);
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(ChecksumHolds(after));
+    EXPECT_EQ(form->VersionEB->text(), QStringLiteral("US English Version 1.0b"));
+    EXPECT_TRUE(state.DocumentSaved) << "writing to the game changes nothing of the kind";
+    EXPECT_TRUE(state.AllGroups);
+}
+
+TEST_F(GameCommandsTest, import_all_reports_each_missing_file_in_order_and_shows_question_marks) {
+    StartInGame();
+    const SettingsDocument before = doc;
+    Click(form->GridButton(QStringLiteral("ImportAllBtn")));
+    EXPECT_EQ(boxes.Errors, (std::vector<QString>{QString::fromLatin1(SavMissing),
+                                                  QString::fromLatin1(ExeMissingOnImport)}));
+    EXPECT_EQ(form->VersionEB->text(), QStringLiteral("???"));
+    EXPECT_EQ(doc, before);
+    EXPECT_TRUE(state.DocumentSaved);
+}
+
+TEST_F(GameCommandsTest, import_all_with_a_damaged_options_file_still_reads_gp2_exe) {
+    WriteOptionsFile(false);
+    WriteExecutable();
+    StartInGame();
+    Click(form->GridButton(QStringLiteral("ImportAllBtn")));
+    EXPECT_EQ(boxes.Errors, std::vector<QString>{QStringLiteral("Error in f1gstate.sav file!")});
+    EXPECT_FALSE(state.DocumentSaved) << "the executable part was read";
+    EXPECT_EQ(form->VersionEB->text(), QStringLiteral("US English Version 1.0b"));
+}
+
+TEST_F(GameCommandsTest, the_dialogs_export_with_no_group_only_renews_the_checksum) {
+    QByteArray expected = WriteOptionsFile(false);
+    SetTrailer(expected);
+    StartInGame("ImpExp=0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    boxes.DialogScripts.push_back([](QDialog& dialog) {
+        auto& impExp = dynamic_cast<dialogs::TImpExpDlg&>(dialog);
+        Click(impExp.UseSavCB);
+        Click(impExp.BitBtn2);
+    });
+    form->VersionEB->setText(QStringLiteral("stale"));
+    Click(form->GridButton(QStringLiteral("ImpExpBtn")));
+    EXPECT_TRUE(boxes.Errors.empty());
+    EXPECT_EQ(ReadFile(savPath), expected);
+    EXPECT_TRUE(state.ImpExpSelection.IsSet(ImpExpItem::UseSav));
+    EXPECT_FALSE(state.AllGroups);
+    EXPECT_EQ(form->VersionEB->text(), QString()) << "no version detected: empty";
+}
+
+TEST_F(GameCommandsTest, the_dialogs_import_marks_the_document_modified) {
+    WriteOptionsFile(true);
+    StartInGame("ImpExp=1,0,0,0,0,1,0,0,0,0,0,0,0,0\r\n");
+    const SettingsDocument before = doc;
+    boxes.DialogScripts.push_back([](QDialog& dialog) {
+        Click(dynamic_cast<dialogs::TImpExpDlg&>(dialog).BitBtn3);
+    });
+    Click(form->GridButton(QStringLiteral("ImpExpBtn")));
+    EXPECT_TRUE(boxes.Errors.empty());
+    EXPECT_EQ(doc, before) << "Setups selects nothing";
+    EXPECT_FALSE(state.DocumentSaved);
+}
+
+}  // namespace
+}  // namespace kelvo::testing
