@@ -2,6 +2,7 @@
 // whole run, handed to the main window.
 
 #include <QApplication>
+#include <QStringList>
 #include <QStyleFactory>
 #include <cstdio>
 
@@ -24,14 +25,13 @@ constexpr const char* Usage =
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kelvo"));
-    QApplication::setApplicationVersion(QStringLiteral("2.12"));
-    QApplication::setDesktopFileName(QStringLiteral("kelvo"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(kelvo::app::ProgramIcon());
-
-    const kelvo::app::CommandLine line = kelvo::app::ParseCommandLine(QApplication::arguments());
+    // The command line is read before any window system is opened, so that
+    // --help and wrong arguments work without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    const kelvo::app::CommandLine line = kelvo::app::ParseCommandLine(arguments);
     if (!line.Error.isEmpty()) {
         std::fprintf(stderr, "kelvo: %s\n\n%s", qPrintable(line.Error), Usage);
         return 2;
@@ -44,6 +44,13 @@ int main(int argc, char* argv[]) {
         std::puts("kelvo 2.12");
         return 0;
     }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvo"));
+    QApplication::setApplicationVersion(QStringLiteral("2.12"));
+    QApplication::setDesktopFileName(QStringLiteral("kelvo"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(kelvo::app::ProgramIcon());
 
     kelvo::SettingsDocument document;
     kelvo::WorkingState state;
