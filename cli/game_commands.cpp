@@ -1,20 +1,192 @@
 // kelvo-cli import / export / version: the game installation commands.
+// They run the same Import and Export as the editor, with the game folder
+// named on the command line and the messages printed instead of shown.
+
+#include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "cli/commands.h"
+#include "document/defaults.h"
+#include "game/game_files.h"
+#include "game/game_version.h"
+#include "game/import_export.h"
+#include "game/report.h"
+#include "platform/paths.h"
+#include "platform/random_access_file.h"
 
 namespace kelvo::cli {
 
-int CommandImport(const Arguments&, std::ostream&, std::ostream& err) {
-  return UsageError(err, "import is not available yet");
+namespace {
+
+struct GroupOption {
+    std::string_view Name;
+    ImpExpItem Group;
+    ImpExpItem File;  // UseSav or UseExe: the file that holds the group
+};
+
+constexpr GroupOption GroupOptions[] = {
+    {"sav-names", ImpExpItem::SavNames, ImpExpItem::UseSav},
+    {"sav-options", ImpExpItem::SavStandardOptions, ImpExpItem::UseSav},
+    {"sav-cockpit", ImpExpItem::SavCockpitColors, ImpExpItem::UseSav},
+    {"exe-additional", ImpExpItem::ExeAdditionalOptions, ImpExpItem::UseExe},
+    {"exe-laps", ImpExpItem::ExeRaceLaps, ImpExpItem::UseExe},
+    {"exe-pitlane", ImpExpItem::ExePitlaneOrder, ImpExpItem::UseExe},
+    {"exe-pitcrew", ImpExpItem::ExePitCrewColors, ImpExpItem::UseExe},
+    {"exe-aids", ImpExpItem::ExeDrivingAids, ImpExpItem::UseExe},
+    {"exe-performance", ImpExpItem::ExePerformance, ImpExpItem::UseExe},
+};
+
+std::string ValidGroupNames() {
+    std::string names;
+    for (const GroupOption& option : GroupOptions) {
+        if (!names.empty()) names += ", ";
+        names += option.Name;
+    }
+    return names;
 }
 
-int CommandExport(const Arguments&, std::ostream&, std::ostream& err) {
-  return UsageError(err, "export is not available yet");
+const GroupOption* FindGroupOption(std::string_view name) {
+    for (const GroupOption& option : GroupOptions) {
+        if (option.Name == name) return &option;
+    }
+    return nullptr;
 }
 
-int CommandVersion(const Arguments&, std::ostream&, std::ostream& err) {
-  return UsageError(err, "version is not available yet");
+struct ParsedArguments {
+    Arguments Positional;
+    std::optional<std::string> From;
+    std::optional<std::string> Only;
+};
+
+// Positional arguments and the options this command accepts; an error text
+// on wrong usage.
+std::optional<std::string> Parse(const Arguments& arguments, bool acceptsFrom, ParsedArguments& parsed) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool isFrom = argument == "--from" && acceptsFrom;
+        if (isFrom || argument == "--only") {
+            std::optional<std::string>& target = isFrom ? parsed.From : parsed.Only;
+            if (i + 1 >= arguments.size()) return argument + " needs a value";
+            if (target) return argument + " given twice";
+            target = arguments[++i];
+        } else if (argument.size() > 1 && argument.front() == '-') {
+            return "unknown option '" + argument + "'";
+        } else {
+            parsed.Positional.push_back(argument);
+        }
+    }
+    return std::nullopt;
+}
+
+// Fills the selection from --only, or selects everything as Import All and
+// Export All do. An error text for an unknown group name.
+std::optional<std::string> SelectGroups(const std::optional<std::string>& only, WorkingState& state) {
+    if (!only) {
+        state.AllGroups = true;
+        return std::nullopt;
+    }
+    std::string_view rest = *only;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view name = rest.substr(0, comma);
+        const GroupOption* option = FindGroupOption(name);
+        if (option == nullptr) {
+            return "unknown group '" + std::string(name) + "'; valid groups are: " + ValidGroupNames();
+        }
+        state.ImpExpSelection.Set(option->Group, true);
+        state.ImpExpSelection.Set(option->File, true);
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    return std::nullopt;
+}
+
+// The game folder as the game layer addresses it: ending in a separator.
+std::string GameFolder(const std::string& folder) {
+    if (!folder.empty() && paths::IsFolderBreak(folder.back())) return folder;
+    return folder + paths::Separator;
+}
+
+class PrintingReporter : public game::Reporter {
+public:
+    explicit PrintingReporter(std::ostream& err) : err_(err) {}
+    void Error(const std::string& message) override {
+        PrintMessage(err_, message);
+        failed_ = true;
+    }
+    bool Failed() const { return failed_; }
+
+private:
+    std::ostream& err_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+int CommandImport(const Arguments& arguments, std::ostream&, std::ostream& err) {
+    ParsedArguments parsed;
+    if (const auto error = Parse(arguments, true, parsed)) return UsageError(err, *error);
+    if (parsed.Positional.size() != 2) {
+        return UsageError(err, "import takes two arguments: GAMEDIR OUT [--from FILE] [--only GROUPS]");
+    }
+    SettingsDocument doc{};
+    WorkingState state;
+    SetDefaults(doc, state);
+    if (const auto error = SelectGroups(parsed.Only, state)) return UsageError(err, *error);
+    if (parsed.From && !LoadInput(*parsed.From, doc, err)) return 1;
+
+    state.Gp2Path = GameFolder(parsed.Positional[0]);
+    PrintingReporter reporter(err);
+    if (state.AllGroups) {
+        game::ImportAll(doc, state, reporter);
+    } else {
+        game::ImportSelected(doc, state, reporter);
+    }
+    if (reporter.Failed()) return 1;
+    return WriteOutput(parsed.Positional[1], doc, err) ? 0 : 1;
+}
+
+int CommandExport(const Arguments& arguments, std::ostream&, std::ostream& err) {
+    ParsedArguments parsed;
+    if (const auto error = Parse(arguments, false, parsed)) return UsageError(err, *error);
+    if (parsed.Positional.size() != 2) return UsageError(err, "export takes two arguments: FILE GAMEDIR [--only GROUPS]");
+    SettingsDocument doc{};
+    WorkingState state;
+    SetDefaults(doc, state);
+    if (const auto error = SelectGroups(parsed.Only, state)) return UsageError(err, *error);
+    if (!LoadInput(parsed.Positional[0], doc, err)) return 1;
+
+    state.Gp2Path = GameFolder(parsed.Positional[1]);
+    PrintingReporter reporter(err);
+    if (state.AllGroups) {
+        game::ExportAll(doc, state, reporter);
+    } else {
+        game::ExportSelected(doc, state, reporter);
+    }
+    return reporter.Failed() ? 1 : 0;
+}
+
+int CommandVersion(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+    if (arguments.size() != 1) return UsageError(err, "version takes one argument: GAMEDIR");
+    const auto path = game::FindExecutable(GameFolder(arguments[0]));
+    if (!path) {
+        PrintMessage(err, "gp2.exe not found!");
+        return 1;
+    }
+    const auto file = files::RandomAccessFile::Open(*path, files::RandomAccessFile::Mode::Read);
+    if (!file) {
+        PrintMessage(err, "Cannot access gp2.exe.");
+        return 1;
+    }
+    WorkingState state;
+    if (!game::DetectGameVersion(*file, state)) {
+        PrintMessage(err, "Not supported GP2 version");
+        return 1;
+    }
+    out << game::VersionName(state.GameVersion) << "\n";
+    return 0;
 }
 
 }  // namespace kelvo::cli

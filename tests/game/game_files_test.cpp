@@ -1,0 +1,51 @@
+// Finding the game's files by their lower-case names or, in a DOS install
+// copied with upper-case names, regardless of case.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/game_files.h"
+#include "tests/game/game_fixtures.h"
+
+namespace kelvo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(GameFiles, upper_case_names_of_a_dos_install_are_found_as_they_are) {
+    TempFolder folder;
+    WriteWholeFile(folder.File("GP2.EXE"), {1});
+    WriteWholeFile(folder.File("F1GSTATE.SAV"), {1});
+    fs::create_directory(folder.File("GAMEJAMS"));
+    const std::string gp2Path = folder.Path() + "/";
+    EXPECT_EQ(game::FindExecutable(gp2Path), gp2Path + "GP2.EXE");
+    EXPECT_EQ(game::FindOptionsFile(gp2Path), gp2Path + "F1GSTATE.SAV");
+    EXPECT_EQ(game::FindGamejamsFolder(gp2Path), gp2Path + "GAMEJAMS");
+}
+
+TEST(GameFiles, the_exact_lower_case_name_wins_over_other_spellings) {
+    TempFolder folder;
+    WriteWholeFile(folder.File("GP2.EXE"), {1});
+    WriteWholeFile(folder.File("gp2.exe"), {1});
+    EXPECT_EQ(game::FindExecutable(folder.Path() + "/"), folder.File("gp2.exe"));
+}
+
+TEST(GameFiles, an_entry_of_the_wrong_kind_is_not_taken) {
+    TempFolder folder;
+    fs::create_directory(folder.File("gp2.exe"));
+    fs::create_directory(folder.File("F1GState.sav"));
+    WriteWholeFile(folder.File("GameJams"), {1});
+    EXPECT_FALSE(game::FindExecutable(folder.Path() + "/"));
+    EXPECT_FALSE(game::FindOptionsFile(folder.Path() + "/"));
+    EXPECT_FALSE(game::FindGamejamsFolder(folder.Path() + "/"));
+}
+
+TEST(GameFiles, a_folder_without_a_trailing_separator_is_joined_with_one) {
+    TempFolder folder;
+    WriteWholeFile(folder.File("gp2.exe"), {1});
+    EXPECT_EQ(game::FindExecutable(folder.Path()), folder.File("gp2.exe"));
+}
+
+}  // namespace
+}  // namespace kelvo::test
