@@ -149,8 +149,8 @@ struct RunResult {
 class ExporterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kelvoexp-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        std::string pattern = (fs::temp_directory_path() / "kelvoexp-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         root_ = fs::canonical(pattern);
         start_ = root_ / "start";
         game_ = root_ / "game";
