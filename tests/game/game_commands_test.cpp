@@ -14,13 +14,13 @@
 namespace kelvo::test {
 namespace {
 
-struct Run {
+struct CliRun {
     int Code;
     std::string Out;
     std::string Err;
 };
 
-Run Cli(const cli::Arguments& arguments) {
+CliRun Cli(const cli::Arguments& arguments) {
     std::ostringstream out;
     std::ostringstream err;
     const int code = cli::RunCli(arguments, out, err);
@@ -60,20 +60,20 @@ protected:
 
 TEST_F(GameCommands, version_prints_the_name_of_an_upper_case_executable_in_utf8) {
     MakeExecutable(game.File("GP2.EXE"), VersionAt(6));
-    const Run run = Cli({"version", Game()});
+    const CliRun run = Cli({"version", Game()});
     EXPECT_EQ(run.Code, 0);
     EXPECT_EQ(run.Out, "Versi\xC3\xB3n en espa\xC3\xB1ol 1.0b\n");
     EXPECT_EQ(run.Err, "");
 }
 
 TEST_F(GameCommands, version_reports_a_missing_or_unsupported_executable) {
-    const Run missing = Cli({"version", Game() + "/"});
+    const CliRun missing = Cli({"version", Game() + "/"});
     EXPECT_EQ(missing.Code, 1);
     EXPECT_EQ(missing.Err, "gp2.exe not found!\n");
     EXPECT_EQ(missing.Out, "");
 
     WriteWholeFile(Exe(), PatternBytes(4096, 1));
-    const Run unsupported = Cli({"version", Game()});
+    const CliRun unsupported = Cli({"version", Game()});
     EXPECT_EQ(unsupported.Code, 1);
     EXPECT_EQ(unsupported.Err, "Not supported GP2 version\n");
 }
@@ -88,7 +88,7 @@ TEST_F(GameCommands, import_reads_every_group_into_the_output_by_default) {
     ASSERT_TRUE(reporter.Messages.empty());
 
     const std::string out = work.File("imported.kvt");
-    const Run run = Cli({"import", Game(), out});
+    const CliRun run = Cli({"import", Game(), out});
     EXPECT_EQ(run.Code, 0) << run.Err;
     EXPECT_EQ(run.Err, "");
     const SettingsDocument doc = Load(out);
@@ -106,23 +106,23 @@ TEST_F(GameCommands, import_reads_every_group_into_the_output_by_default) {
 
 TEST_F(GameCommands, import_prints_every_failure_in_order_and_writes_no_output) {
     const std::string out = work.File("never.kvd");
-    const Run run = Cli({"import", Game(), out});
+    const CliRun run = Cli({"import", Game(), out});
     EXPECT_EQ(run.Code, 1);
     EXPECT_EQ(run.Err, std::string(MissingSav) + MissingExeRead);
     EXPECT_EQ(work.Entries(), std::vector<std::string>{});
 }
 
 TEST_F(GameCommands, import_checks_from_first_then_the_game_then_the_output_extension) {
-    const Run badFrom = Cli({"import", Game(), work.File("out.kvd"), "--from", work.File("absent.kvd")});
+    const CliRun badFrom = Cli({"import", Game(), work.File("out.kvd"), "--from", work.File("absent.kvd")});
     EXPECT_EQ(badFrom.Code, 1);
     EXPECT_EQ(badFrom.Err, "Error in file!\n");
 
-    const Run gameFirst = Cli({"import", Game(), work.File("out.txt")});
+    const CliRun gameFirst = Cli({"import", Game(), work.File("out.txt")});
     EXPECT_EQ(gameFirst.Code, 1);
     EXPECT_EQ(gameFirst.Err, std::string(MissingSav) + MissingExeRead);
 
     MakeGame();
-    const Run extension = Cli({"import", Game(), work.File("out.txt")});
+    const CliRun extension = Cli({"import", Game(), work.File("out.txt")});
     EXPECT_EQ(extension.Code, 1);
     EXPECT_EQ(extension.Err, "Wrong extension!\n");
     EXPECT_EQ(work.Entries(), std::vector<std::string>{});
@@ -132,7 +132,7 @@ TEST_F(GameCommands, import_only_opens_the_files_of_the_selected_groups_and_star
     WriteWholeFile(Sav(), ValidOptionsImage());  // no gp2.exe at all
     const std::string from = SampleFile();
     const std::string out = work.File("out.kvd");
-    const Run run = Cli({"import", Game(), out, "--from", from, "--only", "sav-cockpit"});
+    const CliRun run = Cli({"import", Game(), out, "--from", from, "--only", "sav-cockpit"});
     EXPECT_EQ(run.Code, 0) << run.Err;
     SettingsDocument expected = SampleDocument();
     const Bytes sav = ReadWholeFile(Sav());
@@ -144,7 +144,7 @@ TEST_F(GameCommands, import_only_opens_the_files_of_the_selected_groups_and_star
 
 TEST_F(GameCommands, an_unknown_group_is_an_error_that_lists_the_valid_ones) {
     MakeGame();
-    const Run run = Cli({"import", Game(), work.File("out.kvd"), "--only", "exe-laps,sav-setups"});
+    const CliRun run = Cli({"import", Game(), work.File("out.kvd"), "--only", "exe-laps,sav-setups"});
     EXPECT_EQ(run.Code, 1);
     EXPECT_NE(run.Err.find("sav-setups"), std::string::npos);
     for (const char* name : {"sav-names", "sav-options", "sav-cockpit", "exe-additional", "exe-laps", "exe-pitlane",
@@ -158,7 +158,7 @@ TEST_F(GameCommands, an_unknown_group_is_an_error_that_lists_the_valid_ones) {
 TEST_F(GameCommands, export_only_writes_the_selected_group_and_leaves_the_other_file_unopened) {
     MakeExecutable(Exe(), VersionAt(1));  // no f1gstate.sav
     const Bytes pitlane = ReadBytesAt(Exe(), UsPitlaneOrder, 14);
-    const Run run = Cli({"export", SampleFile(), Game(), "--only", "exe-laps"});
+    const CliRun run = Cli({"export", SampleFile(), Game(), "--only", "exe-laps"});
     EXPECT_EQ(run.Code, 0) << run.Err;
     const SettingsDocument sample = SampleDocument();
     EXPECT_EQ(ReadBytesAt(Exe(), UsRaceLaps, 16), Bytes(sample.RaceLaps.begin(), sample.RaceLaps.end()));
@@ -168,11 +168,11 @@ TEST_F(GameCommands, export_only_writes_the_selected_group_and_leaves_the_other_
 
 TEST_F(GameCommands, export_reports_each_failure_and_exits_1) {
     const std::string file = SampleFile();
-    const Run missing = Cli({"export", file, Game()});
+    const CliRun missing = Cli({"export", file, Game()});
     EXPECT_EQ(missing.Code, 1);
     EXPECT_EQ(missing.Err, std::string(MissingSav) + MissingExeWrite);
 
-    const Run badFile = Cli({"export", work.File("absent.kvd"), Game()});
+    const CliRun badFile = Cli({"export", work.File("absent.kvd"), Game()});
     EXPECT_EQ(badFile.Code, 1);
     EXPECT_EQ(badFile.Err, "Error in file!\n");
 }
@@ -184,9 +184,9 @@ TEST_F(GameCommands, export_then_import_then_export_changes_no_byte_of_an_upper_
     const Bytes sav = ReadWholeFile(game.File("F1GSTATE.SAV"));
 
     const std::string imported = work.File("imported.kvd");
-    const Run import = Cli({"import", Game(), imported});
+    const CliRun import = Cli({"import", Game(), imported});
     ASSERT_EQ(import.Code, 0) << import.Err;
-    const Run again = Cli({"export", imported, Game() + "/"});
+    const CliRun again = Cli({"export", imported, Game() + "/"});
     ASSERT_EQ(again.Code, 0) << again.Err;
     EXPECT_EQ(ReadWholeFile(game.File("GP2.EXE")), exe);
     EXPECT_EQ(ReadWholeFile(game.File("F1GSTATE.SAV")), sav);
@@ -197,7 +197,7 @@ TEST_F(GameCommands, wrong_usage_is_reported_with_a_pointer_to_help) {
     for (const cli::Arguments& arguments : std::vector<cli::Arguments>{
              {"import", Game()}, {"import", Game(), "out.kvd", "--only"}, {"export", "a.kvd", Game(), "--from", "x"},
              {"version"}, {"import", Game(), "out.kvd", "--verbose"}}) {
-        const Run run = Cli(arguments);
+        const CliRun run = Cli(arguments);
         EXPECT_EQ(run.Code, 1) << arguments.size();
         EXPECT_EQ(run.Err.rfind("kelvo-cli: ", 0), 0u) << run.Err;
     }
