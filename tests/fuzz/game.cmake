@@ -1,0 +1,4 @@
+# The game layer's readers of outside input: f1gstate.sav decoding and the
+# version detection on short or odd executables.
+kelvo_add_fuzzer(fuzz_options_file fuzz_options_file.cpp game)
+kelvo_add_fuzzer(fuzz_game_version fuzz_game_version.cpp game)
