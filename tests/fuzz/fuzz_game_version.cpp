@@ -15,17 +15,10 @@
 
 namespace {
 
-void RemoveScratch();
-
 const std::string& ScratchPath() {
-    static const std::string path = [] {
-        std::atexit(RemoveScratch);
-        return "/tmp/kelvo-fuzz-gp2-" + std::to_string(::getpid()) + ".exe";
-    }();
+    static const std::string path = "/tmp/kelvo-fuzz-gp2-" + std::to_string(::getpid()) + ".exe";
     return path;
 }
-
-void RemoveScratch() { ::unlink(ScratchPath().c_str()); }
 
 constexpr std::uint32_t LeadBytes = 8;
 
@@ -52,6 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!WriteFile(data + 3, size - 3, fileSize, row.NameOffset - LeadBytes)) return 0;
 
     const auto file = files::RandomAccessFile::Open(ScratchPath(), files::RandomAccessFile::Mode::Read);
+    // The open file outlives its name, and libFuzzer ends without running
+    // exit handlers: nothing is left behind.
+    ::unlink(ScratchPath().c_str());
     if (!file) return 0;
     WorkingState state;
     state.GameVersion = 9;
