@@ -62,7 +62,8 @@ struct ParsedArguments {
 
 // Positional arguments and the options this command accepts; an error text
 // on wrong usage.
-std::optional<std::string> Parse(const Arguments& arguments, bool acceptsFrom, ParsedArguments& parsed) {
+std::optional<std::string> Parse(const Arguments& arguments, bool acceptsFrom,
+                                 ParsedArguments& parsed) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const bool isFrom = argument == "--from" && acceptsFrom;
@@ -82,7 +83,8 @@ std::optional<std::string> Parse(const Arguments& arguments, bool acceptsFrom, P
 
 // Fills the selection from --only, or selects everything as Import All and
 // Export All do. An error text for an unknown group name.
-std::optional<std::string> SelectGroups(const std::optional<std::string>& only, WorkingState& state) {
+std::optional<std::string> SelectGroups(const std::optional<std::string>& only,
+                                        WorkingState& state) {
     if (!only) {
         state.AllGroups = true;
         return std::nullopt;
@@ -93,7 +95,8 @@ std::optional<std::string> SelectGroups(const std::optional<std::string>& only, 
         const std::string_view name = rest.substr(0, comma);
         const GroupOption* option = FindGroupOption(name);
         if (option == nullptr) {
-            return "unknown group '" + std::string(name) + "'; valid groups are: " + ValidGroupNames();
+            return "unknown group '" + std::string(name) +
+                   "'; valid groups are: " + ValidGroupNames();
         }
         state.ImpExpSelection.Set(option->Group, true);
         state.ImpExpSelection.Set(option->File, true);
@@ -129,7 +132,8 @@ int CommandImport(const Arguments& arguments, std::ostream&, std::ostream& err) 
     ParsedArguments parsed;
     if (const auto error = Parse(arguments, true, parsed)) return UsageError(err, *error);
     if (parsed.Positional.size() != 2) {
-        return UsageError(err, "import takes two arguments: GAMEDIR OUT [--from FILE] [--only GROUPS]");
+        return UsageError(err,
+                          "import takes two arguments: GAMEDIR OUT [--from FILE] [--only GROUPS]");
     }
     SettingsDocument doc{};
     WorkingState state;
@@ -151,7 +155,8 @@ int CommandImport(const Arguments& arguments, std::ostream&, std::ostream& err) 
 int CommandExport(const Arguments& arguments, std::ostream&, std::ostream& err) {
     ParsedArguments parsed;
     if (const auto error = Parse(arguments, false, parsed)) return UsageError(err, *error);
-    if (parsed.Positional.size() != 2) return UsageError(err, "export takes two arguments: FILE GAMEDIR [--only GROUPS]");
+    if (parsed.Positional.size() != 2)
+        return UsageError(err, "export takes two arguments: FILE GAMEDIR [--only GROUPS]");
     SettingsDocument doc{};
     WorkingState state;
     SetDefaults(doc, state);

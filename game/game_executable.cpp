@@ -38,7 +38,8 @@ constexpr Pattern Bytes2(std::uint8_t a, std::uint8_t b) { return {{a, b}, 2}; }
 constexpr Pattern Bytes4(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
     return {{a, b, c, d}, 4};
 }
-constexpr Pattern Bytes5(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d, std::uint8_t e) {
+constexpr Pattern Bytes5(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d,
+                         std::uint8_t e) {
     return {{a, b, c, d, e}, 5};
 }
 
@@ -56,11 +57,13 @@ struct AdditionalLocation {
 constexpr AdditionalLocation WordAt(std::uint32_t offset, std::uint16_t SettingsDocument::*field) {
     return {offset, false, Encoding::Word, field, nullptr, {}, {}, ReadRule::Value};
 }
-constexpr AdditionalLocation HalfWordAt(std::uint32_t offset, std::uint16_t SettingsDocument::*field) {
+constexpr AdditionalLocation HalfWordAt(std::uint32_t offset,
+                                        std::uint16_t SettingsDocument::*field) {
     return {offset, false, Encoding::HalfWord, field, nullptr, {}, {}, ReadRule::NotRead};
 }
-constexpr AdditionalLocation FlagAt(std::uint32_t offset, bool shifted, std::uint8_t SettingsDocument::*field,
-                                    Pattern set, Pattern clear, ReadRule read) {
+constexpr AdditionalLocation FlagAt(std::uint32_t offset, bool shifted,
+                                    std::uint8_t SettingsDocument::*field, Pattern set,
+                                    Pattern clear, ReadRule read) {
     return {offset, shifted, Encoding::Flag, nullptr, field, set, clear, read};
 }
 
@@ -80,10 +83,12 @@ const std::array<AdditionalLocation, 14> AdditionalOptions{{
     WordAt(0x0A5A9F, &SettingsDocument::PlayerQualPower),
     WordAt(0x1390C8, &SettingsDocument::PlayerCarWeight),
     WordAt(0x1390CC, &SettingsDocument::ComputerCarWeight),
-    FlagAt(0x1DC867, true, &SettingsDocument::UseNumberZero, Bytes1(0xFF), Bytes1(0x00), ReadRule::SetExactly),
+    FlagAt(0x1DC867, true, &SettingsDocument::UseNumberZero, Bytes1(0xFF), Bytes1(0x00),
+           ReadRule::SetExactly),
     FlagAt(0x0A5B0D, false, &SettingsDocument::RandomPower, Bytes5(0xE8, 0x49, 0xFF, 0xFF, 0xFF),
            Bytes5(0x90, 0x90, 0x90, 0x90, 0x90), ReadRule::SetExactly),
-    FlagAt(0x0E4F02, false, &SettingsDocument::ShowCcFuel, Bytes1(0xEB), Bytes1(0x74), ReadRule::SetExactly),
+    FlagAt(0x0E4F02, false, &SettingsDocument::ShowCcFuel, Bytes1(0xEB), Bytes1(0x74),
+           ReadRule::SetExactly),
 }};
 
 // The nosecone kind, one byte per team at a 4-byte stride, visited last.
@@ -133,8 +138,8 @@ constexpr std::uint32_t At(std::uint32_t offset, bool shifted, std::uint8_t shif
 }
 
 std::uint32_t PitCrewColorsAt(std::uint8_t shift) {
-    const bool extra = std::find(ShiftsWithPitCrewExtra.begin(), ShiftsWithPitCrewExtra.end(), shift) !=
-                       ShiftsWithPitCrewExtra.end();
+    const bool extra = std::find(ShiftsWithPitCrewExtra.begin(), ShiftsWithPitCrewExtra.end(),
+                                 shift) != ShiftsWithPitCrewExtra.end();
     return PitCrewColorsOffset + shift + (extra ? PitCrewColorsExtra : 0);
 }
 
@@ -145,13 +150,15 @@ std::optional<std::size_t> GripRecordOf(std::uint8_t carNumber) {
     return (carNumber - 1u) * GripRecordSize;
 }
 
-bool Selected(const WorkingState& selection, ImpExpItem group) { return GroupSelected(selection, group); }
+bool Selected(const WorkingState& selection, ImpExpItem group) {
+    return GroupSelected(selection, group);
+}
 
 // ---------------------------------------------------------------------------
 // Reading
 
-bool ReadFlag(const RandomAccessFile& file, std::uint32_t offset, const Pattern& set, const Pattern& clear,
-              ReadRule rule, std::uint8_t& flag) {
+bool ReadFlag(const RandomAccessFile& file, std::uint32_t offset, const Pattern& set,
+              const Pattern& clear, ReadRule rule, std::uint8_t& flag) {
     std::array<std::uint8_t, 5> buffer{};
     const std::span<std::uint8_t> bytes(buffer.data(), set.Size);
     if (!file.ReadAt(offset, bytes)) return false;
@@ -169,14 +176,16 @@ bool ReadWord(const RandomAccessFile& file, std::uint32_t offset, std::uint16_t&
     return true;
 }
 
-bool ReadAdditionalOptions(const RandomAccessFile& file, SettingsDocument& doc, std::uint8_t shift) {
+bool ReadAdditionalOptions(const RandomAccessFile& file, SettingsDocument& doc,
+                           std::uint8_t shift) {
     for (const AdditionalLocation& location : AdditionalOptions) {
         const std::uint32_t offset = At(location.Offset, location.Shifted, shift);
         bool ok = true;
         if (location.Read == ReadRule::Value) {
             ok = ReadWord(file, offset, doc.*location.Word);
         } else if (location.Read != ReadRule::NotRead) {
-            ok = ReadFlag(file, offset, location.Set, location.Clear, location.Read, doc.*location.Flag);
+            ok = ReadFlag(file, offset, location.Set, location.Clear, location.Read,
+                          doc.*location.Flag);
         }
         if (!ok) return false;
     }
@@ -188,7 +197,9 @@ bool ReadNoses(const RandomAccessFile& file, SettingsDocument& doc) {
         if (location.Read == ReadRule::NotRead) continue;
         for (std::size_t t = 0; t < TeamCount; ++t) {
             const auto offset = static_cast<std::uint32_t>(location.Offset + NoseStride * t);
-            if (!ReadFlag(file, offset, location.High, location.Low, location.Read, doc.HighNose[t])) return false;
+            if (!ReadFlag(file, offset, location.High, location.Low, location.Read,
+                          doc.HighNose[t]))
+                return false;
         }
     }
     return true;
@@ -245,20 +256,24 @@ bool ReadPerformance(const RandomAccessFile& file, SettingsDocument& doc, std::u
            ReadDriverTables(file, doc, shift);
 }
 
-bool ReadSelectedGroups(const RandomAccessFile& file, SettingsDocument& doc, const WorkingState& selection,
-                        std::uint8_t shift) {
+bool ReadSelectedGroups(const RandomAccessFile& file, SettingsDocument& doc,
+                        const WorkingState& selection, std::uint8_t shift) {
     const bool additional = Selected(selection, ImpExpItem::ExeAdditionalOptions);
     if (additional && !ReadAdditionalOptions(file, doc, shift)) return false;
-    if (Selected(selection, ImpExpItem::ExeRaceLaps) && !file.ReadAt(RaceLapsOffset + shift, doc.RaceLaps)) {
+    if (Selected(selection, ImpExpItem::ExeRaceLaps) &&
+        !file.ReadAt(RaceLapsOffset + shift, doc.RaceLaps)) {
         return false;
     }
     if (Selected(selection, ImpExpItem::ExePitlaneOrder) &&
         !file.ReadAt(PitlaneOrderOffset + shift, doc.PitlaneOrder)) {
         return false;
     }
-    if (Selected(selection, ImpExpItem::ExePitCrewColors) && !ReadPitCrewColors(file, doc, shift)) return false;
-    if (Selected(selection, ImpExpItem::ExeDrivingAids) && !ReadDrivingAids(file, doc)) return false;
-    if (Selected(selection, ImpExpItem::ExePerformance) && !ReadPerformance(file, doc, shift)) return false;
+    if (Selected(selection, ImpExpItem::ExePitCrewColors) && !ReadPitCrewColors(file, doc, shift))
+        return false;
+    if (Selected(selection, ImpExpItem::ExeDrivingAids) && !ReadDrivingAids(file, doc))
+        return false;
+    if (Selected(selection, ImpExpItem::ExePerformance) && !ReadPerformance(file, doc, shift))
+        return false;
     return !additional || ReadNoses(file, doc);
 }
 
@@ -272,12 +287,13 @@ bool WriteWord(RandomAccessFile& file, std::uint32_t offset, std::uint16_t value
 }
 
 // Any value other than 0 counts as set, whatever a settings file held.
-bool WriteFlag(RandomAccessFile& file, std::uint32_t offset, const Pattern& set, const Pattern& clear,
-               std::uint8_t flag) {
+bool WriteFlag(RandomAccessFile& file, std::uint32_t offset, const Pattern& set,
+               const Pattern& clear, std::uint8_t flag) {
     return file.WriteAt(offset, (flag != 0 ? set : clear).View());
 }
 
-bool WriteAdditionalOptions(RandomAccessFile& file, const SettingsDocument& doc, std::uint8_t shift) {
+bool WriteAdditionalOptions(RandomAccessFile& file, const SettingsDocument& doc,
+                            std::uint8_t shift) {
     for (const AdditionalLocation& location : AdditionalOptions) {
         const std::uint32_t offset = At(location.Offset, location.Shifted, shift);
         bool ok = true;
@@ -301,7 +317,8 @@ bool WriteNoses(RandomAccessFile& file, const SettingsDocument& doc) {
     for (std::size_t t = 0; t < TeamCount; ++t) {
         for (const NoseLocation& location : NoseLocations) {
             const auto offset = static_cast<std::uint32_t>(location.Offset + NoseStride * t);
-            if (!WriteFlag(file, offset, location.High, location.Low, doc.HighNose[t])) return false;
+            if (!WriteFlag(file, offset, location.High, location.Low, doc.HighNose[t]))
+                return false;
         }
     }
     return true;
@@ -310,8 +327,10 @@ bool WriteNoses(RandomAccessFile& file, const SettingsDocument& doc) {
 bool WriteRaceLaps(RandomAccessFile& file, const SettingsDocument& doc, std::uint8_t shift) {
     if (!file.WriteAt(RaceLapsOffset + shift, doc.RaceLaps)) return false;
     for (std::size_t race = 0; race < RaceCount; ++race) {
-        const auto offset = static_cast<std::uint32_t>(RaceLapsCopyOffset + shift + RaceLapsCopyStride * race);
-        if (!file.WriteAt(offset, std::span<const std::uint8_t>(&doc.RaceLaps[race], 1))) return false;
+        const auto offset =
+            static_cast<std::uint32_t>(RaceLapsCopyOffset + shift + RaceLapsCopyStride * race);
+        if (!file.WriteAt(offset, std::span<const std::uint8_t>(&doc.RaceLaps[race], 1)))
+            return false;
     }
     return true;
 }
@@ -328,7 +347,8 @@ bool WriteDrivingAids(RandomAccessFile& file, const SettingsDocument& doc) {
     std::array<std::uint8_t, AidLevelCount> levels{};
     for (std::size_t level = 0; level < AidLevelCount; ++level) {
         for (std::size_t aid = 0; aid < AidCount; ++aid) {
-            if (doc.DrivingAids[level][aid] != 0) levels[level] = static_cast<std::uint8_t>(levels[level] | (1u << aid));
+            if (doc.DrivingAids[level][aid] != 0)
+                levels[level] = static_cast<std::uint8_t>(levels[level] | (1u << aid));
         }
     }
     return file.WriteAt(DrivingAidsOffset, levels);
@@ -342,7 +362,8 @@ bool WriteTeamWords(RandomAccessFile& file, std::uint32_t offset, const TeamWord
 
 bool WriteGripTable(RandomAccessFile& file, const SettingsDocument& doc, std::uint8_t shift) {
     GripTable grips{};
-    for (std::size_t word = 0; word < GripTableSize / 2; ++word) bytes::WriteLe16(grips, 2 * word, UnusedGrip);
+    for (std::size_t word = 0; word < GripTableSize / 2; ++word)
+        bytes::WriteLe16(grips, 2 * word, UnusedGrip);
     // Ascending slots: of two drivers sharing a number the later one wins.
     for (std::size_t i = 0; i < DriverCount; ++i) {
         const auto record = GripRecordOf(doc.DriverNumbers[i]);
@@ -378,8 +399,10 @@ bool WritePerformance(RandomAccessFile& file, const SettingsDocument& doc, std::
 // ---------------------------------------------------------------------------
 // The checks both directions make before touching a byte.
 
-constexpr const char* ReaderMissingMessage = "Gp2.exe don't exist.\r\nWrite correct GP2 path in Configuration.";
-constexpr const char* WriterMissingMessage = "gp2.exe don't exist.\r\nCheck GP2 path in File/Config.";
+constexpr const char* ReaderMissingMessage =
+    "Gp2.exe don't exist.\r\nWrite correct GP2 path in Configuration.";
+constexpr const char* WriterMissingMessage =
+    "gp2.exe don't exist.\r\nCheck GP2 path in File/Config.";
 constexpr const char* CannotAccessMessage = "Cannot access gp2.exe.";
 constexpr const char* NotSupportedMessage = "Not supported GP2 version";
 
@@ -420,27 +443,33 @@ void ReadGameExecutable(SettingsDocument& doc, WorkingState& state, Reporter& re
 }
 
 void WriteGameExecutable(const SettingsDocument& doc, WorkingState& state, Reporter& reporter) {
-    auto file = OpenDetected(state, RandomAccessFile::Mode::ReadWrite, WriterMissingMessage, reporter);
+    auto file =
+        OpenDetected(state, RandomAccessFile::Mode::ReadWrite, WriterMissingMessage, reporter);
     if (!file) return;
     const bool patched = PatchGameExecutable(*file, doc, state, state.OffsetShift);
     const bool closed = file->Close();
     if (!patched || !closed) reporter.Error(CannotAccessMessage);
 }
 
-bool PatchGameExecutable(files::RandomAccessFile& file, const SettingsDocument& doc, const WorkingState& selection,
-                         std::uint8_t offsetShift) {
+bool PatchGameExecutable(files::RandomAccessFile& file, const SettingsDocument& doc,
+                         const WorkingState& selection, std::uint8_t offsetShift) {
     const bool additional = Selected(selection, ImpExpItem::ExeAdditionalOptions);
     if (additional && !WriteAdditionalOptions(file, doc, offsetShift)) return false;
-    if (Selected(selection, ImpExpItem::ExeRaceLaps) && !WriteRaceLaps(file, doc, offsetShift)) return false;
+    if (Selected(selection, ImpExpItem::ExeRaceLaps) && !WriteRaceLaps(file, doc, offsetShift))
+        return false;
     if (Selected(selection, ImpExpItem::ExePitlaneOrder) &&
         !file.WriteAt(PitlaneOrderOffset + offsetShift, doc.PitlaneOrder)) {
         return false;
     }
-    if (Selected(selection, ImpExpItem::ExePitCrewColors) && !WritePitCrewColors(file, doc, offsetShift)) {
+    if (Selected(selection, ImpExpItem::ExePitCrewColors) &&
+        !WritePitCrewColors(file, doc, offsetShift)) {
         return false;
     }
-    if (Selected(selection, ImpExpItem::ExeDrivingAids) && !WriteDrivingAids(file, doc)) return false;
-    if (Selected(selection, ImpExpItem::ExePerformance) && !WritePerformance(file, doc, offsetShift)) return false;
+    if (Selected(selection, ImpExpItem::ExeDrivingAids) && !WriteDrivingAids(file, doc))
+        return false;
+    if (Selected(selection, ImpExpItem::ExePerformance) &&
+        !WritePerformance(file, doc, offsetShift))
+        return false;
     return !additional || WriteNoses(file, doc);
 }
 

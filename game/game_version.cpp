@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace kelvo::game {
 
@@ -13,7 +14,7 @@ const std::array<GameVersionRow, 7> GameVersions{{
     {"Versione Italiana 1.0b", 0x56955A, 0x34},
     {"Nederlandse versie 1.0b", 0x56928D, 0x30},
     {"Versi\xA2n en espa\xA4ol 1.0b", 0x5699C1, 0x54},
-    {"Version fran\x87" "aise 1.0b", 0x5697ED, 0x30},
+    {"Version fran\207aise 1.0b", 0x5697ED, 0x30},  // \207 = 0x87, the c cedilla
 }};
 
 namespace {
@@ -39,9 +40,10 @@ bool NameMatches(const files::RandomAccessFile& file, const GameVersionRow& row)
 // bytes 0x80..0xA5, the range that language versions of the game use.
 constexpr std::uint8_t FirstMappedByte = 0x80;
 constexpr std::array<char32_t, 0x26> Cp437Letters{
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE,
-    0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6,
-    0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1,
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB,
+    0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4,
+    0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5,
+    0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1,
 };
 constexpr char32_t ReplacementCharacter = 0xFFFD;
 
@@ -81,7 +83,8 @@ bool DetectGameVersion(const files::RandomAccessFile& file, WorkingState& state)
 std::string VersionName(std::uint8_t gameVersion) {
     if (gameVersion == 0 || gameVersion > GameVersions.size()) return {};
     std::string out;
-    for (const char c : GameVersions[gameVersion - 1].Name) AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+    for (const char c : GameVersions[gameVersion - 1].Name)
+        AppendUtf8(out, Cp437ToUnicode(static_cast<std::uint8_t>(c)));
     return out;
 }
 

@@ -25,9 +25,9 @@ namespace {
 // Layout of f1gstate.sav (decimal offsets).
 
 enum class Kind {
-    Bytes,       // copied unchanged both ways
-    Flag,        // FF set, 00 clear
-    CopyBytes,   // a second copy that only the writer fills
+    Bytes,      // copied unchanged both ways
+    Flag,       // FF set, 00 clear
+    CopyBytes,  // a second copy that only the writer fills
     CopyFlag,
 };
 
@@ -87,7 +87,7 @@ constexpr std::size_t SlotBytesOffset = 14322;  // + slot, 40 slots
 constexpr std::size_t SlotCount = 40;
 constexpr std::uint8_t SlotNumberMask = 0x7F;
 constexpr std::uint8_t SlotSelectedBit = 0x80;
-constexpr std::size_t SlotIndexOffset = 14421;  // + car number 1..40, written only
+constexpr std::size_t SlotIndexOffset = 14421;   // + car number 1..40, written only
 constexpr std::size_t DriverNameOffset = 14438;  // + 24 * car number 1..40
 constexpr std::size_t TeamNameOffset = 15422;    // + 13 * team
 constexpr std::size_t EngineNameOffset = 15682;  // + 13 * team
@@ -100,7 +100,7 @@ constexpr std::size_t CockpitColorSize = 3;
 
 // Trailer.
 constexpr std::size_t TrailerSize = 4;
-constexpr std::size_t TrailerSumAt = 0;     // from the trailer's start
+constexpr std::size_t TrailerSumAt = 0;  // from the trailer's start
 constexpr std::size_t TrailerRotateAt = 2;
 
 constexpr mode_t AnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
@@ -108,14 +108,16 @@ constexpr mode_t AnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr std::uint8_t FlagSet = 0xFF;
 constexpr std::uint8_t FlagClear = 0x00;
 
-constexpr const char* MissingMessage = "F1gstate.sav don't exist.\r\nCheck GP2 path in File/Config.";
+constexpr const char* MissingMessage =
+    "F1gstate.sav don't exist.\r\nCheck GP2 path in File/Config.";
 constexpr const char* DamagedMessage = "Error in f1gstate.sav file!";
 constexpr const char* CannotAccessMessage = "Cannot access f1gstate.sav.";
 
 // Numbers above 40 have no name entry and no slot-index entry in the file.
 bool HasCarRecord(std::uint8_t carNumber) { return carNumber != 0 && carNumber <= MaxCarNumber; }
 
-std::span<const std::uint8_t> At(std::span<const std::uint8_t> image, std::size_t offset, std::size_t size) {
+std::span<const std::uint8_t> At(std::span<const std::uint8_t> image, std::size_t offset,
+                                 std::size_t size) {
     return image.subspan(offset, size);
 }
 std::span<std::uint8_t> At(std::span<std::uint8_t> image, std::size_t offset, std::size_t size) {
@@ -126,14 +128,15 @@ std::span<std::uint8_t> At(std::span<std::uint8_t> image, std::size_t offset, st
 // Decoding
 
 void DecodeStandardOptions(std::span<const std::uint8_t> image, SettingsDocument& doc) {
-    ForEachStandardOption(doc, [image](std::size_t offset, Kind kind, std::span<std::uint8_t> field) {
-        const auto stored = At(image, offset, field.size());
-        if (kind == Kind::Bytes) {
-            std::copy(stored.begin(), stored.end(), field.begin());
-        } else if (kind == Kind::Flag) {
-            field[0] = stored[0] == FlagSet ? 1 : 0;
-        }
-    });
+    ForEachStandardOption(doc,
+                          [image](std::size_t offset, Kind kind, std::span<std::uint8_t> field) {
+                              const auto stored = At(image, offset, field.size());
+                              if (kind == Kind::Bytes) {
+                                  std::copy(stored.begin(), stored.end(), field.begin());
+                              } else if (kind == Kind::Flag) {
+                                  field[0] = stored[0] == FlagSet ? 1 : 0;
+                              }
+                          });
 }
 
 void DecodeNames(std::span<const std::uint8_t> image, SettingsDocument& doc) {
@@ -165,15 +168,16 @@ void DecodeCockpitColors(std::span<const std::uint8_t> image, SettingsDocument& 
 // Encoding
 
 void EncodeStandardOptions(std::span<std::uint8_t> image, const SettingsDocument& doc) {
-    ForEachStandardOption(doc, [image](std::size_t offset, Kind kind, std::span<const std::uint8_t> field) {
-        const auto stored = At(image, offset, field.size());
-        if (kind == Kind::Bytes || kind == Kind::CopyBytes) {
-            std::copy(field.begin(), field.end(), stored.begin());
-        } else {
-            // Any value other than 0 counts as set, whatever a settings file held.
-            stored[0] = field[0] != 0 ? FlagSet : FlagClear;
-        }
-    });
+    ForEachStandardOption(
+        doc, [image](std::size_t offset, Kind kind, std::span<const std::uint8_t> field) {
+            const auto stored = At(image, offset, field.size());
+            if (kind == Kind::Bytes || kind == Kind::CopyBytes) {
+                std::copy(field.begin(), field.end(), stored.begin());
+            } else {
+                // Any value other than 0 counts as set, whatever a settings file held.
+                stored[0] = field[0] != 0 ? FlagSet : FlagClear;
+            }
+        });
 }
 
 void EncodeNames(std::span<std::uint8_t> image, const SettingsDocument& doc) {
@@ -188,11 +192,15 @@ void EncodeNames(std::span<std::uint8_t> image, const SettingsDocument& doc) {
         if (stored == 0) continue;
         // Ascending slots: of two drivers sharing a number the later one wins.
         image[SlotIndexOffset + stored] = static_cast<std::uint8_t>(i);
-        std::ranges::copy(doc.DriverNames[i].Bytes, At(image, DriverNameOffset + DriverNameSize * stored, DriverNameSize).begin());
+        std::ranges::copy(
+            doc.DriverNames[i].Bytes,
+            At(image, DriverNameOffset + DriverNameSize * stored, DriverNameSize).begin());
     }
     for (std::size_t t = 0; t < TeamCount; ++t) {
-        std::ranges::copy(doc.TeamNames[t].Bytes, At(image, TeamNameOffset + TeamNameSize * t, TeamNameSize).begin());
-        std::ranges::copy(doc.EngineNames[t].Bytes, At(image, EngineNameOffset + TeamNameSize * t, TeamNameSize).begin());
+        std::ranges::copy(doc.TeamNames[t].Bytes,
+                          At(image, TeamNameOffset + TeamNameSize * t, TeamNameSize).begin());
+        std::ranges::copy(doc.EngineNames[t].Bytes,
+                          At(image, EngineNameOffset + TeamNameSize * t, TeamNameSize).begin());
     }
 }
 
@@ -219,7 +227,8 @@ void StoreChecksum(std::span<std::uint8_t> image) {
 bool MayReplace(const std::string& path) {
     const std::string folder(paths::FolderPart(path));
     const std::string folderToCheck = folder.empty() ? "." : folder;
-    if (::access(path.c_str(), W_OK) != 0 || ::access(folderToCheck.c_str(), W_OK) != 0) return false;
+    if (::access(path.c_str(), W_OK) != 0 || ::access(folderToCheck.c_str(), W_OK) != 0)
+        return false;
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && (info.st_mode & AnyWriteBit) != 0;
 }
@@ -231,7 +240,8 @@ Checksum FileChecksum(std::span<const std::uint8_t> data) {
     if (data.size() <= TrailerSize) return checksum;
     for (const std::uint8_t b : data.first(data.size() - TrailerSize)) {
         checksum.Sum = static_cast<std::uint16_t>(checksum.Sum + b);
-        const auto rotated = static_cast<std::uint16_t>((checksum.Rotate << 3) | (checksum.Rotate >> 13));
+        const auto rotated =
+            static_cast<std::uint16_t>((checksum.Rotate << 3) | (checksum.Rotate >> 13));
         checksum.Rotate = static_cast<std::uint16_t>(rotated + b);
     }
     return checksum;
@@ -243,14 +253,16 @@ Checksum StoredChecksum(std::span<const std::uint8_t> data) {
     return {bytes::ReadLe16(trailer, TrailerSumAt), bytes::ReadLe16(trailer, TrailerRotateAt)};
 }
 
-void DecodeOptionsImage(std::span<const std::uint8_t> image, SettingsDocument& doc, const WorkingState& selection) {
+void DecodeOptionsImage(std::span<const std::uint8_t> image, SettingsDocument& doc,
+                        const WorkingState& selection) {
     if (image.size() < OptionsFileSize) return;
     if (GroupSelected(selection, ImpExpItem::SavStandardOptions)) DecodeStandardOptions(image, doc);
     if (GroupSelected(selection, ImpExpItem::SavNames)) DecodeNames(image, doc);
     if (GroupSelected(selection, ImpExpItem::SavCockpitColors)) DecodeCockpitColors(image, doc);
 }
 
-void EncodeOptionsImage(std::span<std::uint8_t> image, const SettingsDocument& doc, const WorkingState& selection) {
+void EncodeOptionsImage(std::span<std::uint8_t> image, const SettingsDocument& doc,
+                        const WorkingState& selection) {
     if (image.size() < OptionsFileSize) return;
     const auto file = image.first(OptionsFileSize);
     if (GroupSelected(selection, ImpExpItem::SavStandardOptions)) EncodeStandardOptions(file, doc);
@@ -267,7 +279,8 @@ void ReadOptionsFile(SettingsDocument& doc, WorkingState& state, Reporter& repor
     }
     const files::ReadResult read = files::ReadFile(*path, OptionsFileSize);
     const std::span<const std::uint8_t> image(read.Bytes);
-    if (!read.Ok || image.size() < OptionsFileSize || FileChecksum(image) != StoredChecksum(image)) {
+    if (!read.Ok || image.size() < OptionsFileSize ||
+        FileChecksum(image) != StoredChecksum(image)) {
         reporter.Error(DamagedMessage);
         return;
     }
@@ -275,7 +288,8 @@ void ReadOptionsFile(SettingsDocument& doc, WorkingState& state, Reporter& repor
     MarkModified(state);
 }
 
-OptionsUpdate UpdateOptionsFile(const std::string& path, const SettingsDocument& doc, const WorkingState& selection) {
+OptionsUpdate UpdateOptionsFile(const std::string& path, const SettingsDocument& doc,
+                                const WorkingState& selection) {
     if (!files::IsRegularFile(path)) return OptionsUpdate::Missing;
     // The whole file, so that whatever follows the game's 15946 bytes is
     // written back with them.
@@ -284,12 +298,14 @@ OptionsUpdate UpdateOptionsFile(const std::string& path, const SettingsDocument&
     if (read.Bytes.size() < OptionsFileSize) return OptionsUpdate::TooShort;
     if (!MayReplace(path)) return OptionsUpdate::CannotAccess;
     EncodeOptionsImage(read.Bytes, doc, selection);
-    return files::WriteFileAtomically(path, read.Bytes).Ok ? OptionsUpdate::Updated : OptionsUpdate::CannotAccess;
+    return files::WriteFileAtomically(path, read.Bytes).Ok ? OptionsUpdate::Updated
+                                                           : OptionsUpdate::CannotAccess;
 }
 
 void WriteOptionsFile(const SettingsDocument& doc, const WorkingState& state, Reporter& reporter) {
     const auto path = FindOptionsFile(state.Gp2Path);
-    const OptionsUpdate result = path ? UpdateOptionsFile(*path, doc, state) : OptionsUpdate::Missing;
+    const OptionsUpdate result =
+        path ? UpdateOptionsFile(*path, doc, state) : OptionsUpdate::Missing;
     switch (result) {
         case OptionsUpdate::Updated:
             break;

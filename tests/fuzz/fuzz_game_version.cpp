@@ -22,12 +22,14 @@ const std::string& ScratchPath() {
 
 constexpr std::uint32_t LeadBytes = 8;
 
-bool WriteFile(const std::uint8_t* data, std::size_t size, std::uint64_t fileSize, std::uint64_t at) {
+bool WriteFile(const std::uint8_t* data, std::size_t size, std::uint64_t fileSize,
+               std::uint64_t at) {
     const int fd = ::open(ScratchPath().c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
     if (fd < 0) return false;
     bool ok = ::ftruncate(fd, static_cast<off_t>(fileSize)) == 0;
     if (ok && at < fileSize) {
-        const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(size, fileSize - at));
+        const std::size_t count =
+            static_cast<std::size_t>(std::min<std::uint64_t>(size, fileSize - at));
         ok = ::pwrite(fd, data, count, static_cast<off_t>(at)) == static_cast<ssize_t>(count);
     }
     return ::close(fd) == 0 && ok;
@@ -44,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint64_t fileSize = wanted < 0 ? 0 : static_cast<std::uint64_t>(wanted);
     if (!WriteFile(data + 3, size - 3, fileSize, row.NameOffset - LeadBytes)) return 0;
 
-    const auto file = files::RandomAccessFile::Open(ScratchPath(), files::RandomAccessFile::Mode::Read);
+    const auto file =
+        files::RandomAccessFile::Open(ScratchPath(), files::RandomAccessFile::Mode::Read);
     // The open file outlives its name, and libFuzzer ends without running
     // exit handlers: nothing is left behind.
     ::unlink(ScratchPath().c_str());
@@ -58,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto& match = game::GameVersions[state.GameVersion - 1u];
         if (state.OffsetShift != match.OffsetShift) std::abort();
         std::string held(match.Name.size(), '\0');
-        if (!file->ReadAt(match.NameOffset, std::span(reinterpret_cast<std::uint8_t*>(held.data()), held.size()))) {
+        if (!file->ReadAt(match.NameOffset,
+                          std::span(reinterpret_cast<std::uint8_t*>(held.data()), held.size()))) {
             std::abort();
         }
         if (held != match.Name) std::abort();

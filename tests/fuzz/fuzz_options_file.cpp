@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> written(image.size() + 16, 0xA5);
     std::copy(image.begin(), image.end(), written.begin());
     game::EncodeOptionsImage(written, doc, selection);
-    if (!std::all_of(written.end() - 16, written.end(), [](std::uint8_t b) { return b == 0xA5; })) std::abort();
+    if (!std::all_of(written.end() - 16, written.end(), [](std::uint8_t b) { return b == 0xA5; }))
+        std::abort();
     const std::span<const std::uint8_t> file(written.data(), image.size());
     if (game::FileChecksum(file) != game::StoredChecksum(file)) std::abort();
 

@@ -28,7 +28,8 @@ CliRun Cli(const cli::Arguments& arguments) {
 }
 
 constexpr const char* MissingSav = "F1gstate.sav don't exist.\nCheck GP2 path in File/Config.\n";
-constexpr const char* MissingExeRead = "Gp2.exe don't exist.\nWrite correct GP2 path in Configuration.\n";
+constexpr const char* MissingExeRead =
+    "Gp2.exe don't exist.\nWrite correct GP2 path in Configuration.\n";
 constexpr const char* MissingExeWrite = "gp2.exe don't exist.\nCheck GP2 path in File/Config.\n";
 constexpr std::uint32_t UsRaceLaps = 0x1DC868;
 constexpr std::uint32_t UsPitlaneOrder = 0x1DD12F;
@@ -95,7 +96,7 @@ TEST_F(GameCommands, import_reads_every_group_into_the_output_by_default) {
     EXPECT_EQ(doc.TeamNames[4].Text(), sample.TeamNames[4].Text());  // f1gstate.sav
     EXPECT_EQ(doc.DriverNumbers, sample.DriverNumbers);
     EXPECT_EQ(doc.CockpitColors, sample.CockpitColors);
-    EXPECT_EQ(doc.RaceLaps, sample.RaceLaps);                          // gp2.exe
+    EXPECT_EQ(doc.RaceLaps, sample.RaceLaps);  // gp2.exe
     EXPECT_EQ(doc.DriverRandomGrip, sample.DriverRandomGrip);
     EXPECT_EQ(doc.HighNose, sample.HighNose);
     SettingsDocument defaults{};
@@ -113,7 +114,8 @@ TEST_F(GameCommands, import_prints_every_failure_in_order_and_writes_no_output) 
 }
 
 TEST_F(GameCommands, import_checks_from_first_then_the_game_then_the_output_extension) {
-    const CliRun badFrom = Cli({"import", Game(), work.File("out.kvd"), "--from", work.File("absent.kvd")});
+    const CliRun badFrom =
+        Cli({"import", Game(), work.File("out.kvd"), "--from", work.File("absent.kvd")});
     EXPECT_EQ(badFrom.Code, 1);
     EXPECT_EQ(badFrom.Err, "Error in file!\n");
 
@@ -128,7 +130,8 @@ TEST_F(GameCommands, import_checks_from_first_then_the_game_then_the_output_exte
     EXPECT_EQ(work.Entries(), std::vector<std::string>{});
 }
 
-TEST_F(GameCommands, import_only_opens_the_files_of_the_selected_groups_and_starts_from_the_from_file) {
+TEST_F(GameCommands,
+       import_only_opens_the_files_of_the_selected_groups_and_starts_from_the_from_file) {
     WriteWholeFile(Sav(), ValidOptionsImage());  // no gp2.exe at all
     const std::string from = SampleFile();
     const std::string out = work.File("out.kvd");
@@ -144,11 +147,13 @@ TEST_F(GameCommands, import_only_opens_the_files_of_the_selected_groups_and_star
 
 TEST_F(GameCommands, an_unknown_group_is_an_error_that_lists_the_valid_ones) {
     MakeGame();
-    const CliRun run = Cli({"import", Game(), work.File("out.kvd"), "--only", "exe-laps,sav-setups"});
+    const CliRun run =
+        Cli({"import", Game(), work.File("out.kvd"), "--only", "exe-laps,sav-setups"});
     EXPECT_EQ(run.Code, 1);
     EXPECT_NE(run.Err.find("sav-setups"), std::string::npos);
-    for (const char* name : {"sav-names", "sav-options", "sav-cockpit", "exe-additional", "exe-laps", "exe-pitlane",
-                             "exe-pitcrew", "exe-aids", "exe-performance"}) {
+    for (const char* name :
+         {"sav-names", "sav-options", "sav-cockpit", "exe-additional", "exe-laps", "exe-pitlane",
+          "exe-pitcrew", "exe-aids", "exe-performance"}) {
         EXPECT_NE(run.Err.find(name), std::string::npos) << name;
     }
     EXPECT_EQ(work.Entries(), std::vector<std::string>{});
@@ -161,7 +166,8 @@ TEST_F(GameCommands, export_only_writes_the_selected_group_and_leaves_the_other_
     const CliRun run = Cli({"export", SampleFile(), Game(), "--only", "exe-laps"});
     EXPECT_EQ(run.Code, 0) << run.Err;
     const SettingsDocument sample = SampleDocument();
-    EXPECT_EQ(ReadBytesAt(Exe(), UsRaceLaps, 16), Bytes(sample.RaceLaps.begin(), sample.RaceLaps.end()));
+    EXPECT_EQ(ReadBytesAt(Exe(), UsRaceLaps, 16),
+              Bytes(sample.RaceLaps.begin(), sample.RaceLaps.end()));
     EXPECT_EQ(ReadBytesAt(Exe(), UsPitlaneOrder, 14), pitlane);
     EXPECT_EQ(game.Entries(), std::vector<std::string>{"gp2.exe"});
 }
@@ -194,9 +200,12 @@ TEST_F(GameCommands, export_then_import_then_export_changes_no_byte_of_an_upper_
 }
 
 TEST_F(GameCommands, wrong_usage_is_reported_with_a_pointer_to_help) {
-    for (const cli::Arguments& arguments : std::vector<cli::Arguments>{
-             {"import", Game()}, {"import", Game(), "out.kvd", "--only"}, {"export", "a.kvd", Game(), "--from", "x"},
-             {"version"}, {"import", Game(), "out.kvd", "--verbose"}}) {
+    for (const cli::Arguments& arguments :
+         std::vector<cli::Arguments>{{"import", Game()},
+                                     {"import", Game(), "out.kvd", "--only"},
+                                     {"export", "a.kvd", Game(), "--from", "x"},
+                                     {"version"},
+                                     {"import", Game(), "out.kvd", "--verbose"}}) {
         const CliRun run = Cli(arguments);
         EXPECT_EQ(run.Code, 1) << arguments.size();
         EXPECT_EQ(run.Err.rfind("kelvo-cli: ", 0), 0u) << run.Err;

@@ -2,6 +2,8 @@
 // location, its encoding and reader rule, the driver tables, the checks
 // before anything is touched, and that no byte outside the map changes.
 
+#include "game/game_executable.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +13,6 @@
 #include <set>
 
 #include "document/defaults.h"
-#include "game/game_executable.h"
 #include "game/import_export.h"
 #include "platform/byte_order.h"
 #include "tests/game/game_fixtures.h"
@@ -36,9 +37,10 @@ std::vector<Range> GroupRanges(ImpExpItem group, std::uint8_t s) {
     std::vector<Range> ranges;
     switch (group) {
         case ImpExpItem::ExeAdditionalOptions:
-            ranges = {{0x138844, 2}, {0x091BDB, 4}, {0x12EF78, 2}, {0x12EF7A, 2}, {0x12EF7C, 2},
-                      {0x0FB59A, 2}, {0x1076AA, 2}, {0x0A5A98, 2}, {0x0A5A9F, 2}, {0x1390C8, 2},
-                      {0x1390CC, 2}, {s + 0x1DC867u, 1}, {0x0A5B0D, 5}, {0x0E4F02, 1}};
+            ranges = {{0x138844, 2}, {0x091BDB, 4}, {0x12EF78, 2}, {0x12EF7A, 2},
+                      {0x12EF7C, 2}, {0x0FB59A, 2}, {0x1076AA, 2}, {0x0A5A98, 2},
+                      {0x0A5A9F, 2}, {0x1390C8, 2}, {0x1390CC, 2}, {s + 0x1DC867u, 1},
+                      {0x0A5B0D, 5}, {0x0E4F02, 1}};
             for (std::uint32_t t = 0; t < 14; ++t) {
                 ranges.push_back({0x12E5B3 + 4 * t, 1});
                 ranges.push_back({0x12E5E8 + 4 * t, 1});
@@ -58,7 +60,10 @@ std::vector<Range> GroupRanges(ImpExpItem group, std::uint8_t s) {
             ranges = {{0x12AF14, 5}};
             break;
         case ImpExpItem::ExePerformance:
-            ranges = {{s + 0x1D7814u, 28}, {s + 0x1D77ECu, 28}, {s + 0x1D797Cu, 28}, {s + 0x1D783Cu, 160}};
+            ranges = {{s + 0x1D7814u, 28},
+                      {s + 0x1D77ECu, 28},
+                      {s + 0x1D797Cu, 28},
+                      {s + 0x1D783Cu, 160}};
             // Only the first word of each random grip record is the system's.
             for (std::uint32_t k = 0; k < 40; ++k) ranges.push_back({s + 0x1D78DC + 4 * k, 2});
             break;
@@ -68,9 +73,9 @@ std::vector<Range> GroupRanges(ImpExpItem group, std::uint8_t s) {
     return ranges;
 }
 
-const std::vector<ImpExpItem> ExeGroups{ImpExpItem::ExeAdditionalOptions, ImpExpItem::ExeRaceLaps,
-                                        ImpExpItem::ExePitlaneOrder,      ImpExpItem::ExePitCrewColors,
-                                        ImpExpItem::ExeDrivingAids,       ImpExpItem::ExePerformance};
+const std::vector<ImpExpItem> ExeGroups{
+    ImpExpItem::ExeAdditionalOptions, ImpExpItem::ExeRaceLaps,    ImpExpItem::ExePitlaneOrder,
+    ImpExpItem::ExePitCrewColors,     ImpExpItem::ExeDrivingAids, ImpExpItem::ExePerformance};
 
 std::uint16_t Word(const Bytes& bytes, std::size_t at) { return bytes::ReadLe16(bytes, at); }
 
@@ -93,7 +98,9 @@ protected:
         game::ReadGameExecutable(doc, state, reporter);
         return doc;
     }
-    Bytes At(std::uint32_t offset, std::size_t size) const { return ReadBytesAt(Path(), offset, size); }
+    Bytes At(std::uint32_t offset, std::size_t size) const {
+        return ReadBytesAt(Path(), offset, size);
+    }
 
     TempFolder folder;
     WorkingState state;
@@ -155,9 +162,11 @@ TEST_F(GameExecutable, each_group_changes_only_its_own_locations_and_every_other
             for (std::size_t i = 0; i < before.size(); ++i) {
                 if (before[i] == after[i]) continue;
                 ++changed;
-                EXPECT_TRUE(allowed.count(static_cast<std::uint32_t>(i))) << "byte " << std::hex << i;
+                EXPECT_TRUE(allowed.count(static_cast<std::uint32_t>(i)))
+                    << "byte " << std::hex << i;
             }
-            EXPECT_GT(changed, 0u) << "group " << static_cast<int>(group) << " version " << int(index);
+            EXPECT_GT(changed, 0u)
+                << "group " << static_cast<int>(group) << " version " << int(index);
         }
     }
 }
@@ -181,11 +190,13 @@ TEST_F(GameExecutable, the_worked_offsets_of_the_shifted_versions_hold_the_writt
         state.AllGroups = true;
         Write(doc);
         EXPECT_EQ(At(c.UseNumberZero, 1), Bytes{0xFF}) << int(c.Version);
-        EXPECT_EQ(At(c.RaceLaps, 16), Bytes(doc.RaceLaps.begin(), doc.RaceLaps.end())) << int(c.Version);
+        EXPECT_EQ(At(c.RaceLaps, 16), Bytes(doc.RaceLaps.begin(), doc.RaceLaps.end()))
+            << int(c.Version);
         EXPECT_EQ(At(c.PitlaneOrder, 14), Bytes(doc.PitlaneOrder.begin(), doc.PitlaneOrder.end()));
         const Bytes crew = At(c.PitCrewColors, 224);
         for (std::size_t t = 0; t < TeamCount; ++t) {
-            EXPECT_TRUE(std::equal(doc.PitCrewColors[t].begin(), doc.PitCrewColors[t].end(), crew.begin() + 16 * t))
+            EXPECT_TRUE(std::equal(doc.PitCrewColors[t].begin(), doc.PitCrewColors[t].end(),
+                                   crew.begin() + 16 * t))
                 << "version " << int(c.Version) << " team " << t;
         }
     }
@@ -215,11 +226,19 @@ struct FlagCase {
 };
 
 const std::vector<FlagCase> AdditionalFlags{
-    {"NoSpeedLimit", &SettingsDocument::NoSpeedLimit, 0x091BDB, {0x90, 0x90, 0x90, 0x90}, {0x66, 0x2B, 0x46, 0x16}},
+    {"NoSpeedLimit",
+     &SettingsDocument::NoSpeedLimit,
+     0x091BDB,
+     {0x90, 0x90, 0x90, 0x90},
+     {0x66, 0x2B, 0x46, 0x16}},
     {"SaveRecords", &SettingsDocument::SaveRecords, 0x0FB59A, {0x90, 0x90}, {0x72, 0x38}},
     {"SaveRecords copy", &SettingsDocument::SaveRecords, 0x1076AA, {0x90, 0x90}, {0x72, 0x5C}},
     {"UseNumberZero", &SettingsDocument::UseNumberZero, 0x1DC867, {0xFF}, {0x00}},
-    {"RandomPower", &SettingsDocument::RandomPower, 0x0A5B0D, {0xE8, 0x49, 0xFF, 0xFF, 0xFF}, {0x90, 0x90, 0x90, 0x90, 0x90}},
+    {"RandomPower",
+     &SettingsDocument::RandomPower,
+     0x0A5B0D,
+     {0xE8, 0x49, 0xFF, 0xFF, 0xFF},
+     {0x90, 0x90, 0x90, 0x90, 0x90}},
     {"ShowCcFuel", &SettingsDocument::ShowCcFuel, 0x0E4F02, {0xEB}, {0x74}},
 };
 
@@ -232,11 +251,14 @@ TEST_F(GameExecutable, flags_are_written_as_their_patterns_and_any_value_but_0_c
         doc.HighNose.fill(value);
         Write(doc);
         for (const FlagCase& flag : AdditionalFlags) {
-            EXPECT_EQ(At(flag.Offset, flag.Set.size()), value != 0 ? flag.Set : flag.Clear) << flag.Name << " " << int(value);
+            EXPECT_EQ(At(flag.Offset, flag.Set.size()), value != 0 ? flag.Set : flag.Clear)
+                << flag.Name << " " << int(value);
         }
         for (std::uint32_t t = 0; t < TeamCount; ++t) {
-            EXPECT_EQ(At(0x12E5B3 + 4 * t, 1), Bytes{static_cast<std::uint8_t>(value != 0 ? 0x00 : 0x02)});
-            EXPECT_EQ(At(0x12E5E8 + 4 * t, 1), Bytes{static_cast<std::uint8_t>(value != 0 ? 0x01 : 0x00)});
+            EXPECT_EQ(At(0x12E5B3 + 4 * t, 1),
+                      Bytes{static_cast<std::uint8_t>(value != 0 ? 0x00 : 0x02)});
+            EXPECT_EQ(At(0x12E5E8 + 4 * t, 1),
+                      Bytes{static_cast<std::uint8_t>(value != 0 ? 0x01 : 0x00)});
         }
     }
 }
@@ -250,15 +272,31 @@ TEST_F(GameExecutable, the_reader_rules_tell_set_from_clear_by_the_exact_pattern
         std::uint8_t Expected;
     };
     const Case cases[] = {
-        {"no limit: clear pattern", &SettingsDocument::NoSpeedLimit, 0x091BDB, {0x66, 0x2B, 0x46, 0x16}, 0},
-        {"no limit: one byte off", &SettingsDocument::NoSpeedLimit, 0x091BDB, {0x66, 0x2B, 0x46, 0x17}, 1},
+        {"no limit: clear pattern",
+         &SettingsDocument::NoSpeedLimit,
+         0x091BDB,
+         {0x66, 0x2B, 0x46, 0x16},
+         0},
+        {"no limit: one byte off",
+         &SettingsDocument::NoSpeedLimit,
+         0x091BDB,
+         {0x66, 0x2B, 0x46, 0x17},
+         1},
         {"no limit: zeros", &SettingsDocument::NoSpeedLimit, 0x091BDB, {0, 0, 0, 0}, 1},
         {"records: clear pattern", &SettingsDocument::SaveRecords, 0x0FB59A, {0x72, 0x38}, 0},
         {"records: other bytes", &SettingsDocument::SaveRecords, 0x0FB59A, {0x72, 0x5C}, 1},
         {"number zero: FF", &SettingsDocument::UseNumberZero, 0x1DC867, {0xFF}, 1},
         {"number zero: 01", &SettingsDocument::UseNumberZero, 0x1DC867, {0x01}, 0},
-        {"random power: all five", &SettingsDocument::RandomPower, 0x0A5B0D, {0xE8, 0x49, 0xFF, 0xFF, 0xFF}, 1},
-        {"random power: four then 90", &SettingsDocument::RandomPower, 0x0A5B0D, {0xE8, 0x49, 0xFF, 0xFF, 0x90}, 0},
+        {"random power: all five",
+         &SettingsDocument::RandomPower,
+         0x0A5B0D,
+         {0xE8, 0x49, 0xFF, 0xFF, 0xFF},
+         1},
+        {"random power: four then 90",
+         &SettingsDocument::RandomPower,
+         0x0A5B0D,
+         {0xE8, 0x49, 0xFF, 0xFF, 0x90},
+         0},
         {"fuel: EB", &SettingsDocument::ShowCcFuel, 0x0E4F02, {0xEB}, 1},
         {"fuel: other", &SettingsDocument::ShowCcFuel, 0x0E4F02, {0x75}, 0},
     };
@@ -272,27 +310,31 @@ TEST_F(GameExecutable, the_reader_rules_tell_set_from_clear_by_the_exact_pattern
     }
 }
 
-TEST_F(GameExecutable, a_high_nose_reads_from_any_byte_but_02_and_the_second_nose_table_is_not_read) {
+TEST_F(GameExecutable,
+       a_high_nose_reads_from_any_byte_but_02_and_the_second_nose_table_is_not_read) {
     MakeVersion(1);
     SelectOnly(ImpExpItem::ExeAdditionalOptions);
-    const std::uint8_t stored[TeamCount] = {0x02, 0x00, 0x01, 0x03, 0xFF, 0x02, 0x02, 0x20, 0x02, 0x00, 0x02, 0x02, 0x02, 0x82};
+    const std::uint8_t stored[TeamCount] = {0x02, 0x00, 0x01, 0x03, 0xFF, 0x02, 0x02,
+                                            0x20, 0x02, 0x00, 0x02, 0x02, 0x02, 0x82};
     for (std::uint32_t t = 0; t < TeamCount; ++t) {
         WriteBytesAt(Path(), 0x12E5B3 + 4 * t, {stored[t]});
         WriteBytesAt(Path(), 0x12E5E8 + 4 * t, {0x01});  // would say high nose if it were read
     }
     const SettingsDocument doc = Read(SettingsDocument{});
-    for (std::size_t t = 0; t < TeamCount; ++t) EXPECT_EQ(doc.HighNose[t], stored[t] == 0x02 ? 0 : 1) << t;
+    for (std::size_t t = 0; t < TeamCount; ++t)
+        EXPECT_EQ(doc.HighNose[t], stored[t] == 0x02 ? 0 : 1) << t;
 }
 
 TEST_F(GameExecutable, driving_aids_are_one_bit_per_aid_with_bit_7_clear) {
     MakeVersion(3);
     SelectOnly(ImpExpItem::ExeDrivingAids);
     SettingsDocument doc{};
-    doc.DrivingAids[0].fill(1);       // 0x7F
+    doc.DrivingAids[0].fill(1);                  // 0x7F
     doc.DrivingAids[1] = {0, 1, 0, 0, 0, 0, 2};  // 2 counts as on: 0x42
-    doc.DrivingAids[4][3] = 1;        // 0x08
+    doc.DrivingAids[4][3] = 1;                   // 0x08
     Write(doc);
-    EXPECT_EQ(At(0x12AF14, 5), (Bytes{0x7F, 0x42, 0x00, 0x00, 0x08}));  // not shifted in any version
+    EXPECT_EQ(At(0x12AF14, 5),
+              (Bytes{0x7F, 0x42, 0x00, 0x00, 0x08}));  // not shifted in any version
 
     WriteBytesAt(Path(), 0x12AF14, {0xFF, 0x81, 0x55, 0x00, 0x80});
     const SettingsDocument read = Read(SettingsDocument{});
@@ -303,7 +345,8 @@ TEST_F(GameExecutable, driving_aids_are_one_bit_per_aid_with_bit_7_clear) {
     EXPECT_EQ(read.DrivingAids[4], (Aids{0, 0, 0, 0, 0, 0, 0}));
 }
 
-TEST_F(GameExecutable, driver_tables_fill_free_records_keep_second_words_and_let_the_later_slot_win) {
+TEST_F(GameExecutable,
+       driver_tables_fill_free_records_keep_second_words_and_let_the_later_slot_win) {
     MakeVersion(6);
     SelectOnly(ImpExpItem::ExePerformance);
     const std::uint32_t grip = Shift() + 0x1D783Cu;
@@ -323,7 +366,8 @@ TEST_F(GameExecutable, driver_tables_fill_free_records_keep_second_words_and_let
     const Bytes randoms = At(random, 160);
     for (std::size_t n = 1; n <= 40; ++n) {
         const std::size_t at = 4 * (n - 1);
-        EXPECT_EQ(Word(randoms, at + 2), Word(randomBefore, at + 2)) << n;  // the game's word is kept
+        EXPECT_EQ(Word(randoms, at + 2), Word(randomBefore, at + 2))
+            << n;  // the game's word is kept
         if (n == 5 || n == 40) continue;
         EXPECT_EQ(Word(grips, at), 32135) << n;
         EXPECT_EQ(Word(grips, at + 2), 32135) << n;
@@ -358,9 +402,10 @@ TEST_F(GameExecutable, missing_executable_messages_differ_between_reader_and_wri
     const SettingsDocument before = doc;
     game::ReadGameExecutable(doc, state, reporter);
     game::WriteGameExecutable(doc, state, reporter);
-    EXPECT_EQ(reporter.Messages, (std::vector<std::string>{
-                                     "Gp2.exe don't exist.\r\nWrite correct GP2 path in Configuration.",
-                                     "gp2.exe don't exist.\r\nCheck GP2 path in File/Config."}));
+    EXPECT_EQ(reporter.Messages,
+              (std::vector<std::string>{
+                  "Gp2.exe don't exist.\r\nWrite correct GP2 path in Configuration.",
+                  "gp2.exe don't exist.\r\nCheck GP2 path in File/Config."}));
     EXPECT_EQ(doc, before);
     EXPECT_TRUE(state.DocumentSaved);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{});
@@ -376,14 +421,16 @@ TEST_F(GameExecutable, an_unsupported_file_is_reported_and_neither_file_nor_docu
     const SettingsDocument docBefore = doc;
     Write(doc);
     doc = Read(doc);
-    EXPECT_EQ(reporter.Messages, (std::vector<std::string>{"Not supported GP2 version", "Not supported GP2 version"}));
+    EXPECT_EQ(reporter.Messages,
+              (std::vector<std::string>{"Not supported GP2 version", "Not supported GP2 version"}));
     EXPECT_EQ(ReadWholeFile(Path()), before);
     EXPECT_EQ(doc, docBefore);
     EXPECT_TRUE(state.DocumentSaved);
     EXPECT_EQ(state.GameVersion, 0);
 }
 
-TEST_F(GameExecutable, with_no_group_selected_the_writer_detects_and_writes_nothing_and_the_reader_marks_modified) {
+TEST_F(GameExecutable,
+       with_no_group_selected_the_writer_detects_and_writes_nothing_and_the_reader_marks_modified) {
     MakeVersion(4);
     state.AllGroups = false;
     const Bytes before = ReadWholeFile(Path());
@@ -405,7 +452,8 @@ TEST_F(GameExecutable, an_upper_case_executable_is_patched_under_its_own_name) {
     const SettingsDocument doc = SampleDocument();
     game::WriteGameExecutable(doc, state, reporter);
     EXPECT_TRUE(reporter.Messages.empty());
-    EXPECT_EQ(ReadBytesAt(folder.File("GP2.EXE"), 0x1DC8D8, 16), Bytes(doc.RaceLaps.begin(), doc.RaceLaps.end()));
+    EXPECT_EQ(ReadBytesAt(folder.File("GP2.EXE"), 0x1DC8D8, 16),
+              Bytes(doc.RaceLaps.begin(), doc.RaceLaps.end()));
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"GP2.EXE"});
 }
 

@@ -1,11 +1,12 @@
 // Finding the game's files by their lower-case names or, in a DOS install
 // copied with upper-case names, regardless of case.
 
+#include "game/game_files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "game/game_files.h"
 #include "tests/game/game_fixtures.h"
 
 namespace kelvo::test {

@@ -30,7 +30,8 @@ TempFolder::~TempFolder() {
 
 std::vector<std::string> TempFolder::Entries() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(path_))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -42,8 +43,9 @@ const std::vector<VersionCase>& Versions() {
         {3, "Deutsche Ausgabe 1.0b", 0x56962F, 0x70, "Deutsche Ausgabe 1.0b"},
         {4, "Versione Italiana 1.0b", 0x56955A, 0x34, "Versione Italiana 1.0b"},
         {5, "Nederlandse versie 1.0b", 0x56928D, 0x30, "Nederlandse versie 1.0b"},
-        {6, "Versi\xA2n en espa\xA4ol 1.0b", 0x5699C1, 0x54, "Versi\xC3\xB3n en espa\xC3\xB1ol 1.0b"},
-        {7, "Version fran\x87" "aise 1.0b", 0x5697ED, 0x30, "Version fran\xC3\xA7" "aise 1.0b"},
+        {6, "Versi\xA2n en espa\xA4ol 1.0b", 0x5699C1, 0x54,
+         "Versi\xC3\xB3n en espa\xC3\xB1ol 1.0b"},
+        {7, "Version fran\207aise 1.0b", 0x5697ED, 0x30, "Version fran\303\247aise 1.0b"},
     };
     return versions;
 }
@@ -62,7 +64,8 @@ Bytes PatternBytes(std::size_t size, std::uint32_t seed) {
 
 void WriteWholeFile(const std::string& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
@@ -77,7 +80,8 @@ void WriteBytesAt(const std::string& path, std::uint64_t offset, const Bytes& by
     if (fd < 0) throw std::runtime_error("cannot open " + path);
     const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
     ::close(fd);
-    if (written != static_cast<ssize_t>(bytes.size())) throw std::runtime_error("cannot write " + path);
+    if (written != static_cast<ssize_t>(bytes.size()))
+        throw std::runtime_error("cannot write " + path);
 }
 
 Bytes ReadBytesAt(const std::string& path, std::uint64_t offset, std::size_t size) {
@@ -100,9 +104,11 @@ constexpr std::uint64_t MapRegionEnd = 0x1E6800;
 void MakeExecutable(const std::string& path, const VersionCase& version, std::uint64_t tail) {
     WriteWholeFile(path, {});
     const std::uint64_t size = version.NameOffset + version.NameBytes.size() + tail;
-    if (::truncate(path.c_str(), static_cast<off_t>(size)) != 0) throw std::runtime_error("truncate failed");
+    if (::truncate(path.c_str(), static_cast<off_t>(size)) != 0)
+        throw std::runtime_error("truncate failed");
     WriteBytesAt(path, MapRegionStart, PatternBytes(MapRegionEnd - MapRegionStart, version.Index));
-    WriteBytesAt(path, version.NameOffset, Bytes(version.NameBytes.begin(), version.NameBytes.end()));
+    WriteBytesAt(path, version.NameOffset,
+                 Bytes(version.NameBytes.begin(), version.NameBytes.end()));
 }
 
 void StoreTrailer(Bytes& image) {
@@ -110,7 +116,8 @@ void StoreTrailer(Bytes& image) {
     std::uint16_t rotate = 0;
     for (std::size_t i = 0; i + 4 < image.size(); ++i) {
         sum = static_cast<std::uint16_t>(sum + image[i]);
-        rotate = static_cast<std::uint16_t>(static_cast<std::uint16_t>(rotate << 3 | rotate >> 13) + image[i]);
+        rotate = static_cast<std::uint16_t>(static_cast<std::uint16_t>(rotate << 3 | rotate >> 13) +
+                                            image[i]);
     }
     const std::size_t at = image.size() - 4;
     image[at] = static_cast<std::uint8_t>(sum & 0xFF);
@@ -159,7 +166,8 @@ SettingsDocument SampleDocument() {
     for (std::size_t t = 0; t < TeamCount; ++t) {
         doc.TeamNames[t].SetText("Team " + std::to_string(t));
         doc.EngineNames[t].SetText("Engine " + std::to_string(t));
-        doc.CockpitColors[t] = {static_cast<std::uint8_t>(t + 1), static_cast<std::uint8_t>(t + 100),
+        doc.CockpitColors[t] = {static_cast<std::uint8_t>(t + 1),
+                                static_cast<std::uint8_t>(t + 100),
                                 static_cast<std::uint8_t>(t + 200)};
         doc.TeamRacePower[t] = static_cast<std::uint16_t>(33000 + t);
         doc.TeamQualPower[t] = static_cast<std::uint16_t>(34000 + t);

@@ -1,10 +1,11 @@
 // Detection of the language version on sparse files that hold nothing but
 // a version name at its place.
 
+#include "game/game_version.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "game/game_version.h"
 #include "platform/random_access_file.h"
 #include "tests/game/game_fixtures.h"
 
@@ -49,7 +50,8 @@ TEST(GameVersion, every_version_is_detected_with_its_shift_and_shown_in_utf8) {
     }
 }
 
-TEST(GameVersion, a_file_not_longer_than_the_dutch_name_offset_matches_nothing_and_clears_the_version) {
+TEST(GameVersion,
+     a_file_not_longer_than_the_dutch_name_offset_matches_nothing_and_clears_the_version) {
     TempFolder folder;
     const std::string path = folder.File("gp2.exe");
     WriteWholeFile(path, {});
@@ -77,7 +79,9 @@ TEST(GameVersion, a_file_one_byte_longer_is_tried_against_the_dutch_row_and_need
     EXPECT_EQ(exact.State.GameVersion, 5);
 
     // One byte of the name missing.
-    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(dutch.NameOffset + dutch.NameBytes.size() - 1)), 0);
+    ASSERT_EQ(
+        ::truncate(path.c_str(), static_cast<off_t>(dutch.NameOffset + dutch.NameBytes.size() - 1)),
+        0);
     EXPECT_FALSE(Detect(path).Found);
 }
 

@@ -1,9 +1,10 @@
 // Import and Export over both files: the selection, the order, and that a
 // failure in f1gstate.sav does not stop the gp2.exe part.
 
+#include "game/import_export.h"
+
 #include <gtest/gtest.h>
 
-#include "game/import_export.h"
 #include "game/options_file.h"
 #include "tests/game/game_fixtures.h"
 
@@ -67,8 +68,9 @@ TEST_F(ImportExport, both_files_missing_report_in_order_options_file_first) {
     SettingsDocument doc = SampleDocument();
     game::ImportAll(doc, state, reporter);
     EXPECT_EQ(reporter.Messages,
-              (std::vector<std::string>{"F1gstate.sav don't exist.\r\nCheck GP2 path in File/Config.",
-                                        "Gp2.exe don't exist.\r\nWrite correct GP2 path in Configuration."}));
+              (std::vector<std::string>{
+                  "F1gstate.sav don't exist.\r\nCheck GP2 path in File/Config.",
+                  "Gp2.exe don't exist.\r\nWrite correct GP2 path in Configuration."}));
 }
 
 TEST_F(ImportExport, the_selected_forms_clear_all_groups_and_touch_only_the_files_in_use) {

@@ -1,6 +1,8 @@
 // f1gstate.sav: the checksum, the three groups at their offsets, the
 // name tables with their car-number rules, and the replacement of the file.
 
+#include "game/options_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +12,6 @@
 
 #include "document/defaults.h"
 #include "game/import_export.h"
-#include "game/options_file.h"
 #include "tests/game/game_fixtures.h"
 
 namespace kelvo::test {
@@ -28,28 +29,50 @@ struct OptionRow {
 
 const std::vector<OptionRow>& StandardRows() {
     static const std::vector<OptionRow> rows{
-        {123, false, [](SettingsDocument& d) -> std::uint8_t& { return d.AdvancedOptions.MenuDelay; }},
-        {125, false, [](SettingsDocument& d) -> std::uint8_t& { return d.AdvancedOptions.MouseSpeed; }},
-        {128, true, [](SettingsDocument& d) -> std::uint8_t& { return d.AdvancedOptions.UseBiosPalette; }},
-        {129, false, [](SettingsDocument& d) -> std::uint8_t& { return d.AdvancedOptions.FadeSpeed; }},
-        {133, false, [](SettingsDocument& d) -> std::uint8_t& { return d.AdvancedOptions.DateFormat; }},
-        {134, true, [](SettingsDocument& d) -> std::uint8_t& { return d.AdvancedOptions.UseHddSwap; }},
-        {135, true, [](SettingsDocument& d) -> std::uint8_t& { return d.AdvancedOptions.DisableJoystick; }},
-        {136, false, [](SettingsDocument& d) -> std::uint8_t& { return d.SoundVolumes.MusicVolume; }},
-        {137, false, [](SettingsDocument& d) -> std::uint8_t& { return d.SoundVolumes.BackgroundMusic; }},
-        {138, false, [](SettingsDocument& d) -> std::uint8_t& { return d.SoundVolumes.EngineVolume; }},
-        {139, false, [](SettingsDocument& d) -> std::uint8_t& { return d.SoundVolumes.SkidVolume; }},
-        {140, false, [](SettingsDocument& d) -> std::uint8_t& { return d.SoundVolumes.EffectsVolume; }},
-        {143, false, [](SettingsDocument& d) -> std::uint8_t& { return d.PrinterLinkOptions.PrinterType; }},
-        {144, true, [](SettingsDocument& d) -> std::uint8_t& { return d.PrinterLinkOptions.SendAtEndOfLine; }},
-        {145, false, [](SettingsDocument& d) -> std::uint8_t& { return d.PrinterLinkOptions.PrinterPort; }},
-        {146, true, [](SettingsDocument& d) -> std::uint8_t& { return d.PrinterLinkOptions.SendFormFeed; }},
-        {148, true, [](SettingsDocument& d) -> std::uint8_t& { return d.PrinterLinkOptions.LinkType; }},
-        {149, true, [](SettingsDocument& d) -> std::uint8_t& { return d.PrinterLinkOptions.ModemLink; }},
-        {150, true, [](SettingsDocument& d) -> std::uint8_t& { return d.PrinterLinkOptions.DialUsing; }},
-        {151, true, [](SettingsDocument& d) -> std::uint8_t& { return d.PrinterLinkOptions.DirectLink; }},
-        {192, false, [](SettingsDocument& d) -> std::uint8_t& { return d.PrinterLinkOptions.CommPort; }},
-        {193, false, [](SettingsDocument& d) -> std::uint8_t& { return d.PrinterLinkOptions.BaudRate; }},
+        {123, false,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.AdvancedOptions.MenuDelay; }},
+        {125, false,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.AdvancedOptions.MouseSpeed; }},
+        {128, true,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.AdvancedOptions.UseBiosPalette; }},
+        {129, false,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.AdvancedOptions.FadeSpeed; }},
+        {133, false,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.AdvancedOptions.DateFormat; }},
+        {134, true,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.AdvancedOptions.UseHddSwap; }},
+        {135, true,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.AdvancedOptions.DisableJoystick; }},
+        {136, false,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.SoundVolumes.MusicVolume; }},
+        {137, false,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.SoundVolumes.BackgroundMusic; }},
+        {138, false,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.SoundVolumes.EngineVolume; }},
+        {139, false,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.SoundVolumes.SkidVolume; }},
+        {140, false,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.SoundVolumes.EffectsVolume; }},
+        {143, false,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.PrinterLinkOptions.PrinterType; }},
+        {144, true,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.PrinterLinkOptions.SendAtEndOfLine; }},
+        {145, false,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.PrinterLinkOptions.PrinterPort; }},
+        {146, true,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.PrinterLinkOptions.SendFormFeed; }},
+        {148, true,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.PrinterLinkOptions.LinkType; }},
+        {149, true,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.PrinterLinkOptions.ModemLink; }},
+        {150, true,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.PrinterLinkOptions.DialUsing; }},
+        {151, true,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.PrinterLinkOptions.DirectLink; }},
+        {192, false,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.PrinterLinkOptions.CommPort; }},
+        {193, false,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.PrinterLinkOptions.BaudRate; }},
         {390, false, [](SettingsDocument& d) -> std::uint8_t& { return d.CarRealism; }},
         {643, false, [](SettingsDocument& d) -> std::uint8_t& { return d.QuickRaceGridPosition; }},
         {644, false, [](SettingsDocument& d) -> std::uint8_t& { return d.QuickRaceTrack; }},
@@ -60,7 +83,8 @@ const std::vector<OptionRow>& StandardRows() {
         {6470, false, [](SettingsDocument& d) -> std::uint8_t& { return d.RaceLength; }},
         {6472, false, [](SettingsDocument& d) -> std::uint8_t& { return d.QualifyingTime; }},
         {6474, false, [](SettingsDocument& d) -> std::uint8_t& { return d.PracticeTime; }},
-        {6476, true, [](SettingsDocument& d) -> std::uint8_t& { return d.AdvancedOptions.ShowDistance; }},
+        {6476, true,
+         [](SettingsDocument& d) -> std::uint8_t& { return d.AdvancedOptions.ShowDistance; }},
         {6478, true, [](SettingsDocument& d) -> std::uint8_t& { return d.PlayerCarsOnly; }},
         {6480, true, [](SettingsDocument& d) -> std::uint8_t& { return d.PitAutomatic; }},
         {6481, true, [](SettingsDocument& d) -> std::uint8_t& { return d.PitDecideAtStart; }},
@@ -79,7 +103,8 @@ std::vector<Span> GroupSpans(ImpExpItem group) {
         for (const OptionRow& row : StandardRows()) spans.push_back({row.Offset, 1});
         spans.insert(spans.end(), {{152, 40}, {194, 41}, {258, 41}, {6477, 1}});
     } else if (group == ImpExpItem::SavNames) {
-        spans = {{14322, 40}, {14422, 40}, {14438 + 24, 24 * 40}, {15422, 13 * 14}, {15682, 13 * 14}};
+        spans = {
+            {14322, 40}, {14422, 40}, {14438 + 24, 24 * 40}, {15422, 13 * 14}, {15682, 13 * 14}};
     } else if (group == ImpExpItem::SavCockpitColors) {
         spans = {{14362, 42}};
     }
@@ -136,9 +161,12 @@ TEST(OptionsImage, every_standard_option_sits_at_its_offset_with_flags_as_ff_and
         EXPECT_EQ(image[row.Offset], expected) << "offset " << row.Offset;
     }
     EXPECT_EQ(image[6477], image[6476]);  // the second copy of ShowDistance
-    EXPECT_TRUE(std::equal(doc.DialNumber.Bytes.begin(), doc.DialNumber.Bytes.end(), image.begin() + 152));
-    EXPECT_TRUE(std::equal(doc.InitString.Bytes.begin(), doc.InitString.Bytes.end(), image.begin() + 194));
-    EXPECT_TRUE(std::equal(doc.InitString.Bytes.begin(), doc.InitString.Bytes.end(), image.begin() + 258));
+    EXPECT_TRUE(
+        std::equal(doc.DialNumber.Bytes.begin(), doc.DialNumber.Bytes.end(), image.begin() + 152));
+    EXPECT_TRUE(
+        std::equal(doc.InitString.Bytes.begin(), doc.InitString.Bytes.end(), image.begin() + 194));
+    EXPECT_TRUE(
+        std::equal(doc.InitString.Bytes.begin(), doc.InitString.Bytes.end(), image.begin() + 258));
 }
 
 TEST(OptionsImage, flags_read_as_set_only_from_ff_and_the_written_only_copies_are_not_read) {
@@ -208,7 +236,7 @@ TEST(OptionsImage, names_tables_follow_the_car_numbers) {
     doc.DriverNumbers[0] = 5;
     doc.DriverSelected[0] = 1;
     doc.DriverNumbers[1] = 7;
-    doc.DriverNumbers[6] = 7;  // shares number 7 with slot 1 and wins
+    doc.DriverNumbers[6] = 7;   // shares number 7 with slot 1 and wins
     doc.DriverSelected[6] = 2;  // any value but 0 selects
     doc.DriverNumbers[9] = 45;  // beyond the tables: written like 0
     doc.DriverSelected[9] = 1;
@@ -227,12 +255,16 @@ TEST(OptionsImage, names_tables_follow_the_car_numbers) {
         EXPECT_EQ(image[14421 + n], expected) << n;
         // Names of numbers nobody carries stay as the file held them.
         if (n != 5 && n != 7) {
-            EXPECT_TRUE(std::equal(image.begin() + 14438 + 24 * n, image.begin() + 14438 + 24 * (n + 1),
-                                   before.begin() + 14438 + 24 * n)) << n;
+            EXPECT_TRUE(std::equal(image.begin() + 14438 + 24 * n,
+                                   image.begin() + 14438 + 24 * (n + 1),
+                                   before.begin() + 14438 + 24 * n))
+                << n;
         }
     }
-    EXPECT_TRUE(std::equal(doc.DriverNames[0].Bytes.begin(), doc.DriverNames[0].Bytes.end(), image.begin() + 14438 + 24 * 5));
-    EXPECT_TRUE(std::equal(doc.DriverNames[6].Bytes.begin(), doc.DriverNames[6].Bytes.end(), image.begin() + 14438 + 24 * 7));
+    EXPECT_TRUE(std::equal(doc.DriverNames[0].Bytes.begin(), doc.DriverNames[0].Bytes.end(),
+                           image.begin() + 14438 + 24 * 5));
+    EXPECT_TRUE(std::equal(doc.DriverNames[6].Bytes.begin(), doc.DriverNames[6].Bytes.end(),
+                           image.begin() + 14438 + 24 * 7));
     // Byte 14421 + 41 would be beyond the table; byte 14462 is the game's.
     EXPECT_EQ(image[14462], before[14462]);
 }
@@ -300,7 +332,9 @@ TEST_F(OptionsFile, a_wrong_trailer_byte_is_a_damaged_file_and_leaves_the_docume
     EXPECT_EQ(reporter.Messages, std::vector<std::string>(4, "Error in f1gstate.sav file!"));
 }
 
-TEST_F(OptionsFile, with_no_group_selected_the_writer_only_repairs_the_trailer_and_the_reader_only_marks_modified) {
+TEST_F(
+    OptionsFile,
+    with_no_group_selected_the_writer_only_repairs_the_trailer_and_the_reader_only_marks_modified) {
     Bytes image = ValidOptionsImage();
     const Bytes valid = image;
     image[15945] ^= 0xFF;
@@ -354,8 +388,9 @@ TEST_F(OptionsFile, a_missing_file_is_reported_by_both) {
     SettingsDocument doc = SampleDocument();
     game::ReadOptionsFile(doc, state, reporter);
     game::WriteOptionsFile(doc, state, reporter);
-    EXPECT_EQ(reporter.Messages,
-              std::vector<std::string>(2, "F1gstate.sav don't exist.\r\nCheck GP2 path in File/Config."));
+    EXPECT_EQ(
+        reporter.Messages,
+        std::vector<std::string>(2, "F1gstate.sav don't exist.\r\nCheck GP2 path in File/Config."));
     EXPECT_TRUE(state.DocumentSaved);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{});
     EXPECT_EQ(game::UpdateOptionsFile(Path(), doc, state), game::OptionsUpdate::Missing);
