@@ -1,7 +1,5 @@
 #include "game/options_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -15,7 +13,6 @@
 #include "game/import_export.h"
 #include "platform/byte_order.h"
 #include "platform/files.h"
-#include "platform/paths.h"
 
 namespace kelvo::game {
 
@@ -102,8 +99,6 @@ constexpr std::size_t CockpitColorSize = 3;
 constexpr std::size_t TrailerSize = 4;
 constexpr std::size_t TrailerSumAt = 0;  // from the trailer's start
 constexpr std::size_t TrailerRotateAt = 2;
-
-constexpr mode_t AnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
 
 constexpr std::uint8_t FlagSet = 0xFF;
 constexpr std::uint8_t FlagClear = 0x00;
@@ -220,19 +215,6 @@ void StoreChecksum(std::span<std::uint8_t> image) {
     bytes::WriteLe16(trailer, TrailerRotateAt, checksum.Rotate);
 }
 
-// The file is replaced by a new one, which its own write permission would
-// not stop: both it and its folder must allow writing, and a file that no
-// one may write (mode without any write bit) is left alone even by a user
-// whom the system would let through.
-bool MayReplace(const std::string& path) {
-    const std::string folder(paths::FolderPart(path));
-    const std::string folderToCheck = folder.empty() ? "." : folder;
-    if (::access(path.c_str(), W_OK) != 0 || ::access(folderToCheck.c_str(), W_OK) != 0)
-        return false;
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && (info.st_mode & AnyWriteBit) != 0;
-}
-
 }  // namespace
 
 Checksum FileChecksum(std::span<const std::uint8_t> data) {
@@ -296,8 +278,9 @@ OptionsUpdate UpdateOptionsFile(const std::string& path, const SettingsDocument&
     files::ReadResult read = files::ReadFile(path);
     if (!read.Ok) return OptionsUpdate::CannotAccess;
     if (read.Bytes.size() < OptionsFileSize) return OptionsUpdate::TooShort;
-    if (!MayReplace(path)) return OptionsUpdate::CannotAccess;
     EncodeOptionsImage(read.Bytes, doc, selection);
+    // Refused, with the old file intact, when the file or its folder is
+    // write-protected.
     return files::WriteFileAtomically(path, read.Bytes).Ok ? OptionsUpdate::Updated
                                                            : OptionsUpdate::CannotAccess;
 }

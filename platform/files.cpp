@@ -58,6 +58,20 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+// Renaming over a file needs only a writable folder, but a write-protected
+// file is its owner's decision not to have it changed: refuse one that may
+// not be written, or that has no write bit at all (which the system would
+// let a privileged user through), and a folder that may not be written.
+int ReplacementRefusal(const std::string& path) {
+    const std::string folder(paths::FolderPart(path));
+    if (::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0) return errno;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return 0;  // a new file
+    if (::access(path.c_str(), W_OK) != 0) return errno;
+    constexpr mode_t AnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+    return (info.st_mode & AnyWriteBit) == 0 ? EACCES : 0;
+}
+
 std::string TemporaryPattern(const std::string& path) {
     const std::string_view folder = paths::FolderPart(path);
     return std::string(folder) + ".kelvo-" + std::string(paths::FileNamePart(path)) + ".XXXXXX";
@@ -96,10 +110,8 @@ ReadResult ReadFile(const std::string& path, std::size_t maxBytes) {
 
 WriteResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
     WriteResult result;
-    // Renaming over a file needs only a writable folder; a write-protected
-    // file is still its owner's decision not to have it changed.
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
-        result.Error = SystemReason(errno);
+    if (const int refusal = ReplacementRefusal(path); refusal != 0) {
+        result.Error = SystemReason(refusal);
         return result;
     }
     std::string temporary = TemporaryPattern(path);

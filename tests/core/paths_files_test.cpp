@@ -80,8 +80,7 @@ TEST(WriteFileAtomically, LeavesTheOldFileWholeWhenTheFolderRefusesWriting) {
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"season.kvd"});
 }
 
-TEST(WriteFileAtomically, RefusesToReplaceAWriteProtectedFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+TEST(WriteFileAtomically, RefusesToReplaceAWriteProtectedFileEvenForRoot) {
     testing::TempFolder folder;
     const std::string target = folder.Path("season.kvd");
     testing::WriteBytes(target, "old contents");
