@@ -109,11 +109,19 @@ const PathText& BitmapOf(const SettingsDocument& doc, std::size_t jamNumber) {
     return doc.AdditionalJamBitmaps[jamNumber - FirstAdditionalJamNumber];
 }
 
+// The start folder comes from the system, where a backslash is an ordinary
+// character of a name: only the separator itself, or a drive colon, makes a
+// further one unnecessary.
+std::string JoinToStartFolder(const std::string& folder, const std::string& path) {
+    if (folder.empty() || folder.back() == paths::Separator || folder.back() == ':') return folder + path;
+    return folder + paths::Separator + path;
+}
+
 // The path as given (relative to the current folder, the gamejams folder
 // during a run), else the start folder joined with it; folders do not count.
 std::optional<std::string> FindBitmap(const std::string& path, const std::string& startFolder) {
     if (files::IsRegularFile(path)) return path;
-    std::string inStartFolder = paths::Join(startFolder, path);
+    std::string inStartFolder = JoinToStartFolder(startFolder, path);
     if (files::IsRegularFile(inStartFolder)) return inStartFolder;
     return std::nullopt;
 }
@@ -160,9 +168,11 @@ int RunExporter(const std::vector<std::string>& parameters, std::ostream& out, c
         return 0;
     }
 
-    // The game files hang below the game folder as "folder/name"; an empty
-    // folder therefore means the root, as "\gp2.exe" did on DOS.
-    const std::string gameFolder = parameters.size() > 1 && !parameters[1].empty() ? parameters[1] : "/";
+    // The game files hang below the game folder as "folder/name", the
+    // separator always added: a folder name ending in a backslash or a colon
+    // is an ordinary name here, and an empty one means the root, as
+    // "\gp2.exe" did on DOS.
+    const std::string gameFolder = (parameters.size() > 1 ? parameters[1] : std::string()) + paths::Separator;
     const auto executablePath = game::FindExecutable(gameFolder);
     if (!executablePath) {
         PrintLine(out, "gp2.exe not found!");

@@ -43,6 +43,12 @@ struct VersionFixture {
 const VersionFixture UsEnglish{"US English Version 1.0b", 0x568B3D, 0, "US English Version 1.0b"};
 const VersionFixture German{"Deutsche Ausgabe 1.0b", 0x56962F, 0x70, "Deutsche Ausgabe 1.0b"};
 const VersionFixture Spanish{"Versi\xA2n en espa\xA4ol 1.0b", 0x5699C1, 0x54, "Versi\xC3\xB3n en espa\xC3\xB1ol 1.0b"};
+// The UK name lies one byte after the US one, so a UK executable must not be
+// taken for a US one.
+const VersionFixture UkEnglish{"UK English Version 1.0b", 0x568B3E, 0, "UK English Version 1.0b"};
+const VersionFixture Italian{"Versione Italiana 1.0b", 0x56955A, 0x34, "Versione Italiana 1.0b"};
+const VersionFixture Dutch{"Nederlandse versie 1.0b", 0x56928D, 0x30, "Nederlandse versie 1.0b"};
+const VersionFixture French{"Version fran\x87" "aise 1.0b", 0x5697ED, 0x30, "Version fran\xC3\xA7" "aise 1.0b"};
 
 constexpr std::uint32_t SpeedLimitOffset = 0x138844;
 constexpr std::uint32_t RaceLapsOffset = 0x1DC868;  // plus the version's shift
@@ -482,8 +488,10 @@ TEST_P(ExporterVersionTest, shows_the_version_name_in_utf8_and_writes_at_the_ver
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, ExporterVersionTest,
-                         ::testing::Values(VersionCase{"US", UsEnglish}, VersionCase{"German", German},
-                                           VersionCase{"Spanish", Spanish}),
+                         ::testing::Values(VersionCase{"US", UsEnglish}, VersionCase{"UK", UkEnglish},
+                                           VersionCase{"German", German}, VersionCase{"Italian", Italian},
+                                           VersionCase{"Dutch", Dutch}, VersionCase{"Spanish", Spanish},
+                                           VersionCase{"French", French}),
                          CaseName<VersionCase>);
 
 struct OptionCase {
@@ -545,6 +553,89 @@ INSTANTIATE_TEST_SUITE_P(
                                  false,
                                  false}),
     CaseName<OptionCase>);
+
+// One location of every group of both game files: the exporter has no
+// selection, so a group left out of its writers shows here.
+struct GroupLocation {
+    std::string Group;
+    bool InExecutable;
+    std::uint32_t Offset;
+    Bytes Expected;
+};
+
+TEST_F(ExporterTest, every_group_of_both_game_files_is_written) {
+    SettingsDocument doc = SampleDocument();
+    doc.AdvancedOptions.MenuDelay = 7;
+    doc.CockpitColors[0] = {11, 12, 13};
+    for (std::size_t t = 0; t < kelvo::TeamCount; ++t) doc.PitlaneOrder[t] = static_cast<std::uint8_t>(100 + t);
+    for (std::size_t part = 0; part < doc.PitCrewColors[0].size(); ++part) {
+        doc.PitCrewColors[0][part] = static_cast<std::uint8_t>(200 + part);
+    }
+    doc.DrivingAids[0][0] = 1;
+    doc.DrivingAids[0][2] = 1;
+    doc.TeamRacePower[0] = 0x1234;
+    const std::string name = WriteSettings("season.kvd", doc);
+    const std::vector<GroupLocation> locations{
+        {"standard options", false, 123, {7}},
+        {"names", false, OptionsTeamNamesOffset, AsBytes("Kelvo")},
+        {"cockpit colours", false, 14362, {11, 12, 13}},
+        {"additional options", true, SpeedLimitOffset, {0xD0, 0x40}},
+        {"race laps", true, RaceLapsOffset, {40, 41, 42}},
+        {"pit lane order", true, 0x1DD12F, {100, 101, 102}},
+        {"pit crew colours", true, 0x1E658C, {200, 201, 202}},
+        {"driving aids", true, 0x12AF14, {0x05}},
+        {"performance", true, 0x1D7814, {0x34, 0x12}},
+    };
+
+    const RunResult result = Run({name, Game(), "/NoCarJam", "/NoOtherJam"});
+
+    EXPECT_EQ(result.Output,
+              Lines({"Version: US English Version 1.0b", "f1gstate.sav updated.", "gp2.exe updated."}));
+    for (const GroupLocation& at : locations) {
+        const fs::path file = at.InExecutable ? ExecutablePath() : OptionsPath();
+        EXPECT_EQ(ReadAt(file, at.Offset, at.Expected.size()), at.Expected) << at.Group;
+    }
+}
+
+// Folder names ending in a backslash or a colon are ordinary names on this
+// system: the game files and the start folder are joined to them with "/".
+struct FolderNameCase {
+    std::string Name;
+    std::string GameFolderName;
+    std::string StartFolderName;
+};
+void PrintTo(const FolderNameCase& c, std::ostream* out) { PrintCase(c, out); }
+
+class ExporterFolderNameTest : public ExporterTest, public ::testing::WithParamInterface<FolderNameCase> {};
+
+TEST_P(ExporterFolderNameTest, folders_ending_in_a_dos_folder_break_are_joined_with_the_separator) {
+    const FolderNameCase& c = GetParam();
+    fs::current_path(root_);
+    fs::rename(game_, root_ / c.GameFolderName);
+    fs::rename(start_, root_ / c.StartFolderName);
+    game_ = root_ / c.GameFolderName;
+    gamejams_ = game_ / "GAMEJAMS";
+    start_ = root_ / c.StartFolderName;
+    fs::current_path(start_);
+    SettingsDocument doc = SampleDocument();
+    doc.CarBitmaps[0].SetText("car1.bmp");
+    Touch(start_ / "car1.bmp");
+    const std::string name = WriteSettings("season.kvd", doc);
+
+    const RunResult result = Run({name, Game(), "/NoOtherJam"});
+
+    EXPECT_EQ(result.Output,
+              Lines({"Version: US English Version 1.0b", "f1gstate.sav updated.", "gp2.exe updated."}));
+    EXPECT_EQ(ReadAt(ExecutablePath(), SpeedLimitOffset, 2), (Bytes{0xD0, 0x40}));
+    EXPECT_EQ(Conversions(), (std::vector<Invocation>{
+                                 Conversion(gamejams_, start_.string() + "/car1.bmp", "williams.jam")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(FolderNames, ExporterFolderNameTest,
+                         ::testing::Values(FolderNameCase{"game_folder_ends_in_a_backslash", "game\\", "start"},
+                                           FolderNameCase{"game_folder_ends_in_a_colon", "game:", "start"},
+                                           FolderNameCase{"start_folder_ends_in_a_backslash", "game", "start\\"}),
+                         CaseName<FolderNameCase>);
 
 // --- old layout --------------------------------------------------------------
 
