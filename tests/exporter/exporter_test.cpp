@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -815,5 +816,66 @@ INSTANTIATE_TEST_SUITE_P(
                                                                        fs::perms::others_read);
                                          }}),
     CaseName<BadOptionsFileCase>);
+
+// --- the program itself -------------------------------------------------------
+
+#ifdef KELVOEXP_PROGRAM
+struct ProgramCase {
+    std::string Name;
+    std::string Parameters;  // as typed after the program name
+    bool WithInterpreter;
+    std::string Expected;
+};
+void PrintTo(const ProgramCase& c, std::ostream* out) { PrintCase(c, out); }
+
+class ExporterProgramTest : public ExporterTest, public ::testing::WithParamInterface<ProgramCase> {};
+
+// The stand-in interpreter takes a while and then speaks on the same output,
+// so its line shows whether the exporter waited for it and had written its
+// own lines first.
+TEST_P(ExporterProgramTest, runs_from_the_command_line_with_comspec_from_the_environment_and_ends_with_zero) {
+    const ProgramCase& c = GetParam();
+    const fs::path talking = root_ / "talking.sh";
+    {
+        std::ofstream script(talking);
+        script << "#!/bin/sh\nsleep 0.2\n'" << comspec_.string() << "' \"$@\"\necho \"converted $3 into $4\"\n";
+    }
+    fs::permissions(talking, fs::perms::owner_all);
+    SettingsDocument doc = SampleDocument();
+    doc.CarBitmaps[0].SetText("car1.bmp");
+    doc.CarBitmaps[1].SetText("missing.bmp");
+    doc.AdditionalJamBitmaps[0].SetText("tarmac.bmp");
+    Touch(gamejams_ / "car1.bmp");
+    Touch(gamejams_ / "tarmac.bmp");
+    WriteSettings("season.kvd", doc);
+    const fs::path output = root_ / "output.txt";
+    const std::string environment = c.WithInterpreter ? "env COMSPEC='" + talking.string() + "'" : "env -u COMSPEC";
+
+    const int status = std::system((environment + " '" KELVOEXP_PROGRAM "' " + c.Parameters + " > '" +
+                                    output.string() + "' 2>&1")
+                                       .c_str());
+
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(output);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), c.Expected);
+    EXPECT_EQ(fs::current_path(), start_);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, ExporterProgramTest,
+    ::testing::Values(ProgramCase{"no_parameters", "", true, UsageText},
+                      ProgramCase{"settings_file_missing", "nothere.kvd ../game", true,
+                                  Lines({"nothere.kvd not found!"})},
+                      ProgramCase{"every_step_with_an_interpreter", "season.kvd ../game", true,
+                                  Lines({"Version: US English Version 1.0b", "f1gstate.sav updated.",
+                                         "gp2.exe updated.", "converted -bcar1.bmp into -jwilliams.jam",
+                                         "missing.bmp don't exist", "converted -btarmac.bmp into -j2tarmac2.jam"})},
+                      ProgramCase{"comspec_unset", "season.kvd ../game /nosav /noexe", false,
+                                  Lines({"Version: US English Version 1.0b", "missing.bmp don't exist"})}),
+    CaseName<ProgramCase>);
+#endif
 
 }  // namespace
