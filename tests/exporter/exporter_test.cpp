@@ -438,6 +438,45 @@ TEST_P(ExporterEarlyEndTest, ends_with_its_line_before_any_game_file_changes) {
 INSTANTIATE_TEST_SUITE_P(Checks, ExporterEarlyEndTest, ::testing::ValuesIn(EarlyEndCases),
                          CaseName<EarlyEndCase>);
 
+// Files that exist but may not be read: the version check and the settings
+// file check still end the run before anything is written.
+struct UnreadableCase {
+    std::string Name;
+    std::function<fs::path(const ExporterTest&)> File;
+    std::string Expected;
+};
+void PrintTo(const UnreadableCase& c, std::ostream* out) { PrintCase(c, out); }
+
+class ExporterUnreadableTest : public ExporterTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(ExporterUnreadableTest, an_unreadable_file_ends_the_run_with_its_line) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores permission bits, so an unreadable file cannot be made";
+    WriteSettings("season.kvd", DocumentWithCarBitmap());
+    Touch(gamejams_ / "car1.bmp");
+    const Bytes executableBefore = ReadAll(ExecutablePath());
+    const Bytes optionsBefore = ReadAll(OptionsPath());
+    const fs::path unreadable = GetParam().File(*this);
+    fs::permissions(unreadable, fs::perms::none);
+
+    const RunResult result = Run({"season.kvd", Game()});
+
+    fs::permissions(unreadable, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(result.Output, GetParam().Expected);
+    EXPECT_EQ(ReadAll(ExecutablePath()), executableBefore);
+    EXPECT_EQ(ReadAll(OptionsPath()), optionsBefore);
+    EXPECT_TRUE(Conversions().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unreadable, ExporterUnreadableTest,
+    ::testing::Values(UnreadableCase{"executable", [](const ExporterTest& test) { return test.ExecutablePath(); },
+                                     Lines({"Not supported GP2 version"})},
+                      UnreadableCase{"settings_file",
+                                     [](const ExporterTest& test) { return test.Start() / "season.kvd"; },
+                                     WithVersion("Error in season.kvd!")}),
+    CaseName<UnreadableCase>);
+
 // --- a full run and the options ---------------------------------------------
 
 TEST_F(ExporterTest, a_current_layout_file_named_bin_updates_both_game_files_and_runs_both_texture_steps) {
