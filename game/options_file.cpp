@@ -1,6 +1,5 @@
 #include "game/options_file.h"
 
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

@@ -1,13 +1,15 @@
 // Version detection on short and odd executables. The input picks a row
 // (byte 0), a file size around that row's name offset (bytes 1..2, signed)
 // and the bytes placed from 8 bytes before the name offset on; the file is
-// sparse, so each run stays cheap. A detected version must be one whose
-// name the file really holds at its offset.
+// sparse, so each run stays cheap. The detected version must be the first
+// row whose whole name the file holds at its offset, and none without one.
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "game/game_version.h"
@@ -35,6 +37,13 @@ bool WriteFile(const std::uint8_t* data, std::size_t size, std::uint64_t fileSiz
     return ::close(fd) == 0 && ok;
 }
 
+bool HoldsName(const kelvo::files::RandomAccessFile& file, const kelvo::game::GameVersionRow& row) {
+    std::string held(row.Name.size(), '\0');
+    return file.ReadAt(row.NameOffset,
+                       std::span(reinterpret_cast<std::uint8_t*>(held.data()), held.size())) &&
+           held == row.Name;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -56,16 +65,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.GameVersion = 9;
     const bool found = game::DetectGameVersion(*file, state);
     if (found != (state.GameVersion != 0)) std::abort();
+    // The first row whose whole name the file holds, or none.
+    std::uint8_t expected = 0;
+    for (std::size_t i = 0; i < game::GameVersions.size() && expected == 0; ++i) {
+        if (HoldsName(*file, game::GameVersions[i])) expected = static_cast<std::uint8_t>(i + 1);
+    }
+    if (state.GameVersion != expected) std::abort();
     if (found) {
-        if (state.GameVersion > game::GameVersions.size()) std::abort();
         const auto& match = game::GameVersions[state.GameVersion - 1u];
         if (state.OffsetShift != match.OffsetShift) std::abort();
-        std::string held(match.Name.size(), '\0');
-        if (!file->ReadAt(match.NameOffset,
-                          std::span(reinterpret_cast<std::uint8_t*>(held.data()), held.size()))) {
-            std::abort();
-        }
-        if (held != match.Name) std::abort();
         if (game::VersionName(state.GameVersion).empty()) std::abort();
     }
     return 0;

@@ -202,6 +202,36 @@ TEST_F(GameExecutable, the_worked_offsets_of_the_shifted_versions_hold_the_writt
     }
 }
 
+TEST_F(GameExecutable, team_tables_grip_records_and_the_laps_copy_sit_at_their_own_offsets) {
+    for (const std::uint8_t index : {3, 4}) {
+        MakeVersion(index);
+        const std::uint32_t s = Shift();
+        const SettingsDocument doc = SampleDocument();
+        state.AllGroups = true;
+        Write(doc);
+        const Bytes race = At(s + 0x1D7814, 28);
+        const Bytes qual = At(s + 0x1D77EC, 28);
+        const Bytes failure = At(s + 0x1D797C, 28);
+        for (std::size_t t = 0; t < TeamCount; ++t) {
+            EXPECT_EQ(Word(race, 2 * t), doc.TeamRacePower[t]) << t;
+            EXPECT_EQ(Word(qual, 2 * t), doc.TeamQualPower[t]) << t;
+            EXPECT_EQ(Word(failure, 2 * t), doc.TeamFailureRate[t]) << t;
+        }
+        const Bytes grips = At(s + 0x1D783C, 160);
+        const Bytes randoms = At(s + 0x1D78DC, 160);
+        for (std::size_t i = 0; i < DriverCount; ++i) {
+            const std::size_t at = 4 * (doc.DriverNumbers[i] - 1u);
+            EXPECT_EQ(Word(grips, at), doc.DriverQualGrip[i]) << "slot " << i;
+            EXPECT_EQ(Word(grips, at + 2), doc.DriverRaceGrip[i]) << "slot " << i;
+            EXPECT_EQ(Word(randoms, at), doc.DriverRandomGrip[i]) << "slot " << i;
+        }
+        for (std::uint32_t r = 0; r < RaceCount; ++r) {
+            EXPECT_EQ(At(s + 0x1DD02F + 7 * r, 1), Bytes{doc.RaceLaps[r]})
+                << "version " << int(index) << " race " << r;
+        }
+    }
+}
+
 TEST_F(GameExecutable, words_are_little_endian_and_car_damage_8193_writes_4096_as_its_half) {
     MakeVersion(1);
     SelectOnly(ImpExpItem::ExeAdditionalOptions);
@@ -285,6 +315,13 @@ TEST_F(GameExecutable, the_reader_rules_tell_set_from_clear_by_the_exact_pattern
         {"no limit: zeros", &SettingsDocument::NoSpeedLimit, 0x091BDB, {0, 0, 0, 0}, 1},
         {"records: clear pattern", &SettingsDocument::SaveRecords, 0x0FB59A, {0x72, 0x38}, 0},
         {"records: other bytes", &SettingsDocument::SaveRecords, 0x0FB59A, {0x72, 0x5C}, 1},
+        // Location 6 still holds 72 5C from the row above; the copy holding
+        // its own clear pattern must not make the flag read as clear.
+        {"records: the copy is not read",
+         &SettingsDocument::SaveRecords,
+         0x1076AA,
+         {0x72, 0x5C},
+         1},
         {"number zero: FF", &SettingsDocument::UseNumberZero, 0x1DC867, {0xFF}, 1},
         {"number zero: 01", &SettingsDocument::UseNumberZero, 0x1DC867, {0x01}, 0},
         {"random power: all five",

@@ -169,6 +169,27 @@ TEST(OptionsImage, every_standard_option_sits_at_its_offset_with_flags_as_ff_and
         std::equal(doc.InitString.Bytes.begin(), doc.InitString.Bytes.end(), image.begin() + 258));
 }
 
+TEST(OptionsImage, team_and_engine_names_and_cockpit_colours_sit_at_their_offsets) {
+    SettingsDocument doc = SampleDocument();
+    doc.TeamNames[13].Bytes.fill('T');  // a full entry ends right before the next one
+    doc.EngineNames[13].Bytes.fill('E');
+    const Bytes image = Encoded(Bytes(Size, 0x5A), doc, AllGroups());
+    for (std::size_t t = 0; t < TeamCount; ++t) {
+        EXPECT_TRUE(std::equal(doc.TeamNames[t].Bytes.begin(), doc.TeamNames[t].Bytes.end(),
+                               image.begin() + 15422 + 13 * t))
+            << "team " << t;
+        EXPECT_TRUE(std::equal(doc.EngineNames[t].Bytes.begin(), doc.EngineNames[t].Bytes.end(),
+                               image.begin() + 15682 + 13 * t))
+            << "engine " << t;
+        EXPECT_EQ(image[14362 + 3 * t], doc.CockpitColors[t].Cockpit) << t;
+        EXPECT_EQ(image[14363 + 3 * t], doc.CockpitColors[t].Mirrors) << t;
+        EXPECT_EQ(image[14364 + 3 * t], doc.CockpitColors[t].Wing) << t;
+    }
+    // Entries 14 to 19 of both tables belong to the game.
+    EXPECT_EQ(image[15422 + 13 * 14], 0x5A);
+    EXPECT_EQ(image[15682 + 13 * 14], 0x5A);
+}
+
 TEST(OptionsImage, flags_read_as_set_only_from_ff_and_the_written_only_copies_are_not_read) {
     Bytes image(Size, 0);
     for (const OptionRow& row : StandardRows()) image[row.Offset] = row.Flag ? 0x01 : 0x42;
