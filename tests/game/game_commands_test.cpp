@@ -145,6 +145,46 @@ TEST_F(GameCommands,
     EXPECT_EQ(Load(out), expected);
 }
 
+TEST_F(GameCommands, each_group_name_imports_exactly_its_own_group) {
+    struct Case {
+        const char* Name;
+        ImpExpItem Group;
+        ImpExpItem File;
+    };
+    const Case cases[] = {
+        {"sav-names", ImpExpItem::SavNames, ImpExpItem::UseSav},
+        {"sav-options", ImpExpItem::SavStandardOptions, ImpExpItem::UseSav},
+        {"sav-cockpit", ImpExpItem::SavCockpitColors, ImpExpItem::UseSav},
+        {"exe-additional", ImpExpItem::ExeAdditionalOptions, ImpExpItem::UseExe},
+        {"exe-laps", ImpExpItem::ExeRaceLaps, ImpExpItem::UseExe},
+        {"exe-pitlane", ImpExpItem::ExePitlaneOrder, ImpExpItem::UseExe},
+        {"exe-pitcrew", ImpExpItem::ExePitCrewColors, ImpExpItem::UseExe},
+        {"exe-aids", ImpExpItem::ExeDrivingAids, ImpExpItem::UseExe},
+        {"exe-performance", ImpExpItem::ExePerformance, ImpExpItem::UseExe},
+    };
+    MakeGame();
+    ASSERT_EQ(Cli({"export", SampleFile(), Game()}).Code, 0);
+    SettingsDocument defaults{};
+    WorkingState fresh;
+    SetDefaults(defaults, fresh);
+    for (const Case& c : cases) {
+        SettingsDocument expected = defaults;
+        WorkingState state;
+        state.Gp2Path = Game() + "/";
+        state.ImpExpSelection.Set(c.Group, true);
+        state.ImpExpSelection.Set(c.File, true);
+        CollectingReporter reporter;
+        game::ImportSelected(expected, state, reporter);
+        ASSERT_TRUE(reporter.Messages.empty()) << c.Name;
+        ASSERT_NE(expected, defaults) << c.Name;
+
+        const std::string out = work.File(std::string(c.Name) + ".kvd");
+        const CliRun run = Cli({"import", Game(), out, "--only", c.Name});
+        EXPECT_EQ(run.Code, 0) << c.Name << run.Err;
+        EXPECT_EQ(Load(out), expected) << c.Name;
+    }
+}
+
 TEST_F(GameCommands, an_unknown_group_is_an_error_that_lists_the_valid_ones) {
     MakeGame();
     const CliRun run =
