@@ -50,6 +50,7 @@ TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state)
     Gp2PathEB->setObjectName(QStringLiteral("Gp2PathEB"));
     Gp2PathEB->setFixedWidth(PathEditWidth);
     OKBtn->setDefault(true);
+    SetCancelButton(CancelBtn);
 
     auto* label = new QLabel(QStringLiteral("GP2 path:"), this);
     label->setBuddy(Gp2PathEB);

@@ -28,6 +28,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random_access_file.h"
+#include "ui/file_chooser.h"
 #include "ui/form_style.h"
 #include "ui/interaction.h"
 
@@ -107,8 +108,8 @@ TMainForm::TMainForm(SettingsDocument& doc, WorkingState& state, QString configu
       FNameEB(new QLabel(this)),
       VersionEB(new QLabel(this)),
       Memo1(new ui::LimitedMemo(static_cast<int>(DescriptionCapacity), this)),
-      OpenDialog1(new QFileDialog(this)),
-      SaveDialog1(new QFileDialog(this)),
+      OpenDialog1(new ui::PatternFileDialog(this)),
+      SaveDialog1(new ui::PatternFileDialog(this)),
       doc_(doc),
       state_(state),
       configurationPath_(std::move(configurationPath)) {
@@ -356,7 +357,7 @@ void TMainForm::PrepareFileDialog(QFileDialog& dialog) const {
     } else if (extension == ".kvt") {
         dialog.selectNameFilter(QString::fromLatin1(TextFilter));
     }
-    dialog.selectFile(QString());
+    dialog.selectFile(QString::fromLatin1(FileNamePattern));
 }
 
 void TMainForm::Open() {

@@ -26,6 +26,8 @@ inline constexpr const char* WrongExtension = "Wrong extension!";
 inline constexpr const char* UnknownVersion = "???";
 inline constexpr const char* BinaryFilter = "Binary (*.kvd)";
 inline constexpr const char* TextFilter = "Text (*.kvt)";
+// What the choosers' name field holds when they open.
+inline constexpr const char* FileNamePattern = "*.kvd;*.kvt";
 
 class TMainForm : public QMainWindow {
     Q_OBJECT

@@ -56,7 +56,8 @@ TImpExpDlg::TImpExpDlg(QWidget* owner, SettingsDocument& doc, WorkingState& stat
     ExeGB->setObjectName(QStringLiteral("ExeGB"));
     BuildLayout();
     ui::MakeFixedDialog(this, DialogSize);
-    // Escape and the close box reject the dialog; "&Close" does the same.
+    // "&Close" is the Escape button; it and the close box reject the dialog.
+    SetCancelButton(BitBtn1);
     connect(UseSavCB, &QCheckBox::clicked, this, &TImpExpDlg::UseExeCBClick);
     connect(UseExeCB, &QCheckBox::clicked, this, &TImpExpDlg::UseExeCBClick);
     connect(BitBtn3, &QPushButton::clicked, this, &TImpExpDlg::BitBtn3Click);

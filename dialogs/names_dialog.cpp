@@ -59,6 +59,7 @@ TNamesDlg::TNamesDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     OKBtn->setDefault(true);
+    SetCancelButton(CancelBtn);
 
     for (std::size_t i = 0; i < EditCount; ++i) {
         Edit[i] = new QLineEdit(this);

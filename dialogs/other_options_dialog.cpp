@@ -61,6 +61,7 @@ TOptions2Dlg::TOptions2Dlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
     setWindowTitle(QStringLiteral("Other Options"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     OKBtn->setDefault(true);
+    SetCancelButton(CancelBtn);
     BuildLayout();
 
     for (QLineEdit* edit : {SpeedLimitEB, HitingWallEB, HitingCarEB, PlayersRaceBhpEB,
@@ -141,9 +142,11 @@ void TOptions2Dlg::FormShow() { ShowValues(OtherOptionsFromDocument(doc_)); }
 
 void TOptions2Dlg::ShowValues(const OtherOptionsValues& values) {
     SetSpeedLimitEnabled(true);
-    SpeedLimitL->setText(QString::fromStdString(SpeedLabelText(values.SpeedLimitMph)));
     // Each text set here runs Change, which places the bar and the labels.
     SpeedLimitEB->setText(QString::number(values.SpeedLimitMph));
+    // The speed label follows the shown mph, not the bar: a stored value
+    // that wraps past 201 mph keeps its own kph text while the bar clamps.
+    SpeedLimitL->setText(QString::fromStdString(SpeedLabelText(values.SpeedLimitMph)));
     HitingWallEB->setText(QString::number(values.WallDamage));
     HitingCarEB->setText(QString::number(values.CarDamage));
     PlayersRaceBhpEB->setText(QString::number(values.PlayerRacePower));

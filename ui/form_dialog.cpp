@@ -1,10 +1,14 @@
 #include "ui/form_dialog.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 #include "ui/form_style.h"
 
 namespace kelvo::ui {
+
+void FormDialog::SetCancelButton(QAbstractButton* button) { cancelButton_ = button; }
 
 void FormDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -14,6 +18,18 @@ void FormDialog::showEvent(QShowEvent* event) {
         CentreOnScreen(this);
         FormShow();
     }
+}
+
+void FormDialog::keyPressEvent(QKeyEvent* event) {
+    // Without a cancel button Esc only rejects, which would skip what the
+    // button's handler remembers (a dialog's page, for one).
+    if (event->matches(QKeySequence::Cancel) && cancelButton_ != nullptr &&
+        cancelButton_->isEnabled()) {
+        event->accept();
+        cancelButton_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace kelvo::ui

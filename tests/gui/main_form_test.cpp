@@ -243,6 +243,7 @@ TEST_F(MainWindowTest, save_as_chooses_the_format_by_the_extension_in_any_case) 
     EXPECT_EQ(second.ObjectName, QStringLiteral("SaveDialog1"));
     EXPECT_EQ(second.Directory, temporary.path());
     EXPECT_EQ(second.NameFilter, QStringLiteral("Binary (*.kvd)"));
+    EXPECT_EQ(second.FileName, QStringLiteral("*.kvd;*.kvt")) << "not the last name chosen";
     EXPECT_EQ(second.DefaultSuffix, QStringLiteral("kvd"));
     EXPECT_EQ(second.Mode, QFileDialog::AcceptSave);
     EXPECT_EQ(second.Filters, (QStringList{"Binary (*.kvd)", "Text (*.kvt)"}));
@@ -315,6 +316,7 @@ TEST_F(MainWindowTest, open_reads_a_settings_file_and_refuses_anything_else) {
     EXPECT_EQ(boxes.FileRequests[1].ObjectName, QStringLiteral("OpenDialog1"));
     EXPECT_EQ(boxes.FileRequests[1].Directory, temporary.path());
     EXPECT_EQ(boxes.FileRequests[1].NameFilter, QStringLiteral("Text (*.kvt)"));
+    EXPECT_EQ(boxes.FileRequests[1].FileName, QStringLiteral("*.kvd;*.kvt"));
     EXPECT_EQ(boxes.FileRequests[1].Files, QFileDialog::ExistingFile);
 }
 

@@ -189,7 +189,7 @@ TEST_F(NamesDialogTest, the_drivers_page_shows_renamed_teams_and_cancel_keeps_th
     EXPECT_TRUE(state.DocumentSaved);
 }
 
-TEST_F(NamesDialogTest, remembers_the_page_of_ok_and_cancel_but_not_of_the_close_box) {
+TEST_F(NamesDialogTest, remembers_the_page_of_ok_cancel_and_escape_but_not_of_the_close_box) {
     {
         const auto dialog = Open();
         EXPECT_EQ(dialog->TabbedNotebook1->currentIndex(), TNamesDlg::TeamsPage);
@@ -208,6 +208,17 @@ TEST_F(NamesDialogTest, remembers_the_page_of_ok_and_cancel_but_not_of_the_close
         dialog->TabbedNotebook1->setCurrentIndex(TNamesDlg::TeamsPage);
         Click(dialog->CancelBtn);
         EXPECT_EQ(TNamesDlg::LastNamesPage, TNamesDlg::TeamsPage);
+    }
+    {
+        // Esc presses the cancel button, so it remembers the page as Cancel does.
+        const auto dialog = Open();
+        dialog->TabbedNotebook1->setCurrentIndex(TNamesDlg::DriversPage);
+        dialog->TeamNameEdit(0)->setText(QStringLiteral("Changed"));
+        QTest::keyClick(dialog->TeamNameEdit(0), Qt::Key_Escape);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_EQ(TNamesDlg::LastNamesPage, TNamesDlg::DriversPage);
+        EXPECT_EQ(doc, original);
     }
 }
 

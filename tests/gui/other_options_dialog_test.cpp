@@ -46,6 +46,8 @@ TEST_F(OtherOptionsTest, the_speed_limit_is_shown_in_mph_and_stored_on_the_324_g
         {65516, "201", "= 321 kph", 65516, false},
         {716, "1", "= 1 kph", 716, false},
         {100, "201", "= 321 kph", 65516, true},
+        // 202 mph: the bar stops at 201, the label keeps the shown mph's text.
+        {391, "201", "= 323 kph", 65516, true},
     };
     for (const SpeedCase& c : cases) {
         SCOPED_TRACE(c.Stored);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -35,14 +36,19 @@ void ScriptedInteraction::ShowInformation(QWidget* /*parent*/, const QString& ti
 
 std::optional<QString> ScriptedInteraction::ChooseFile(QFileDialog& chooser) {
     FileRequests.push_back({chooser.objectName(), chooser.directory().absolutePath(),
-                            chooser.selectedNameFilter(), chooser.defaultSuffix(),
-                            chooser.acceptMode(), chooser.fileMode(), chooser.nameFilters()});
+                            chooser.selectedNameFilter(),
+                            QFileInfo(chooser.selectedFiles().value(0)).fileName(),
+                            chooser.defaultSuffix(), chooser.acceptMode(), chooser.fileMode(),
+                            chooser.nameFilters()});
     if (FileChoices.empty()) {
         ADD_FAILURE() << "unexpected file chooser " << chooser.objectName().toStdString();
         return std::nullopt;
     }
     const std::optional<QString> choice = FileChoices.front();
     FileChoices.pop_front();
+    if (choice) {
+        chooser.selectFile(*choice);  // as a real choice leaves it in the chooser
+    }
     return choice;
 }
 

@@ -23,6 +23,7 @@ public:
         QString ObjectName;
         QString Directory;
         QString NameFilter;
+        QString FileName;  // what the chooser's name field holds
         QString DefaultSuffix;
         QFileDialog::AcceptMode Mode;
         QFileDialog::FileMode Files;

@@ -1,12 +1,14 @@
 // The shared layer: integer conversion, Windows-1252 texts, the limited
-// memo and the edit and scroll bar pairs.
+// memo, the edit and scroll bar pairs and the file chooser.
 
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "scripted_interaction.h"
+#include "ui/file_chooser.h"
 #include "ui/integer_text.h"
 #include "ui/scroll_edit.h"
 #include "ui/text_controls.h"
@@ -122,6 +124,32 @@ TEST_F(ScrollEditPairsTest, an_empty_or_wrong_text_leaves_the_bar_where_it_was) 
     TypeInto(&edit, QStringLiteral("1x"));
     EXPECT_EQ(bar.value(), 1);  // "1" was a number on the way
     EXPECT_EQ(boxes.Errors.back(), QStringLiteral("'1x' is not a valid integer value"));
+}
+
+TEST(PatternFileDialog, accepting_the_preset_pattern_keeps_the_chooser_open) {
+    QTemporaryDir folder;
+    for (const QFileDialog::AcceptMode mode : {QFileDialog::AcceptSave, QFileDialog::AcceptOpen}) {
+        SCOPED_TRACE(mode);
+        ui::PatternFileDialog chooser;
+        chooser.setOption(QFileDialog::DontUseNativeDialog);
+        chooser.setAcceptMode(mode);
+        chooser.setDirectory(folder.path());
+        chooser.selectFile(QStringLiteral("*.kvd;*.kvt"));
+        chooser.open();
+        QMetaObject::invokeMethod(&chooser, "accept");
+        EXPECT_TRUE(chooser.isVisible()) << "a pattern names no file";
+        chooser.reject();
+    }
+    ui::PatternFileDialog chooser;
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setDirectory(folder.path());
+    chooser.selectFile(QStringLiteral("season.kvd"));
+    chooser.open();
+    QMetaObject::invokeMethod(&chooser, "accept");
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
+    EXPECT_EQ(chooser.selectedFiles(), QStringList{QDir(folder.path()).filePath(QStringLiteral("season.kvd"))});
 }
 
 }  // namespace
