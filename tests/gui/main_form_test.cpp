@@ -211,6 +211,38 @@ TEST_F(SaveQuestionTest, yes_saves_first_and_no_goes_on_without_saving) {
     EXPECT_TRUE(ReadFile(configuration).contains("LastFile=\r\n"));
 }
 
+// Yes runs Save, which for a document without a name is Save As; the
+// command goes on when that save dialog is cancelled or names a wrong
+// extension.
+TEST_F(MainWindowTest, yes_goes_on_after_a_save_as_that_saved_nothing) {
+    const QString other = PathIn(QStringLiteral("other.kvd"));
+    SettingsDocument saved;
+    WorkingState savedState;
+    FillSampleDocument(saved, savedState);
+    ASSERT_TRUE(formats::SaveSettingsFile(Bytes(other), saved).Ok());
+    const std::optional<QString> saveChoices[] = {std::nullopt, PathIn(QStringLiteral("a.txt"))};
+    for (const std::optional<QString>& saveChoice : saveChoices) {
+        SCOPED_TRACE(saveChoice.value_or(QStringLiteral("cancelled")).toStdString());
+        WriteConfiguration("");
+        Start();
+        KeyClicks(form->Memo1, QStringLiteral("!"));
+        boxes.Answers = {Answer::Yes};
+        boxes.FileChoices = {saveChoice, other};
+        form->Open();
+        EXPECT_EQ(doc, saved) << "Open went on";
+        EXPECT_EQ(state.LastFile, Bytes(other));
+        EXPECT_TRUE(state.DocumentSaved);
+
+        KeyClicks(form->Memo1, QStringLiteral("!"));
+        state.LastFile.clear();
+        boxes.Answers = {Answer::Yes};
+        boxes.FileChoices = {saveChoice};
+        EXPECT_TRUE(form->close()) << "closing went on";
+        EXPECT_TRUE(boxes.FileChoices.empty());
+        EXPECT_FALSE(QFile::exists(PathIn(QStringLiteral("a.txt"))));
+    }
+}
+
 TEST_F(SaveQuestionTest, a_save_that_fails_names_the_file_and_keeps_the_window_and_the_changes) {
     StartModified();
     ASSERT_TRUE(QFile::remove(lastFile));
