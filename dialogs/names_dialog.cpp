@@ -1,5 +1,7 @@
 #include "dialogs/names_dialog.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -165,7 +167,11 @@ void TNamesDlg::FormShow() {
     }
     for (std::size_t d = 0; d < DriverCount; ++d) {
         ui::SetEditBytes(DriverNameEdit(d), doc_.DriverNames[d].Text());
-        DriverNumberEdit(d)->setText(QString::number(doc_.DriverNumbers[d]));
+        // The limit is for typing: a number a file holds beyond two digits
+        // must show whole, so that OK rejects it instead of storing a cut one.
+        const QString number = QString::number(doc_.DriverNumbers[d]);
+        DriverNumberEdit(d)->setMaxLength(std::max<int>(NumberLength, static_cast<int>(number.size())));
+        DriverNumberEdit(d)->setText(number);
         DriverSelectedBox(d)->setChecked(doc_.DriverSelected[d] != 0);
     }
     TabbedNotebook1->setCurrentIndex(LastNamesPage);

@@ -125,6 +125,18 @@ TEST_F(NamesDialogTest, a_bad_number_is_reported_and_keeps_the_dialog_open_with_
     }
 }
 
+TEST_F(NamesDialogTest, a_stored_number_beyond_two_digits_shows_whole_and_is_rejected_not_cut) {
+    doc.DriverNumbers[5] = 255;
+    original = doc;
+    const auto dialog = Open();
+    EXPECT_EQ(dialog->DriverNumberEdit(5)->text(), QStringLiteral("255"));
+    EXPECT_EQ(dialog->DriverNumberEdit(4)->maxLength(), 2);
+    Click(dialog->OKBtn);
+    EXPECT_EQ(boxes.Errors, std::vector<QString>{QStringLiteral("Driver number must be between 0-40.")});
+    EXPECT_EQ(QApplication::focusWidget(), dialog->DriverNumberEdit(5));
+    EXPECT_EQ(doc, original);
+}
+
 TEST_F(NamesDialogTest, a_number_used_by_an_earlier_team_is_a_duplicate_and_takes_the_focus) {
     const auto dialog = Open();
     TypeInto(dialog->DriverNumberEdit(5), QStringLiteral("1"));  // team 3, second driver
