@@ -421,7 +421,8 @@ FileType DetectFileType(const std::string& path) {
 }
 
 void ReadCurrentLayout(std::span<const std::uint8_t> image, SettingsDocument& doc) {
-    assert(image.size() == CurrentLayoutSize);
+    // Every offset below trusts this one check of the whole image.
+    if (image.size() != CurrentLayoutSize) return;
     MapCurrentLayout(ImageIn(image), doc);
     doc.AdditionalJamBitmaps.back().Bytes.back() = 0;
 }
@@ -434,7 +435,7 @@ std::vector<std::uint8_t> WriteCurrentLayout(const SettingsDocument& doc) {
 }
 
 void ReadOldLayout(std::span<const std::uint8_t> image, SettingsDocument& doc) {
-    assert(image.size() == OldLayoutSize);
+    if (image.size() != OldLayoutSize) return;
     ReadOldStandardOptions(image, doc);
     ReadOldDrivers(image, doc);
     for (std::size_t t = 0; t < TeamCount; ++t) {
@@ -453,7 +454,7 @@ void ReadOldLayout(std::span<const std::uint8_t> image, SettingsDocument& doc) {
 }
 
 void ReadOldLayoutExtraJamPaths(std::span<const std::uint8_t> image, SettingsDocument& doc) {
-    assert(image.size() == OldLayoutSize);
+    if (image.size() != OldLayoutSize) return;
     for (std::size_t j = 0; j < OldLayoutExtraJamSlots; ++j) {
         CopyRaw(image, old::ExtraJamBitmaps + j * PathSize, doc.AdditionalJamBitmaps[j].Bytes);
     }

@@ -29,7 +29,8 @@ FileType DetectFileType(const std::string& path);
 // The size-and-signature test alone, whatever the name.
 FileType ClassifyBinaryImage(std::span<const std::uint8_t> firstBytes, std::uint64_t fileSize);
 
-// Image readers: the span must hold exactly the layout's size.
+// Image readers: a span of any other size than the layout's is not that
+// layout, and the document is left as it was.
 void ReadCurrentLayout(std::span<const std::uint8_t> image, SettingsDocument& doc);
 void ReadOldLayout(std::span<const std::uint8_t> image, SettingsDocument& doc);
 std::vector<std::uint8_t> WriteCurrentLayout(const SettingsDocument& doc);

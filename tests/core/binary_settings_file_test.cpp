@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "document/defaults.h"
 #include "formats/binary_settings_file.h"
@@ -50,6 +51,126 @@ TEST(CurrentLayout, PutsFieldsAtTheirOffsets) {
     EXPECT_EQ(image[3261 + 27], 1);                // DriverSelected of slot 27
     EXPECT_EQ(image[3289 + 52 * 80], 79);          // last path slot's length
     EXPECT_EQ(image[CurrentLayoutSize - 1], 'z');  // its 78th character ends the file
+}
+
+// Reader and writer share one map, so a round trip cannot catch two fields
+// that trade places; every field's bytes are checked where the file keeps them.
+TEST(CurrentLayout, KeepsEveryFieldAtItsOwnOffset) {
+    const SettingsDocument doc = testing::PatternedDocument();
+    const Image image = WriteCurrentLayout(doc);
+    using Bytes = std::vector<std::uint8_t>;
+    const auto le = [](auto words) {
+        Bytes out;
+        for (std::uint16_t w : words) {
+            out.push_back(static_cast<std::uint8_t>(w & 0xFF));
+            out.push_back(static_cast<std::uint8_t>(w >> 8));
+        }
+        return out;
+    };
+    const auto raw = [](const auto& fields) {
+        Bytes out;
+        for (const auto& f : fields) out.insert(out.end(), f.Bytes.begin(), f.Bytes.end());
+        return out;
+    };
+    const auto& a = doc.AdvancedOptions;
+    const auto& s = doc.SoundVolumes;
+    const auto& p = doc.PrinterLinkOptions;
+    Bytes cockpit;
+    for (const auto& c : doc.CockpitColors) cockpit.insert(cockpit.end(), {c.Cockpit, c.Mirrors, c.Wing});
+    Bytes aids;
+    for (const auto& level : doc.DrivingAids) aids.insert(aids.end(), level.begin(), level.end());
+    Bytes crew;
+    for (const auto& team : doc.PitCrewColors) crew.insert(crew.end(), team.begin(), team.end());
+    Bytes jams = raw(doc.AdditionalJamBitmaps);
+    jams.pop_back();
+
+    struct Row {
+        const char* Field;
+        std::size_t Offset;
+        Bytes Expected;
+    };
+    const Row rows[] = {
+        {"AdvancedOptions", 8, {a.MenuDelay, a.MouseSpeed, a.UseBiosPalette, a.FadeSpeed, a.DateFormat,
+                                a.UseHddSwap, a.DisableJoystick, a.ShowDistance}},
+        {"SoundVolumes", 16, {s.MusicVolume, s.BackgroundMusic, s.EngineVolume, s.SkidVolume, s.EffectsVolume}},
+        {"PrinterLinkOptions", 21, {p.PrinterType, p.SendAtEndOfLine, p.PrinterPort, p.SendFormFeed, p.LinkType,
+                                    p.ModemLink, p.DialUsing, p.DirectLink, p.CommPort, p.BaudRate}},
+        {"DialNumber", 31, raw(std::array{doc.DialNumber})},
+        {"InitString", 71, raw(std::array{doc.InitString})},
+        {"quick race, race, pit stop", 112,
+         {doc.QuickRaceGridPosition, doc.QuickRaceTrack, doc.QuickRaceLength, doc.MultiplayerTurns,
+          doc.OppositionStandard, doc.OppositionSpread, doc.RaceLength, doc.QualifyingTime, doc.PracticeTime,
+          doc.PlayerCarsOnly, doc.PitAutomatic, doc.PitDecideAtStart, doc.CarRealism}},
+        {"DriverNumbers", 125, Bytes(doc.DriverNumbers.begin(), doc.DriverNumbers.end())},
+        {"DriverNames", 153, raw(doc.DriverNames)},
+        {"TeamNames", 825, raw(doc.TeamNames)},
+        {"EngineNames", 1007, raw(doc.EngineNames)},
+        {"CockpitColors", 1189, cockpit},
+        {"CarBitmaps", 1231, raw(doc.CarBitmaps)},
+        {"HelmetsBitmap", 2351, raw(std::array{doc.HelmetsBitmap})},
+        {"SpeedLimit", 2431, le(std::array{doc.SpeedLimit})},
+        {"NoSpeedLimit", 2433, {doc.NoSpeedLimit}},
+        {"WallDamage, CarDamage", 2434, le(std::array{doc.WallDamage, doc.CarDamage})},
+        {"RaceLaps", 2438, Bytes(doc.RaceLaps.begin(), doc.RaceLaps.end())},
+        {"PitlaneOrder", 2454, Bytes(doc.PitlaneOrder.begin(), doc.PitlaneOrder.end())},
+        {"DrivingAids", 2468, aids},
+        {"SaveRecords", 2503, {doc.SaveRecords}},
+        {"TeamRacePower", 2504, le(doc.TeamRacePower)},
+        {"TeamQualPower", 2532, le(doc.TeamQualPower)},
+        {"TeamFailureRate", 2560, le(doc.TeamFailureRate)},
+        {"DriverQualGrip", 2588, le(doc.DriverQualGrip)},
+        {"DriverRaceGrip", 2644, le(doc.DriverRaceGrip)},
+        {"DriverRandomGrip", 2700, le(doc.DriverRandomGrip)},
+        {"Description", 2756, raw(std::array{doc.Description})},
+        {"PitCrewColors", 3012, crew},
+        {"UseNumberZero", 3236, {doc.UseNumberZero}},
+        {"PlayerRacePower, PlayerQualPower", 3237, le(std::array{doc.PlayerRacePower, doc.PlayerQualPower})},
+        {"RandomPower, ShowCcFuel", 3241, {doc.RandomPower, doc.ShowCcFuel}},
+        {"PlayerCarWeight, ComputerCarWeight", 3243, le(std::array{doc.PlayerCarWeight, doc.ComputerCarWeight})},
+        {"HighNose", 3247, Bytes(doc.HighNose.begin(), doc.HighNose.end())},
+        {"DriverSelected", 3261, Bytes(doc.DriverSelected.begin(), doc.DriverSelected.end())},
+        {"AdditionalJamBitmaps", 3289, jams},
+    };
+    std::size_t covered = 8;
+    for (const Row& row : rows) {
+        ASSERT_LE(row.Offset + row.Expected.size(), image.size()) << row.Field;
+        EXPECT_EQ(Bytes(image.begin() + static_cast<std::ptrdiff_t>(row.Offset),
+                        image.begin() + static_cast<std::ptrdiff_t>(row.Offset + row.Expected.size())),
+                  row.Expected)
+            << row.Field;
+        EXPECT_EQ(row.Offset, covered) << row.Field << " leaves a gap or overlaps";
+        covered = row.Offset + row.Expected.size();
+    }
+    EXPECT_EQ(covered, CurrentLayoutSize);
+}
+
+// The image readers are handed whatever a caller has; a span of the wrong
+// size is not that layout and must leave the document as it was.
+TEST(ImageReaders, LeaveTheDocumentAloneForAnImageOfTheWrongSize) {
+    const SettingsDocument before = testing::PatternedDocument();
+    const Image current = WriteCurrentLayout(testing::DefaultDocument());
+    const Image old(OldLayoutSize, 0xFF);
+    struct Case {
+        const char* What;
+        Image Bytes;
+        void (*Read)(std::span<const std::uint8_t>, SettingsDocument&);
+    };
+    const Case cases[] = {
+        {"current, truncated", Image(current.begin(), current.end() - 1), ReadCurrentLayout},
+        {"current, empty", Image{}, ReadCurrentLayout},
+        {"current, oversized", [&] { Image i = current; i.push_back(0); return i; }(), ReadCurrentLayout},
+        {"old, truncated", Image(old.begin(), old.begin() + 18000), ReadOldLayout},
+        {"old, oversized", Image(OldLayoutSize + 1, 0xFF), ReadOldLayout},
+        {"old extra paths, truncated", Image(old.begin(), old.begin() + 17200), ReadOldLayoutExtraJamPaths},
+    };
+    for (const Case& c : cases) {
+        // A heap copy of the exact size, so a read past it is caught.
+        const auto exact = std::make_unique<std::uint8_t[]>(c.Bytes.size() + 1);
+        std::copy(c.Bytes.begin(), c.Bytes.end(), exact.get());
+        SettingsDocument doc = before;
+        c.Read(std::span<const std::uint8_t>(exact.get(), c.Bytes.size()), doc);
+        EXPECT_TRUE(doc == before) << c.What;
+    }
 }
 
 TEST(CurrentLayout, ReadingSetsTheByteTheFileLacksToZero) {

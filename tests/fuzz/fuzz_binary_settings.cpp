@@ -1,5 +1,7 @@
-// Any bytes, classified as a file of that size would be, then read with the
-// reader the classification picks; the image reread must round-trip.
+// Any bytes, given to every image reader, which must leave the document
+// alone unless the size is its layout's; then classified as a file of that
+// size would be and read with the reader the classification picks; the
+// image reread must round-trip.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -10,6 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kelvo::formats;
     const std::span<const std::uint8_t> input(data, size);
     kelvo::SettingsDocument doc{};
+    kelvo::SettingsDocument probe{};
+    ReadCurrentLayout(input, probe);
+    if (size != CurrentLayoutSize && !(probe == doc)) std::abort();
+    probe = {};
+    ReadOldLayout(input, probe);
+    ReadOldLayoutExtraJamPaths(input, probe);
+    if (size != OldLayoutSize && !(probe == doc)) std::abort();
     switch (ClassifyBinaryImage(input, size)) {
         case FileType::BinaryV212: {
             ReadCurrentLayout(input, doc);
