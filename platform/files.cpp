@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,23 +73,35 @@ int ReplacementRefusal(const std::string& path) {
     return (info.st_mode & AnyWriteBit) == 0 ? EACCES : 0;
 }
 
+// The temporary name must fit where the target's name fits, so a long name
+// is shortened in it; the random part keeps it unique.
 std::string TemporaryPattern(const std::string& path) {
+    constexpr std::string_view Prefix = ".kelvo-";
+    constexpr std::string_view Suffix = ".XXXXXX";
+    constexpr std::size_t NameRoom = NAME_MAX - Prefix.size() - Suffix.size();
     const std::string_view folder = paths::FolderPart(path);
-    return std::string(folder) + ".kelvo-" + std::string(paths::FileNamePart(path)) + ".XXXXXX";
+    const std::string_view name = paths::FileNamePart(path).substr(0, NameRoom);
+    return std::string(folder) + std::string(Prefix) + std::string(name) + std::string(Suffix);
 }
 
 }  // namespace
 
 ReadResult ReadFile(const std::string& path, std::size_t maxBytes) {
     ReadResult result;
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a named pipe waits for a writer; what is
+    // not a regular file is refused before anything is read from it.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.Get() < 0) {
         result.Error = SystemReason(errno);
         return result;
     }
     struct stat info {};
-    if (::fstat(fd.Get(), &info) == 0 && S_ISDIR(info.st_mode)) {
-        result.Error = SystemReason(EISDIR);
+    if (::fstat(fd.Get(), &info) != 0) {
+        result.Error = SystemReason(errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.Error = SystemReason(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
         return result;
     }
     std::uint8_t chunk[65536];

@@ -17,7 +17,8 @@ struct ReadResult {
     std::string Error;  // the system's reason when !Ok
 };
 
-// Reads at most maxBytes bytes from the start of the file.
+// Reads at most maxBytes bytes from the start of a regular file; a folder,
+// a named pipe or a device is refused at once.
 ReadResult ReadFile(const std::string& path, std::size_t maxBytes = SIZE_MAX);
 
 struct WriteResult {

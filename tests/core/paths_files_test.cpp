@@ -2,8 +2,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
+#include <fcntl.h>
+#include <limits.h>
 
+#include <chrono>
+#include <filesystem>
+#include <future>
+
+#include "formats/binary_settings_file.h"
+#include "formats/settings_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "test_documents.h"
@@ -56,6 +63,17 @@ TEST(WriteFileAtomically, ReplacesTheFileKeepsItsPermissionsAndLeavesNoTemporary
     ASSERT_EQ(::stat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"season.kvd"});
+}
+
+TEST(WriteFileAtomically, WritesAFileWhoseNameIsAsLongAsTheSystemAllows) {
+    testing::TempFolder folder;
+    const std::string name = std::string(NAME_MAX - 4, 's') + ".kvd";
+    const std::string text = "whole";
+    const auto result =
+        files::WriteFileAtomically(folder.Path(name), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), 5));
+    ASSERT_TRUE(result.Ok) << result.Error;
+    EXPECT_EQ(testing::ReadBytes(folder.Path(name)), "whole");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{name});
 }
 
 TEST(WriteFileAtomically, FailsWithTheSystemsReasonWhenTheFolderIsMissing) {
@@ -120,6 +138,43 @@ TEST(ReadFile, ReadsAtMostTheAskedBytesAndReportsAMissingFile) {
     EXPECT_FALSE(missing.Ok);
     EXPECT_EQ(missing.Error, "No such file or directory");
     EXPECT_FALSE(files::ReadFile(folder.Root().string()).Ok);
+}
+
+// A named pipe that happens to carry a settings extension would stop the
+// program in open() or read() until some other process writes to it; only
+// regular files are read.
+TEST(ReadFile, ReturnsAtOnceForANamedPipe) {
+    testing::TempFolder folder;
+    const std::string pipe = folder.Path("pipe.kvd");
+    const std::string textPipe = folder.Path("pipe.kvt");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(textPipe.c_str(), 0600), 0);
+
+    struct Outcome {
+        bool ReadOk;
+        formats::FileType Detected;
+        bool Loaded;
+    };
+    auto run = std::async(std::launch::async, [&] {
+        SettingsDocument doc{};
+        return Outcome{files::ReadFile(pipe).Ok, formats::DetectFileType(pipe),
+                       formats::LoadSettingsFile(textPipe, doc).Ok()};
+    });
+    if (run.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Give the blocked reader a writer that goes away, so the test ends.
+        for (int i = 0; i < 3 && run.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready; ++i) {
+            for (const std::string& p : {pipe, textPipe}) {
+                const int fd = ::open(p.c_str(), O_RDWR | O_NONBLOCK);
+                if (fd >= 0) ::close(fd);
+            }
+        }
+        ADD_FAILURE() << "reading a named pipe blocked";
+    }
+    const Outcome outcome = run.get();
+    EXPECT_FALSE(outcome.ReadOk);
+    EXPECT_EQ(outcome.Detected, formats::FileType::NotRecognised);
+    // A ".kvt" is text by its name; what cannot be read reads as no keys.
+    EXPECT_TRUE(outcome.Loaded);
 }
 
 }  // namespace
