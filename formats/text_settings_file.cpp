@@ -300,8 +300,10 @@ public:
     }
 
 private:
+    // The reader trims blanks around a value, so none are written: the file
+    // keeps "key=value" and reads back as it was written.
     void Set(std::string_view section, std::string_view key, std::string value) {
-        ini_.Set(section, key, SingleLine(std::move(value)));
+        ini_.Set(section, key, ini::TrimBlanks(SingleLine(std::move(value))));
     }
 
     template <class... Numbers>

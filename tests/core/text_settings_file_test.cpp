@@ -107,6 +107,29 @@ TEST(TextSettingsWriter, KeepsADescriptionWithLineBreaksOnOneLine) {
     EXPECT_EQ(WriteTextSettings(read), WriteTextSettings(expected));
 }
 
+// The reader trims the blanks around a value, so the writer leaves none to
+// trim: no blank follows "=", and a file read back writes the same again.
+TEST(TextSettingsWriter, LeavesNoBlanksAroundAValue) {
+    struct Case {
+        const char* Description;
+        const char* Line;
+    };
+    const Case cases[] = {
+        {" lead", "Description=lead"},       {"trail\t", "Description=trail"},
+        {"end\r", "Description=end"},        {"\r\nstart", "Description=start"},
+        {" in side ", "Description=in side"}, {"\t", "Description="},
+    };
+    for (const Case& c : cases) {
+        SettingsDocument doc = testing::DefaultDocument();
+        doc.Description.SetText(c.Description);
+        const std::string text = WriteTextSettings(doc);
+        const auto lines = Lines(text);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[1], c.Line) << '"' << c.Description << '"';
+        EXPECT_TRUE(WriteTextSettings(ReadOverDefaults(text)) == text) << "rewritten differently: " << c.Description;
+    }
+}
+
 TEST(TextSettingsRoundTrip, ReproducesEveryFieldUpToTheFormatsLosses) {
     SettingsDocument doc = testing::PatternedDocument();
     // Texts of printable characters without commas, so lists do not shift.

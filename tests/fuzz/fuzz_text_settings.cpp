@@ -1,6 +1,7 @@
 // Any text read as a text settings file; whatever the document then holds,
 // the writer must produce a well-formed file: only section lines, key=value
-// lines and empty lines, every one ended by CRLF, the same count each time.
+// lines without blanks around the value and empty lines, every one ended by
+// CRLF, the same count each time; and that file, read back, writes the same.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -17,7 +18,13 @@ std::size_t CheckedLineCount(const std::string& text) {
         if (end == std::string::npos) std::abort();
         const std::string_view line(text.data() + start, end - start);
         if (line.find_first_of("\r\n") != std::string_view::npos) std::abort();
-        if (!line.empty() && line.front() != '[' && line.find('=') == std::string_view::npos) std::abort();
+        if (!line.empty() && line.front() != '[') {
+            const std::size_t equals = line.find('=');
+            if (equals == std::string_view::npos) std::abort();
+            const std::string_view value = line.substr(equals + 1);
+            const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+            if (!value.empty() && (blank(value.front()) || blank(value.back()))) std::abort();
+        }
         ++lines;
         start = end + 2;
     }
@@ -31,6 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::size_t expectedLines = CheckedLineCount(WriteTextSettings(kelvo::SettingsDocument{}));
     kelvo::SettingsDocument doc{};
     ReadTextSettings(std::string_view(reinterpret_cast<const char*>(data), size), doc);
-    if (CheckedLineCount(WriteTextSettings(doc)) != expectedLines) std::abort();
+    const std::string written = WriteTextSettings(doc);
+    if (CheckedLineCount(written) != expectedLines) std::abort();
+    ReadTextSettings(written, doc);
+    if (WriteTextSettings(doc) != written) std::abort();
     return 0;
 }
