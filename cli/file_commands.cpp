@@ -4,14 +4,18 @@
 #include "document/defaults.h"
 #include "formats/settings_file.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace kelvo::cli {
 
 bool LoadInput(const std::string& path, SettingsDocument& doc, std::ostream& err) {
-    // A missing file is not a settings file, whatever its name says; one that
-    // is there but cannot be read gets the system's reason, since the text
-    // reader alone would take it for a file without keys.
-    if (files::IsRegularFile(path)) {
+    // A missing file is not a settings file, whatever its name says, and
+    // neither is one whose extension the classification rejects unopened.
+    // A settings file that is there but cannot be read gets the system's
+    // reason, since the text reader alone would take it for one without keys.
+    const std::string extension = paths::ExtensionLower(path);
+    const bool settingsName = extension == ".kvd" || extension == ".kvt";
+    if (settingsName && files::IsRegularFile(path)) {
         const files::ReadResult probe = files::ReadFile(path, 0);
         if (!probe.Ok) {
             err << path << ": " << probe.Error << "\n";

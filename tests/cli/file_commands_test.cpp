@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "cli/commands.h"
@@ -109,6 +110,26 @@ TEST(CliConvert, NamesTheFileAndTheReasonWhenItCannotRead) {
     const CliRun run = Cli({"convert", source, folder.Path("b.kvd")});
     EXPECT_EQ(run.Exit, 1);
     EXPECT_EQ(run.Err, source + ": Permission denied\n");
+}
+
+TEST(CliConvert, ClassifiesAnUnreadableInputByItsNameBeforeOpeningIt) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    testing::TempFolder folder;
+    struct Case {
+        const char* Name;
+        bool NamesTheReason;  // else "Error in file!"
+    };
+    // Only the two settings extensions lead to opening the file.
+    const Case cases[] = {{"locked.kvd", true}, {"locked.KVT", true}, {"locked.txt", false}, {"locked", false}};
+    for (const Case& c : cases) {
+        const std::string source = folder.Path(c.Name);
+        testing::WriteBytes(source, "[General]\r\n");
+        ASSERT_EQ(::chmod(source.c_str(), 0), 0);
+        const CliRun run = Cli({"convert", source, folder.Path("b.kvd")});
+        EXPECT_EQ(run.Exit, 1) << c.Name;
+        EXPECT_EQ(run.Err, c.NamesTheReason ? source + ": Permission denied\n" : "Error in file!\n") << c.Name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("b.kvd")));
 }
 
 TEST(Cli, AnswersHelpVersionAndWrongUsage) {
