@@ -10,15 +10,21 @@
 namespace kelvo::files {
 
 std::optional<RandomAccessFile> RandomAccessFile::Open(const std::string& path, Mode mode, int* error) {
-    const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+    // O_NONBLOCK keeps open() from waiting on a named pipe, which is then
+    // refused; it changes nothing for the regular file that is accepted.
+    const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
     const int fd = ::open(path.c_str(), flags);
     if (fd < 0) {
         if (error != nullptr) *error = errno;
         return std::nullopt;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        if (error != nullptr) *error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    const int reason = ::fstat(fd, &info) != 0 ? errno
+                       : S_ISDIR(info.st_mode) ? EISDIR
+                       : !S_ISREG(info.st_mode) ? EINVAL
+                                                : 0;
+    if (reason != 0) {
+        if (error != nullptr) *error = reason;
         ::close(fd);
         return std::nullopt;
     }

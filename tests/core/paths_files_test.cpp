@@ -13,6 +13,7 @@
 #include "formats/settings_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/random_access_file.h"
 #include "test_documents.h"
 
 namespace kelvo {
@@ -140,6 +141,23 @@ TEST(ReadFile, ReadsAtMostTheAskedBytesAndReportsAMissingFile) {
     EXPECT_FALSE(files::ReadFile(folder.Root().string()).Ok);
 }
 
+// Runs work on its own thread; should it block on one of the named pipes,
+// gives each a writer that goes away, so the test fails instead of hanging.
+template <class Work>
+auto WithoutBlockingOn(const std::vector<std::string>& pipes, Work work) {
+    auto run = std::async(std::launch::async, work);
+    if (run.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        for (int i = 0; i < 3 && run.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready; ++i) {
+            for (const std::string& p : pipes) {
+                const int fd = ::open(p.c_str(), O_RDWR | O_NONBLOCK);
+                if (fd >= 0) ::close(fd);
+            }
+        }
+        ADD_FAILURE() << "blocked on a named pipe";
+    }
+    return run.get();
+}
+
 // A named pipe that happens to carry a settings extension would stop the
 // program in open() or read() until some other process writes to it; only
 // regular files are read.
@@ -155,26 +173,40 @@ TEST(ReadFile, ReturnsAtOnceForANamedPipe) {
         formats::FileType Detected;
         bool Loaded;
     };
-    auto run = std::async(std::launch::async, [&] {
+    const Outcome outcome = WithoutBlockingOn({pipe, textPipe}, [&] {
         SettingsDocument doc{};
         return Outcome{files::ReadFile(pipe).Ok, formats::DetectFileType(pipe),
                        formats::LoadSettingsFile(textPipe, doc).Ok()};
     });
-    if (run.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-        // Give the blocked reader a writer that goes away, so the test ends.
-        for (int i = 0; i < 3 && run.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready; ++i) {
-            for (const std::string& p : {pipe, textPipe}) {
-                const int fd = ::open(p.c_str(), O_RDWR | O_NONBLOCK);
-                if (fd >= 0) ::close(fd);
-            }
-        }
-        ADD_FAILURE() << "reading a named pipe blocked";
-    }
-    const Outcome outcome = run.get();
     EXPECT_FALSE(outcome.ReadOk);
     EXPECT_EQ(outcome.Detected, formats::FileType::NotRecognised);
     // A ".kvt" is text by its name; what cannot be read reads as no keys.
     EXPECT_TRUE(outcome.Loaded);
+}
+
+TEST(RandomAccessFile, OpensOnlyARegularFileAndSaysWhyNot) {
+    testing::TempFolder folder;
+    const std::string pipe = folder.Path("gp2.exe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    struct Case {
+        std::string Path;
+        files::RandomAccessFile::Mode Mode;
+        int Error;
+    };
+    const Case cases[] = {
+        {pipe, files::RandomAccessFile::Mode::Read, EINVAL},
+        {pipe, files::RandomAccessFile::Mode::ReadWrite, EINVAL},
+        {folder.Root().string(), files::RandomAccessFile::Mode::Read, EISDIR},
+        {folder.Path("missing.exe"), files::RandomAccessFile::Mode::Read, ENOENT},
+    };
+    for (const Case& c : cases) {
+        const int error = WithoutBlockingOn({pipe}, [&] {
+            int reason = 0;
+            const bool opened = files::RandomAccessFile::Open(c.Path, c.Mode, &reason).has_value();
+            return opened ? -1 : reason;
+        });
+        EXPECT_EQ(error, c.Error) << c.Path;
+    }
 }
 
 }  // namespace
