@@ -76,6 +76,54 @@ TEST(TextSettingsWriter, WritesEveryKeyOnceInTableOrder) {
     EXPECT_EQ(keys, 2u + 14 * 7 + 3 + 3 + 2 + 4 + 8 + 5 + 8 + 4 + 8 + 12 + 16 + 14 + 5 + 53);
 }
 
+// Reader and writer share their key names, so a misspelt key would still
+// round-trip; the file's keys are checked letter by letter, in their order.
+TEST(TextSettingsWriter, SpellsEveryKeyAsOtherToolsExpectIt) {
+    std::vector<std::string> expected = {"[General]", "Description", "Helmets"};
+    for (int t = 1; t <= 14; ++t) {
+        expected.push_back("[Team" + std::to_string(t) + "]");
+        for (const char* key : {"Name", "Bitmap", "Cockpit colors", "Pit crew colors", "Team performance",
+                                "1st Driver", "2nd Driver"}) {
+            expected.push_back(key);
+        }
+    }
+    const std::vector<std::vector<std::string>> singles = {
+        {"[Quick race]", "Track", "Starting position", "Length"},
+        {"[Race]", "Practice time", "Qualifying time", "Race length"},
+        {"[Pitstop]", "Automatic", "Decide at race start"},
+        {"[Options]", "Number of turns in multiplayer mode", "Opposition standard", "Opposition spread",
+         "Player cars only"},
+        {"[Advanced]", "Show distance", "Date format", "Use HDD swap file", "Use BIOS for palette",
+         "Mouse speed in menus", "Disable joystick in menus", "Menu delay time", "Fade speed"},
+        {"[Music]", "Music volume", "Background music", "Car engine volume", "car skid volume",
+         "Sound effect volume"},
+        {"[Link]", "Comm port", "Baud rate", "Link type", "Direct link", "Modem link", "Dial using", "Dial number",
+         "Init string"},
+        {"[Printer]", "Printer type", "Printer port", "Send at end of line", "Send form feed after print"},
+        {"[Car realism]", "Suspension failure", "Loose wheel", "Puncture", "Engine failure", "Transmission problem",
+         "Oil or water leaks", "Throttle or breaking problem", "Electrical problem"},
+        {"[Aditional options]", "Speed limit", "No speed limit", "Wall hiting damage", "Car hiting damage",
+         "Player's race power", "Player's qual. power", "Player's car weight", "Computer car weight",
+         "Save records", "Use number 0", "Random power", "See computer car fuel load"},
+    };
+    for (const auto& group : singles) expected.insert(expected.end(), group.begin(), group.end());
+    const auto numbered = [&](const char* section, const char* key, int count) {
+        expected.push_back(section);
+        for (int i = 1; i <= count; ++i) expected.push_back(key + std::to_string(i));
+    };
+    numbered("[Number of laps in 100% races]", "Race", 16);
+    numbered("[Pitlane order]", "Team", 14);
+    numbered("[Driving aids]", "Level", 5);
+    numbered("[Aditional jam files]", "Jam", 53);
+
+    std::vector<std::string> written;
+    for (const std::string& line : Lines(WriteTextSettings(testing::DefaultDocument()))) {
+        if (line.empty()) continue;
+        written.push_back(line.front() == '[' ? line : line.substr(0, line.find('=')));
+    }
+    EXPECT_EQ(written, expected);
+}
+
 TEST(TextSettingsWriter, ShowsValuesInTheUsersForm) {
     SettingsDocument doc = testing::DefaultDocument();
     doc.SpeedLimit = 16600;
