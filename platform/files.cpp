@@ -178,8 +178,10 @@ std::optional<std::string> FindEntryIgnoringCase(const std::string& folder, cons
     std::vector<std::string> matches;
     std::error_code error;
     const std::filesystem::path where = folder.empty() ? std::filesystem::path(".") : std::filesystem::path(folder);
-    for (const auto& entry : std::filesystem::directory_iterator(where, error)) {
-        const std::string entryName = entry.path().filename().string();
+    // Stepped with an error code: a folder that vanishes or cannot be read
+    // part way simply ends the search.
+    for (std::filesystem::directory_iterator it(where, error), end; !error && it != end; it.increment(error)) {
+        const std::string entryName = it->path().filename().string();
         if (paths::ToLowerAscii(entryName) != wanted) continue;
         const std::string candidate = paths::Join(folder, entryName);
         if (hasKind(candidate)) matches.push_back(candidate);

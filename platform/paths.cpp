@@ -43,7 +43,9 @@ std::string ExtensionLower(std::string_view path) { return ToLowerAscii(Extensio
 
 std::string Join(std::string_view folder, std::string_view name) {
     std::string out(folder);
-    if (!out.empty() && !IsFolderBreak(out.back())) out += Separator;
+    // Only the platform's own separator ends a folder here: a name ending in
+    // '\\' or ':' is an ordinary name on this system.
+    if (!out.empty() && out.back() != Separator) out += Separator;
     out += name;
     return out;
 }

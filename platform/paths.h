@@ -23,7 +23,7 @@ std::string ToUpperAscii(std::string_view text);
 std::string ExtensionLower(std::string_view path);
 
 // folder + separator + name; no separator is added when the folder is empty
-// or already ends in a folder break.
+// or already ends in the platform separator.
 std::string Join(std::string_view folder, std::string_view name);
 
 }  // namespace kelvo::paths

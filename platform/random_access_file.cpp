@@ -19,9 +19,13 @@ std::optional<RandomAccessFile> RandomAccessFile::Open(const std::string& path, 
         return std::nullopt;
     }
     struct stat info {};
+    // A file without any write bit is write-protected by its owner; a
+    // privileged user whom open() lets through does not patch it either.
+    constexpr mode_t AnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
     const int reason = ::fstat(fd, &info) != 0 ? errno
                        : S_ISDIR(info.st_mode) ? EISDIR
                        : !S_ISREG(info.st_mode) ? EINVAL
+                       : (mode == Mode::ReadWrite && (info.st_mode & AnyWriteBit) == 0) ? EACCES
                                                 : 0;
     if (reason != 0) {
         if (error != nullptr) *error = reason;

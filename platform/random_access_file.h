@@ -14,7 +14,8 @@ class RandomAccessFile {
 public:
     enum class Mode { Read, ReadWrite };
 
-    // Opens an existing regular file; errno-style reason in error() on failure.
+    // Opens an existing regular file; the errno-style reason goes to *error on
+    // failure. ReadWrite refuses a file that has no write bit at all (EACCES).
     static std::optional<RandomAccessFile> Open(const std::string& path, Mode mode, int* error = nullptr);
 
     RandomAccessFile(RandomAccessFile&& other) noexcept;

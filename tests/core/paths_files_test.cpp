@@ -6,6 +6,8 @@
 #include <limits.h>
 
 #include <chrono>
+#include <array>
+#include <cerrno>
 #include <filesystem>
 #include <future>
 
@@ -46,7 +48,8 @@ TEST(Paths, SplitAtBackslashSlashAndColon) {
 TEST(Paths, JoinAddsASeparatorOnlyWhenTheFolderLacksOne) {
     EXPECT_EQ(paths::Join("/games/gp2", "gp2.exe"), "/games/gp2/gp2.exe");
     EXPECT_EQ(paths::Join("/games/gp2/", "gp2.exe"), "/games/gp2/gp2.exe");
-    EXPECT_EQ(paths::Join("c:\\gp2\\", "gp2.exe"), "c:\\gp2\\gp2.exe");
+    EXPECT_EQ(paths::Join("game\\", "gp2.exe"), "game\\/gp2.exe");
+    EXPECT_EQ(paths::Join("game:", "gp2.exe"), "game:/gp2.exe");
     EXPECT_EQ(paths::Join("", "gp2.exe"), "gp2.exe");
 }
 
@@ -207,6 +210,36 @@ TEST(RandomAccessFile, OpensOnlyARegularFileAndSaysWhyNot) {
         });
         EXPECT_EQ(error, c.Error) << c.Path;
     }
+}
+
+}  // namespace
+}  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST(RandomAccessFile, StaysInsideTheFileAndRefusesToWriteAFileWithoutWriteBits) {
+    testing::TempFolder folder;
+    const std::string path = folder.Path("gp2.exe");
+    testing::WriteBytes(path, "0123456789");
+    {
+        auto file = files::RandomAccessFile::Open(path, files::RandomAccessFile::Mode::ReadWrite);
+        ASSERT_TRUE(file);
+        std::array<std::uint8_t, 4> buffer{};
+        EXPECT_TRUE(file->ReadAt(6, buffer));
+        EXPECT_FALSE(file->ReadAt(7, buffer));
+        const std::array<std::uint8_t, 2> bytes{'a', 'b'};
+        EXPECT_TRUE(file->WriteAt(8, bytes));
+        EXPECT_FALSE(file->WriteAt(9, bytes));  // would grow the file
+        EXPECT_TRUE(file->Close());
+    }
+    EXPECT_EQ(testing::ReadBytes(path), "01234567ab");
+
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    int error = 0;
+    EXPECT_FALSE(files::RandomAccessFile::Open(path, files::RandomAccessFile::Mode::ReadWrite, &error));
+    EXPECT_EQ(error, EACCES);
+    EXPECT_TRUE(files::RandomAccessFile::Open(path, files::RandomAccessFile::Mode::Read));
 }
 
 }  // namespace

@@ -804,7 +804,6 @@ INSTANTIATE_TEST_SUITE_P(Interpreters, ExporterInterpreterTest,
 // --- game files that cannot be written -----------------------------------
 
 TEST_F(ExporterTest, a_write_protected_executable_is_reported_by_the_executable_step_and_the_textures_still_run) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores permission bits, so a write-protected file cannot be made";
     SettingsDocument doc = SampleDocument();
     doc.CarBitmaps[0].SetText("car1.bmp");
     Touch(gamejams_ / "car1.bmp");

@@ -495,7 +495,6 @@ TEST_F(GameExecutable, an_upper_case_executable_is_patched_under_its_own_name) {
 }
 
 TEST_F(GameExecutable, a_read_only_executable_cannot_be_accessed_for_writing) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
     MakeVersion(1);
     ASSERT_EQ(::chmod(Path().c_str(), 0444), 0);
     state.AllGroups = true;
