@@ -24,7 +24,7 @@ int CommandVersion(const Arguments& arguments, std::ostream& out, std::ostream& 
 // Shared by the commands. LoadInput starts nothing: the caller prepares the
 // document (SetDefaults). It prints "Error in file!" when the file is not a
 // recognised settings file (a missing file included), "<path>: <reason>"
-// when it exists but cannot be read, and returns false.
+// when a .kvd or .kvt file exists but cannot be read, and returns false.
 bool LoadInput(const std::string& path, SettingsDocument& doc, std::ostream& err);
 // Writes by extension; prints "Wrong extension!" or "<path>: <reason>".
 bool WriteOutput(const std::string& path, const SettingsDocument& doc, std::ostream& err);

@@ -60,20 +60,11 @@ OtherOptionsValues OtherOptionsFromDocument(const SettingsDocument& doc) {
 }
 
 OtherOptionsValues DefaultOtherOptions() {
-    OtherOptionsValues v;
-    v.SpeedLimitMph = 50;
-    v.NoSpeedLimit = false;
-    v.WallDamage = 7424;
-    v.CarDamage = 8192;
-    v.PlayerRacePower = 780;
-    v.PlayerQualPower = 790;
-    v.PlayerCarWeight = 1313;
-    v.ComputerCarWeight = 1313;
-    v.SaveRecords = false;
-    v.UseNumberZero = true;
-    v.ShowCcFuel = false;
-    v.RandomPower = true;
-    return v;
+    // The game's defaults are those a new document holds.
+    SettingsDocument doc{};
+    WorkingState state;
+    SetDefaults(doc, state);
+    return OtherOptionsFromDocument(doc);
 }
 
 bool OtherOptionsDiffer(const SettingsDocument& doc, const OtherOptionsValues& values) {
