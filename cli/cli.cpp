@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ostream>
 
 #include "cli/commands.h"
@@ -50,7 +51,9 @@ int UsageError(std::ostream& err, const std::string& text) {
 int RunCli(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     if (arguments.empty()) return UsageError(err, "missing command");
     const std::string& name = arguments.front();
-    if (name == "--help" || name == "-h") {
+    // Help wins wherever it is asked for, also after a command.
+    const auto asksHelp = [](const std::string& a) { return a == "--help" || a == "-h"; };
+    if (std::any_of(arguments.begin(), arguments.end(), asksHelp)) {
         out << HelpText;
         return 0;
     }

@@ -140,7 +140,13 @@ WriteResult WriteFileAtomically(const std::string& path, std::span<const std::ui
     };
 
     struct stat existing {};
-    const mode_t mode = (::stat(path.c_str(), &existing) == 0) ? (existing.st_mode & 07777) : 0666 & ~CurrentUmask();
+    const bool replacing = ::stat(path.c_str(), &existing) == 0;
+    // The new file takes the old one's owner where the system lets us (a
+    // privileged user replacing someone else's file); otherwise it is ours.
+    if (replacing && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())) {
+        [[maybe_unused]] const int ignored = ::fchown(fd.Get(), existing.st_uid, existing.st_gid);
+    }
+    const mode_t mode = replacing ? (existing.st_mode & 07777) : 0666 & ~CurrentUmask();
     if (::fchmod(fd.Get(), mode) != 0) return fail(errno);
     if (!WriteAll(fd.Get(), bytes)) return fail(errno);
     if (::fsync(fd.Get()) != 0) return fail(errno);

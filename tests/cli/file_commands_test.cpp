@@ -136,6 +136,12 @@ TEST(Cli, AnswersHelpVersionAndWrongUsage) {
     const CliRun help = Cli({"--help"});
     EXPECT_EQ(help.Exit, 0);
     EXPECT_NE(help.Out.find("Usage: kelvo-cli"), std::string::npos);
+    for (const Arguments& later : {Arguments{"new", "--help"}, Arguments{"export", "a.kvd", "-h"}}) {
+        const CliRun run = Cli(later);
+        EXPECT_EQ(run.Exit, 0);
+        EXPECT_EQ(run.Out, help.Out);
+        EXPECT_EQ(run.Err, "");
+    }
     const CliRun version = Cli({"--version"});
     EXPECT_EQ(version.Exit, 0);
     EXPECT_EQ(version.Out, "kelvo-cli 2.12\n");

@@ -80,6 +80,20 @@ TEST(WriteFileAtomically, WritesAFileWhoseNameIsAsLongAsTheSystemAllows) {
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{name});
 }
 
+TEST(WriteFileAtomically, KeepsTheOwnerOfAFileItReplacesForSomeoneElse) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only a privileged user can give a file away";
+    testing::TempFolder folder;
+    const std::string target = folder.Path("f1gstate.sav");
+    testing::WriteBytes(target, "old");
+    ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+    const std::uint8_t byte = 1;
+    ASSERT_TRUE(files::WriteFileAtomically(target, std::span(&byte, 1)).Ok);
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+}
+
 TEST(WriteFileAtomically, FailsWithTheSystemsReasonWhenTheFolderIsMissing) {
     testing::TempFolder folder;
     const std::uint8_t byte = 1;
