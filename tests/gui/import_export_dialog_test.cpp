@@ -7,6 +7,7 @@
 
 #include "dialogs/import_export_dialog.h"
 #include "document/defaults.h"
+#include "dialog_fixture.h"
 #include "scripted_interaction.h"
 
 namespace kelvo::testing {
@@ -14,16 +15,9 @@ namespace {
 
 using dialogs::TImpExpDlg;
 
-class ImportExportDialogTest : public ::testing::Test {
+class ImportExportDialogTest : public DialogFixture<TImpExpDlg> {
 protected:
     ImportExportDialogTest() { SetDefaults(doc, state); }
-
-    std::unique_ptr<TImpExpDlg> Open() {
-        auto dialog = std::make_unique<TImpExpDlg>(nullptr, doc, state);
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        return dialog;
-    }
 
     static std::vector<bool> Enabled(const std::vector<QCheckBox*>& boxes) {
         std::vector<bool> enabled;
@@ -40,9 +34,6 @@ protected:
         return {d.CheckBox1, d.CheckBox3, d.CheckBox4, d.CheckBox5, d.CheckBox6, d.CheckBox2};
     }
 
-    ScriptedInteraction boxes;
-    SettingsDocument doc;
-    WorkingState state;
 };
 
 TEST_F(ImportExportDialogTest, with_every_flag_clear_nothing_is_checked_and_the_groups_are_disabled) {

@@ -9,6 +9,7 @@
 #include "dialogs/names_logic.h"
 #include "document/defaults.h"
 #include "sample_document.h"
+#include "dialog_fixture.h"
 #include "scripted_interaction.h"
 
 namespace kelvo::testing {
@@ -16,26 +17,12 @@ namespace {
 
 using dialogs::TNamesDlg;
 
-class NamesDialogTest : public ::testing::Test {
+class NamesDialogTest : public DialogFixture<TNamesDlg> {
 protected:
     NamesDialogTest() {
         FillSampleDocument(doc, state);
-        original = doc;
         TNamesDlg::LastNamesPage = TNamesDlg::TeamsPage;
     }
-
-    // A fresh dialog, shown as the main window shows it.
-    std::unique_ptr<TNamesDlg> Open() {
-        auto dialog = std::make_unique<TNamesDlg>(nullptr, doc, state);
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        return dialog;
-    }
-
-    ScriptedInteraction boxes;
-    SettingsDocument doc;
-    WorkingState state;
-    SettingsDocument original;
 };
 
 TEST_F(NamesDialogTest, builds_its_numbered_controls_under_their_names) {

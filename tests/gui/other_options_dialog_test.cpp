@@ -5,6 +5,7 @@
 
 #include "dialogs/other_options_dialog.h"
 #include "document/defaults.h"
+#include "dialog_fixture.h"
 #include "scripted_interaction.h"
 
 namespace kelvo::testing {
@@ -12,22 +13,9 @@ namespace {
 
 using dialogs::TOptions2Dlg;
 
-class OtherOptionsTest : public ::testing::Test {
+class OtherOptionsTest : public DialogFixture<TOptions2Dlg> {
 protected:
     OtherOptionsTest() { SetDefaults(doc, state); }
-
-    std::unique_ptr<TOptions2Dlg> Open() {
-        original = doc;
-        auto dialog = std::make_unique<TOptions2Dlg>(nullptr, doc, state);
-        dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        return dialog;
-    }
-
-    ScriptedInteraction boxes;
-    SettingsDocument doc;
-    WorkingState state;
-    SettingsDocument original;
 };
 
 struct SpeedCase {
