@@ -29,21 +29,21 @@ CliRun Cli(const Arguments& arguments) {
 TEST(CliNew, WritesTheDefaultsInTheFormatOfTheExtension) {
     testing::TempFolder folder;
     for (const char* name : {"season.kvd", "SEASON2.KVD", "season.kvt", "Season2.KvT"}) {
-        const CliRun run = Cli({"new", folder.Path(name)});
+        const CliRun run = Cli({"new", folder.File(name)});
         EXPECT_EQ(run.Exit, 0) << name;
         EXPECT_EQ(run.Out + run.Err, "") << name;
         SettingsDocument read{};
-        ASSERT_TRUE(formats::LoadSettingsFile(folder.Path(name), read).Ok()) << name;
+        ASSERT_TRUE(formats::LoadSettingsFile(folder.File(name), read).Ok()) << name;
         EXPECT_EQ(read.Description.Text(), "[no description]");
         EXPECT_EQ(read.DriverRandomGrip[12], 1552);
     }
-    EXPECT_EQ(testing::ReadBytes(folder.Path("season.kvd")), testing::ReadBytes(folder.Path("SEASON2.KVD")));
-    EXPECT_EQ(testing::ReadBytes(folder.Path("season.kvd")).size(), 7528u);
+    EXPECT_EQ(testing::ReadBytes(folder.File("season.kvd")), testing::ReadBytes(folder.File("SEASON2.KVD")));
+    EXPECT_EQ(testing::ReadBytes(folder.File("season.kvd")).size(), 7528u);
 }
 
 TEST(CliNew, RefusesAnOtherExtensionAndWritesNothing) {
     testing::TempFolder folder;
-    const CliRun run = Cli({"new", folder.Path("season.ini")});
+    const CliRun run = Cli({"new", folder.File("season.ini")});
     EXPECT_EQ(run.Exit, 1);
     EXPECT_EQ(run.Err, "Wrong extension!\n");
     EXPECT_TRUE(folder.Entries().empty());
@@ -54,25 +54,25 @@ TEST(CliConvert, ConvertsBothWaysAndKeepsTheSettings) {
     SettingsDocument doc = testing::DefaultDocument();
     doc.TeamNames[0].SetText("Williams");
     doc.DriverNumbers[0] = 0;
-    ASSERT_TRUE(formats::SaveSettingsFile(folder.Path("a.kvd"), doc).Ok());
+    ASSERT_TRUE(formats::SaveSettingsFile(folder.File("a.kvd"), doc).Ok());
 
-    ASSERT_EQ(Cli({"convert", folder.Path("a.kvd"), folder.Path("b.kvt")}).Exit, 0);
-    ASSERT_EQ(Cli({"convert", folder.Path("b.kvt"), folder.Path("c.kvd")}).Exit, 0);
-    EXPECT_EQ(testing::ReadBytes(folder.Path("a.kvd")), testing::ReadBytes(folder.Path("c.kvd")));
+    ASSERT_EQ(Cli({"convert", folder.File("a.kvd"), folder.File("b.kvt")}).Exit, 0);
+    ASSERT_EQ(Cli({"convert", folder.File("b.kvt"), folder.File("c.kvd")}).Exit, 0);
+    EXPECT_EQ(testing::ReadBytes(folder.File("a.kvd")), testing::ReadBytes(folder.File("c.kvd")));
 }
 
 TEST(CliConvert, ReportsAnUnrecognisedInputBeforeLookingAtTheOutput) {
     testing::TempFolder folder;
-    testing::WriteBytes(folder.Path("short.kvd"), "v2.12   ");
+    testing::WriteBytes(folder.File("short.kvd"), "v2.12   ");
     struct Case {
         std::string In;
         std::string Out;
     };
     const Case cases[] = {
-        {folder.Path("short.kvd"), folder.Path("x.txt")},
-        {folder.Path("missing.kvt"), folder.Path("x.kvd")},
-        {folder.Path("missing.kvd"), folder.Path("x.kvd")},
-        {folder.Root().string(), folder.Path("x.kvd")},
+        {folder.File("short.kvd"), folder.File("x.txt")},
+        {folder.File("missing.kvt"), folder.File("x.kvd")},
+        {folder.File("missing.kvd"), folder.File("x.kvd")},
+        {folder.Path(), folder.File("x.kvd")},
     };
     for (const Case& c : cases) {
         const CliRun run = Cli({"convert", c.In, c.Out});
@@ -84,19 +84,19 @@ TEST(CliConvert, ReportsAnUnrecognisedInputBeforeLookingAtTheOutput) {
 
 TEST(CliConvert, ReadsAnOldLayoutFileWithoutTouchingHighNose) {
     testing::TempFolder folder;
-    testing::WriteBytes(folder.Path("old.kvd"), std::string(24577, '\0'));
-    ASSERT_EQ(Cli({"convert", folder.Path("old.kvd"), folder.Path("new.kvd")}).Exit, 0);
+    testing::WriteBytes(folder.File("old.kvd"), std::string(24577, '\0'));
+    ASSERT_EQ(Cli({"convert", folder.File("old.kvd"), folder.File("new.kvd")}).Exit, 0);
     SettingsDocument read{};
-    ASSERT_TRUE(formats::LoadSettingsFile(folder.Path("new.kvd"), read).Ok());
+    ASSERT_TRUE(formats::LoadSettingsFile(folder.File("new.kvd"), read).Ok());
     EXPECT_EQ(read.HighNose, DefaultHighNose);
     EXPECT_EQ(read.SpeedLimit, 0);
 }
 
 TEST(CliConvert, NamesTheFileAndTheReasonWhenItCannotWrite) {
     testing::TempFolder folder;
-    ASSERT_EQ(Cli({"new", folder.Path("a.kvd")}).Exit, 0);
-    const std::string target = folder.Path("no/such/b.kvt");
-    const CliRun run = Cli({"convert", folder.Path("a.kvd"), target});
+    ASSERT_EQ(Cli({"new", folder.File("a.kvd")}).Exit, 0);
+    const std::string target = folder.File("no/such/b.kvt");
+    const CliRun run = Cli({"convert", folder.File("a.kvd"), target});
     EXPECT_EQ(run.Exit, 1);
     EXPECT_EQ(run.Err, target + ": No such file or directory\n");
 }
@@ -104,10 +104,10 @@ TEST(CliConvert, NamesTheFileAndTheReasonWhenItCannotWrite) {
 TEST(CliConvert, NamesTheFileAndTheReasonWhenItCannotRead) {
     if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
     testing::TempFolder folder;
-    const std::string source = folder.Path("locked.kvt");
+    const std::string source = folder.File("locked.kvt");
     testing::WriteBytes(source, "[General]\r\n");
     ASSERT_EQ(::chmod(source.c_str(), 0), 0);
-    const CliRun run = Cli({"convert", source, folder.Path("b.kvd")});
+    const CliRun run = Cli({"convert", source, folder.File("b.kvd")});
     EXPECT_EQ(run.Exit, 1);
     EXPECT_EQ(run.Err, source + ": Permission denied\n");
 }
@@ -122,14 +122,14 @@ TEST(CliConvert, ClassifiesAnUnreadableInputByItsNameBeforeOpeningIt) {
     // Only the two settings extensions lead to opening the file.
     const Case cases[] = {{"locked.kvd", true}, {"locked.KVT", true}, {"locked.txt", false}, {"locked", false}};
     for (const Case& c : cases) {
-        const std::string source = folder.Path(c.Name);
+        const std::string source = folder.File(c.Name);
         testing::WriteBytes(source, "[General]\r\n");
         ASSERT_EQ(::chmod(source.c_str(), 0), 0);
-        const CliRun run = Cli({"convert", source, folder.Path("b.kvd")});
+        const CliRun run = Cli({"convert", source, folder.File("b.kvd")});
         EXPECT_EQ(run.Exit, 1) << c.Name;
         EXPECT_EQ(run.Err, c.NamesTheReason ? source + ": Permission denied\n" : "Error in file!\n") << c.Name;
     }
-    EXPECT_FALSE(std::filesystem::exists(folder.Path("b.kvd")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("b.kvd")));
 }
 
 TEST(Cli, AnswersHelpVersionAndWrongUsage) {

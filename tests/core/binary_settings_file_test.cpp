@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstring>
 #include <memory>
 
@@ -205,23 +207,23 @@ TEST(DetectFileType, LooksAtTheExtensionInLowerCaseThenAtSizeAndSignature) {
     testing::TempFolder folder;
     const Image current = WriteCurrentLayout(testing::DefaultDocument());
     const std::string currentBytes(current.begin(), current.end());
-    testing::WriteBytes(folder.Path("CURRENT.KVD"), currentBytes);
-    testing::WriteBytes(folder.Path("current.bin"), currentBytes);
-    testing::WriteBytes(folder.Path("long.kvd"), currentBytes + "x");
-    testing::WriteBytes(folder.Path("old.kvd"), std::string(OldLayoutSize, 'q'));
-    testing::WriteBytes(folder.Path("text.kvd"), "[General]\r\n");
-    std::filesystem::create_directory(folder.Path("folder.kvd"));
+    testing::WriteBytes(folder.File("CURRENT.KVD"), currentBytes);
+    testing::WriteBytes(folder.File("current.bin"), currentBytes);
+    testing::WriteBytes(folder.File("long.kvd"), currentBytes + "x");
+    testing::WriteBytes(folder.File("old.kvd"), std::string(OldLayoutSize, 'q'));
+    testing::WriteBytes(folder.File("text.kvd"), "[General]\r\n");
+    std::filesystem::create_directory(folder.File("folder.kvd"));
 
-    EXPECT_EQ(DetectFileType(folder.Path("CURRENT.KVD")), FileType::BinaryV212);
-    EXPECT_EQ(DetectFileType(folder.Path("current.bin")), FileType::NotRecognised);
-    EXPECT_EQ(DetectFileType(folder.Path("long.kvd")), FileType::NotRecognised);
-    EXPECT_EQ(DetectFileType(folder.Path("old.kvd")), FileType::BinaryOld);
-    EXPECT_EQ(DetectFileType(folder.Path("text.kvd")), FileType::NotRecognised);
-    EXPECT_EQ(DetectFileType(folder.Path("missing.kvd")), FileType::NotRecognised);
-    EXPECT_EQ(DetectFileType(folder.Path("folder.kvd")), FileType::NotRecognised);
+    EXPECT_EQ(DetectFileType(folder.File("CURRENT.KVD")), FileType::BinaryV212);
+    EXPECT_EQ(DetectFileType(folder.File("current.bin")), FileType::NotRecognised);
+    EXPECT_EQ(DetectFileType(folder.File("long.kvd")), FileType::NotRecognised);
+    EXPECT_EQ(DetectFileType(folder.File("old.kvd")), FileType::BinaryOld);
+    EXPECT_EQ(DetectFileType(folder.File("text.kvd")), FileType::NotRecognised);
+    EXPECT_EQ(DetectFileType(folder.File("missing.kvd")), FileType::NotRecognised);
+    EXPECT_EQ(DetectFileType(folder.File("folder.kvd")), FileType::NotRecognised);
     // A text file is text without being opened.
-    EXPECT_EQ(DetectFileType(folder.Path("missing.KVT")), FileType::Text);
-    EXPECT_EQ(DetectFileType(folder.Path("season.kvd.txt")), FileType::NotRecognised);
+    EXPECT_EQ(DetectFileType(folder.File("missing.KVT")), FileType::Text);
+    EXPECT_EQ(DetectFileType(folder.File("season.kvd.txt")), FileType::NotRecognised);
 }
 
 // An old-layout image with a value at every place the reader takes one.

@@ -49,7 +49,7 @@ TEST(ReadConfiguration, CutsThePathsAndGivesEmptyValuesForAMissingFile) {
     WorkingState state;
     state.LastFile = "stale";
     state.ImpExpSelection.Flags.fill(1);
-    ReadConfiguration(folder.Path("kelvo.ini"), state);
+    ReadConfiguration(folder.File("kelvo.ini"), state);
     EXPECT_EQ(state.LastFile, "");
     EXPECT_EQ(state.Gp2Path, "");
     EXPECT_EQ(Flags(state), "00000000000000");
@@ -62,7 +62,7 @@ TEST(ReadConfiguration, CutsThePathsAndGivesEmptyValuesForAMissingFile) {
 
 TEST(WriteConfiguration, WritesThePathThenTheLastFileThenExactlyFourteenItems) {
     testing::TempFolder folder;
-    const std::string path = folder.Path("kelvo.ini");
+    const std::string path = folder.File("kelvo.ini");
     WorkingState state;
     ReadConfigurationText("[Configuration]\nImpExp=1,0,1,0,1,0,1,0,1,0,1,0,1,1,1,1\n", state);
     state.Gp2Path = "/games/gp2/";
@@ -81,7 +81,7 @@ TEST(WriteConfiguration, WritesThePathThenTheLastFileThenExactlyFourteenItems) {
 
 TEST(WriteConfiguration, KeepsWhatElseTheFileHolds) {
     testing::TempFolder folder;
-    const std::string path = folder.Path("kelvo.ini");
+    const std::string path = folder.File("kelvo.ini");
     testing::WriteBytes(path, "; my notes\r\n[Configuration]\r\nImpExp=1\r\nWindow=left\r\n\r\n[Other]\r\nx=1\r\n");
     WorkingState state;
     state.Gp2Path = "/gp2/";

@@ -55,7 +55,7 @@ TEST(Paths, JoinAddsASeparatorOnlyWhenTheFolderLacksOne) {
 
 TEST(WriteFileAtomically, ReplacesTheFileKeepsItsPermissionsAndLeavesNoTemporaryFile) {
     testing::TempFolder folder;
-    const std::string target = folder.Path("season.kvd");
+    const std::string target = folder.File("season.kvd");
     testing::WriteBytes(target, "old contents");
     ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
 
@@ -74,16 +74,16 @@ TEST(WriteFileAtomically, WritesAFileWhoseNameIsAsLongAsTheSystemAllows) {
     const std::string name = std::string(NAME_MAX - 4, 's') + ".kvd";
     const std::string text = "whole";
     const auto result =
-        files::WriteFileAtomically(folder.Path(name), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), 5));
+        files::WriteFileAtomically(folder.File(name), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), 5));
     ASSERT_TRUE(result.Ok) << result.Error;
-    EXPECT_EQ(testing::ReadBytes(folder.Path(name)), "whole");
+    EXPECT_EQ(testing::ReadBytes(folder.File(name)), "whole");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{name});
 }
 
 TEST(WriteFileAtomically, KeepsTheOwnerOfAFileItReplacesForSomeoneElse) {
     if (::geteuid() != 0) GTEST_SKIP() << "only a privileged user can give a file away";
     testing::TempFolder folder;
-    const std::string target = folder.Path("f1gstate.sav");
+    const std::string target = folder.File("f1gstate.sav");
     testing::WriteBytes(target, "old");
     ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
     const std::uint8_t byte = 1;
@@ -97,7 +97,7 @@ TEST(WriteFileAtomically, KeepsTheOwnerOfAFileItReplacesForSomeoneElse) {
 TEST(WriteFileAtomically, FailsWithTheSystemsReasonWhenTheFolderIsMissing) {
     testing::TempFolder folder;
     const std::uint8_t byte = 1;
-    const auto result = files::WriteFileAtomically(folder.Path("missing/season.kvd"), std::span(&byte, 1));
+    const auto result = files::WriteFileAtomically(folder.File("missing/season.kvd"), std::span(&byte, 1));
     EXPECT_FALSE(result.Ok);
     EXPECT_EQ(result.Error, "No such file or directory");
 }
@@ -105,12 +105,12 @@ TEST(WriteFileAtomically, FailsWithTheSystemsReasonWhenTheFolderIsMissing) {
 TEST(WriteFileAtomically, LeavesTheOldFileWholeWhenTheFolderRefusesWriting) {
     if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
     testing::TempFolder folder;
-    const std::string target = folder.Path("season.kvd");
+    const std::string target = folder.File("season.kvd");
     testing::WriteBytes(target, "old contents");
-    ASSERT_EQ(::chmod(folder.Root().c_str(), 0500), 0);
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0500), 0);
     const std::uint8_t byte = 1;
     const auto result = files::WriteFileAtomically(target, std::span(&byte, 1));
-    ::chmod(folder.Root().c_str(), 0700);
+    ::chmod(folder.Path().c_str(), 0700);
     EXPECT_FALSE(result.Ok);
     EXPECT_EQ(testing::ReadBytes(target), "old contents");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"season.kvd"});
@@ -118,7 +118,7 @@ TEST(WriteFileAtomically, LeavesTheOldFileWholeWhenTheFolderRefusesWriting) {
 
 TEST(WriteFileAtomically, RefusesToReplaceAWriteProtectedFileEvenForRoot) {
     testing::TempFolder folder;
-    const std::string target = folder.Path("season.kvd");
+    const std::string target = folder.File("season.kvd");
     testing::WriteBytes(target, "old contents");
     ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
     const std::uint8_t byte = 1;
@@ -130,32 +130,32 @@ TEST(WriteFileAtomically, RefusesToReplaceAWriteProtectedFileEvenForRoot) {
 
 TEST(FindEntryIgnoringCase, PrefersTheExactNameAndElseMatchesAnyCaseOfTheSameKind) {
     testing::TempFolder folder;
-    testing::WriteBytes(folder.Path("GP2.EXE"), "x");
-    std::filesystem::create_directory(folder.Path("F1GSTATE.SAV"));  // a folder is not the file
-    std::filesystem::create_directory(folder.Path("GameJams"));
-    const std::string root = folder.Root().string();
+    testing::WriteBytes(folder.File("GP2.EXE"), "x");
+    std::filesystem::create_directory(folder.File("F1GSTATE.SAV"));  // a folder is not the file
+    std::filesystem::create_directory(folder.File("GameJams"));
+    const std::string root = folder.Path();
 
-    EXPECT_EQ(files::FindEntryIgnoringCase(root, "gp2.exe", files::EntryKind::File), folder.Path("GP2.EXE"));
-    EXPECT_EQ(files::FindEntryIgnoringCase(root + "/", "gp2.exe", files::EntryKind::File), folder.Path("GP2.EXE"));
+    EXPECT_EQ(files::FindEntryIgnoringCase(root, "gp2.exe", files::EntryKind::File), folder.File("GP2.EXE"));
+    EXPECT_EQ(files::FindEntryIgnoringCase(root + "/", "gp2.exe", files::EntryKind::File), folder.File("GP2.EXE"));
     EXPECT_EQ(files::FindEntryIgnoringCase(root, "f1gstate.sav", files::EntryKind::File), std::nullopt);
-    EXPECT_EQ(files::FindEntryIgnoringCase(root, "gamejams", files::EntryKind::Folder), folder.Path("GameJams"));
+    EXPECT_EQ(files::FindEntryIgnoringCase(root, "gamejams", files::EntryKind::Folder), folder.File("GameJams"));
     EXPECT_EQ(files::FindEntryIgnoringCase(root, "gp2.exe", files::EntryKind::Folder), std::nullopt);
 
-    testing::WriteBytes(folder.Path("gp2.exe"), "y");
-    EXPECT_EQ(files::FindEntryIgnoringCase(root, "gp2.exe", files::EntryKind::File), folder.Path("gp2.exe"));
-    EXPECT_EQ(files::FindEntryIgnoringCase(folder.Path("missing"), "gp2.exe", files::EntryKind::File), std::nullopt);
+    testing::WriteBytes(folder.File("gp2.exe"), "y");
+    EXPECT_EQ(files::FindEntryIgnoringCase(root, "gp2.exe", files::EntryKind::File), folder.File("gp2.exe"));
+    EXPECT_EQ(files::FindEntryIgnoringCase(folder.File("missing"), "gp2.exe", files::EntryKind::File), std::nullopt);
 }
 
 TEST(ReadFile, ReadsAtMostTheAskedBytesAndReportsAMissingFile) {
     testing::TempFolder folder;
-    testing::WriteBytes(folder.Path("f"), "abcdef");
-    const auto head = files::ReadFile(folder.Path("f"), 4);
+    testing::WriteBytes(folder.File("f"), "abcdef");
+    const auto head = files::ReadFile(folder.File("f"), 4);
     ASSERT_TRUE(head.Ok);
     EXPECT_EQ(std::string(head.Bytes.begin(), head.Bytes.end()), "abcd");
-    const auto missing = files::ReadFile(folder.Path("nothing"));
+    const auto missing = files::ReadFile(folder.File("nothing"));
     EXPECT_FALSE(missing.Ok);
     EXPECT_EQ(missing.Error, "No such file or directory");
-    EXPECT_FALSE(files::ReadFile(folder.Root().string()).Ok);
+    EXPECT_FALSE(files::ReadFile(folder.Path()).Ok);
 }
 
 // Runs work on its own thread; should it block on one of the named pipes,
@@ -180,8 +180,8 @@ auto WithoutBlockingOn(const std::vector<std::string>& pipes, Work work) {
 // regular files are read.
 TEST(ReadFile, ReturnsAtOnceForANamedPipe) {
     testing::TempFolder folder;
-    const std::string pipe = folder.Path("pipe.kvd");
-    const std::string textPipe = folder.Path("pipe.kvt");
+    const std::string pipe = folder.File("pipe.kvd");
+    const std::string textPipe = folder.File("pipe.kvt");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     ASSERT_EQ(::mkfifo(textPipe.c_str(), 0600), 0);
 
@@ -203,7 +203,7 @@ TEST(ReadFile, ReturnsAtOnceForANamedPipe) {
 
 TEST(RandomAccessFile, OpensOnlyARegularFileAndSaysWhyNot) {
     testing::TempFolder folder;
-    const std::string pipe = folder.Path("gp2.exe");
+    const std::string pipe = folder.File("gp2.exe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     struct Case {
         std::string Path;
@@ -213,8 +213,8 @@ TEST(RandomAccessFile, OpensOnlyARegularFileAndSaysWhyNot) {
     const Case cases[] = {
         {pipe, files::RandomAccessFile::Mode::Read, EINVAL},
         {pipe, files::RandomAccessFile::Mode::ReadWrite, EINVAL},
-        {folder.Root().string(), files::RandomAccessFile::Mode::Read, EISDIR},
-        {folder.Path("missing.exe"), files::RandomAccessFile::Mode::Read, ENOENT},
+        {folder.Path(), files::RandomAccessFile::Mode::Read, EISDIR},
+        {folder.File("missing.exe"), files::RandomAccessFile::Mode::Read, ENOENT},
     };
     for (const Case& c : cases) {
         const int error = WithoutBlockingOn({pipe}, [&] {
@@ -234,7 +234,7 @@ namespace {
 
 TEST(RandomAccessFile, StaysInsideTheFileAndRefusesToWriteAFileWithoutWriteBits) {
     testing::TempFolder folder;
-    const std::string path = folder.Path("gp2.exe");
+    const std::string path = folder.File("gp2.exe");
     testing::WriteBytes(path, "0123456789");
     {
         auto file = files::RandomAccessFile::Open(path, files::RandomAccessFile::Mode::ReadWrite);

@@ -10,19 +10,19 @@ namespace {
 TEST(SaveSettingsFile, ChoosesTheFormatByTheExtensionInLowerCase) {
     testing::TempFolder folder;
     const SettingsDocument doc = testing::DefaultDocument();
-    ASSERT_TRUE(SaveSettingsFile(folder.Path("SEASON.KVD"), doc).Ok());
-    ASSERT_TRUE(SaveSettingsFile(folder.Path("season.Kvt"), doc).Ok());
-    EXPECT_EQ(testing::ReadBytes(folder.Path("SEASON.KVD")).size(), CurrentLayoutSize);
-    EXPECT_EQ(testing::ReadBytes(folder.Path("season.Kvt")).rfind("[General]\r\n", 0), 0u);
+    ASSERT_TRUE(SaveSettingsFile(folder.File("SEASON.KVD"), doc).Ok());
+    ASSERT_TRUE(SaveSettingsFile(folder.File("season.Kvt"), doc).Ok());
+    EXPECT_EQ(testing::ReadBytes(folder.File("SEASON.KVD")).size(), CurrentLayoutSize);
+    EXPECT_EQ(testing::ReadBytes(folder.File("season.Kvt")).rfind("[General]\r\n", 0), 0u);
 
-    const SaveResult wrong = SaveSettingsFile(folder.Path("season.txt"), doc);
+    const SaveResult wrong = SaveSettingsFile(folder.File("season.txt"), doc);
     EXPECT_EQ(wrong.Status, SaveStatus::WrongExtension);
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"SEASON.KVD", "season.Kvt"}));
 }
 
 TEST(SaveSettingsFile, ReportsTheReasonWhenItCannotWrite) {
     testing::TempFolder folder;
-    const SaveResult result = SaveSettingsFile(folder.Path("no/such/folder.kvd"), testing::DefaultDocument());
+    const SaveResult result = SaveSettingsFile(folder.File("no/such/folder.kvd"), testing::DefaultDocument());
     EXPECT_EQ(result.Status, SaveStatus::WriteFailed);
     EXPECT_EQ(result.Error, "No such file or directory");
 }
@@ -31,18 +31,18 @@ TEST(LoadSettingsFile, ReadsEachKindWithItsReaderAndLeavesTheDocumentAloneOtherw
     testing::TempFolder folder;
     SettingsDocument doc = testing::DefaultDocument();
     doc.TeamNames[0].SetText("Williams");
-    ASSERT_TRUE(SaveSettingsFile(folder.Path("a.kvd"), doc).Ok());
-    ASSERT_TRUE(SaveSettingsFile(folder.Path("a.kvt"), doc).Ok());
-    testing::WriteBytes(folder.Path("broken.kvd"), "short");
+    ASSERT_TRUE(SaveSettingsFile(folder.File("a.kvd"), doc).Ok());
+    ASSERT_TRUE(SaveSettingsFile(folder.File("a.kvt"), doc).Ok());
+    testing::WriteBytes(folder.File("broken.kvd"), "short");
 
     for (const char* name : {"a.kvd", "a.kvt"}) {
         SettingsDocument read = testing::DefaultDocument();
-        EXPECT_TRUE(LoadSettingsFile(folder.Path(name), read).Ok()) << name;
+        EXPECT_TRUE(LoadSettingsFile(folder.File(name), read).Ok()) << name;
         EXPECT_EQ(read.TeamNames[0].Text(), "Williams") << name;
     }
     for (const char* name : {"broken.kvd", "missing.kvd", "a.txt"}) {
         SettingsDocument read = testing::PatternedDocument();
-        EXPECT_FALSE(LoadSettingsFile(folder.Path(name), read).Ok()) << name;
+        EXPECT_FALSE(LoadSettingsFile(folder.File(name), read).Ok()) << name;
         EXPECT_EQ(read, testing::PatternedDocument()) << name;
     }
 }
@@ -53,13 +53,13 @@ TEST(LoadSettingsFile, TurnsAnOldLayoutFileIntoTheCurrentLayoutOnSave) {
     old[14322] = 3;
     std::string name = "Berger";
     old.replace(14438 + 24 * 3, name.size(), name);
-    testing::WriteBytes(folder.Path("old.kvd"), old);
+    testing::WriteBytes(folder.File("old.kvd"), old);
 
     SettingsDocument doc = testing::DefaultDocument();
-    ASSERT_EQ(LoadSettingsFile(folder.Path("old.kvd"), doc).Type, FileType::BinaryOld);
+    ASSERT_EQ(LoadSettingsFile(folder.File("old.kvd"), doc).Type, FileType::BinaryOld);
     EXPECT_EQ(doc.DriverNames[0].Text(), "Berger");
-    ASSERT_TRUE(SaveSettingsFile(folder.Path("old.kvd"), doc).Ok());
-    EXPECT_EQ(DetectFileType(folder.Path("old.kvd")), FileType::BinaryV212);
+    ASSERT_TRUE(SaveSettingsFile(folder.File("old.kvd"), doc).Ok());
+    EXPECT_EQ(DetectFileType(folder.File("old.kvd")), FileType::BinaryV212);
 }
 
 }  // namespace

@@ -353,7 +353,7 @@ TEST(TextSettingsReader, ShiftsTheListWhenANameHoldsAComma) {
 TEST(TextSettingsReader, ReadsAMissingFileAsOneWithoutKeys) {
     testing::TempFolder folder;
     SettingsDocument fromFile = testing::PatternedDocument();
-    ReadTextSettingsFile(folder.Path("missing.kvt"), fromFile);
+    ReadTextSettingsFile(folder.File("missing.kvt"), fromFile);
     SettingsDocument fromEmpty = testing::PatternedDocument();
     ReadTextSettings("", fromEmpty);
     EXPECT_EQ(fromFile, fromEmpty);

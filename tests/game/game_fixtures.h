@@ -9,27 +9,13 @@
 
 #include "document/settings_document.h"
 #include "game/report.h"
+#include "tests/support/temp_folder.h"
 
 namespace kelvo::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    // The folder without a trailing separator.
-    const std::string& Path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-    // Names of the entries, sorted.
-    std::vector<std::string> Entries() const;
-
-private:
-    std::string path_;
-};
+using ::kelvo::testing::TempFolder;
 
 struct VersionCase {
     std::uint8_t Index;
