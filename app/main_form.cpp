@@ -17,7 +17,11 @@
 #include "dialogs/error_box_reporter.h"
 #include "dialogs/import_export_dialog.h"
 #include "dialogs/names_dialog.h"
+#include "dialogs/driving_aids_dialog.h"
 #include "dialogs/other_options_dialog.h"
+#include "dialogs/pitlane_dialog.h"
+#include "dialogs/race_laps_dialog.h"
+#include "dialogs/standard_options_dialog.h"
 #include "document/defaults.h"
 #include "formats/binary_settings_file.h"
 #include "formats/configuration_file.h"
@@ -73,13 +77,13 @@ struct GridEntry {
 const GridEntry GridEntries[] = {
     {0, 0, "NamesBtn", "&Names", &TMainForm::NamesBtnClick},
     {0, 1, "CarsBtn", "Cars", nullptr},
-    {0, 2, "OptionsBtn", "Standard Options", nullptr},
+    {0, 2, "OptionsBtn", "Standard Options", &TMainForm::OptionsBtnClick},
     {1, 0, "CockpitBtn", "Cockpit Colors", nullptr},
     {1, 1, "PitCrewBtn", "Pit Crew Colors", nullptr},
     {1, 2, "Options2Btn", "Other Options", &TMainForm::Options2BtnClick},
-    {2, 0, "AidsBtn", "Driving Aids", nullptr},
-    {2, 1, "RaceLapsBtn", "Number of Laps", nullptr},
-    {2, 2, "PitlaneBtn", "Pitlane Order", nullptr},
+    {2, 0, "AidsBtn", "Driving Aids", &TMainForm::AidsBtnClick},
+    {2, 1, "RaceLapsBtn", "Number of Laps", &TMainForm::RaceLapsBtnClick},
+    {2, 2, "PitlaneBtn", "Pitlane Order", &TMainForm::PitlaneBtnClick},
     {3, 0, "TeamsPerformBtn", "Teams Performance", nullptr},
     {3, 1, "DriversPerformBtn", "Drivers Performance", nullptr},
     {3, 2, "PerfMngBtn", "Performance Manager", nullptr},
@@ -498,5 +502,13 @@ void TMainForm::RunEditingDialog() {
 void TMainForm::NamesBtnClick() { RunEditingDialog<dialogs::TNamesDlg>(); }
 
 void TMainForm::Options2BtnClick() { RunEditingDialog<dialogs::TOptions2Dlg>(); }
+
+void TMainForm::OptionsBtnClick() { RunEditingDialog<dialogs::TOptionsDlg>(); }
+
+void TMainForm::AidsBtnClick() { RunEditingDialog<dialogs::TAidsDlg>(); }
+
+void TMainForm::RaceLapsBtnClick() { RunEditingDialog<dialogs::TRaceLapsDlg>(); }
+
+void TMainForm::PitlaneBtnClick() { RunEditingDialog<dialogs::TPitlaneDlg>(); }
 
 }  // namespace kelvo::app

@@ -71,6 +71,10 @@ public slots:
     void ImpExp();
     void NamesBtnClick();
     void Options2BtnClick();
+    void OptionsBtnClick();
+    void AidsBtnClick();
+    void RaceLapsBtnClick();
+    void PitlaneBtnClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

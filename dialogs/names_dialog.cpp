@@ -48,21 +48,11 @@ QLabel* HeaderLabel(const QString& text, QWidget* parent) {
 
 TNamesDlg::TNamesDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
-      TabbedNotebook1(new QTabWidget(this)),
-      OKBtn(new QPushButton(QStringLiteral("OK"), this)),
-      CancelBtn(new QPushButton(QStringLiteral("Cancel"), this)),
-      BitBtn1(new QPushButton(QStringLiteral("&Help"), this)),
+      TabbedNotebook1(ui::Named(new ui::RememberedNotebook(this, LastNamesPage), "TabbedNotebook1")),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TNamesDlg"));
     setWindowTitle(QStringLiteral("Names"));
-    TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    OKBtn->setDefault(true);
-    SetCancelButton(CancelBtn);
-
     for (std::size_t i = 0; i < EditCount; ++i) {
         Edit[i] = new QLineEdit(this);
         Edit[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
@@ -77,16 +67,15 @@ TNamesDlg::TNamesDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     }
     TabbedNotebook1->addTab(BuildTeamsPage(), QStringLiteral("Teams"));
     TabbedNotebook1->addTab(BuildDriversPage(), QStringLiteral("Drivers"));
+    BuildBindings();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* button : {OKBtn, CancelBtn, BitBtn1}) {
-        button->setMinimumWidth(80);
-        buttons->addWidget(button);
-    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TabbedNotebook1);
-    layout->addLayout(buttons);
+    layout->addLayout(ui::ButtonRow(this,
+                                    {{"OKBtn", ui::OkCaption(), ui::ButtonRole::Ok},
+                                     {"CancelBtn", ui::CancelCaption(), ui::ButtonRole::Cancel},
+                                     {"BitBtn1", ui::HelpCaption(), ui::ButtonRole::Help}},
+                                    {&OKBtn, &CancelBtn, &BitBtn1}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
@@ -148,6 +137,18 @@ QWidget* TNamesDlg::BuildDriversPage() {
     return page;
 }
 
+void TNamesDlg::BuildBindings() {
+    for (std::size_t t = 0; t < TeamCount; ++t) {
+        bindings_.Add(ui::TextBinding{TeamNameEdit(t), ui::MakeTextField(KELVO_FIELD(TeamNames[t]))});
+        bindings_.Add(ui::TextBinding{EngineNameEdit(t), ui::MakeTextField(KELVO_FIELD(EngineNames[t]))});
+    }
+    for (std::size_t d = 0; d < DriverCount; ++d) {
+        bindings_.Add(ui::TextBinding{DriverNameEdit(d), ui::MakeTextField(KELVO_FIELD(DriverNames[d]))});
+        bindings_.Add(ui::CheckBinding{DriverSelectedBox(d), ui::MakeNumberField(KELVO_FIELD(DriverSelected[d])),
+                                       ui::CheckComparison::AsFlag});
+    }
+}
+
 QLineEdit* TNamesDlg::TeamNameEdit(std::size_t team) const { return Edit[TeamEditNumber(team) - 1]; }
 QLineEdit* TNamesDlg::EngineNameEdit(std::size_t team) const { return Edit[TeamEditNumber(team)]; }
 QLineEdit* TNamesDlg::DriverNumberEdit(std::size_t driver) const {
@@ -160,21 +161,18 @@ QCheckBox* TNamesDlg::DriverSelectedBox(std::size_t driver) const { return Check
 QLabel* TNamesDlg::DriverTeamLabel(std::size_t team) const { return Label[TeamCount + team]; }
 
 void TNamesDlg::FormShow() {
+    bindings_.Show(doc_);
     for (std::size_t t = 0; t < TeamCount; ++t) {
-        ui::SetEditBytes(TeamNameEdit(t), doc_.TeamNames[t].Text());
-        ui::SetEditBytes(EngineNameEdit(t), doc_.EngineNames[t].Text());
         DriverTeamLabel(t)->setText(TeamNameEdit(t)->text());
     }
     for (std::size_t d = 0; d < DriverCount; ++d) {
-        ui::SetEditBytes(DriverNameEdit(d), doc_.DriverNames[d].Text());
         // The limit is for typing: a number a file holds beyond two digits
         // must show whole, so that OK rejects it instead of storing a cut one.
         const QString number = QString::number(doc_.DriverNumbers[d]);
         DriverNumberEdit(d)->setMaxLength(std::max<int>(NumberLength, static_cast<int>(number.size())));
         DriverNumberEdit(d)->setText(number);
-        DriverSelectedBox(d)->setChecked(doc_.DriverSelected[d] != 0);
     }
-    TabbedNotebook1->setCurrentIndex(LastNamesPage);
+    TabbedNotebook1->ShowLastPage();
 }
 
 void TNamesDlg::TabbedNotebook1Change(int newPage) {
@@ -219,36 +217,24 @@ bool TNamesDlg::CheckNumbers(std::array<int, DriverCount>& numbers) {
     return true;
 }
 
-NamesEntries TNamesDlg::EntriesFromControls(const std::array<int, DriverCount>& numbers) const {
-    NamesEntries entries;
-    for (std::size_t t = 0; t < TeamCount; ++t) {
-        entries.Teams[t] = ui::EditBytes(TeamNameEdit(t));
-        entries.Engines[t] = ui::EditBytes(EngineNameEdit(t));
-    }
-    for (std::size_t d = 0; d < DriverCount; ++d) {
-        entries.Drivers[d] = ui::EditBytes(DriverNameEdit(d));
-        entries.Selected[d] = DriverSelectedBox(d)->isChecked();
-    }
-    entries.Numbers = numbers;
-    return entries;
-}
-
 void TNamesDlg::OKBtnClick() {
     std::array<int, DriverCount> numbers{};
     if (!CheckNumbers(numbers)) {
         return;
     }
-    const NamesEntries entries = EntriesFromControls(numbers);
-    if (NamesDiffer(doc_, entries)) {
+    std::array<std::uint8_t, DriverCount> stored{};
+    std::copy(numbers.begin(), numbers.end(), stored.begin());
+    if (bindings_.Differs(doc_) || stored != doc_.DriverNumbers) {
         MarkModified(state_);
     }
-    StoreNames(doc_, entries);
-    LastNamesPage = TabbedNotebook1->currentIndex();
+    bindings_.Store(doc_);
+    doc_.DriverNumbers = stored;
+    TabbedNotebook1->RememberPage();
     accept();
 }
 
 void TNamesDlg::CancelBtnClick() {
-    LastNamesPage = TabbedNotebook1->currentIndex();
+    TabbedNotebook1->RememberPage();
     reject();
 }
 

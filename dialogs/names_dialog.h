@@ -7,11 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <array>
 
 #include "dialogs/names_logic.h"
 #include "document/settings_document.h"
+#include "ui/bindings.h"
+#include "ui/form_builders.h"
 #include "ui/form_dialog.h"
 
 namespace kelvo::dialogs {
@@ -35,10 +36,14 @@ public:
     std::array<QLineEdit*, EditCount> Edit{};
     std::array<QCheckBox*, CheckBoxCount> CheckBox{};
     std::array<QLabel*, LabelCount> Label{};
-    QTabWidget* TabbedNotebook1;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* BitBtn1;
+    ui::RememberedNotebook* TabbedNotebook1;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+
+    // The names and selected flags; the car numbers have checks of their
+    // own and are compared and stored beside the table.
+    const ui::BindingTable& Bindings() const { return bindings_; }
 
     // The controls by what they hold: team slot 0..13, driver slot 0..27.
     QLineEdit* TeamNameEdit(std::size_t team) const;
@@ -58,13 +63,13 @@ public slots:
 private:
     QWidget* BuildTeamsPage();
     QWidget* BuildDriversPage();
-    // The texts and boxes of the controls with the checked numbers.
-    NamesEntries EntriesFromControls(const std::array<int, DriverCount>& numbers) const;
+    void BuildBindings();
     bool CheckNumbers(std::array<int, DriverCount>& numbers);
     void Fail(const char* message, QLineEdit* focus);
 
     SettingsDocument& doc_;
     WorkingState& state_;
+    ui::BindingTable bindings_;
 };
 
 }  // namespace kelvo::dialogs

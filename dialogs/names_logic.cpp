@@ -15,39 +15,6 @@ bool TeamUses(const std::array<int, DriverCount>& numbers, std::size_t team, int
 
 }  // namespace
 
-NamesEntries NamesFromDocument(const SettingsDocument& doc) {
-    NamesEntries entries;
-    for (std::size_t t = 0; t < TeamCount; ++t) {
-        entries.Teams[t] = doc.TeamNames[t].Text();
-        entries.Engines[t] = doc.EngineNames[t].Text();
-    }
-    for (std::size_t d = 0; d < DriverCount; ++d) {
-        entries.Drivers[d] = doc.DriverNames[d].Text();
-        entries.Numbers[d] = doc.DriverNumbers[d];
-        entries.Selected[d] = doc.DriverSelected[d] != 0;
-    }
-    return entries;
-}
-
-bool NamesDiffer(const SettingsDocument& doc, const NamesEntries& entries) {
-    const NamesEntries current = NamesFromDocument(doc);
-    return current.Teams != entries.Teams || current.Engines != entries.Engines ||
-           current.Drivers != entries.Drivers || current.Numbers != entries.Numbers ||
-           current.Selected != entries.Selected;
-}
-
-void StoreNames(SettingsDocument& doc, const NamesEntries& entries) {
-    for (std::size_t t = 0; t < TeamCount; ++t) {
-        doc.TeamNames[t].SetText(entries.Teams[t]);
-        doc.EngineNames[t].SetText(entries.Engines[t]);
-    }
-    for (std::size_t d = 0; d < DriverCount; ++d) {
-        doc.DriverNames[d].SetText(entries.Drivers[d]);
-        doc.DriverNumbers[d] = static_cast<std::uint8_t>(entries.Numbers[d]);
-        doc.DriverSelected[d] = entries.Selected[d] ? 1 : 0;
-    }
-}
-
 NumberCheck CheckDriverNumbers(const std::array<std::string, DriverCount>& texts) {
     NumberCheck check;
     for (std::size_t d = 0; d < DriverCount; ++d) {

@@ -1,6 +1,5 @@
 #pragma once
-// The Names dialog's checks and its copy to and from the document, free of
-// widgets. Texts are document bytes.
+// The Names dialog's checks of the car numbers, free of widgets.
 
 #include <array>
 #include <cstddef>
@@ -19,21 +18,6 @@ inline constexpr const char* NamesHelpText =
     "To disable driver give him number 0 and to select him check 'check box' near drivers name.";
 inline constexpr int NamesHelpHeight = 60;
 inline constexpr int NamesHelpMemoHeight = 50;
-
-// What the dialog edits, by team slot and driver slot.
-struct NamesEntries {
-    std::array<std::string, TeamCount> Teams;
-    std::array<std::string, TeamCount> Engines;
-    std::array<std::string, DriverCount> Drivers;
-    std::array<int, DriverCount> Numbers{};
-    std::array<bool, DriverCount> Selected{};
-};
-
-NamesEntries NamesFromDocument(const SettingsDocument& doc);
-// Any name (exact bytes), number or flag that differs from the document.
-bool NamesDiffer(const SettingsDocument& doc, const NamesEntries& entries);
-// Numbers must have passed the checks below.
-void StoreNames(SettingsDocument& doc, const NamesEntries& entries);
 
 // The range check: the number texts are converted in checking order (team by
 // team, first driver before second) and the first one that is not an

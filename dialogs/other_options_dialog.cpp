@@ -4,7 +4,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "dialogs/other_options_logic.h"
 #include "document/defaults.h"
+#include "ui/form_builders.h"
 
 namespace kelvo::dialogs {
 
@@ -14,11 +16,12 @@ constexpr int EditWidth = 52;
 constexpr int BarWidth = 200;
 constexpr int UnitWidth = 80;
 
-template <typename Widget>
-Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using ui::Named;
+
+// The bar and edit show miles per hour; the game stores its own unit.
+const ui::Relation SpeedLimitRelation{
+    [](unsigned stored) { return static_cast<int>(ShownSpeedLimit(static_cast<std::uint16_t>(stored))); },
+    [](int mph) { return static_cast<unsigned>(StoredSpeedLimit(mph)); }};
 
 QCheckBox* Switch(QWidget* parent, const char* name, const char* caption) {
     return Named(new QCheckBox(QString::fromLatin1(caption), parent), name);
@@ -51,23 +54,17 @@ TOptions2Dlg::TOptions2Dlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
       Number0CB(Switch(this, "Number0CB", "Use number 0 insted of number 1")),
       CCFuelCB(Switch(this, "CCFuelCB", "Show computer car fuel load during race")),
       RndPowerCB(Switch(this, "RndPowerCB", "Use random power for all drivers")),
-      OKBtn(Named(new QPushButton(QStringLiteral("OK"), this), "OKBtn")),
-      CancelBtn(Named(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn")),
-      OrigBtn(Named(new QPushButton(QStringLiteral("Default"), this), "OrigBtn")),
       doc_(doc),
       state_(state),
-      pairs_(ui::ScrollEditPairs::Mirroring::OnEveryMove) {
+      pairs_(new ui::ScrollEditPairs(this)) {
     setObjectName(QStringLiteral("TOptions2Dlg"));
     setWindowTitle(QStringLiteral("Other Options"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    OKBtn->setDefault(true);
-    SetCancelButton(CancelBtn);
     BuildLayout();
 
-    for (QLineEdit* edit : {SpeedLimitEB, HitingWallEB, HitingCarEB, PlayersRaceBhpEB,
-                            PlayersQualBhpEB, CarWeightEB, CCarWeightEB}) {
+    for (QLineEdit* edit : pairs_->Edits()) {
         connect(edit, &QLineEdit::textChanged, this, &TOptions2Dlg::Change);
-        connect(pairs_.BarOf(edit), &QScrollBar::valueChanged, this, &TOptions2Dlg::Scroll);
+        connect(pairs_->BarOf(edit), &QScrollBar::valueChanged, this, &TOptions2Dlg::Scroll);
     }
     for (QCheckBox* box : {NoSpeedLimitCB, SaveRecordsCB, Number0CB, CCFuelCB, RndPowerCB}) {
         connect(box, &QCheckBox::clicked, this, &TOptions2Dlg::sClick);
@@ -78,30 +75,46 @@ TOptions2Dlg::TOptions2Dlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
 }
 
 void TOptions2Dlg::BuildLayout() {
+    using ui::MakeNumberField;
     struct Row {
         const char* Caption;
         QLineEdit* Edit;
         QScrollBar* Bar;
         int Minimum, Maximum, LargeStep, MaxChars;
         QLabel* Unit;
+        ui::NumberField Field;
+        ui::Relation Relates = ui::SameNumber;
     };
     const Row rows[] = {
-        {"Speed limit [mph]", SpeedLimitEB, SpeedLimitSB, 1, 201, 10, 3, SpeedLimitL},
-        {"Damage by hitting the wall", HitingWallEB, HitingWallSB, 1, 32767, 100, 5, nullptr},
-        {"Damage by hitting the other car", HitingCarEB, HitingCarSB, 1, 32767, 100, 5, nullptr},
+        {"Speed limit [mph]", SpeedLimitEB, SpeedLimitSB, 1, 201, 10, 3, SpeedLimitL,
+         MakeNumberField(KELVO_FIELD(SpeedLimit)), SpeedLimitRelation},
+        {"Damage by hitting the wall", HitingWallEB, HitingWallSB, 1, 32767, 100, 5, nullptr,
+         MakeNumberField(KELVO_FIELD(WallDamage))},
+        {"Damage by hitting the other car", HitingCarEB, HitingCarSB, 1, 32767, 100, 5, nullptr,
+         MakeNumberField(KELVO_FIELD(CarDamage))},
         {"Player's BHP in race and practices", PlayersRaceBhpEB, PlayersRaceBhpSB, 0, 1579, 100,
-         5, nullptr},
+         5, nullptr, MakeNumberField(KELVO_FIELD(PlayerRacePower))},
         {"Player's BHP in qualifying", PlayersQualBhpEB, PlayersQualBhpSB, 0, 1579, 100, 5,
-         nullptr},
-        {"Player's car weight [lb]", CarWeightEB, CarWeightSB, 401, 4000, 10, 4, CarWeightL},
-        {"Computer car weight [lb]", CCarWeightEB, CCarWeightSB, 401, 4000, 10, 4, CCarWeightL},
+         nullptr, MakeNumberField(KELVO_FIELD(PlayerQualPower))},
+        {"Player's car weight [lb]", CarWeightEB, CarWeightSB, 401, 4000, 10, 4, CarWeightL,
+         MakeNumberField(KELVO_FIELD(PlayerCarWeight))},
+        {"Computer car weight [lb]", CCarWeightEB, CCarWeightSB, 401, 4000, 10, 4, CCarWeightL,
+         MakeNumberField(KELVO_FIELD(ComputerCarWeight))},
+    };
+    const std::pair<QCheckBox*, ui::NumberField> switches[] = {
+        {NoSpeedLimitCB, MakeNumberField(KELVO_FIELD(NoSpeedLimit))},
+        {SaveRecordsCB, MakeNumberField(KELVO_FIELD(SaveRecords))},
+        {Number0CB, MakeNumberField(KELVO_FIELD(UseNumberZero))},
+        {CCFuelCB, MakeNumberField(KELVO_FIELD(ShowCcFuel))},
+        {RndPowerCB, MakeNumberField(KELVO_FIELD(RandomPower))},
     };
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
     int line = 0;
     for (const Row& row : rows) {
-        pairs_.Add(row.Edit, row.Bar, row.Minimum, row.Maximum, row.LargeStep, row.MaxChars);
+        pairs_->Add(row.Edit, row.Bar, row.Minimum, row.Maximum, row.LargeStep, row.MaxChars);
+        bindings_.Add(ui::EditBarBinding{row.Edit, row.Bar, row.Field, row.Relates});
         row.Edit->setFixedWidth(EditWidth);
         row.Bar->setFixedWidth(BarWidth);
         grid->addWidget(new QLabel(QString::fromLatin1(row.Caption), this), line, 0);
@@ -118,65 +131,62 @@ void TOptions2Dlg::BuildLayout() {
     }
     grid->setColumnMinimumWidth(3, UnitWidth);
 
-    auto* switches = new QVBoxLayout;
-    switches->setSpacing(4);
-    for (QCheckBox* box : {SaveRecordsCB, Number0CB, CCFuelCB, RndPowerCB}) {
-        switches->addWidget(box);
-    }
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* button : {OKBtn, CancelBtn, OrigBtn}) {
-        button->setMinimumWidth(80);
-        buttons->addWidget(button);
+    auto* switchColumn = new QVBoxLayout;
+    switchColumn->setSpacing(4);
+    for (const auto& [box, field] : switches) {
+        bindings_.Add(ui::CheckBinding{box, field});
+        if (box != NoSpeedLimitCB) {
+            switchColumn->addWidget(box);
+        }
     }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(8);
-    layout->addLayout(switches);
+    layout->addLayout(switchColumn);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(ui::ButtonRow(this,
+                                    {{"OKBtn", ui::OkCaption(), ui::ButtonRole::Ok},
+                                     {"CancelBtn", ui::CancelCaption(), ui::ButtonRole::Cancel},
+                                     {"OrigBtn", ui::DefaultCaption(), ui::ButtonRole::Default}},
+                                    {&OKBtn, &CancelBtn, &OrigBtn}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TOptions2Dlg::FormShow() { ShowValues(OtherOptionsFromDocument(doc_)); }
+void TOptions2Dlg::FormShow() { ShowDocument(doc_); }
 
-void TOptions2Dlg::ShowValues(const OtherOptionsValues& values) {
-    SetSpeedLimitEnabled(true);
-    // Each text set here runs Change, which places the bar and the labels.
-    SpeedLimitEB->setText(QString::number(values.SpeedLimitMph));
-    // The speed label follows the shown mph, not the bar: a stored value
+void TOptions2Dlg::ShowDocument(const SettingsDocument& values) {
+    bindings_.Show(values);
+    ShowUnitLabels();
+    // The speed label follows the stored mph, not the bar: a stored value
     // that wraps past 201 mph keeps its own kph text while the bar clamps.
-    SpeedLimitL->setText(QString::fromStdString(SpeedLabelText(values.SpeedLimitMph)));
-    HitingWallEB->setText(QString::number(values.WallDamage));
-    HitingCarEB->setText(QString::number(values.CarDamage));
-    PlayersRaceBhpEB->setText(QString::number(values.PlayerRacePower));
-    PlayersQualBhpEB->setText(QString::number(values.PlayerQualPower));
-    CarWeightEB->setText(QString::number(values.PlayerCarWeight));
-    CCarWeightEB->setText(QString::number(values.ComputerCarWeight));
-    NoSpeedLimitCB->setChecked(values.NoSpeedLimit);
-    SetSpeedLimitEnabled(!values.NoSpeedLimit);
-    Number0CB->setChecked(values.UseNumberZero);
-    CCFuelCB->setChecked(values.ShowCcFuel);
-    SaveRecordsCB->setChecked(values.SaveRecords);
-    RndPowerCB->setChecked(values.RandomPower);
+    SpeedLimitL->setText(QString::fromStdString(SpeedLabelText(ShownSpeedLimit(values.SpeedLimit))));
+    SetSpeedLimitEnabled(values.NoSpeedLimit == 0);
+}
+
+void TOptions2Dlg::ShowUnitLabels() {
+    for (QLineEdit* edit : {SpeedLimitEB, CarWeightEB, CCarWeightEB}) {
+        ShowUnitLabel(edit);
+    }
+}
+
+void TOptions2Dlg::ShowUnitLabel(const QLineEdit* edit) {
+    if (edit == SpeedLimitEB) {
+        SpeedLimitL->setText(QString::fromStdString(SpeedLabelText(SpeedLimitSB->value())));
+    } else if (edit == CarWeightEB) {
+        CarWeightL->setText(QString::fromStdString(WeightLabelText(CarWeightSB->value())));
+    } else if (edit == CCarWeightEB) {
+        CCarWeightL->setText(QString::fromStdString(WeightLabelText(CCarWeightSB->value())));
+    }
 }
 
 void TOptions2Dlg::Change() {
     auto* edit = qobject_cast<QLineEdit*>(sender());
-    const QScrollBar* bar = pairs_.Change(edit);
-    if (bar == nullptr || edit->text().isEmpty()) {
-        return;
-    }
-    if (edit == SpeedLimitEB) {
-        SpeedLimitL->setText(QString::fromStdString(SpeedLabelText(bar->value())));
-    } else if (edit == CarWeightEB) {
-        CarWeightL->setText(QString::fromStdString(WeightLabelText(bar->value())));
-    } else if (edit == CCarWeightEB) {
-        CCarWeightL->setText(QString::fromStdString(WeightLabelText(bar->value())));
+    if (pairs_->Change(edit) != nullptr && !edit->text().isEmpty()) {
+        ShowUnitLabel(edit);
     }
 }
 
-void TOptions2Dlg::Scroll() { pairs_.Scroll(); }
+void TOptions2Dlg::Scroll() { pairs_->Scroll(); }
 
 void TOptions2Dlg::SetSpeedLimitEnabled(bool enabled) {
     for (QWidget* control : {static_cast<QWidget*>(SpeedLimitEB), static_cast<QWidget*>(SpeedLimitL),
@@ -187,31 +197,10 @@ void TOptions2Dlg::SetSpeedLimitEnabled(bool enabled) {
 
 void TOptions2Dlg::sClick() { SetSpeedLimitEnabled(!NoSpeedLimitCB->isChecked()); }
 
-void TOptions2Dlg::Default() { ShowValues(DefaultOtherOptions()); }
-
-OtherOptionsValues TOptions2Dlg::ValuesFromControls() const {
-    OtherOptionsValues v;
-    v.SpeedLimitMph = SpeedLimitSB->value();
-    v.NoSpeedLimit = NoSpeedLimitCB->isChecked();
-    v.WallDamage = HitingWallSB->value();
-    v.CarDamage = HitingCarSB->value();
-    v.PlayerRacePower = PlayersRaceBhpSB->value();
-    v.PlayerQualPower = PlayersQualBhpSB->value();
-    v.PlayerCarWeight = CarWeightSB->value();
-    v.ComputerCarWeight = CCarWeightSB->value();
-    v.SaveRecords = SaveRecordsCB->isChecked();
-    v.UseNumberZero = Number0CB->isChecked();
-    v.ShowCcFuel = CCFuelCB->isChecked();
-    v.RandomPower = RndPowerCB->isChecked();
-    return v;
-}
+void TOptions2Dlg::Default() { ShowDocument(ui::NewDocument()); }
 
 void TOptions2Dlg::OK() {
-    const OtherOptionsValues values = ValuesFromControls();
-    if (OtherOptionsDiffer(doc_, values)) {
-        MarkModified(state_);
-    }
-    StoreOtherOptions(doc_, values);
+    bindings_.Accept(this, doc_, state_);
     accept();
 }
 

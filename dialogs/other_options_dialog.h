@@ -10,8 +10,8 @@
 #include <QScrollBar>
 #include <array>
 
-#include "dialogs/other_options_logic.h"
 #include "document/settings_document.h"
+#include "ui/bindings.h"
 #include "ui/form_dialog.h"
 #include "ui/scroll_edit.h"
 
@@ -44,9 +44,11 @@ public:
     QCheckBox* Number0CB;
     QCheckBox* CCFuelCB;
     QCheckBox* RndPowerCB;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* OrigBtn;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QPushButton* OrigBtn = nullptr;
+
+    const ui::BindingTable& Bindings() const { return bindings_; }
 
 public slots:
     void FormShow() override;
@@ -58,13 +60,15 @@ public slots:
 
 private:
     void BuildLayout();
-    void ShowValues(const OtherOptionsValues& values);
-    OtherOptionsValues ValuesFromControls() const;
+    void ShowDocument(const SettingsDocument& values);
+    void ShowUnitLabels();
+    void ShowUnitLabel(const QLineEdit* edit);
     void SetSpeedLimitEnabled(bool enabled);
 
     SettingsDocument& doc_;
     WorkingState& state_;
-    ui::ScrollEditPairs pairs_;
+    ui::ScrollEditPairs* pairs_;
+    ui::BindingTable bindings_;
 };
 
 }  // namespace kelvo::dialogs

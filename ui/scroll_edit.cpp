@@ -1,5 +1,6 @@
 #include "ui/scroll_edit.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <algorithm>
@@ -8,6 +9,13 @@
 
 namespace kelvo::ui {
 
+void ShowBarPosition(QLineEdit* edit, const QScrollBar* bar) {
+    const QString text = QString::number(bar->value());
+    if (edit->text() != text) {
+        edit->setText(text);
+    }
+}
+
 void ScrollEditPairs::Add(QLineEdit* edit, QScrollBar* bar, int minimum, int maximum,
                           int largeStep, int maxChars) {
     bar->setOrientation(Qt::Horizontal);
@@ -15,6 +23,7 @@ void ScrollEditPairs::Add(QLineEdit* edit, QScrollBar* bar, int minimum, int max
     bar->setSingleStep(1);
     bar->setPageStep(largeStep);
     edit->setMaxLength(maxChars);
+    edit->installEventFilter(this);
     pairs_.push_back({edit, bar});
 }
 
@@ -25,25 +34,33 @@ QScrollBar* ScrollEditPairs::Change(QLineEdit* edit) {
     }
     const std::optional<int> value = TextToInteger(edit->window(), edit->text());
     if (value) {
-        movingFromEdit_ = true;
+        typingIn_ = edit;
         bar->setValue(*value);  // QScrollBar clamps into its range
-        movingFromEdit_ = false;
+        typingIn_ = nullptr;
     }
     return bar;
 }
 
 void ScrollEditPairs::Scroll() {
-    if (movingFromEdit_ && mirroring_ == Mirroring::OnUserScroll) {
-        return;
-    }
     for (const Pair& pair : pairs_) {
-        const QString text = QString::number(pair.Bar->value());
-        // An edit that already shows its value is left alone, so that its
-        // own change event does not run again.
-        if (pair.Edit->text() != text) {
-            pair.Edit->setText(text);
+        if (pair.Edit != typingIn_) {
+            ShowBarPosition(pair.Edit, pair.Bar);
         }
     }
+}
+
+bool ScrollEditPairs::eventFilter(QObject* watched, QEvent* event) {
+    // A box or another window taking the focus does not end the typing.
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        const auto found = std::find_if(pairs_.begin(), pairs_.end(),
+                                        [watched](const Pair& pair) { return pair.Edit == watched; });
+        if (found != pairs_.end()) {
+            ShowBarPosition(found->Edit, found->Bar);
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QScrollBar* ScrollEditPairs::BarOf(const QLineEdit* edit) const {
@@ -52,9 +69,12 @@ QScrollBar* ScrollEditPairs::BarOf(const QLineEdit* edit) const {
     return found == pairs_.end() ? nullptr : found->Bar;
 }
 
-int ScrollEditPairs::Value(const QLineEdit* edit) const {
-    const QScrollBar* bar = BarOf(edit);
-    return bar == nullptr ? 0 : bar->value();
+std::vector<QLineEdit*> ScrollEditPairs::Edits() const {
+    std::vector<QLineEdit*> edits;
+    for (const Pair& pair : pairs_) {
+        edits.push_back(pair.Edit);
+    }
+    return edits;
 }
 
 }  // namespace kelvo::ui

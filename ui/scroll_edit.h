@@ -3,10 +3,16 @@
 // value and lets the user type it. The scroll bar's position is the value a
 // dialog stores; the bar clamps whatever is typed into its range.
 //
+// While the user types in an edit, its text is left as typed and its bar
+// follows, clamped; every other edit is rewritten whenever a bar moves.
+// When the edit loses the focus it shows its bar's position, so what an
+// edit shows whenever the user is not typing in it is what OK stores.
+//
 // A dialog keeps one ScrollEditPairs, connects the edits' textChanged to its
 // own Change handler and the bars' valueChanged to its own Scroll handler,
 // and calls Change(edit) and Scroll() from there.
 
+#include <QObject>
 #include <vector>
 
 class QLineEdit;
@@ -14,18 +20,14 @@ class QScrollBar;
 
 namespace kelvo::ui {
 
-class ScrollEditPairs {
-public:
-    enum class Mirroring {
-        // The edits are rewritten only when the user moves a bar; a clamped
-        // number stays in its edit until then.
-        OnUserScroll,
-        // The edits are rewritten on every move of a bar, also when typing
-        // moved it, so a clamped number is corrected at once.
-        OnEveryMove,
-    };
+// The edit shows the bar's position (nothing happens when it already does,
+// so that its change event does not run again).
+void ShowBarPosition(QLineEdit* edit, const QScrollBar* bar);
 
-    explicit ScrollEditPairs(Mirroring mirroring) : mirroring_(mirroring) {}
+class ScrollEditPairs : public QObject {
+    Q_OBJECT
+public:
+    explicit ScrollEditPairs(QObject* owner) : QObject(owner) {}
 
     // Sets the bar's range, steps and orientation and the edit's length.
     void Add(QLineEdit* edit, QScrollBar* bar, int minimum, int maximum, int largeStep,
@@ -35,11 +37,14 @@ public:
     // that is not an integer shows the conversion error and leaves the bar.
     // Returns the bar, or nullptr when the edit is not one of the pairs.
     QScrollBar* Change(QLineEdit* edit);
-    // Every edit from its bar (only for moves by the user in OnUserScroll).
+    // Every edit from its bar, but the one being typed in.
     void Scroll();
 
     QScrollBar* BarOf(const QLineEdit* edit) const;
-    int Value(const QLineEdit* edit) const;
+    std::vector<QLineEdit*> Edits() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Pair {
@@ -47,9 +52,8 @@ private:
         QScrollBar* Bar;
     };
 
-    Mirroring mirroring_;
     std::vector<Pair> pairs_;
-    bool movingFromEdit_ = false;
+    const QLineEdit* typingIn_ = nullptr;
 };
 
 }  // namespace kelvo::ui

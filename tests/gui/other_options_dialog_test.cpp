@@ -1,6 +1,7 @@
 // The Other Options dialog, driven through its widgets.
 
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "dialogs/other_options_dialog.h"
@@ -55,8 +56,10 @@ TEST_F(OtherOptionsTest, a_speed_typed_beyond_the_range_ends_at_201_and_321_kph)
     const auto dialog = Open();
     TypeInto(dialog->SpeedLimitEB, QStringLiteral("250"));
     EXPECT_EQ(dialog->SpeedLimitSB->value(), 201);
-    EXPECT_EQ(dialog->SpeedLimitEB->text(), QStringLiteral("201"));
+    EXPECT_EQ(dialog->SpeedLimitEB->text(), QStringLiteral("250")) << "left as typed while typing";
     EXPECT_EQ(dialog->SpeedLimitL->text(), QStringLiteral("= 321 kph"));
+    dialog->HitingWallEB->setFocus();
+    EXPECT_EQ(dialog->SpeedLimitEB->text(), QStringLiteral("201"));
     Click(dialog->OKBtn);
     EXPECT_EQ(doc.SpeedLimit, 65516);
     EXPECT_FALSE(state.DocumentSaved);
@@ -71,36 +74,55 @@ struct TypedCase {
     const char* Label;  // the weight label's text, or nullptr
 };
 
-// Entered whole, as a paste does: typed digit by digit, a first digit below
-// a bar's minimum is corrected at once, as every move of a bar rewrites the
-// edits.
-TEST_F(OtherOptionsTest, entered_numbers_are_clamped_by_their_bars_and_stored) {
+// Typed key by key: the edit keeps what is typed, its bar follows clamped,
+// and once the focus leaves (or OK is pressed) the edit shows its bar.
+TEST_F(OtherOptionsTest, typed_numbers_are_clamped_by_their_bars_and_stored) {
     const TypedCase cases[] = {
         {"HitingWallEB", "0", &SettingsDocument::WallDamage, 1, nullptr},
         {"HitingCarEB", "99999", &SettingsDocument::CarDamage, 32767, nullptr},
         {"PlayersRaceBhpEB", "0", &SettingsDocument::PlayerRacePower, 0, nullptr},
-        {"PlayersQualBhpEB", "1600", &SettingsDocument::PlayerQualPower, 1579, nullptr},
+        {"PlayersQualBhpEB", "99999", &SettingsDocument::PlayerQualPower, 1579, nullptr},
+        {"CarWeightEB", "1500", &SettingsDocument::PlayerCarWeight, 1500, "= 681 kg"},
         {"CarWeightEB", "401", &SettingsDocument::PlayerCarWeight, 401, "= 182 kg"},
         {"CCarWeightEB", "4000", &SettingsDocument::ComputerCarWeight, 4000, "= 1816 kg"},
         {"CCarWeightEB", "12", &SettingsDocument::ComputerCarWeight, 401, "= 182 kg"},
         {"CCarWeightEB", "0", &SettingsDocument::ComputerCarWeight, 401, "= 182 kg"},
     };
-    for (const TypedCase& c : cases) {
-        SCOPED_TRACE(std::string(c.Edit) + " " + c.Text);
-        SetDefaults(doc, state);
-        const auto dialog = Open();
-        auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(c.Edit));
-        edit->setText(QString::fromLatin1(c.Text));
-        EXPECT_EQ(edit->text(), QString::number(c.Stored)) << "the clamped value replaces the text";
-        if (c.Label != nullptr) {
-            const QString unit = QString::fromLatin1(c.Edit).replace(QStringLiteral("EB"), QStringLiteral("L"));
-            EXPECT_EQ(dialog->findChild<QLabel*>(unit)->text(), QString::fromLatin1(c.Label));
+    for (const bool leaveByOk : {false, true}) {
+        for (const TypedCase& c : cases) {
+            SCOPED_TRACE(std::string(c.Edit) + " " + c.Text + (leaveByOk ? " then OK" : " then Tab"));
+            SetDefaults(doc, state);
+            const auto dialog = Open();
+            auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(c.Edit));
+            TypeInto(edit, QString::fromLatin1(c.Text));
+            EXPECT_EQ(edit->text(), QString::fromLatin1(c.Text)) << "left as typed";
+            EXPECT_EQ(dialog->findChild<QScrollBar*>(QString::fromLatin1(c.Edit).replace(QStringLiteral("EB"), QStringLiteral("SB")))->value(), c.Stored);
+            if (c.Label != nullptr) {
+                const QString unit =
+                    QString::fromLatin1(c.Edit).replace(QStringLiteral("EB"), QStringLiteral("L"));
+                EXPECT_EQ(dialog->findChild<QLabel*>(unit)->text(), QString::fromLatin1(c.Label));
+            }
+            if (!leaveByOk) {
+                QTest::keyClick(edit, Qt::Key_Tab);
+                EXPECT_EQ(edit->text(), QString::number(c.Stored)) << "the bar's position once the focus left";
+            }
+            Click(dialog->OKBtn);
+            EXPECT_EQ(edit->text(), QString::number(c.Stored));
+            EXPECT_EQ(doc.*c.Field, c.Stored);
+            EXPECT_FALSE(state.DocumentSaved);
         }
-        Click(dialog->OKBtn);
-        EXPECT_EQ(doc.*c.Field, c.Stored);
-        EXPECT_FALSE(state.DocumentSaved);
     }
     EXPECT_TRUE(boxes.Errors.empty());
+}
+
+TEST_F(OtherOptionsTest, a_stored_weight_below_the_range_opens_showing_the_bar_with_its_kg_label) {
+    doc.PlayerCarWeight = 0;
+    const auto dialog = Open();
+    EXPECT_EQ(dialog->CarWeightEB->text(), QStringLiteral("401"));
+    EXPECT_EQ(dialog->CarWeightL->text(), QStringLiteral("= 182 kg"));
+    Click(dialog->OKBtn);
+    EXPECT_EQ(doc.PlayerCarWeight, 401);
+    EXPECT_FALSE(state.DocumentSaved);
 }
 
 TEST_F(OtherOptionsTest, typing_zero_stores_one_for_damage_and_zero_for_power) {

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "scripted_interaction.h"
@@ -83,47 +84,68 @@ TEST(LimitedMemo, counts_line_breaks_as_two_bytes_and_refuses_input_beyond_the_l
 class ScrollEditPairsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        pairs.Add(&edit, &bar, 1, 26, 10, 2);
-        pairs.Add(&other, &otherBar, 0, 100, 10, 3);
-        for (QLineEdit* e : {&edit, &other}) {
+        pairs.Add(edit, bar, 1, 26, 10, 2);
+        pairs.Add(other, otherBar, 0, 100, 10, 3);
+        pairs.Add(weight, weightBar, 401, 4000, 10, 4);
+        auto* layout = new QVBoxLayout(&window);
+        for (QLineEdit* e : {edit, other, weight}) {
+            layout->addWidget(e);
+            layout->addWidget(pairs.BarOf(e));
             QObject::connect(e, &QLineEdit::textChanged, [this, e] { pairs.Change(e); });
+            QObject::connect(pairs.BarOf(e), &QScrollBar::valueChanged, [this] { pairs.Scroll(); });
         }
-        for (QScrollBar* b : {&bar, &otherBar}) {
-            QObject::connect(b, &QScrollBar::valueChanged, [this] { pairs.Scroll(); });
-        }
+        window.show();
+        QApplication::setActiveWindow(&window);
     }
 
     ScriptedInteraction boxes;
-    QLineEdit edit;
-    QLineEdit other;
-    QScrollBar bar;
-    QScrollBar otherBar;
-    ui::ScrollEditPairs pairs{ui::ScrollEditPairs::Mirroring::OnUserScroll};
+    QWidget window;
+    QLineEdit* edit = new QLineEdit(&window);
+    QLineEdit* other = new QLineEdit(&window);
+    QLineEdit* weight = new QLineEdit(&window);
+    QScrollBar* bar = new QScrollBar(&window);
+    QScrollBar* otherBar = new QScrollBar(&window);
+    QScrollBar* weightBar = new QScrollBar(&window);
+    ui::ScrollEditPairs pairs{nullptr};
 };
 
-TEST_F(ScrollEditPairsTest, a_typed_number_moves_the_bar_which_clamps_it) {
-    EXPECT_EQ(bar.pageStep(), 10);
-    EXPECT_EQ(edit.maxLength(), 2);
-    TypeInto(&edit, QStringLiteral("99"));
-    EXPECT_EQ(bar.value(), 26);
-    EXPECT_EQ(edit.text(), QStringLiteral("99")) << "corrected only when a bar moves";
-    TypeInto(&other, QStringLiteral("40"));
-    EXPECT_EQ(otherBar.value(), 40);
-    EXPECT_EQ(edit.text(), QStringLiteral("99"));
-    otherBar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(other.text(), QStringLiteral("41"));
-    EXPECT_EQ(edit.text(), QStringLiteral("26"));
+TEST_F(ScrollEditPairsTest, a_typed_number_moves_the_bar_and_shows_clamped_once_the_focus_leaves) {
+    EXPECT_EQ(bar->pageStep(), 10);
+    EXPECT_EQ(edit->maxLength(), 2);
+    TypeInto(edit, QStringLiteral("99"));
+    EXPECT_EQ(bar->value(), 26);
+    EXPECT_EQ(edit->text(), QStringLiteral("99")) << "left as typed while typing";
+    TypeInto(other, QStringLiteral("40"));
+    EXPECT_EQ(edit->text(), QStringLiteral("26")) << "shows its bar once the focus left";
+    EXPECT_EQ(otherBar->value(), 40);
+    otherBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(other->text(), QStringLiteral("41")) << "rewritten when its bar moves";
     EXPECT_TRUE(boxes.Errors.empty());
 }
 
+TEST_F(ScrollEditPairsTest, digits_below_the_minimum_on_the_way_to_a_number_stay_as_typed) {
+    weight->setFocus();
+    weight->selectAll();
+    std::vector<int> positions;
+    for (const QChar digit : QStringLiteral("1313")) {
+        KeyClicks(weight, QString(digit));
+        positions.push_back(weightBar->value());
+    }
+    EXPECT_EQ(weight->text(), QStringLiteral("1313"));
+    EXPECT_EQ(positions, (std::vector<int>{401, 401, 401, 1313}));
+    EXPECT_EQ(edit->text(), QString::number(bar->value())) << "the other edits show their bars";
+}
+
 TEST_F(ScrollEditPairsTest, an_empty_or_wrong_text_leaves_the_bar_where_it_was) {
-    TypeInto(&edit, QStringLiteral("12"));
-    TypeInto(&edit, QString());
-    EXPECT_EQ(bar.value(), 12);
+    TypeInto(edit, QStringLiteral("12"));
+    TypeInto(edit, QString());
+    EXPECT_EQ(bar->value(), 12);
     EXPECT_TRUE(boxes.Errors.empty());
-    TypeInto(&edit, QStringLiteral("1x"));
-    EXPECT_EQ(bar.value(), 1);  // "1" was a number on the way
+    TypeInto(edit, QStringLiteral("1x"));
+    EXPECT_EQ(bar->value(), 1);  // "1" was a number on the way
     EXPECT_EQ(boxes.Errors.back(), QStringLiteral("'1x' is not a valid integer value"));
+    other->setFocus();
+    EXPECT_EQ(edit->text(), QStringLiteral("1"));
 }
 
 TEST(PatternFileDialog, accepting_the_preset_pattern_keeps_the_chooser_open) {

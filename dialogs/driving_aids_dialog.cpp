@@ -1,0 +1,72 @@
+#include "dialogs/driving_aids_dialog.h"
+
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+#include "ui/form_builders.h"
+#include "ui/help_dialog.h"
+
+namespace kelvo::dialogs {
+
+TAidsDlg::TAidsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
+    : FormDialog(owner),
+      CheckBox(ui::MakeNumbered<QCheckBox, CheckBoxCount>(this, "CheckBox")),
+      doc_(doc),
+      state_(state) {
+    setObjectName(QStringLiteral("TAidsDlg"));
+    setWindowTitle(QStringLiteral("Driving Aids"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    for (std::size_t level = 0; level < AidLevelCount; ++level) {
+        for (std::size_t aid = 0; aid < AidCount; ++aid) {
+            bindings_.Add(ui::CheckBinding{AidBox(level, aid),
+                                           ui::MakeNumberField(KELVO_FIELD(DrivingAids[level][aid]))});
+        }
+    }
+    const QStringList levels = {QStringLiteral("Rookie"), QStringLiteral("Amateur"),
+                                QStringLiteral("Semi Pro"), QStringLiteral("Pro"),
+                                QStringLiteral("Ace")};
+    const QStringList aids = {QStringLiteral("Auto-breaking"), QStringLiteral("Automatic gearbox"),
+                              QStringLiteral("Spining help"),  QStringLiteral("Indestructable"),
+                              QStringLiteral("Best line"),     QStringLiteral("Gear help"),
+                              QStringLiteral("Throttle help")};
+    auto* grid = ui::Named(new QGroupBox(this), "GroupBox1");
+    grid->setLayout(ui::CaptionedGrid(levels, aids, [this](int row, int column) {
+        return AidBox(static_cast<std::size_t>(column), static_cast<std::size_t>(row));
+    }));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grid);
+    layout->addLayout(ui::ButtonRow(this,
+                                    {{"OKBtn", ui::OkCaption(), ui::ButtonRole::Ok},
+                                     {"CancelBtn", ui::CancelCaption(), ui::ButtonRole::Cancel},
+                                     {"DefaultBtn", ui::DefaultCaption(), ui::ButtonRole::Default},
+                                     {"BitBtn1", ui::HelpCaption(), ui::ButtonRole::Help}},
+                                    {&OKBtn, &CancelBtn, &DefaultBtn, &BitBtn1}));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(OKBtn, &QPushButton::clicked, this, &TAidsDlg::OK);
+    connect(CancelBtn, &QPushButton::clicked, this, &TAidsDlg::reject);
+    connect(DefaultBtn, &QPushButton::clicked, this, &TAidsDlg::Default);
+    connect(BitBtn1, &QPushButton::clicked, this, &TAidsDlg::Help);
+}
+
+QCheckBox* TAidsDlg::AidBox(std::size_t level, std::size_t aid) const {
+    return CheckBox[AidCount * level + aid];
+}
+
+void TAidsDlg::FormShow() { bindings_.Show(doc_); }
+
+// A new document holds the game's aids, one mask per level.
+void TAidsDlg::Default() { bindings_.Show(ui::NewDocument()); }
+
+void TAidsDlg::OK() {
+    bindings_.Accept(this, doc_, state_);
+    accept();
+}
+
+void TAidsDlg::Help() {
+    ui::ShowHelp(this, QString::fromUtf8(AidsHelpText), AidsHelpHeight, AidsHelpMemoHeight);
+}
+
+}  // namespace kelvo::dialogs

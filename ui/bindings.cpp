@@ -1,0 +1,184 @@
+#include "ui/bindings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "document/defaults.h"
+#include "ui/integer_text.h"
+#include "ui/interaction.h"
+#include "ui/scroll_edit.h"
+#include "ui/text_controls.h"
+
+namespace kelvo::ui {
+
+const Relation SameNumber{[](unsigned stored) { return static_cast<int>(stored); },
+                          [](int position) { return static_cast<unsigned>(position); }};
+
+namespace {
+
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+
+unsigned CheckedValue(const QCheckBox* box) { return box->isChecked() ? 1U : 0U; }
+
+// The number a number edit holds once Validate has passed.
+unsigned EditNumber(const NumberEditBinding& b) {
+    return static_cast<unsigned>(ParseInteger(b.Edit->text()).value_or(0));
+}
+
+void ShowBinding(const Binding& binding, const SettingsDocument& doc) {
+    std::visit(
+        Overloaded{
+            [&](const IndexListBinding& b) {
+                const unsigned stored = b.Field.Read(doc);
+                b.List->setCurrentIndex(stored < static_cast<unsigned>(b.List->count())
+                                            ? static_cast<int>(stored)
+                                            : -1);
+            },
+            [&](const FlagListBinding& b) { b.List->setCurrentIndex(b.Field.Read(doc) != 0 ? 1 : 0); },
+            [&](const CheckBinding& b) { b.Box->setChecked(b.Field.Read(doc) != 0); },
+            [&](const BitBinding& b) { b.Box->setChecked((b.Field.Read(doc) & b.Mask) != 0); },
+            [&](const EditBarBinding& b) {
+                // The bar clamps; the edit then shows what OK would store.
+                b.Bar->setValue(b.Relates.Position(b.Field.Read(doc)));
+                ShowBarPosition(b.Edit, b.Bar);
+            },
+            [&](const TextBinding& b) { SetEditBytes(b.Edit, b.Field.Read(doc)); },
+            [&](const NumberEditBinding& b) { b.Edit->setText(QString::number(b.Field.Read(doc))); },
+        },
+        binding);
+}
+
+bool BindingDiffers(const Binding& binding, const SettingsDocument& doc) {
+    return std::visit(
+        Overloaded{
+            [&](const IndexListBinding& b) {
+                return b.List->currentIndex() >= 0 &&
+                       static_cast<unsigned>(b.List->currentIndex()) != b.Field.Read(doc);
+            },
+            [&](const FlagListBinding& b) {
+                return (b.List->currentIndex() == 1) != (b.Field.Read(doc) != 0);
+            },
+            [&](const CheckBinding& b) {
+                const unsigned stored = b.Field.Read(doc);
+                return b.Comparison == CheckComparison::AsFlag ? b.Box->isChecked() != (stored != 0)
+                                                               : CheckedValue(b.Box) != stored;
+            },
+            [&](const BitBinding& b) {
+                return b.Box->isChecked() != ((b.Field.Read(doc) & b.Mask) != 0);
+            },
+            [&](const EditBarBinding& b) {
+                return (b.Relates.Stored(b.Bar->value()) & b.Field.Largest) != b.Field.Read(doc);
+            },
+            [&](const TextBinding& b) { return EditBytes(b.Edit) != b.Field.Read(doc); },
+            [&](const NumberEditBinding& b) {
+                return (EditNumber(b) & b.Field.Largest) != b.Field.Read(doc);
+            },
+        },
+        binding);
+}
+
+void StoreBinding(const Binding& binding, SettingsDocument& doc) {
+    std::visit(Overloaded{
+                   [&](const IndexListBinding& b) {
+                       if (b.List->currentIndex() >= 0) {
+                           b.Field.Write(doc, static_cast<unsigned>(b.List->currentIndex()));
+                       }
+                   },
+                   [&](const FlagListBinding& b) {
+                       b.Field.Write(doc, b.List->currentIndex() == 1 ? 1U : 0U);
+                   },
+                   [&](const CheckBinding& b) { b.Field.Write(doc, CheckedValue(b.Box)); },
+                   [&](const BitBinding& b) {
+                       const unsigned others = b.Field.Read(doc) & ~b.Mask;
+                       b.Field.Write(doc, b.Box->isChecked() ? others | b.Mask : others);
+                   },
+                   [&](const EditBarBinding& b) {
+                       b.Field.Write(doc, b.Relates.Stored(b.Bar->value()));
+                   },
+                   [&](const TextBinding& b) { b.Field.Write(doc, EditBytes(b.Edit)); },
+                   [&](const NumberEditBinding& b) { b.Field.Write(doc, EditNumber(b)); },
+               },
+               binding);
+}
+
+bool NumberEditValid(QWidget* parent, const NumberEditBinding& b) {
+    const std::optional<int> value = TextToInteger(parent, b.Edit->text());
+    if (!value) {
+        return false;
+    }
+    if (*value < b.Lowest || *value > b.Highest) {
+        CurrentInteraction().ShowError(parent, QString::fromUtf8(b.RangeMessage));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void BindingTable::Show(const SettingsDocument& doc) const {
+    for (const Binding& binding : bindings_) {
+        ShowBinding(binding, doc);
+    }
+}
+
+void BindingTable::ShowBarPositions() const {
+    for (const Binding& binding : bindings_) {
+        if (const auto* pair = std::get_if<EditBarBinding>(&binding)) {
+            ShowBarPosition(pair->Edit, pair->Bar);
+        }
+    }
+}
+
+bool BindingTable::Validate(QWidget* parent) const {
+    for (const Binding& binding : bindings_) {
+        const auto* number = std::get_if<NumberEditBinding>(&binding);
+        if (number != nullptr && !NumberEditValid(parent, *number)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool BindingTable::Differs(const SettingsDocument& doc) const {
+    for (const Binding& binding : bindings_) {
+        if (BindingDiffers(binding, doc)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void BindingTable::Store(SettingsDocument& doc) const {
+    for (const Binding& binding : bindings_) {
+        StoreBinding(binding, doc);
+    }
+}
+
+bool BindingTable::Accept(QWidget* parent, SettingsDocument& doc, WorkingState& state) const {
+    ShowBarPositions();
+    if (!Validate(parent)) {
+        return false;
+    }
+    if (Differs(doc)) {
+        MarkModified(state);
+    }
+    Store(doc);
+    return true;
+}
+
+const SettingsDocument& NewDocument() {
+    static const SettingsDocument defaults = [] {
+        SettingsDocument doc{};
+        WorkingState state;
+        SetDefaults(doc, state);
+        return doc;
+    }();
+    return defaults;
+}
+
+}  // namespace kelvo::ui

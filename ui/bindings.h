@@ -1,0 +1,163 @@
+#pragma once
+// A dialog as a description: one table binds each control to the document
+// field it edits and says how the two convert. Show, change detection and
+// store all walk that one table, so a field is added with one line and
+// showing a document and pressing OK leaves it as it was, for every field
+// the controls can show.
+//
+// The table holds plain pointers to the dialog's controls; it lives inside
+// the dialog and must not outlive it. Rules that are truly a dialog's own
+// (Names' duplicate check, the speed limit's label) stay in the dialog,
+// beside its table.
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "document/settings_document.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QScrollBar;
+class QWidget;
+
+namespace kelvo::ui {
+
+// A number field of the document (a byte or a 16-bit word), read and
+// written without knowing where it sits.
+struct NumberField {
+    std::function<unsigned(const SettingsDocument&)> Read;
+    std::function<void(SettingsDocument&, unsigned)> Write;
+    unsigned Largest = 0;  // 255 for a byte, 65535 for a word
+};
+
+// A zero-terminated text of the document, as raw bytes.
+struct TextField {
+    std::function<std::string(const SettingsDocument&)> Read;
+    std::function<void(SettingsDocument&, const std::string&)> Write;
+    int Capacity = 0;
+};
+
+// Access is a generic callable giving the field for a const and a mutable
+// document alike, as KELVO_FIELD writes it.
+template <class Access>
+NumberField MakeNumberField(Access access) {
+    using Stored = std::remove_cvref_t<decltype(access(std::declval<SettingsDocument&>()))>;
+    static_assert(std::is_same_v<Stored, std::uint8_t> || std::is_same_v<Stored, std::uint16_t>);
+    return {[access](const SettingsDocument& doc) -> unsigned { return access(doc); },
+            [access](SettingsDocument& doc, unsigned value) {
+                access(doc) = static_cast<Stored>(value);
+            },
+            static_cast<unsigned>(static_cast<Stored>(~Stored{}))};
+}
+
+template <class Access>
+TextField MakeTextField(Access access) {
+    using Stored = std::remove_cvref_t<decltype(access(std::declval<SettingsDocument&>()))>;
+    return {[access](const SettingsDocument& doc) { return access(doc).Text(); },
+            [access](SettingsDocument& doc, const std::string& text) { access(doc).SetText(text); },
+            static_cast<int>(Stored::Capacity)};
+}
+
+// The field at `path` of the document, e.g. KELVO_FIELD(RaceLaps[i]) or
+// KELVO_FIELD(AdvancedOptions.FadeSpeed); an index in the path is captured
+// by value.
+#define KELVO_FIELD(path) [=](auto& kelvoDocument) -> auto& { return kelvoDocument.path; }
+
+// How an edit-and-bar pair's position and the stored number meet. The
+// default is the same number both ways.
+struct Relation {
+    int (*Position)(unsigned stored);
+    unsigned (*Stored)(int position);
+};
+extern const Relation SameNumber;
+
+// An index list stores the item index; a list that shows no item (the
+// stored index lies outside it) keeps the stored byte and is no change.
+struct IndexListBinding {
+    QComboBox* List;
+    NumberField Field;
+};
+// A flag list shows item 1 for any non-zero byte and stores 1 or 0; it is a
+// change only when its item and the byte disagree in meaning.
+struct FlagListBinding {
+    QComboBox* List;
+    NumberField Field;
+};
+// A check box stores 1 when checked, else 0. It is compared in that form,
+// or, where a dialog compares meanings, as on/off against any non-zero byte.
+enum class CheckComparison { AsStored, AsFlag };
+struct CheckBinding {
+    QCheckBox* Box;
+    NumberField Field;
+    CheckComparison Comparison = CheckComparison::AsStored;
+};
+// A check box for one bit of a bit set; the other bits are kept.
+struct BitBinding {
+    QCheckBox* Box;
+    NumberField Field;
+    unsigned Mask;
+};
+// A number held by a scroll bar, with an edit beside it (see
+// ScrollEditPairs); the bar's position is what is stored.
+struct EditBarBinding {
+    QLineEdit* Edit;
+    QScrollBar* Bar;
+    NumberField Field;
+    Relation Relates;
+};
+// A text edit of a zero-terminated field.
+struct TextBinding {
+    QLineEdit* Edit;
+    TextField Field;
+};
+// A number typed into an edit with no bar, checked on OK: a text that is
+// not an integer gives the conversion error, a number outside
+// Lowest..Highest the dialog's RangeMessage.
+struct NumberEditBinding {
+    QLineEdit* Edit;
+    NumberField Field;
+    int Lowest;
+    int Highest;
+    const char* RangeMessage;
+};
+
+using Binding = std::variant<IndexListBinding, FlagListBinding, CheckBinding, BitBinding,
+                             EditBarBinding, TextBinding, NumberEditBinding>;
+
+class BindingTable {
+public:
+    BindingTable() = default;
+    BindingTable(std::initializer_list<Binding> bindings) : bindings_(bindings) {}
+
+    void Add(Binding binding) { bindings_.push_back(std::move(binding)); }
+    const std::vector<Binding>& Bindings() const { return bindings_; }
+
+    // Every control from its field.
+    void Show(const SettingsDocument& doc) const;
+    // Each edit of an edit-and-bar pair shows its bar's position, which is
+    // what OK stores; a number typed beyond the range shows clamped.
+    void ShowBarPositions() const;
+    // Checks the number edits in table order; the first problem shows its
+    // box (owned by parent) and ends the check with false.
+    bool Validate(QWidget* parent) const;
+    // Whether any control holds something else than its field would store.
+    bool Differs(const SettingsDocument& doc) const;
+    void Store(SettingsDocument& doc) const;
+    // What every OK does: show the bar positions, validate, mark the document modified when a value
+    // differs, store. False when a check failed and nothing was stored.
+    bool Accept(QWidget* parent, SettingsDocument& doc, WorkingState& state) const;
+
+private:
+    std::vector<Binding> bindings_;
+};
+
+// A document as SetDefaults leaves it, for the Default buttons: they show
+// the game's own values, which are those of a new document.
+const SettingsDocument& NewDocument();
+
+}  // namespace kelvo::ui

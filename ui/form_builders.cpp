@@ -1,0 +1,98 @@
+#include "ui/form_builders.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/form_dialog.h"
+
+namespace kelvo::ui {
+
+QGridLayout* LabelledRows(const std::vector<LabelledRow>& rows, int blocks) {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
+    const int perBlock = (static_cast<int>(rows.size()) + blocks - 1) / blocks;
+    int widest = 0;
+    for (const LabelledRow& row : rows) {
+        widest = std::max(widest, static_cast<int>(row.Controls.size()));
+    }
+    // A spacer column between blocks keeps them apart.
+    const int blockColumns = widest + 2;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const LabelledRow& row = rows[static_cast<std::size_t>(i)];
+        const int line = i % perBlock;
+        const int first = (i / perBlock) * blockColumns;
+        auto* caption = new QLabel(row.Caption);
+        grid->addWidget(caption, line, first);
+        for (int c = 0; c < static_cast<int>(row.Controls.size()); ++c) {
+            grid->addWidget(row.Controls[static_cast<std::size_t>(c)], line, first + 1 + c);
+        }
+        if (!row.Controls.empty()) {
+            caption->setBuddy(row.Controls.front());
+        }
+    }
+    for (int b = 1; b < blocks; ++b) {
+        grid->setColumnMinimumWidth(b * blockColumns - 1, 16);
+    }
+    return grid;
+}
+
+QGridLayout* CaptionedGrid(const QStringList& columnCaptions, const QStringList& rowCaptions,
+                           const std::function<QWidget*(int row, int column)>& cell) {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(4);
+    for (int c = 0; c < columnCaptions.size(); ++c) {
+        grid->addWidget(new QLabel(columnCaptions[c]), 0, c + 1, Qt::AlignHCenter);
+    }
+    for (int r = 0; r < rowCaptions.size(); ++r) {
+        grid->addWidget(new QLabel(rowCaptions[r]), r + 1, 0);
+        for (int c = 0; c < columnCaptions.size(); ++c) {
+            grid->addWidget(cell(r, c), r + 1, c + 1, Qt::AlignHCenter);
+        }
+    }
+    return grid;
+}
+
+QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonSpec> specs,
+                       std::initializer_list<QPushButton**> buttons) {
+    const bool hasDefault = std::any_of(specs.begin(), specs.end(), [](const ButtonSpec& spec) {
+        return spec.Role == ButtonRole::Ok;
+    });
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    auto target = buttons.begin();
+    for (const ButtonSpec& spec : specs) {
+        auto* button = Named(new QPushButton(spec.Caption, dialog), spec.ObjectName);
+        button->setMinimumWidth(ButtonWidth);
+        // Without a default button Qt would make the first one the default
+        // and Enter would press it.
+        button->setAutoDefault(hasDefault);
+        if (spec.Role == ButtonRole::Ok) {
+            button->setDefault(true);
+        } else if (spec.Role == ButtonRole::Cancel) {
+            dialog->SetCancelButton(button);
+        }
+        row->addWidget(button);
+        if (target != buttons.end()) {
+            **target = button;
+            ++target;
+        }
+    }
+    return row;
+}
+
+QString OkCaption() { return QStringLiteral("OK"); }
+QString CancelCaption() { return QStringLiteral("Cancel"); }
+QString DefaultCaption() { return QStringLiteral("Default"); }
+QString HelpCaption() { return QStringLiteral("&Help"); }
+
+RememberedNotebook::RememberedNotebook(QWidget* parent, int& lastPage)
+    : QTabWidget(parent), lastPage_(lastPage) {}
+
+void RememberedNotebook::ShowLastPage() { setCurrentIndex(lastPage_); }
+
+void RememberedNotebook::RememberPage() { lastPage_ = currentIndex(); }
+
+}  // namespace kelvo::ui

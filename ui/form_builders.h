@@ -1,0 +1,90 @@
+#pragma once
+// Builders for what every dialog repeats: numbered controls (Edit1..Edit16,
+// CheckBox1..CheckBox35) named as the forms name them, rows and grids of
+// labelled controls, the row of OK / Cancel / Default / Help buttons with
+// their roles, and the notebook that remembers its page.
+
+#include <QGridLayout>
+#include <QString>
+#include <QTabWidget>
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+
+namespace kelvo::ui {
+
+class FormDialog;
+
+// Controls named prefix + number, numbers counting from 1; element [n - 1]
+// is control n.
+template <class Control, std::size_t Count>
+std::array<Control*, Count> MakeNumbered(QWidget* parent, const char* prefix) {
+    std::array<Control*, Count> controls{};
+    for (std::size_t i = 0; i < Count; ++i) {
+        controls[i] = new Control(parent);
+        controls[i]->setObjectName(QString::fromLatin1(prefix) + QString::number(i + 1));
+    }
+    return controls;
+}
+
+template <class Widget>
+Widget* Named(Widget* widget, const char* objectName) {
+    widget->setObjectName(QString::fromLatin1(objectName));
+    return widget;
+}
+
+// Rows of a caption followed by its controls, top to bottom, in `blocks`
+// blocks side by side (16 tracks in two blocks of eight).
+struct LabelledRow {
+    QString Caption;
+    std::vector<QWidget*> Controls;
+};
+QGridLayout* LabelledRows(const std::vector<LabelledRow>& rows, int blocks = 1);
+
+// Column captions along the top, row captions down the left and
+// cell(row, column) between them.
+QGridLayout* CaptionedGrid(const QStringList& columnCaptions, const QStringList& rowCaptions,
+                           const std::function<QWidget*(int row, int column)>& cell);
+
+// The roles of a dialog's buttons: OK is the default button (Enter), Cancel
+// the one Esc presses; a row without an OK role has no default button at
+// all, so Enter presses nothing.
+enum class ButtonRole { Ok, Cancel, Default, Help, Plain };
+struct ButtonSpec {
+    const char* ObjectName;
+    QString Caption;
+    ButtonRole Role;
+};
+inline constexpr int ButtonWidth = 80;
+
+// The buttons in the given order, right-aligned in one row; each element of
+// `buttons` receives its button.
+QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonSpec> specs,
+                       std::initializer_list<QPushButton**> buttons);
+// The usual captions of the roles.
+QString OkCaption();
+QString CancelCaption();
+QString DefaultCaption();
+QString HelpCaption();
+
+// A notebook that opens on the page it showed when its dialog was last
+// closed with OK or Cancel; the page lives in `lastPage` for the run of the
+// program.
+class RememberedNotebook : public QTabWidget {
+    Q_OBJECT
+public:
+    RememberedNotebook(QWidget* parent, int& lastPage);
+
+    void ShowLastPage();
+    void RememberPage();
+
+private:
+    int& lastPage_;
+};
+
+}  // namespace kelvo::ui
