@@ -51,10 +51,12 @@ TPitlaneDlg::TPitlaneDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     PitlaneLB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PitlaneLB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PitlaneLB->viewport()->installEventFilter(this);
-    // Room for all 14 entries without scrolling.
-    const int rowHeight = PitlaneLB->fontMetrics().height() + 4;
+    // Room for all 14 entries without scrolling, measured on one entry.
+    PitlaneLB->addItem(QStringLiteral("X"));
+    const int rowHeight = PitlaneLB->sizeHintForRow(0);
+    PitlaneLB->clear();
     PitlaneLB->setFixedSize(ListWidth, rowHeight * static_cast<int>(TeamCount) +
-                                           2 * PitlaneLB->frameWidth() + 4);
+                                           2 * PitlaneLB->frameWidth() + 2);
 
     auto* arrows = new QVBoxLayout;
     arrows->addStretch();

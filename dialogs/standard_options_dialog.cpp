@@ -17,6 +17,7 @@ constexpr int BarWidth = 150;
 constexpr int ListWidth = 150;
 constexpr int DialNumberLength = 39;
 constexpr int InitStringLength = 40;
+constexpr int GroupIndent = 12;
 
 template <class Control>
 Control* Make(QWidget* parent, const char* objectName) {
@@ -274,14 +275,10 @@ QWidget* TOptionsDlg::BuildAdvancedMusicPage() {
     advanced->setColumnStretch(2, 1);
     QGridLayout* timing = ui::LabelledRows({
         PairRow("Menu delay time", MenuDelayEB, MenuDelaySB, "1/10 sec."),
+        PairRow("Fade speed (1 slowest ... 255 fastest)", FadeSpeedEB, FadeSpeedSB),
     });
-    auto* fade = new QVBoxLayout;
-    fade->addWidget(new QLabel(QStringLiteral("Fade speed (1 slowest ... 255 fastest)"), this));
-    auto* fadeRow = new QHBoxLayout;
-    fadeRow->addWidget(FadeSpeedEB);
-    fadeRow->addWidget(FadeSpeedSB);
-    fadeRow->addStretch();
-    fade->addLayout(fadeRow);
+    // Level with the contents of the group boxes around it.
+    timing->setContentsMargins(GroupIndent, 0, GroupIndent, 0);
     QGroupBox* music = Group("Music", ui::LabelledRows({
                                           PairRow("Music volume", Music1EB, Music1SB),
                                           PairRow("Background music", Edit3, ScrollBar1),
@@ -289,7 +286,7 @@ QWidget* TOptionsDlg::BuildAdvancedMusicPage() {
                                           PairRow("Car skid volume", Edit5, ScrollBar3),
                                           PairRow("Sound effect volume", Edit6, ScrollBar4),
                                       }));
-    return Page({Group("Advanced", advanced), timing, fade, music});
+    return Page({Group("Advanced", advanced), timing, music});
 }
 
 QWidget* TOptionsDlg::BuildLinkPrinterFailuresPage() {

@@ -3,6 +3,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
 
 #include "ui/form_dialog.h"
 
@@ -25,7 +28,12 @@ QGridLayout* LabelledRows(const std::vector<LabelledRow>& rows, int blocks) {
         const int first = (i / perBlock) * blockColumns;
         auto* caption = new QLabel(row.Caption);
         grid->addWidget(caption, line, first);
-        for (int c = 0; c < static_cast<int>(row.Controls.size()); ++c) {
+        // A row's only control may take the width of the others' columns,
+        // but keeps its own size, at the left.
+        if (row.Controls.size() == 1 && widest > 1) {
+            grid->addWidget(row.Controls.front(), line, first + 1, 1, widest, Qt::AlignLeft);
+        }
+        for (int c = 0; !(row.Controls.size() == 1 && widest > 1) && c < static_cast<int>(row.Controls.size()); ++c) {
             grid->addWidget(row.Controls[static_cast<std::size_t>(c)], line, first + 1 + c);
         }
         if (!row.Controls.empty()) {
@@ -89,10 +97,42 @@ QString DefaultCaption() { return QStringLiteral("Default"); }
 QString HelpCaption() { return QStringLiteral("&Help"); }
 
 RememberedNotebook::RememberedNotebook(QWidget* parent, int& lastPage)
-    : QTabWidget(parent), lastPage_(lastPage) {}
+    : QTabWidget(parent), lastPage_(lastPage) {
+    connect(this, &QTabWidget::currentChanged, this, &RememberedNotebook::FitShownPage);
+}
 
-void RememberedNotebook::ShowLastPage() { setCurrentIndex(lastPage_); }
+void RememberedNotebook::ShowLastPage() {
+    setCurrentIndex(lastPage_);
+    FitShownPage();
+}
 
 void RememberedNotebook::RememberPage() { lastPage_ = currentIndex(); }
+
+void RememberedNotebook::FitShownPage() {
+    updateGeometry();
+    if (window() != nullptr && window()->layout() != nullptr) {
+        window()->layout()->activate();
+    }
+}
+
+// QTabWidget measures all its pages; this one only the page it shows, with
+// the tab bar above it and the frame around both, as QTabWidget adds them.
+QSize RememberedNotebook::FittedSize(QSize page) const {
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    option.state = QStyle::State_None;
+    const QSize tabs = tabBar()->sizeHint();
+    const QSize contents(std::max(page.width(), tabs.width()), page.height() + tabs.height());
+    return style()->sizeFromContents(QStyle::CT_TabWidget, &option, contents, this);
+}
+
+QSize RememberedNotebook::sizeHint() const {
+    return currentWidget() == nullptr ? QTabWidget::sizeHint() : FittedSize(currentWidget()->sizeHint());
+}
+
+QSize RememberedNotebook::minimumSizeHint() const {
+    return currentWidget() == nullptr ? QTabWidget::minimumSizeHint()
+                                      : FittedSize(currentWidget()->minimumSizeHint());
+}
 
 }  // namespace kelvo::ui

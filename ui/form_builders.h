@@ -74,7 +74,8 @@ QString HelpCaption();
 
 // A notebook that opens on the page it showed when its dialog was last
 // closed with OK or Cancel; the page lives in `lastPage` for the run of the
-// program.
+// program. It takes the size of the page it shows, not of its largest page,
+// so a small page leaves no empty band.
 class RememberedNotebook : public QTabWidget {
     Q_OBJECT
 public:
@@ -83,7 +84,13 @@ public:
     void ShowLastPage();
     void RememberPage();
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 private:
+    void FitShownPage();
+    QSize FittedSize(QSize page) const;
+
     int& lastPage_;
 };
 

@@ -221,6 +221,20 @@ TEST_F(NamesDialogTest, remembers_the_page_of_ok_cancel_and_escape_but_not_of_th
     }
 }
 
+TEST_F(NamesDialogTest, each_page_takes_the_size_of_its_content) {
+    const auto dialog = Open();
+    QApplication::processEvents();
+    const QSize teams = dialog->size();
+    const QWidget* teamsPage = dialog->TabbedNotebook1->widget(TNamesDlg::TeamsPage);
+    EXPECT_LE(teams.width() - teamsPage->sizeHint().width(), 60) << "no wide empty band beside the team names";
+    dialog->TabbedNotebook1->setCurrentIndex(TNamesDlg::DriversPage);
+    QApplication::processEvents();
+    EXPECT_GT(dialog->width(), teams.width() + 100) << "the drivers' page is wider";
+    dialog->TabbedNotebook1->setCurrentIndex(TNamesDlg::TeamsPage);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->size(), teams);
+}
+
 TEST_F(NamesDialogTest, help_shows_the_names_note) {
     const auto dialog = Open();
     QString shown;

@@ -12,9 +12,13 @@
 
 #include "app/config_dialog.h"
 #include "app/main_form.h"
+#include "dialogs/driving_aids_dialog.h"
 #include "dialogs/import_export_dialog.h"
 #include "dialogs/names_dialog.h"
 #include "dialogs/other_options_dialog.h"
+#include "dialogs/pitlane_dialog.h"
+#include "dialogs/race_laps_dialog.h"
+#include "dialogs/standard_options_dialog.h"
 #include "formats/settings_file.h"
 #include "gui_environment.h"
 #include "sample_document.h"
@@ -92,6 +96,26 @@ int main(int argc, char* argv[]) {
 
     dialogs::TOptions2Dlg options(&main, doc, state);
     ok &= Render(options, folder, QStringLiteral("other-options"));
+
+    const char* const optionPages[] = {"standard-options-driving", "standard-options-advanced-music",
+                                       "standard-options-link-printer-failures"};
+    for (int page = 0; page < 3; ++page) {
+        dialogs::TOptionsDlg::LastOptionsPage = page;
+        dialogs::TOptionsDlg standard(&main, doc, state);
+        ok &= Render(standard, folder, QString::fromLatin1(optionPages[page]));
+    }
+
+    dialogs::TRaceLapsDlg laps(&main, doc, state);
+    ok &= Render(laps, folder, QStringLiteral("race-laps"));
+
+    dialogs::TAidsDlg aids(&main, doc, state);
+    ok &= Render(aids, folder, QStringLiteral("driving-aids"));
+    help.SetHelp(QString::fromLatin1(dialogs::AidsHelpText), dialogs::AidsHelpHeight,
+                 dialogs::AidsHelpMemoHeight);
+    ok &= Render(help, folder, QStringLiteral("help-driving-aids"));
+
+    dialogs::TPitlaneDlg pitlane(&main, doc, state);
+    ok &= Render(pitlane, folder, QStringLiteral("pitlane-order"));
 
     QMessageBox question(QMessageBox::Question, QStringLiteral("Kelvo"),
                          QString::fromLatin1(app::SaveQuestion),
