@@ -15,7 +15,6 @@ namespace {
 
 constexpr QSize DialogSize(291, 93);
 constexpr int PathEditWidth = 281;
-constexpr qsizetype PathCapacity = static_cast<qsizetype>(WorkingState::Gp2PathCapacity);
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
@@ -30,10 +29,9 @@ QString PathText(const std::string& path) { return QFile::decodeName(path.c_str(
 }  // namespace
 
 QString ConfiguredGamePath(const QString& text) {
-    QString path = text.left(PathCapacity);
+    QString path = text;
     if (!path.endsWith(QLatin1Char('/')) && !path.endsWith(QLatin1Char('\\'))) {
         path.append(QLatin1Char(paths::Separator));
-        path.truncate(PathCapacity);
     }
     return path;
 }

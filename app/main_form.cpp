@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -45,19 +46,14 @@ constexpr QSize ToolButtonSize(25, 25);
 constexpr QSize GridButtonSize(160, 25);
 constexpr QSize MemoSize(331, 61);
 constexpr int GridRows = 8;
+// How long a word of success stays in the status line, in milliseconds.
+constexpr int StatusTimeout = 5000;
 constexpr std::size_t DescriptionCapacity = 255;
 
 // Paths are the file system's names; Qt reads and writes them in the local
 // 8-bit encoding.
 QString PathText(const std::string& path) { return QFile::decodeName(path.c_str()); }
 std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-std::string CutTo(std::string text, std::size_t capacity) {
-    if (text.size() > capacity) {
-        text.resize(capacity);
-    }
-    return text;
-}
 
 bool IsSettingsExtension(const std::string& path) {
     const std::string extension = paths::ExtensionLower(path);
@@ -123,7 +119,10 @@ TMainForm::TMainForm(SettingsDocument& doc, WorkingState& state, QString configu
     BuildMenus();
     BuildToolBar();
     setCentralWidget(BuildClientArea());
-    setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->setSizeGripEnabled(false);
+    setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height() +
+                                         statusBar()->sizeHint().height());
 
     const QStringList filters = {QString::fromLatin1(BinaryFilter),
                                  QString::fromLatin1(TextFilter)};
@@ -277,7 +276,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::Error(const QString& text) { ui::CurrentInteraction().ShowError(this, text); }
 
 void TMainForm::FormCreate() {
-    state_.StartDirectory = CutTo(files::CurrentFolder(), WorkingState::StartDirectoryCapacity);
+    state_.StartDirectory = files::CurrentFolder();
     // ReadConfiguration sets the 14 selection flags from their items too.
     formats::ReadConfiguration(PathBytes(configurationPath_), state_);
     DetectVersionIfPresent();
@@ -381,7 +380,7 @@ void TMainForm::Open() {
         Error(QString::fromLatin1(ErrorInFile));
         return;
     }
-    state_.LastFile = CutTo(path, WorkingState::LastFileCapacity);
+    state_.LastFile = path;
     ShowDocument();
     state_.DocumentSaved = true;
 }
@@ -428,7 +427,7 @@ TMainForm::SaveOutcome TMainForm::SaveDocumentAs() {
     if (!WriteDocument(path)) {
         return SaveOutcome::Failed;
     }
-    state_.LastFile = CutTo(path, WorkingState::LastFileCapacity);
+    state_.LastFile = path;
     ShowFileName();
     state_.DocumentSaved = true;
     return SaveOutcome::Saved;
@@ -480,13 +479,29 @@ void TMainForm::ImportAll() {
     dialogs::ErrorBoxReporter reporter(this);
     game::ImportAll(doc_, state_, reporter);
     ShowVersionName(UnknownVersion);
+    if (!reporter.Reported()) {
+        ShowStatus(QStringLiteral("Imported from %1").arg(GameFolderText()));
+    }
 }
 
 void TMainForm::ExportAll() {
     dialogs::ErrorBoxReporter reporter(this);
     game::ExportAll(doc_, state_, reporter);
     ShowVersionName("");
+    if (!reporter.Reported()) {
+        ShowStatus(QStringLiteral("Exported to %1").arg(GameFolderText()));
+    }
 }
+
+QString TMainForm::GameFolderText() const {
+    QString folder = PathText(state_.Gp2Path);
+    while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))) {
+        folder.chop(1);
+    }
+    return folder;
+}
+
+void TMainForm::ShowStatus(const QString& text) { statusBar()->showMessage(text, StatusTimeout); }
 
 void TMainForm::ImpExp() {
     RunEditingDialog<dialogs::TImpExpDlg>();

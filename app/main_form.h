@@ -101,6 +101,10 @@ private:
     void DetectVersionIfPresent();
     void ShowVersionName(const char* whenUnknown);
     void Error(const QString& text);
+    // A word in the status line that goes away by itself.
+    void ShowStatus(const QString& text);
+    // The game folder as a user reads it, without the closing separator.
+    QString GameFolderText() const;
     template <typename Dialog>
     void RunEditingDialog();
 

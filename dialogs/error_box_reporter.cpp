@@ -6,6 +6,7 @@
 namespace kelvo::dialogs {
 
 void ErrorBoxReporter::Error(const std::string& message) {
+    reported_ = true;
     // Messages may name paths, which are raw single-byte text.
     ui::CurrentInteraction().ShowError(parent_, ui::FromWindows1252(message));
 }

@@ -13,8 +13,12 @@ public:
     explicit ErrorBoxReporter(QWidget* parent) : parent_(parent) {}
     void Error(const std::string& message) override;
 
+    // Whether any message was shown, so that a caller can tell success.
+    bool Reported() const { return reported_; }
+
 private:
     QWidget* parent_;
+    bool reported_ = false;
 };
 
 }  // namespace kelvo::dialogs

@@ -23,6 +23,9 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setMinimumWidth(90);
+    // The dialog has no default button: Qt would otherwise make the first
+    // one the default, and Enter would replace the document by the game's.
+    button->setAutoDefault(false);
     return button;
 }
 

@@ -172,10 +172,8 @@ struct ImpExpFlags {
 
 // Kept beside the document and never written to a settings file.
 struct WorkingState {
-    static constexpr std::size_t Gp2PathCapacity = 79;
-    static constexpr std::size_t LastFileCapacity = 255;
-    static constexpr std::size_t StartDirectoryCapacity = 79;
-
+    // Paths of this machine, kept whole: unlike the settings files' path
+    // slots they have no fixed capacity.
     std::string Gp2Path;         // game folder, normally ending in a separator
     std::string LastFile;        // settings file of the document; empty after New
     bool DocumentSaved = true;

@@ -15,8 +15,8 @@ constexpr const char* ImpExpKey = "ImpExp";
 
 void ReadConfigurationText(std::string_view text, WorkingState& state) {
     const ini::IniDocument ini = ini::IniDocument::Parse(text);
-    state.LastFile = ini.ValueOr(Section, LastFileKey, "").substr(0, WorkingState::LastFileCapacity);
-    state.Gp2Path = ini.ValueOr(Section, Gp2PathKey, "").substr(0, WorkingState::Gp2PathCapacity);
+    state.LastFile = ini.ValueOr(Section, LastFileKey, "");
+    state.Gp2Path = ini.ValueOr(Section, Gp2PathKey, "");
     const auto items = SplitCommaList(ini.ValueOr(Section, ImpExpKey, ""), ImpExpItemCount);
     for (std::size_t i = 0; i < ImpExpItemCount; ++i) {
         state.ImpExpSelection.Flags[i] = items[i] == "1" ? 1 : 0;

@@ -12,15 +12,15 @@
 namespace kelvo::testing {
 namespace {
 
-TEST(ConfiguredGamePath, appends_a_separator_within_79_characters) {
+TEST(ConfiguredGamePath, appends_a_separator_and_keeps_a_long_path_whole) {
     const QString seventyNine(79, QLatin1Char('a'));
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("/games/gp2"), QStringLiteral("/games/gp2/")},
         {QStringLiteral("/games/gp2/"), QStringLiteral("/games/gp2/")},
         {QStringLiteral("c:\\gp2\\"), QStringLiteral("c:\\gp2\\")},
         {QString(), QStringLiteral("/")},
-        {seventyNine, seventyNine},
-        {seventyNine + QStringLiteral("bcd"), seventyNine},
+        {seventyNine, seventyNine + QLatin1Char('/')},
+        {seventyNine + QStringLiteral("bcd/"), seventyNine + QStringLiteral("bcd/")},
         {QString(78, QLatin1Char('a')), QString(78, QLatin1Char('a')) + QLatin1Char('/')},
     };
     for (const auto& [typed, kept] : cases) {

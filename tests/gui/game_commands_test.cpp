@@ -1,6 +1,7 @@
 // Import All, Export All and the dialog's Import and Export as the main
 // window runs them on a game folder made for the test.
 
+#include <QStatusBar>
 #include <QTest>
 
 #include "dialogs/import_export_dialog.h"
@@ -93,6 +94,33 @@ TEST_F(GameCommandsTest, export_all_without_gp2_exe_writes_the_options_and_keeps
     EXPECT_EQ(form->VersionEB->text(), QStringLiteral("US English Version 1.0b"));
     EXPECT_TRUE(state.DocumentSaved) << "writing to the game changes nothing of the kind";
     EXPECT_TRUE(state.AllGroups);
+}
+
+TEST_F(GameCommandsTest, import_all_and_export_all_say_so_in_the_status_line_when_they_succeed) {
+    WriteExecutable();
+    WriteOptionsFile(true);
+    StartInGame();
+    Click(form->GridButton(QStringLiteral("ExportAllBtn")));
+    ASSERT_TRUE(boxes.Errors.empty());
+    EXPECT_EQ(form->statusBar()->currentMessage(), QStringLiteral("Exported to ") + game);
+    Click(form->GridButton(QStringLiteral("ImportAllBtn")));
+    ASSERT_TRUE(boxes.Errors.empty());
+    EXPECT_EQ(form->statusBar()->currentMessage(), QStringLiteral("Imported from ") + game);
+    form->statusBar()->clearMessage();
+    ASSERT_TRUE(QFile::remove(exePath));
+    Click(form->GridButton(QStringLiteral("ExportAllBtn")));
+    EXPECT_EQ(boxes.Errors.size(), 1u);
+    EXPECT_EQ(form->statusBar()->currentMessage(), QString()) << "a failure keeps to its error box";
+}
+
+TEST_F(GameCommandsTest, a_game_folder_longer_than_79_characters_is_kept_whole_and_found) {
+    game = PathIn(QString(60, QLatin1Char('g')) + QStringLiteral("/") + QString(60, QLatin1Char('h')));
+    exePath = game + QStringLiteral("/gp2.exe");
+    ASSERT_TRUE(QDir().mkpath(game));
+    WriteExecutable();
+    StartInGame();
+    EXPECT_EQ(state.Gp2Path, Bytes(game) + "/");
+    EXPECT_EQ(form->VersionEB->text(), QStringLiteral("US English Version 1.0b"));
 }
 
 TEST_F(GameCommandsTest, import_all_reports_each_missing_file_in_order_and_shows_question_marks) {

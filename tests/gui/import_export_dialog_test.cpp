@@ -36,6 +36,25 @@ protected:
 
 };
 
+TEST_F(ImportExportDialogTest, enter_presses_no_button_and_escape_closes) {
+    state.ImpExpSelection.Set(ImpExpItem::UseSav, true);
+    state.ImpExpSelection.Set(ImpExpItem::UseExe, true);
+    state.Gp2Path = "/nonexistent-game-folder/";
+    const auto dialog = Open();
+    for (QWidget* focus : std::initializer_list<QWidget*>{dialog->UseSavCB, dialog->BitBtn3, dialog->BitBtn2}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Return);
+        QTest::keyClick(focus, Qt::Key_Enter);
+        EXPECT_TRUE(dialog->isVisible());
+    }
+    EXPECT_TRUE(boxes.Errors.empty()) << "neither Import nor Export ran";
+    EXPECT_EQ(doc, original);
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
 TEST_F(ImportExportDialogTest, with_every_flag_clear_nothing_is_checked_and_the_groups_are_disabled) {
     const auto dialog = Open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Importing and Exporting"));
