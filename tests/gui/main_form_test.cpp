@@ -5,7 +5,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "dialogs/driving_aids_dialog.h"
 #include "dialogs/names_dialog.h"
+#include "dialogs/pitlane_dialog.h"
+#include "dialogs/race_laps_dialog.h"
+#include "dialogs/standard_options_dialog.h"
 #include "document/defaults.h"
 #include "formats/binary_settings_file.h"
 #include "formats/settings_file.h"
@@ -256,6 +260,59 @@ TEST_F(SaveQuestionTest, a_save_that_fails_names_the_file_and_keeps_the_window_a
     EXPECT_EQ(doc, before);
     EXPECT_FALSE(state.DocumentSaved);
     EXPECT_TRUE(form->isVisible());
+}
+
+// As a new user would: each dialog from its button, one value changed, OK,
+// save, and the file read back holds the value.
+TEST_F(MainWindowTest, values_changed_in_the_option_dialogs_are_saved_and_read_back) {
+    for (const char* name : {"season.kvd", "season.kvt"}) {
+        SCOPED_TRACE(name);
+        const QString file = PathIn(QString::fromLatin1(name));
+        WriteConfiguration("");
+        Start();
+        boxes.DialogScripts.push_back([](QDialog& dialog) {
+            auto& options = dynamic_cast<dialogs::TOptionsDlg&>(dialog);
+            TypeInto(options.QRPositionEB, QStringLiteral("99"));
+            Click(options.OKBtn);
+        });
+        Click(form->GridButton(QStringLiteral("OptionsBtn")));
+        boxes.DialogScripts.push_back([](QDialog& dialog) {
+            auto& laps = dynamic_cast<dialogs::TRaceLapsDlg&>(dialog);
+            TypeInto(laps.Edit[15], QStringLiteral("100"));
+            Click(laps.OKBtn);
+        });
+        Click(form->GridButton(QStringLiteral("RaceLapsBtn")));
+        boxes.DialogScripts.push_back([](QDialog& dialog) {
+            auto& aids = dynamic_cast<dialogs::TAidsDlg&>(dialog);
+            Click(aids.CheckBox[34]);
+            Click(aids.OKBtn);
+        });
+        Click(form->GridButton(QStringLiteral("AidsBtn")));
+        boxes.DialogScripts.push_back([](QDialog& dialog) {
+            auto& pitlane = dynamic_cast<dialogs::TPitlaneDlg&>(dialog);
+            Click(pitlane.Down);
+            Click(pitlane.OKBtn);
+        });
+        Click(form->GridButton(QStringLiteral("PitlaneBtn")));
+        EXPECT_EQ(boxes.DialogsRun,
+                  (std::vector<QString>{"TOptionsDlg", "TRaceLapsDlg", "TAidsDlg", "TPitlaneDlg"}));
+        EXPECT_FALSE(state.DocumentSaved);
+        boxes.FileChoices = {file};
+        form->Save();
+        ASSERT_TRUE(boxes.Errors.empty());
+        EXPECT_TRUE(state.DocumentSaved);
+
+        SettingsDocument reread;
+        ASSERT_TRUE(formats::LoadSettingsFile(Bytes(file), reread).Ok());
+        EXPECT_EQ(reread.QuickRaceGridPosition, 26);
+        EXPECT_EQ(reread.RaceLaps[15], 100);
+        EXPECT_EQ(reread.DrivingAids[4][6], 0);
+        EXPECT_EQ(reread.PitlaneOrder[0], 4);
+        EXPECT_EQ(reread.PitlaneOrder[1], 1);
+        EXPECT_EQ(reread, doc);
+        form.reset();
+        boxes.DialogsRun.clear();
+    }
 }
 
 TEST_F(MainWindowTest, save_as_chooses_the_format_by_the_extension_in_any_case) {
