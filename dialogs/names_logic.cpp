@@ -1,6 +1,6 @@
 #include "dialogs/names_logic.h"
 
-#include "ui/integer_text.h"
+#include "platform/integer_text.h"
 
 namespace kelvo::dialogs {
 
@@ -18,7 +18,7 @@ bool TeamUses(const std::array<int, DriverCount>& numbers, std::size_t team, int
 NumberCheck CheckDriverNumbers(const std::array<std::string, DriverCount>& texts) {
     NumberCheck check;
     for (std::size_t d = 0; d < DriverCount; ++d) {
-        const std::optional<int> number = ui::ParseInteger(std::string_view(texts[d]));
+        const std::optional<int> number = ParseInteger(texts[d]);
         check.Slot = d;
         if (!number) {
             check.Result = NumberCheck::Problem::NotInteger;

@@ -1,17 +1,14 @@
 #pragma once
-// Text to integer as the dialogs read their number edits: optional leading
-// blanks, an optional sign and decimal digits, within the 32-bit range.
-// Anything else (an empty text included) is not an integer.
+// Number edits read as integers, by the core's ParseInteger, and the box
+// that a text which is not an integer gets.
 
 #include <QString>
 #include <optional>
-#include <string_view>
 
 class QWidget;
 
 namespace kelvo::ui {
 
-std::optional<int> ParseInteger(std::string_view text);
 std::optional<int> ParseInteger(const QString& text);
 
 // "'<text>' is not a valid integer value".

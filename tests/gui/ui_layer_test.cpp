@@ -18,23 +18,6 @@
 namespace kelvo::testing {
 namespace {
 
-struct IntegerCase {
-    const char* Text;
-    std::optional<int> Expected;
-};
-
-TEST(IntegerText, converts_decimal_texts_and_refuses_everything_else) {
-    const IntegerCase cases[] = {
-        {"12", 12},     {"0", 0},        {"-1", -1},          {"+5", 5},
-        {"  7", 7},     {"", std::nullopt}, {"-", std::nullopt}, {"1a", std::nullopt},
-        {"7 ", std::nullopt}, {"1.5", std::nullopt}, {"99999999999", std::nullopt},
-        {"-2147483648", -2147483647 - 1},  {"2147483648", std::nullopt},
-    };
-    for (const IntegerCase& c : cases) {
-        EXPECT_EQ(ui::ParseInteger(std::string_view(c.Text)), c.Expected) << "text: " << c.Text;
-    }
-}
-
 TEST(IntegerText, a_failed_conversion_shows_the_text_in_an_error_box) {
     ScriptedInteraction boxes;
     EXPECT_EQ(ui::TextToInteger(nullptr, QStringLiteral("4x")), std::nullopt);
