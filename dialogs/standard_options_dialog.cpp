@@ -251,12 +251,15 @@ QWidget* TOptionsDlg::BuildDrivingPage() {
     turns->addWidget(NoTurnsSB);
     turns->addStretch();
     general->addLayout(turns);
-    auto* playerOnly = new QLabel(QStringLiteral("Player cars only\n(when more than one player)"), this);
+    auto* playerOnly = new QVBoxLayout;
+    playerOnly->setSpacing(0);
+    playerOnly->addWidget(new QLabel(QStringLiteral("Player cars only"), this));
+    playerOnly->addWidget(new QLabel(QStringLiteral("(when more than one player)"), this));
     QGridLayout* lists = ui::LabelledRows({
         {QStringLiteral("Opposition standard"), {OppStandardCB}},
         {QStringLiteral("Opposition spread"), {OppSpreadCB}},
     });
-    lists->addWidget(playerOnly, 2, 0);
+    lists->addLayout(playerOnly, 2, 0);
     lists->addWidget(PlayerOnlyCB, 2, 1);
     lists->setColumnStretch(2, 1);
     general->addLayout(lists);
