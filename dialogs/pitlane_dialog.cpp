@@ -1,11 +1,11 @@
 #include "dialogs/pitlane_dialog.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "document/defaults.h"
 #include "ui/form_builders.h"
+#include "ui/list_drag.h"
 #include "ui/windows1252.h"
 
 namespace kelvo::dialogs {
@@ -46,11 +46,9 @@ TPitlaneDlg::TPitlaneDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     setWindowTitle(QStringLiteral("Pitlane Order"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    PitlaneLB->setSelectionMode(QAbstractItemView::SingleSelection);
-    PitlaneLB->setDragEnabled(false);
+    new ui::ListDrag(PitlaneLB, [this](int source, int target) { PitlaneLBDragDrop(source, target); });
     PitlaneLB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PitlaneLB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    PitlaneLB->viewport()->installEventFilter(this);
     // Room for all 14 entries without scrolling, measured on one entry.
     PitlaneLB->addItem(QStringLiteral("X"));
     const int rowHeight = PitlaneLB->sizeHintForRow(0);
@@ -105,15 +103,10 @@ void TPitlaneDlg::FormShow() { ShowOrder(doc_.PitlaneOrder); }
 
 void TPitlaneDlg::Default() { ShowOrder(DefaultPitlaneOrder); }
 
-void TPitlaneDlg::ExchangeWithNext(int row) {
-    QListWidgetItem* lower = PitlaneLB->takeItem(row + 1);
-    PitlaneLB->insertItem(row, lower);
-}
-
 void TPitlaneDlg::UpClick() {
     const int s = PitlaneLB->currentItem() != nullptr ? PitlaneLB->currentRow() : -1;
     if (s > 0) {
-        ExchangeWithNext(s - 1);
+        ui::MoveListEntry(PitlaneLB, s, s - 1);
         PitlaneLB->setCurrentRow(s - 1);
     }
 }
@@ -121,86 +114,14 @@ void TPitlaneDlg::UpClick() {
 void TPitlaneDlg::DownClick() {
     const int s = PitlaneLB->currentItem() != nullptr ? PitlaneLB->currentRow() : -1;
     if (s >= 0 && s < PitlaneLB->count() - 1) {
-        ExchangeWithNext(s);
+        ui::MoveListEntry(PitlaneLB, s, s + 1);
         PitlaneLB->setCurrentRow(s + 1);
     }
 }
 
-void TPitlaneDlg::PitlaneLBMouseDown() {
-    const QList<QListWidgetItem*> selected = PitlaneLB->selectedItems();
-    dragSource_ = selected.isEmpty() ? std::nullopt : std::optional<int>(PitlaneLB->row(selected.front()));
-    dragging_ = false;
-}
-
-void TPitlaneDlg::PitlaneLBDragOver(const QPoint& position) {
-    QListWidgetItem* under = PitlaneLB->itemAt(position);
-    if (under != nullptr) {
-        PitlaneLB->setCurrentItem(under);
-    } else {
-        PitlaneLB->clearSelection();
-    }
-}
-
-void TPitlaneDlg::PitlaneLBDragDrop(const QPoint& position) {
-    QListWidgetItem* under = PitlaneLB->itemAt(position);
-    if (under == nullptr || !dragSource_) {
-        return;
-    }
-    const int target = PitlaneLB->row(under);
-    // Successive exchanges with the neighbour: the entries between shift by
-    // one place towards the source's old place.
-    for (int row = *dragSource_; row > target; --row) {
-        ExchangeWithNext(row - 1);
-    }
-    for (int row = *dragSource_; row < target; ++row) {
-        ExchangeWithNext(row);
-    }
+void TPitlaneDlg::PitlaneLBDragDrop(int source, int target) {
+    ui::MoveListEntry(PitlaneLB, source, target);
     PitlaneLB->setCurrentRow(target);
-}
-
-bool TPitlaneDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != PitlaneLB->viewport()) {
-        return FormDialog::eventFilter(watched, event);
-    }
-    switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() != Qt::LeftButton) {
-                break;
-            }
-            // The entry under the mouse is selected before the source is
-            // taken, as the list itself would select it on this press.
-            if (QListWidgetItem* under = PitlaneLB->itemAt(mouse->position().toPoint())) {
-                PitlaneLB->setCurrentItem(under);
-            }
-            PitlaneLBMouseDown();
-            break;
-        }
-        case QEvent::MouseMove: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (!dragSource_ || !(mouse->buttons() & Qt::LeftButton)) {
-                break;
-            }
-            dragging_ = true;
-            PitlaneLBDragOver(mouse->position().toPoint());
-            return true;
-        }
-        case QEvent::MouseButtonRelease: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() != Qt::LeftButton || !dragSource_) {
-                break;
-            }
-            if (dragging_) {
-                PitlaneLBDragDrop(mouse->position().toPoint());
-            }
-            dragSource_.reset();
-            dragging_ = false;
-            break;
-        }
-        default:
-            break;
-    }
-    return FormDialog::eventFilter(watched, event);
 }
 
 void TPitlaneDlg::OK() {

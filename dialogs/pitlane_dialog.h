@@ -4,15 +4,14 @@
 // place. Each entry carries its team's number, so teams with equal names
 // stay distinct.
 //
-// The drag is the list's own: mouse press, move and release in the list,
-// not the platform's drag and drop, so it behaves alike everywhere.
+// The drag is the list's own (ui::ListDrag): mouse press, move and release
+// in the list, not the platform's drag and drop.
 
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <array>
 #include <cstdint>
-#include <optional>
 
 #include "document/settings_document.h"
 #include "ui/form_dialog.h"
@@ -41,21 +40,13 @@ public slots:
     void Default();
     void OK();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void PitlaneLBMouseDown();
-    void PitlaneLBDragOver(const QPoint& position);
-    void PitlaneLBDragDrop(const QPoint& position);
+    // The drop of a drag: the source entry moves to the target's place.
+    void PitlaneLBDragDrop(int source, int target);
     void ShowOrder(const std::array<std::uint8_t, TeamCount>& order);
-    // Exchanges entries `row` and `row + 1`.
-    void ExchangeWithNext(int row);
 
     SettingsDocument& doc_;
     WorkingState& state_;
-    std::optional<int> dragSource_;
-    bool dragging_ = false;
 };
 
 }  // namespace kelvo::dialogs

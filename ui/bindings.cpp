@@ -25,9 +25,13 @@ struct Overloaded : Handlers... {
 
 unsigned CheckedValue(const QCheckBox* box) { return box->isChecked() ? 1U : 0U; }
 
-// The number a number edit holds once Validate has passed.
+// The stored form of the number an edit holds once Validate has passed.
 unsigned EditNumber(const NumberEditBinding& b) {
-    return static_cast<unsigned>(ParseInteger(b.Edit->text()).value_or(0));
+    return b.Relates.Stored(ParseInteger(b.Edit->text()).value_or(0)) & b.Field.Largest;
+}
+
+QString ShownNumber(const NumberEditBinding& b, const SettingsDocument& doc) {
+    return QString::number(b.Relates.Position(b.Field.Read(doc)));
 }
 
 void ShowBinding(const Binding& binding, const SettingsDocument& doc) {
@@ -48,7 +52,7 @@ void ShowBinding(const Binding& binding, const SettingsDocument& doc) {
                 ShowBarPosition(b.Edit, b.Bar);
             },
             [&](const TextBinding& b) { SetEditBytes(b.Edit, b.Field.Read(doc)); },
-            [&](const NumberEditBinding& b) { b.Edit->setText(QString::number(b.Field.Read(doc))); },
+            [&](const NumberEditBinding& b) { b.Edit->setText(ShownNumber(b, doc)); },
         },
         binding);
 }
@@ -76,7 +80,8 @@ bool BindingDiffers(const Binding& binding, const SettingsDocument& doc) {
             },
             [&](const TextBinding& b) { return EditBytes(b.Edit) != b.Field.Read(doc); },
             [&](const NumberEditBinding& b) {
-                return (EditNumber(b) & b.Field.Largest) != b.Field.Read(doc);
+                return b.Comparison == NumberComparison::AsText ? b.Edit->text() != ShownNumber(b, doc)
+                                                                : EditNumber(b) != b.Field.Read(doc);
             },
         },
         binding);
@@ -106,14 +111,23 @@ void StoreBinding(const Binding& binding, SettingsDocument& doc) {
                binding);
 }
 
-bool NumberEditValid(QWidget* parent, const NumberEditBinding& b) {
-    const std::optional<int> value = TextToInteger(parent, b.Edit->text());
-    if (!value) {
-        return false;
+// Checks the run of number edits that share a row: every text is
+// converted first, then the first number outside its range shows the row's
+// message.
+bool NumberRowValid(QWidget* parent, const std::vector<const NumberEditBinding*>& row) {
+    std::vector<int> values;
+    for (const NumberEditBinding* b : row) {
+        const std::optional<int> value = TextToInteger(parent, b->Edit->text());
+        if (!value) {
+            return false;
+        }
+        values.push_back(*value);
     }
-    if (*value < b.Lowest || *value > b.Highest) {
-        CurrentInteraction().ShowError(parent, QString::fromUtf8(b.RangeMessage));
-        return false;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (values[i] < row[i]->Lowest || values[i] > row[i]->Highest) {
+            CurrentInteraction().ShowError(parent, QString::fromUtf8(row[i]->RangeMessage));
+            return false;
+        }
     }
     return true;
 }
@@ -135,13 +149,23 @@ void BindingTable::ShowBarPositions() const {
 }
 
 bool BindingTable::Validate(QWidget* parent) const {
+    std::vector<const NumberEditBinding*> row;
+    const auto rowValid = [&] {
+        const bool valid = row.empty() || NumberRowValid(parent, row);
+        row.clear();
+        return valid;
+    };
     for (const Binding& binding : bindings_) {
         const auto* number = std::get_if<NumberEditBinding>(&binding);
-        if (number != nullptr && !NumberEditValid(parent, *number)) {
+        if (number == nullptr) {
+            continue;
+        }
+        if (!row.empty() && (number->Row == NoRow || number->Row != row.front()->Row) && !rowValid()) {
             return false;
         }
+        row.push_back(number);
     }
-    return true;
+    return rowValid();
 }
 
 bool BindingTable::Differs(const SettingsDocument& doc) const {

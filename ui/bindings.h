@@ -117,13 +117,21 @@ struct TextBinding {
 };
 // A number typed into an edit with no bar, checked on OK: a text that is
 // not an integer gives the conversion error, a number outside
-// Lowest..Highest the dialog's RangeMessage.
+// Lowest..Highest (shown units) the dialog's RangeMessage. Edits of one Row
+// are checked together: all are converted before the range is checked; a
+// Row of NoRow stands alone. The edit's text is compared with the shown
+// number as a number, or as text, where a leading zero is a change.
+inline constexpr int NoRow = -1;
+enum class NumberComparison { AsNumber, AsText };
 struct NumberEditBinding {
     QLineEdit* Edit;
     NumberField Field;
     int Lowest;
     int Highest;
     const char* RangeMessage;
+    Relation Relates = SameNumber;
+    NumberComparison Comparison = NumberComparison::AsNumber;
+    int Row = NoRow;
 };
 
 using Binding = std::variant<IndexListBinding, FlagListBinding, CheckBinding, BitBinding,
@@ -142,8 +150,8 @@ public:
     // Each edit of an edit-and-bar pair shows its bar's position, which is
     // what OK stores; a number typed beyond the range shows clamped.
     void ShowBarPositions() const;
-    // Checks the number edits in table order; the first problem shows its
-    // box (owned by parent) and ends the check with false.
+    // Checks the number edits in table order, row by row; the first problem
+    // shows its box (owned by parent) and ends the check with false.
     bool Validate(QWidget* parent) const;
     // Whether any control holds something else than its field would store.
     bool Differs(const SettingsDocument& doc) const;

@@ -71,8 +71,8 @@ void SetShowableValue(const ui::Binding& binding, SettingsDocument& doc, std::mt
                 b.Field.Write(doc, text);
             },
             [&](const ui::NumberEditBinding& b) {
-                b.Field.Write(doc, static_cast<unsigned>(b.Lowest) +
-                                       RandomBelow(random, static_cast<unsigned>(b.Highest - b.Lowest + 1)));
+                const int shown = b.Lowest + static_cast<int>(RandomBelow(random, static_cast<unsigned>(b.Highest - b.Lowest + 1)));
+                b.Field.Write(doc, b.Relates.Stored(shown) & b.Field.Largest);
             },
         },
         binding);
