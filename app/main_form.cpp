@@ -20,6 +20,8 @@
 #include "dialogs/names_dialog.h"
 #include "dialogs/driving_aids_dialog.h"
 #include "dialogs/other_options_dialog.h"
+#include "dialogs/performance_dialog.h"
+#include "dialogs/performance_manager_dialog.h"
 #include "dialogs/pitlane_dialog.h"
 #include "dialogs/race_laps_dialog.h"
 #include "dialogs/standard_options_dialog.h"
@@ -80,9 +82,9 @@ const GridEntry GridEntries[] = {
     {2, 0, "AidsBtn", "Driving Aids", &TMainForm::AidsBtnClick},
     {2, 1, "RaceLapsBtn", "Number of Laps", &TMainForm::RaceLapsBtnClick},
     {2, 2, "PitlaneBtn", "Pitlane Order", &TMainForm::PitlaneBtnClick},
-    {3, 0, "TeamsPerformBtn", "Teams Performance", nullptr},
-    {3, 1, "DriversPerformBtn", "Drivers Performance", nullptr},
-    {3, 2, "PerfMngBtn", "Performance Manager", nullptr},
+    {3, 0, "TeamsPerformBtn", "Teams Performance", &TMainForm::TeamsPerformBtnClick},
+    {3, 1, "DriversPerformBtn", "Drivers Performance", &TMainForm::DriversPerformBtnClick},
+    {3, 2, "PerfMngBtn", "Performance Manager", &TMainForm::PerfMngBtnClick},
     {4, 0, "HelmetsBtn", "Helmets", nullptr},
     {4, 1, "CarNosesBtn", "Nosecones", nullptr},
     {6, 0, "ImportAllBtn", "Import All", &TMainForm::ImportAll},
@@ -525,5 +527,11 @@ void TMainForm::AidsBtnClick() { RunEditingDialog<dialogs::TAidsDlg>(); }
 void TMainForm::RaceLapsBtnClick() { RunEditingDialog<dialogs::TRaceLapsDlg>(); }
 
 void TMainForm::PitlaneBtnClick() { RunEditingDialog<dialogs::TPitlaneDlg>(); }
+
+void TMainForm::TeamsPerformBtnClick() { RunEditingDialog<dialogs::TTeamsPerformDlg>(); }
+
+void TMainForm::DriversPerformBtnClick() { RunEditingDialog<dialogs::TDriversPerformDlg>(); }
+
+void TMainForm::PerfMngBtnClick() { RunEditingDialog<dialogs::TPerfMngDlg>(); }
 
 }  // namespace kelvo::app

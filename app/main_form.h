@@ -75,6 +75,9 @@ public slots:
     void AidsBtnClick();
     void RaceLapsBtnClick();
     void PitlaneBtnClick();
+    void TeamsPerformBtnClick();
+    void DriversPerformBtnClick();
+    void PerfMngBtnClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "document/defaults.h"
 #include "ui/integer_text.h"
@@ -52,7 +53,13 @@ void ShowBinding(const Binding& binding, const SettingsDocument& doc) {
                 ShowBarPosition(b.Edit, b.Bar);
             },
             [&](const TextBinding& b) { SetEditBytes(b.Edit, b.Field.Read(doc)); },
-            [&](const NumberEditBinding& b) { b.Edit->setText(ShownNumber(b, doc)); },
+            [&](const NumberEditBinding& b) {
+                // The edit's limit is for typing: a stored number beyond it
+                // shows whole, so that OK refuses it instead of a cut one.
+                const QString text = ShownNumber(b, doc);
+                b.Edit->setMaxLength(std::max(b.Edit->maxLength(), static_cast<int>(text.size())));
+                b.Edit->setText(text);
+            },
         },
         binding);
 }

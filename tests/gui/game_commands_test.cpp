@@ -1,10 +1,13 @@
 // Import All, Export All and the dialog's Import and Export as the main
 // window runs them on a game folder made for the test.
 
+#include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
 
 #include "dialogs/import_export_dialog.h"
+#include "dialogs/performance_dialog.h"
+#include "dialogs/performance_manager_dialog.h"
 #include "game/game_version.h"
 #include "game/options_file.h"
 #include "main_window_fixture.h"
@@ -111,6 +114,41 @@ TEST_F(GameCommandsTest, import_all_and_export_all_say_so_in_the_status_line_whe
     Click(form->GridButton(QStringLiteral("ExportAllBtn")));
     EXPECT_EQ(boxes.Errors.size(), 1u);
     EXPECT_EQ(form->statusBar()->currentMessage(), QString()) << "a failure keeps to its error box";
+}
+
+// As a new user would: rank the teams' race power in the manager, spread it
+// from 800 by 10, see it in Teams Performance, export it, read it back.
+TEST_F(GameCommandsTest, a_ranking_spread_in_the_manager_reaches_teams_performance_and_gp2_exe) {
+    WriteExecutable();
+    WriteOptionsFile(true);
+    StartInGame();
+    boxes.DialogScripts.push_back([](QDialog& dialog) {
+        auto& manager = dynamic_cast<dialogs::TPerfMngDlg&>(dialog);
+        TypeInto(manager.StartEB, QStringLiteral("800"));
+        TypeInto(manager.DiffEB, QStringLiteral("10"));
+        Click(manager.CalulateBtn);
+        Click(manager.OKBtn);
+    });
+    Click(form->GridButton(QStringLiteral("PerfMngBtn")));
+    QStringList shown;
+    boxes.DialogScripts.push_back([&shown](QDialog& dialog) {
+        for (int number = 15; number <= 28; ++number) {
+            shown << dialog.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(number))->text();
+        }
+        Click(dynamic_cast<dialogs::TTeamsPerformDlg&>(dialog).OKBtn);
+    });
+    Click(form->GridButton(QStringLiteral("TeamsPerformBtn")));
+    // Ranked: Ferrari, Williams, Ligier, Benetton, McLaren, Lotus, Sauber,
+    // Jordan, Tyrrell, Footwork, Larrousse, Minardi, Simtek, Pacific.
+    EXPECT_EQ(shown, (QStringList{"790", "720", "770", "760", "710", "750", "730", "700", "690", "780", "800",
+                                  "740", "680", "670"}));
+    Click(form->GridButton(QStringLiteral("ExportAllBtn")));
+    ASSERT_TRUE(boxes.Errors.empty());
+    const auto exported = doc.TeamRacePower;
+    doc.TeamRacePower.fill(0);
+    Click(form->GridButton(QStringLiteral("ImportAllBtn")));
+    ASSERT_TRUE(boxes.Errors.empty());
+    EXPECT_EQ(doc.TeamRacePower, exported);
 }
 
 TEST_F(GameCommandsTest, a_game_folder_longer_than_79_characters_is_kept_whole_and_found) {

@@ -50,7 +50,8 @@ TEST_F(MainWindowTest, the_window_has_its_caption_tools_buttons_and_menus) {
         {"ExportAllBtn", "Export All", true},  {"CarsBtn", "Cars", false},
         {"OptionsBtn", "Standard Options", true}, {"AidsBtn", "Driving Aids", true},
         {"RaceLapsBtn", "Number of Laps", true},  {"PitlaneBtn", "Pitlane Order", true},
-        {"JamManagerBtn", "Gp2jam Manager", false}, {"PerfMngBtn", "Performance Manager", false},
+        {"TeamsPerformBtn", "Teams Performance", true}, {"DriversPerformBtn", "Drivers Performance", true},
+        {"PerfMngBtn", "Performance Manager", true}, {"JamManagerBtn", "Gp2jam Manager", false},
     };
     for (const Cell& cell : cells) {
         QPushButton* button = form->GridButton(QString::fromLatin1(cell.Name));

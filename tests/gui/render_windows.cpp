@@ -16,6 +16,8 @@
 #include "dialogs/import_export_dialog.h"
 #include "dialogs/names_dialog.h"
 #include "dialogs/other_options_dialog.h"
+#include "dialogs/performance_dialog.h"
+#include "dialogs/performance_manager_dialog.h"
 #include "dialogs/pitlane_dialog.h"
 #include "dialogs/race_laps_dialog.h"
 #include "dialogs/standard_options_dialog.h"
@@ -116,6 +118,13 @@ int main(int argc, char* argv[]) {
 
     dialogs::TPitlaneDlg pitlane(&main, doc, state);
     ok &= Render(pitlane, folder, QStringLiteral("pitlane-order"));
+
+    dialogs::TTeamsPerformDlg teamsPerformance(&main, doc, state);
+    ok &= Render(teamsPerformance, folder, QStringLiteral("teams-performance"));
+    dialogs::TDriversPerformDlg driversPerformance(&main, doc, state);
+    ok &= Render(driversPerformance, folder, QStringLiteral("drivers-performance"));
+    dialogs::TPerfMngDlg manager(&main, doc, state);
+    ok &= Render(manager, folder, QStringLiteral("performance-manager"));
 
     QMessageBox question(QMessageBox::Question, QStringLiteral("Kelvo"),
                          QString::fromLatin1(app::SaveQuestion),
