@@ -19,8 +19,8 @@ TAidsDlg::TAidsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
 
     for (std::size_t level = 0; level < AidLevelCount; ++level) {
         for (std::size_t aid = 0; aid < AidCount; ++aid) {
-            bindings_.Add(ui::CheckBinding{AidBox(level, aid),
-                                           ui::MakeNumberField(KELVO_FIELD(DrivingAids[level][aid]))});
+            bindings_.Add(ui::CheckBinding{
+                AidBox(level, aid), ui::MakeNumberField(KELVO_FIELD(DrivingAids[level][aid]))});
         }
     }
     const QStringList levels = {QStringLiteral("Rookie"), QStringLiteral("Amateur"),
@@ -35,15 +35,11 @@ TAidsDlg::TAidsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
         return AidBox(static_cast<std::size_t>(column), static_cast<std::size_t>(row));
     }));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(grid);
-    layout->addLayout(ui::ButtonRow(this,
-                                    {{"OKBtn", ui::OkCaption(), ui::ButtonRole::Ok},
-                                     {"CancelBtn", ui::CancelCaption(), ui::ButtonRole::Cancel},
-                                     {"DefaultBtn", ui::DefaultCaption(), ui::ButtonRole::Default},
-                                     {"BitBtn1", ui::HelpCaption(), ui::ButtonRole::Help}},
-                                    {&OKBtn, &CancelBtn, &DefaultBtn, &BitBtn1}));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::FormColumn(
+        this, {grid},
+        ui::ButtonRow(this,
+                      {ui::OkButton(), ui::CancelButton(), ui::DefaultButton(), ui::HelpButton()},
+                      {&OKBtn, &CancelBtn, &DefaultBtn, &BitBtn1}));
 
     connect(OKBtn, &QPushButton::clicked, this, &TAidsDlg::OK);
     connect(CancelBtn, &QPushButton::clicked, this, &TAidsDlg::reject);

@@ -1,11 +1,10 @@
 #include "dialogs/names_dialog.h"
 
-#include <algorithm>
-
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "document/defaults.h"
 #include "ui/help_dialog.h"
@@ -48,7 +47,8 @@ QLabel* HeaderLabel(const QString& text, QWidget* parent) {
 
 TNamesDlg::TNamesDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
-      TabbedNotebook1(ui::Named(new ui::RememberedNotebook(this, LastNamesPage), "TabbedNotebook1")),
+      TabbedNotebook1(
+          ui::Named(new ui::RememberedNotebook(this, LastNamesPage), "TabbedNotebook1")),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TNamesDlg"));
@@ -69,14 +69,9 @@ TNamesDlg::TNamesDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     TabbedNotebook1->addTab(BuildDriversPage(), QStringLiteral("Drivers"));
     BuildBindings();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(TabbedNotebook1);
-    layout->addLayout(ui::ButtonRow(this,
-                                    {{"OKBtn", ui::OkCaption(), ui::ButtonRole::Ok},
-                                     {"CancelBtn", ui::CancelCaption(), ui::ButtonRole::Cancel},
-                                     {"BitBtn1", ui::HelpCaption(), ui::ButtonRole::Help}},
-                                    {&OKBtn, &CancelBtn, &BitBtn1}));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::FormColumn(this, {TabbedNotebook1},
+                   ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::HelpButton()},
+                                 {&OKBtn, &CancelBtn, &BitBtn1}));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TNamesDlg::TabbedNotebook1Change);
@@ -139,17 +134,23 @@ QWidget* TNamesDlg::BuildDriversPage() {
 
 void TNamesDlg::BuildBindings() {
     for (std::size_t t = 0; t < TeamCount; ++t) {
-        bindings_.Add(ui::TextBinding{TeamNameEdit(t), ui::MakeTextField(KELVO_FIELD(TeamNames[t]))});
-        bindings_.Add(ui::TextBinding{EngineNameEdit(t), ui::MakeTextField(KELVO_FIELD(EngineNames[t]))});
+        bindings_.Add(
+            ui::TextBinding{TeamNameEdit(t), ui::MakeTextField(KELVO_FIELD(TeamNames[t]))});
+        bindings_.Add(
+            ui::TextBinding{EngineNameEdit(t), ui::MakeTextField(KELVO_FIELD(EngineNames[t]))});
     }
     for (std::size_t d = 0; d < DriverCount; ++d) {
-        bindings_.Add(ui::TextBinding{DriverNameEdit(d), ui::MakeTextField(KELVO_FIELD(DriverNames[d]))});
-        bindings_.Add(ui::CheckBinding{DriverSelectedBox(d), ui::MakeNumberField(KELVO_FIELD(DriverSelected[d])),
+        bindings_.Add(
+            ui::TextBinding{DriverNameEdit(d), ui::MakeTextField(KELVO_FIELD(DriverNames[d]))});
+        bindings_.Add(ui::CheckBinding{DriverSelectedBox(d),
+                                       ui::MakeNumberField(KELVO_FIELD(DriverSelected[d])),
                                        ui::CheckComparison::AsFlag});
     }
 }
 
-QLineEdit* TNamesDlg::TeamNameEdit(std::size_t team) const { return Edit[TeamEditNumber(team) - 1]; }
+QLineEdit* TNamesDlg::TeamNameEdit(std::size_t team) const {
+    return Edit[TeamEditNumber(team) - 1];
+}
 QLineEdit* TNamesDlg::EngineNameEdit(std::size_t team) const { return Edit[TeamEditNumber(team)]; }
 QLineEdit* TNamesDlg::DriverNumberEdit(std::size_t driver) const {
     return Edit[DriverNumberEditNumber(driver) - 1];
@@ -169,7 +170,8 @@ void TNamesDlg::FormShow() {
         // The limit is for typing: a number a file holds beyond two digits
         // must show whole, so that OK rejects it instead of storing a cut one.
         const QString number = QString::number(doc_.DriverNumbers[d]);
-        DriverNumberEdit(d)->setMaxLength(std::max<int>(NumberLength, static_cast<int>(number.size())));
+        DriverNumberEdit(d)->setMaxLength(
+            std::max<int>(NumberLength, static_cast<int>(number.size())));
         DriverNumberEdit(d)->setText(number);
     }
     TabbedNotebook1->ShowLastPage();

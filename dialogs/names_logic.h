@@ -25,7 +25,7 @@ inline constexpr int NamesHelpMemoHeight = 50;
 struct NumberCheck {
     enum class Problem { None, NotInteger, OutOfRange };
     Problem Result = Problem::None;
-    std::size_t Slot = 0;                  // the driver slot of the problem
+    std::size_t Slot = 0;                    // the driver slot of the problem
     std::array<int, DriverCount> Numbers{};  // complete when Result is None
 };
 NumberCheck CheckDriverNumbers(const std::array<std::string, DriverCount>& texts);

@@ -20,7 +20,9 @@ using ui::Named;
 
 // The bar and edit show miles per hour; the game stores its own unit.
 const ui::Relation SpeedLimitRelation{
-    [](unsigned stored) { return static_cast<int>(ShownSpeedLimit(static_cast<std::uint16_t>(stored))); },
+    [](unsigned stored) {
+        return static_cast<int>(ShownSpeedLimit(static_cast<std::uint16_t>(stored)));
+    },
     [](int mph) { return static_cast<unsigned>(StoredSpeedLimit(mph)); }};
 
 QCheckBox* Switch(QWidget* parent, const char* name, const char* caption) {
@@ -49,8 +51,8 @@ TOptions2Dlg::TOptions2Dlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
       CCarWeightSB(Named(new QScrollBar(this), "CCarWeightSB")),
       CCarWeightEB(Named(new QLineEdit(this), "CCarWeightEB")),
       CCarWeightL(Named(new QLabel(this), "CCarWeightL")),
-      SaveRecordsCB(Switch(this, "SaveRecordsCB",
-                           "Save records when racing less than 100% race length")),
+      SaveRecordsCB(
+          Switch(this, "SaveRecordsCB", "Save records when racing less than 100% race length")),
       Number0CB(Switch(this, "Number0CB", "Use number 0 insted of number 1")),
       CCFuelCB(Switch(this, "CCFuelCB", "Show computer car fuel load during race")),
       RndPowerCB(Switch(this, "RndPowerCB", "Use random power for all drivers")),
@@ -92,10 +94,10 @@ void TOptions2Dlg::BuildLayout() {
          MakeNumberField(KELVO_FIELD(WallDamage))},
         {"Damage by hitting the other car", HitingCarEB, HitingCarSB, 1, 32767, 100, 5, nullptr,
          MakeNumberField(KELVO_FIELD(CarDamage))},
-        {"Player's BHP in race and practices", PlayersRaceBhpEB, PlayersRaceBhpSB, 0, 1579, 100,
-         5, nullptr, MakeNumberField(KELVO_FIELD(PlayerRacePower))},
-        {"Player's BHP in qualifying", PlayersQualBhpEB, PlayersQualBhpSB, 0, 1579, 100, 5,
-         nullptr, MakeNumberField(KELVO_FIELD(PlayerQualPower))},
+        {"Player's BHP in race and practices", PlayersRaceBhpEB, PlayersRaceBhpSB, 0, 1579, 100, 5,
+         nullptr, MakeNumberField(KELVO_FIELD(PlayerRacePower))},
+        {"Player's BHP in qualifying", PlayersQualBhpEB, PlayersQualBhpSB, 0, 1579, 100, 5, nullptr,
+         MakeNumberField(KELVO_FIELD(PlayerQualPower))},
         {"Player's car weight [lb]", CarWeightEB, CarWeightSB, 401, 4000, 10, 4, CarWeightL,
          MakeNumberField(KELVO_FIELD(PlayerCarWeight))},
         {"Computer car weight [lb]", CCarWeightEB, CCarWeightSB, 401, 4000, 10, 4, CCarWeightL,
@@ -139,17 +141,12 @@ void TOptions2Dlg::BuildLayout() {
             switchColumn->addWidget(box);
         }
     }
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(8);
-    layout->addLayout(switchColumn);
-    layout->addSpacing(8);
-    layout->addLayout(ui::ButtonRow(this,
-                                    {{"OKBtn", ui::OkCaption(), ui::ButtonRole::Ok},
-                                     {"CancelBtn", ui::CancelCaption(), ui::ButtonRole::Cancel},
-                                     {"OrigBtn", ui::DefaultCaption(), ui::ButtonRole::Default}},
-                                    {&OKBtn, &CancelBtn, &OrigBtn}));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Spaced from the grid above and the buttons below.
+    switchColumn->setContentsMargins(0, 8, 0, 8);
+    ui::FormColumn(
+        this, {grid, switchColumn},
+        ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton("OrigBtn")},
+                      {&OKBtn, &CancelBtn, &OrigBtn}));
 }
 
 void TOptions2Dlg::FormShow() { ShowDocument(doc_); }
@@ -159,7 +156,8 @@ void TOptions2Dlg::ShowDocument(const SettingsDocument& values) {
     ShowUnitLabels();
     // The speed label follows the stored mph, not the bar: a stored value
     // that wraps past 201 mph keeps its own kph text while the bar clamps.
-    SpeedLimitL->setText(QString::fromStdString(SpeedLabelText(ShownSpeedLimit(values.SpeedLimit))));
+    SpeedLimitL->setText(
+        QString::fromStdString(SpeedLabelText(ShownSpeedLimit(values.SpeedLimit))));
     SetSpeedLimitEnabled(values.NoSpeedLimit == 0);
 }
 
@@ -189,8 +187,9 @@ void TOptions2Dlg::Change() {
 void TOptions2Dlg::Scroll() { pairs_->Scroll(); }
 
 void TOptions2Dlg::SetSpeedLimitEnabled(bool enabled) {
-    for (QWidget* control : {static_cast<QWidget*>(SpeedLimitEB), static_cast<QWidget*>(SpeedLimitL),
-                             static_cast<QWidget*>(SpeedLimitSB)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(SpeedLimitEB), static_cast<QWidget*>(SpeedLimitL),
+          static_cast<QWidget*>(SpeedLimitSB)}) {
         control->setEnabled(enabled);
     }
 }

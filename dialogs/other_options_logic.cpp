@@ -1,6 +1,5 @@
 #include "dialogs/other_options_logic.h"
 
-
 namespace kelvo::dialogs {
 
 std::string SpeedLabelText(int mph) { return "= " + std::to_string(mph * 16 / 10) + " kph"; }

@@ -18,15 +18,21 @@ constexpr int LabelWidth = 150;
 
 // The game's power unit: shown = (stored + 32719) mod 65536.
 const ui::Relation PowerRelation{
-    [](unsigned stored) { return static_cast<int>(ShownTeamPower(static_cast<std::uint16_t>(stored))); },
+    [](unsigned stored) {
+        return static_cast<int>(ShownTeamPower(static_cast<std::uint16_t>(stored)));
+    },
     [](int shown) { return static_cast<unsigned>(StoredTeamPower(shown)); }};
 
 // What Default shows for a car number without a record of the 1994 field
 // (0, or above 40): the grips the game gives every number nobody carried.
 constexpr DriverPerformanceRow UnrecordedCarNumber{32135, 32135, 938};
 
-std::string TeamName(const SettingsDocument& doc, std::size_t slot) { return doc.TeamNames[slot].Text(); }
-std::string DriverName(const SettingsDocument& doc, std::size_t slot) { return doc.DriverNames[slot].Text(); }
+std::string TeamName(const SettingsDocument& doc, std::size_t slot) {
+    return doc.TeamNames[slot].Text();
+}
+std::string DriverName(const SettingsDocument& doc, std::size_t slot) {
+    return doc.DriverNames[slot].Text();
+}
 
 void TeamDefaults(const SettingsDocument&, SettingsDocument& shown) {
     for (std::size_t t = 0; t < TeamCount; ++t) {
@@ -55,7 +61,8 @@ std::array<int, TeamCount> Numbers(int first) {
     return numbers;
 }
 
-QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType arrow, const char* tip) {
+QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType arrow,
+                         const char* tip) {
     auto* button = ui::Named(new QToolButton(parent), objectName);
     button->setArrowType(arrow);
     button->setToolTip(QString::fromLatin1(tip));
@@ -95,8 +102,14 @@ const PerformanceDescription DriversPerformance{
          [](std::size_t d) { return ui::MakeNumberField(KELVO_FIELD(DriverRandomGrip[d])); }},
     }},
     {
-        {"GroupBox1", "1st Driver", 2, 0, {39, 59, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72},
-         {128, 142, 156}, "Right1", "Left1"},
+        {"GroupBox1",
+         "1st Driver",
+         2,
+         0,
+         {39, 59, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72},
+         {128, 142, 156},
+         "Right1",
+         "Left1"},
         {"GroupBox2", "2nd Driver", 2, 1, Numbers(2), {1, 15, 29}, "Right2", "Left2"},
     },
     DriversRangeMessage,
@@ -124,21 +137,17 @@ TPerformanceDlg::TPerformanceDlg(QWidget* owner, SettingsDocument& doc, WorkingS
             const std::size_t slot = row * group.SlotStride + group.SlotOffset;
             for (std::size_t c = 0; c < PerformanceColumns; ++c) {
                 const PerformanceColumn& column = description.Columns[c];
-                bindings_.Add(ui::NumberEditBinding{RowEdit(g, row, c), column.Field(slot), 0, column.Highest,
-                                                    description.RangeMessage, column.Relates,
-                                                    ui::NumberComparison::AsText, static_cast<int>(row)});
+                bindings_.Add(ui::NumberEditBinding{RowEdit(g, row, c), column.Field(slot), 0,
+                                                    column.Highest, description.RangeMessage,
+                                                    column.Relates, ui::NumberComparison::AsText,
+                                                    static_cast<int>(row)});
             }
         }
     }
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(groups);
-    layout->addLayout(ui::ButtonRow(this,
-                                    {{"OKBtn", ui::OkCaption(), ui::ButtonRole::Ok},
-                                     {"CancelBtn", ui::CancelCaption(), ui::ButtonRole::Cancel},
-                                     {"DefaultBtn", ui::DefaultCaption(), ui::ButtonRole::Default}},
-                                    {&OKBtn, &CancelBtn, &DefaultBtn}));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::FormColumn(this, {groups},
+                   ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton()},
+                                 {&OKBtn, &CancelBtn, &DefaultBtn}));
     if (description.DefaultHint != nullptr) {
         DefaultBtn->setToolTip(QString::fromLatin1(description.DefaultHint));
     }
@@ -210,7 +219,8 @@ void TPerformanceDlg::FormShow() {
     for (const PerformanceGroup& group : description_.Groups) {
         for (std::size_t row = 0; row < TeamCount; ++row) {
             const std::size_t slot = row * group.SlotStride + group.SlotOffset;
-            Label(group.LabelNumbers[row])->setText(ui::FromWindows1252(description_.RowName(doc_, slot)));
+            Label(group.LabelNumbers[row])
+                ->setText(ui::FromWindows1252(description_.RowName(doc_, slot)));
         }
     }
     bindings_.Show(doc_);
@@ -251,7 +261,8 @@ TDriversPerformDlg::TDriversPerformDlg(QWidget* owner, SettingsDocument& doc, Wo
         {"Left2", &TDriversPerformDlg::Left2Click},
     };
     for (const auto& [name, handler] : copies) {
-        connect(findChild<QToolButton*>(QString::fromLatin1(name)), &QToolButton::clicked, this, handler);
+        connect(findChild<QToolButton*>(QString::fromLatin1(name)), &QToolButton::clicked, this,
+                handler);
     }
 }
 

@@ -22,13 +22,14 @@
 namespace kelvo::dialogs {
 
 inline constexpr const char* TeamsRangeMessage = "Power   0-1579\r\nFailure 0-65535";
-inline constexpr const char* DriversRangeMessage = "Grip             0-49784\r\nRandom grip 0-65535";
+inline constexpr const char* DriversRangeMessage =
+    "Grip             0-49784\r\nRandom grip 0-65535";
 inline constexpr std::size_t PerformanceColumns = 3;
 
 struct PerformanceColumn {
     const char* Header;  // two lines
     int MaxChars;
-    int Highest;         // shown units
+    int Highest;  // shown units
     ui::Relation Relates;
     ui::NumberField (*Field)(std::size_t slot);
 };
@@ -41,8 +42,8 @@ struct PerformanceGroup {
     std::size_t SlotOffset;
     std::array<int, TeamCount> LabelNumbers;
     std::array<int, PerformanceColumns> FirstEditNumbers;  // of row 0, one per column
-    const char* RightName;  // copies column 0 into column 1
-    const char* LeftName;   // copies column 1 into column 0
+    const char* RightName;                                 // copies column 0 into column 1
+    const char* LeftName;                                  // copies column 1 into column 0
 };
 
 struct PerformanceDescription {

@@ -94,14 +94,8 @@ TPerfMngDlg::TPerfMngDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     groupLayout->addWidget(LB);
     groupLayout->addLayout(tools);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RG);
-    layout->addWidget(group);
-    layout->addLayout(ui::ButtonRow(this,
-                                    {{"OKBtn", ui::OkCaption(), ui::ButtonRole::Ok},
-                                     {"CancelBtn", ui::CancelCaption(), ui::ButtonRole::Cancel}},
-                                    {&OKBtn, &CancelBtn}));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::FormColumn(this, {RG, group},
+                   ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton()}, {&OKBtn, &CancelBtn}));
 
     connect(RGButtons, &QButtonGroup::idClicked, this, &TPerfMngDlg::RGClick);
     connect(CalulateBtn, &QPushButton::clicked, this, &TPerfMngDlg::CalulateBtnClick);
@@ -122,9 +116,13 @@ void TPerfMngDlg::FormShow() {
 
 int TPerfMngDlg::SelectedItem() const { return std::max(0, RGButtons->checkedId()); }
 
-Ranking& TPerfMngDlg::SelectedRanking() { return rankings_[static_cast<std::size_t>(SelectedItem())]; }
+Ranking& TPerfMngDlg::SelectedRanking() {
+    return rankings_[static_cast<std::size_t>(SelectedItem())];
+}
 
-const Ranking& TPerfMngDlg::Selected() const { return rankings_[static_cast<std::size_t>(SelectedItem())]; }
+const Ranking& TPerfMngDlg::Selected() const {
+    return rankings_[static_cast<std::size_t>(SelectedItem())];
+}
 
 std::string TPerfMngDlg::NameOf(std::size_t slot) const {
     return Selected().OfTeams() ? doc_.TeamNames[slot].Text() : doc_.DriverNames[slot].Text();
@@ -135,7 +133,8 @@ void TPerfMngDlg::RGClick() {
     LB->clear();
     const Ranking& ranking = Selected();
     for (std::size_t p = 0; p < ranking.Entries().size(); ++p) {
-        LB->addItem(ui::FromWindows1252(RankingLine(ranking.Shown(p), NameOf(ranking.Entries()[p].Slot))));
+        LB->addItem(
+            ui::FromWindows1252(RankingLine(ranking.Shown(p), NameOf(ranking.Entries()[p].Slot))));
     }
     if (current >= 0 && current < LB->count()) {
         LB->setCurrentRow(current);

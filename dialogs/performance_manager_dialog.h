@@ -19,7 +19,8 @@
 
 namespace kelvo::dialogs {
 
-inline constexpr const char* SpreadRangeMessage = "Power  0-1579\r\nGrip     0-49784\r\nFailure 0-65535";
+inline constexpr const char* SpreadRangeMessage =
+    "Power  0-1579\r\nGrip     0-49784\r\nFailure 0-65535";
 
 class TPerfMngDlg : public ui::FormDialog {
     Q_OBJECT

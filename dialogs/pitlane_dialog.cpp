@@ -46,15 +46,16 @@ TPitlaneDlg::TPitlaneDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     setWindowTitle(QStringLiteral("Pitlane Order"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    new ui::ListDrag(PitlaneLB, [this](int source, int target) { PitlaneLBDragDrop(source, target); });
+    new ui::ListDrag(PitlaneLB,
+                     [this](int source, int target) { PitlaneLBDragDrop(source, target); });
     PitlaneLB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PitlaneLB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Room for all 14 entries without scrolling, measured on one entry.
     PitlaneLB->addItem(QStringLiteral("X"));
     const int rowHeight = PitlaneLB->sizeHintForRow(0);
     PitlaneLB->clear();
-    PitlaneLB->setFixedSize(ListWidth, rowHeight * static_cast<int>(TeamCount) +
-                                           2 * PitlaneLB->frameWidth() + 2);
+    PitlaneLB->setFixedSize(
+        ListWidth, rowHeight * static_cast<int>(TeamCount) + 2 * PitlaneLB->frameWidth() + 2);
 
     auto* arrows = new QVBoxLayout;
     arrows->addStretch();
@@ -65,14 +66,10 @@ TPitlaneDlg::TPitlaneDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     listRow->addWidget(PitlaneLB);
     listRow->addLayout(arrows);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(listRow);
-    layout->addLayout(ui::ButtonRow(this,
-                                    {{"OKBtn", ui::OkCaption(), ui::ButtonRole::Ok},
-                                     {"CancelBtn", ui::CancelCaption(), ui::ButtonRole::Cancel},
-                                     {"OrigBtn", ui::DefaultCaption(), ui::ButtonRole::Default}},
-                                    {&OKBtn, &CancelBtn, &OrigBtn}));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::FormColumn(
+        this, {listRow},
+        ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton("OrigBtn")},
+                      {&OKBtn, &CancelBtn, &OrigBtn}));
 
     connect(Up, &QToolButton::clicked, this, &TPitlaneDlg::UpClick);
     connect(Down, &QToolButton::clicked, this, &TPitlaneDlg::DownClick);

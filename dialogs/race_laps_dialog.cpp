@@ -19,9 +19,9 @@ constexpr int PercentLength = 3;
 constexpr int EditWidth = 40;
 
 const char* const TrackNames[RaceCount] = {
-    "Interlagos", "Aida",        "Imola", "Monte Carlo", "Barcelona", "Montreal",
-    "Magny-Cours", "Silverstone", "Hockenheim", "Hungaroring", "Spa",  "Monza",
-    "Estoril",    "Jerez",       "Suzuka", "Adelaide"};
+    "Interlagos",  "Aida",        "Imola",      "Monte Carlo", "Barcelona", "Montreal",
+    "Magny-Cours", "Silverstone", "Hockenheim", "Hungaroring", "Spa",       "Monza",
+    "Estoril",     "Jerez",       "Suzuka",     "Adelaide"};
 
 // The nearest integer to numerator / 100, a half going to the even one.
 long long RoundedHundredths(long long numerator) {
@@ -83,15 +83,9 @@ TRaceLapsDlg::TRaceLapsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
     calculatorRow->addStretch();
     calculatorRow->addWidget(CalulateBtn);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(laps);
-    layout->addWidget(calculator);
-    layout->addLayout(ui::ButtonRow(this,
-                                    {{"OKBtn", ui::OkCaption(), ui::ButtonRole::Ok},
-                                     {"CancelBtn", ui::CancelCaption(), ui::ButtonRole::Cancel},
-                                     {"DefaultBtn", ui::DefaultCaption(), ui::ButtonRole::Default}},
-                                    {&OKBtn, &CancelBtn, &DefaultBtn}));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::FormColumn(this, {laps, calculator},
+                   ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton()},
+                                 {&OKBtn, &CancelBtn, &DefaultBtn}));
 
     connect(CalulateBtn, &QPushButton::clicked, this, &TRaceLapsDlg::Calulate);
     connect(OKBtn, &QPushButton::clicked, this, &TRaceLapsDlg::OK);

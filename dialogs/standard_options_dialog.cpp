@@ -64,7 +64,8 @@ QWidget* Page(std::initializer_list<QObject*> parts) {
 
 TOptionsDlg::TOptionsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
-      TabbedNotebook1(ui::Named(new ui::RememberedNotebook(this, LastOptionsPage), "TabbedNotebook1")),
+      TabbedNotebook1(
+          ui::Named(new ui::RememberedNotebook(this, LastOptionsPage), "TabbedNotebook1")),
       QRTrackCB(List(this, "QRTrackCB",
                      {"Brazil", "Pacific", "San Marino", "Monte Carlo", "Spain", "Canada", "France",
                       "Great Britain", "Germany", "Hungary", "Belguim", "Italy", "Portugal",
@@ -80,9 +81,9 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
       RLengthSB(Make<QScrollBar>(this, "RLengthSB")),
       RLengthEB(Make<QLineEdit>(this, "RLengthEB")),
       PitStrategyCB(List(this, "PitStrategyCB", {"Use car setup", "Automatic"})),
-      StartStrategyCB(ui::Named(
-          new QCheckBox(QStringLiteral("Decide pitstop strategy at race start"), this),
-          "StartStrategyCB")),
+      StartStrategyCB(
+          ui::Named(new QCheckBox(QStringLiteral("Decide pitstop strategy at race start"), this),
+                    "StartStrategyCB")),
       NoTurnsSB(Make<QScrollBar>(this, "NoTurnsSB")),
       NoTurnsEB(Make<QLineEdit>(this, "NoTurnsEB")),
       OppStandardCB(List(this, "OppStandardCB", {"Rookie", "Amateur", "Semi Pro", "Pro", "Ace"})),
@@ -132,14 +133,10 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
 
     TabbedNotebook1->addTab(BuildDrivingPage(), QStringLiteral("Driving"));
     TabbedNotebook1->addTab(BuildAdvancedMusicPage(), QStringLiteral("Advanced, Music"));
-    TabbedNotebook1->addTab(BuildLinkPrinterFailuresPage(), QStringLiteral("Link, Printer, Failures"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(TabbedNotebook1);
-    layout->addLayout(ui::ButtonRow(this,
-                                    {{"OKBtn", ui::OkCaption(), ui::ButtonRole::Ok},
-                                     {"CancelBtn", ui::CancelCaption(), ui::ButtonRole::Cancel}},
-                                    {&OKBtn, &CancelBtn}));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    TabbedNotebook1->addTab(BuildLinkPrinterFailuresPage(),
+                            QStringLiteral("Link, Printer, Failures"));
+    ui::FormColumn(this, {TabbedNotebook1},
+                   ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton()}, {&OKBtn, &CancelBtn}));
 
     for (QLineEdit* edit : pairs_->Edits()) {
         connect(edit, &QLineEdit::textChanged, this, &TOptionsDlg::Change);
@@ -159,20 +156,24 @@ void TOptionsDlg::BuildBindings() {
         ui::Relation Relates = ui::SameNumber;
     };
     const PairSpec pairs[] = {
-        {QRPositionEB, QRPositionSB, 1, 26, 10, 2, MakeNumberField(KELVO_FIELD(QuickRaceGridPosition))},
+        {QRPositionEB, QRPositionSB, 1, 26, 10, 2,
+         MakeNumberField(KELVO_FIELD(QuickRaceGridPosition))},
         {QRLengthEB, QRLengthSB, 1, 100, 10, 3, MakeNumberField(KELVO_FIELD(QuickRaceLength))},
         {PLengthEB, PLengthSB, 1, 90, 10, 2, MakeNumberField(KELVO_FIELD(PracticeTime))},
         {QLengthEB, QLengthSB, 1, 60, 10, 2, MakeNumberField(KELVO_FIELD(QualifyingTime))},
         {RLengthEB, RLengthSB, 1, 100, 10, 3, MakeNumberField(KELVO_FIELD(RaceLength))},
         {NoTurnsEB, NoTurnsSB, 1, 50, 10, 2, MakeNumberField(KELVO_FIELD(MultiplayerTurns))},
-        {MenuDelayEB, MenuDelaySB, 0, 20, 5, 2, MakeNumberField(KELVO_FIELD(AdvancedOptions.MenuDelay))},
-        {FadeSpeedEB, FadeSpeedSB, 1, 255, 10, 3, MakeNumberField(KELVO_FIELD(AdvancedOptions.FadeSpeed)),
-         FadeSpeedRelation},
+        {MenuDelayEB, MenuDelaySB, 0, 20, 5, 2,
+         MakeNumberField(KELVO_FIELD(AdvancedOptions.MenuDelay))},
+        {FadeSpeedEB, FadeSpeedSB, 1, 255, 10, 3,
+         MakeNumberField(KELVO_FIELD(AdvancedOptions.FadeSpeed)), FadeSpeedRelation},
         {Music1EB, Music1SB, 0, 100, 10, 3, MakeNumberField(KELVO_FIELD(SoundVolumes.MusicVolume))},
-        {Edit3, ScrollBar1, 0, 100, 10, 3, MakeNumberField(KELVO_FIELD(SoundVolumes.BackgroundMusic))},
+        {Edit3, ScrollBar1, 0, 100, 10, 3,
+         MakeNumberField(KELVO_FIELD(SoundVolumes.BackgroundMusic))},
         {Edit4, ScrollBar2, 0, 100, 10, 3, MakeNumberField(KELVO_FIELD(SoundVolumes.EngineVolume))},
         {Edit5, ScrollBar3, 0, 100, 10, 3, MakeNumberField(KELVO_FIELD(SoundVolumes.SkidVolume))},
-        {Edit6, ScrollBar4, 0, 100, 10, 3, MakeNumberField(KELVO_FIELD(SoundVolumes.EffectsVolume))},
+        {Edit6, ScrollBar4, 0, 100, 10, 3,
+         MakeNumberField(KELVO_FIELD(SoundVolumes.EffectsVolume))},
     };
     for (const PairSpec& pair : pairs) {
         pairs_->Add(pair.Edit, pair.Bar, pair.Minimum, pair.Maximum, pair.LargeStep, pair.MaxChars);
@@ -209,19 +210,25 @@ void TOptionsDlg::BuildBindings() {
     flag(SendEndCB, MakeNumberField(KELVO_FIELD(PrinterLinkOptions.SendAtEndOfLine)));
     flag(SendFeedCB, MakeNumberField(KELVO_FIELD(PrinterLinkOptions.SendFormFeed)));
 
-    bindings_.Add(ui::CheckBinding{StartStrategyCB, MakeNumberField(KELVO_FIELD(PitDecideAtStart))});
+    bindings_.Add(
+        ui::CheckBinding{StartStrategyCB, MakeNumberField(KELVO_FIELD(PitDecideAtStart))});
     ui::SetupTextEdit(DialNumberEB, DialNumberLength);
     ui::SetupTextEdit(InitStringEB, InitStringLength);
     bindings_.Add(ui::TextBinding{DialNumberEB, ui::MakeTextField(KELVO_FIELD(DialNumber))});
     bindings_.Add(ui::TextBinding{InitStringEB, ui::MakeTextField(KELVO_FIELD(InitString))});
 
-    const char* const failures[] = {"Suspension Failure",   "Loose Wheel",
-                                    "Puncture",             "Engine Failure",
-                                    "Transmission Failure", "Oil or Water Leaks",
-                                    "Throttle or Brake Problems", "Electrical Problems"};
+    const char* const failures[] = {"Suspension Failure",
+                                    "Loose Wheel",
+                                    "Puncture",
+                                    "Engine Failure",
+                                    "Transmission Failure",
+                                    "Oil or Water Leaks",
+                                    "Throttle or Brake Problems",
+                                    "Electrical Problems"};
     for (std::size_t bit = 0; bit < CheckBox.size(); ++bit) {
         CheckBox[bit]->setText(QString::fromLatin1(failures[bit]));
-        bindings_.Add(ui::BitBinding{CheckBox[bit], MakeNumberField(KELVO_FIELD(CarRealism)), 1U << bit});
+        bindings_.Add(
+            ui::BitBinding{CheckBox[bit], MakeNumberField(KELVO_FIELD(CarRealism)), 1U << bit});
     }
 }
 
@@ -231,11 +238,12 @@ ui::LabelledRow TOptionsDlg::PairRow(const char* caption, QLineEdit* edit, QScro
 }
 
 QWidget* TOptionsDlg::BuildDrivingPage() {
-    QGroupBox* quickRace = Group("Quickrace", ui::LabelledRows({
-                                                  {QStringLiteral("Track"), {QRTrackCB}},
-                                                  PairRow("Grid position", QRPositionEB, QRPositionSB),
-                                                  PairRow("Length", QRLengthEB, QRLengthSB, "%"),
-                                              }));
+    QGroupBox* quickRace =
+        Group("Quickrace", ui::LabelledRows({
+                               {QStringLiteral("Track"), {QRTrackCB}},
+                               PairRow("Grid position", QRPositionEB, QRPositionSB),
+                               PairRow("Length", QRLengthEB, QRLengthSB, "%"),
+                           }));
     QGroupBox* race = Group("Race", ui::LabelledRows({
                                         PairRow("Practice", PLengthEB, PLengthSB, "min."),
                                         PairRow("Qualifying", QLengthEB, QLengthSB, "min."),
@@ -263,7 +271,8 @@ QWidget* TOptionsDlg::BuildDrivingPage() {
     lists->addWidget(PlayerOnlyCB, 2, 1);
     lists->setColumnStretch(2, 1);
     general->addLayout(lists);
-    return Page({quickRace, race, Group("Pitstop strategy", pitStops), Group("General options", general)});
+    return Page(
+        {quickRace, race, Group("Pitstop strategy", pitStops), Group("General options", general)});
 }
 
 QWidget* TOptionsDlg::BuildAdvancedMusicPage() {

@@ -44,12 +44,14 @@ Ranking::Ranking(const SettingsDocument& doc, RankedQuantity quantity) : quantit
         entries_.push_back({slot, *FieldOf(doc, quantity, slot)});
     }
     // Stored values order the power like its shown values within 0..1579.
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const RankingEntry& a, const RankingEntry& b) { return a.Stored > b.Stored; });
+    std::stable_sort(
+        entries_.begin(), entries_.end(),
+        [](const RankingEntry& a, const RankingEntry& b) { return a.Stored > b.Stored; });
 }
 
 bool Ranking::OfTeams() const {
-    return quantity_ == RankedQuantity::TeamRacePower || quantity_ == RankedQuantity::TeamQualPower ||
+    return quantity_ == RankedQuantity::TeamRacePower ||
+           quantity_ == RankedQuantity::TeamQualPower ||
            quantity_ == RankedQuantity::TeamFailureRate;
 }
 
@@ -57,7 +59,8 @@ int Ranking::Maximum() const {
     if (IsPower(quantity_)) {
         return MaximumPower;
     }
-    const bool grip = quantity_ == RankedQuantity::DriverRaceGrip || quantity_ == RankedQuantity::DriverQualGrip;
+    const bool grip =
+        quantity_ == RankedQuantity::DriverRaceGrip || quantity_ == RankedQuantity::DriverQualGrip;
     return grip ? MaximumGrip : MaximumWord;
 }
 
@@ -67,7 +70,8 @@ int Ranking::Shown(std::size_t position) const {
 }
 
 void Ranking::SetShown(std::size_t position, long long shown) {
-    entries_[position].Stored = IsPower(quantity_) ? StoredTeamPower(shown) : static_cast<std::uint16_t>(shown);
+    entries_[position].Stored =
+        IsPower(quantity_) ? StoredTeamPower(shown) : static_cast<std::uint16_t>(shown);
 }
 
 bool Ranking::Spread(long long start, long long difference) {

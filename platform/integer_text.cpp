@@ -21,7 +21,8 @@ std::optional<int> ParseInteger(std::string_view text) {
     }
     // Parsed as a wider magnitude so that the most negative int is accepted.
     long long magnitude = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
     if (error != std::errc{} || end != digits.data() + digits.size()) {
         return std::nullopt;
     }

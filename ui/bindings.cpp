@@ -44,7 +44,9 @@ void ShowBinding(const Binding& binding, const SettingsDocument& doc) {
                                             ? static_cast<int>(stored)
                                             : -1);
             },
-            [&](const FlagListBinding& b) { b.List->setCurrentIndex(b.Field.Read(doc) != 0 ? 1 : 0); },
+            [&](const FlagListBinding& b) {
+                b.List->setCurrentIndex(b.Field.Read(doc) != 0 ? 1 : 0);
+            },
             [&](const CheckBinding& b) { b.Box->setChecked(b.Field.Read(doc) != 0); },
             [&](const BitBinding& b) { b.Box->setChecked((b.Field.Read(doc) & b.Mask) != 0); },
             [&](const EditBarBinding& b) {
@@ -87,35 +89,35 @@ bool BindingDiffers(const Binding& binding, const SettingsDocument& doc) {
             },
             [&](const TextBinding& b) { return EditBytes(b.Edit) != b.Field.Read(doc); },
             [&](const NumberEditBinding& b) {
-                return b.Comparison == NumberComparison::AsText ? b.Edit->text() != ShownNumber(b, doc)
-                                                                : EditNumber(b) != b.Field.Read(doc);
+                return b.Comparison == NumberComparison::AsText
+                           ? b.Edit->text() != ShownNumber(b, doc)
+                           : EditNumber(b) != b.Field.Read(doc);
             },
         },
         binding);
 }
 
 void StoreBinding(const Binding& binding, SettingsDocument& doc) {
-    std::visit(Overloaded{
-                   [&](const IndexListBinding& b) {
-                       if (b.List->currentIndex() >= 0) {
-                           b.Field.Write(doc, static_cast<unsigned>(b.List->currentIndex()));
-                       }
-                   },
-                   [&](const FlagListBinding& b) {
-                       b.Field.Write(doc, b.List->currentIndex() == 1 ? 1U : 0U);
-                   },
-                   [&](const CheckBinding& b) { b.Field.Write(doc, CheckedValue(b.Box)); },
-                   [&](const BitBinding& b) {
-                       const unsigned others = b.Field.Read(doc) & ~b.Mask;
-                       b.Field.Write(doc, b.Box->isChecked() ? others | b.Mask : others);
-                   },
-                   [&](const EditBarBinding& b) {
-                       b.Field.Write(doc, b.Relates.Stored(b.Bar->value()));
-                   },
-                   [&](const TextBinding& b) { b.Field.Write(doc, EditBytes(b.Edit)); },
-                   [&](const NumberEditBinding& b) { b.Field.Write(doc, EditNumber(b)); },
-               },
-               binding);
+    std::visit(
+        Overloaded{
+            [&](const IndexListBinding& b) {
+                if (b.List->currentIndex() >= 0) {
+                    b.Field.Write(doc, static_cast<unsigned>(b.List->currentIndex()));
+                }
+            },
+            [&](const FlagListBinding& b) {
+                b.Field.Write(doc, b.List->currentIndex() == 1 ? 1U : 0U);
+            },
+            [&](const CheckBinding& b) { b.Field.Write(doc, CheckedValue(b.Box)); },
+            [&](const BitBinding& b) {
+                const unsigned others = b.Field.Read(doc) & ~b.Mask;
+                b.Field.Write(doc, b.Box->isChecked() ? others | b.Mask : others);
+            },
+            [&](const EditBarBinding& b) { b.Field.Write(doc, b.Relates.Stored(b.Bar->value())); },
+            [&](const TextBinding& b) { b.Field.Write(doc, EditBytes(b.Edit)); },
+            [&](const NumberEditBinding& b) { b.Field.Write(doc, EditNumber(b)); },
+        },
+        binding);
 }
 
 // Checks the run of number edits that share a row: every text is
@@ -167,7 +169,8 @@ bool BindingTable::Validate(QWidget* parent) const {
         if (number == nullptr) {
             continue;
         }
-        if (!row.empty() && (number->Row == NoRow || number->Row != row.front()->Row) && !rowValid()) {
+        if (!row.empty() && (number->Row == NoRow || number->Row != row.front()->Row) &&
+            !rowValid()) {
             return false;
         }
         row.push_back(number);

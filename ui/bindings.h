@@ -66,7 +66,8 @@ TextField MakeTextField(Access access) {
 // The field at `path` of the document, e.g. KELVO_FIELD(RaceLaps[i]) or
 // KELVO_FIELD(AdvancedOptions.FadeSpeed); an index in the path is captured
 // by value.
-#define KELVO_FIELD(path) [=](auto& kelvoDocument) -> auto& { return kelvoDocument.path; }
+#define KELVO_FIELD(path) \
+    [=](auto& kelvoDocument) -> auto& { return kelvoDocument.path; }
 
 // How an edit-and-bar pair's position and the stored number meet. The
 // default is the same number both ways.

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <QVBoxLayout>
 
 #include "ui/form_dialog.h"
 
@@ -33,7 +34,9 @@ QGridLayout* LabelledRows(const std::vector<LabelledRow>& rows, int blocks) {
         if (row.Controls.size() == 1 && widest > 1) {
             grid->addWidget(row.Controls.front(), line, first + 1, 1, widest, Qt::AlignLeft);
         }
-        for (int c = 0; !(row.Controls.size() == 1 && widest > 1) && c < static_cast<int>(row.Controls.size()); ++c) {
+        for (int c = 0;
+             !(row.Controls.size() == 1 && widest > 1) && c < static_cast<int>(row.Controls.size());
+             ++c) {
             grid->addWidget(row.Controls[static_cast<std::size_t>(c)], line, first + 1 + c);
         }
         if (!row.Controls.empty()) {
@@ -91,10 +94,31 @@ QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonSpec> spe
     return row;
 }
 
-QString OkCaption() { return QStringLiteral("OK"); }
-QString CancelCaption() { return QStringLiteral("Cancel"); }
-QString DefaultCaption() { return QStringLiteral("Default"); }
-QString HelpCaption() { return QStringLiteral("&Help"); }
+ButtonSpec OkButton(const char* objectName) {
+    return {objectName, QStringLiteral("OK"), ButtonRole::Ok};
+}
+ButtonSpec CancelButton(const char* objectName) {
+    return {objectName, QStringLiteral("Cancel"), ButtonRole::Cancel};
+}
+ButtonSpec DefaultButton(const char* objectName) {
+    return {objectName, QStringLiteral("Default"), ButtonRole::Default};
+}
+ButtonSpec HelpButton(const char* objectName) {
+    return {objectName, QStringLiteral("&Help"), ButtonRole::Help};
+}
+
+void FormColumn(FormDialog* dialog, std::initializer_list<QObject*> parts, QHBoxLayout* buttons) {
+    auto* layout = new QVBoxLayout(dialog);
+    for (QObject* part : parts) {
+        if (auto* widget = qobject_cast<QWidget*>(part)) {
+            layout->addWidget(widget);
+        } else {
+            layout->addLayout(static_cast<QLayout*>(part));
+        }
+    }
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
 
 RememberedNotebook::RememberedNotebook(QWidget* parent, int& lastPage)
     : QTabWidget(parent), lastPage_(lastPage) {
@@ -127,7 +151,8 @@ QSize RememberedNotebook::FittedSize(QSize page) const {
 }
 
 QSize RememberedNotebook::sizeHint() const {
-    return currentWidget() == nullptr ? QTabWidget::sizeHint() : FittedSize(currentWidget()->sizeHint());
+    return currentWidget() == nullptr ? QTabWidget::sizeHint()
+                                      : FittedSize(currentWidget()->sizeHint());
 }
 
 QSize RememberedNotebook::minimumSizeHint() const {

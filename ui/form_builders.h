@@ -66,11 +66,15 @@ inline constexpr int ButtonWidth = 80;
 // `buttons` receives its button.
 QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonSpec> specs,
                        std::initializer_list<QPushButton**> buttons);
-// The usual captions of the roles.
-QString OkCaption();
-QString CancelCaption();
-QString DefaultCaption();
-QString HelpCaption();
+// The usual buttons of the roles, under the names most forms give them.
+ButtonSpec OkButton(const char* objectName = "OKBtn");
+ButtonSpec CancelButton(const char* objectName = "CancelBtn");
+ButtonSpec DefaultButton(const char* objectName = "DefaultBtn");
+ButtonSpec HelpButton(const char* objectName = "BitBtn1");
+
+// The layout of a whole form: its parts top to bottom (widgets or
+// layouts), the button row below, the form fixed to the size they need.
+void FormColumn(FormDialog* dialog, std::initializer_list<QObject*> parts, QHBoxLayout* buttons);
 
 // A notebook that opens on the page it showed when its dialog was last
 // closed with OK or Cancel; the page lives in `lastPage` for the run of the

@@ -16,8 +16,8 @@ void ShowBarPosition(QLineEdit* edit, const QScrollBar* bar) {
     }
 }
 
-void ScrollEditPairs::Add(QLineEdit* edit, QScrollBar* bar, int minimum, int maximum,
-                          int largeStep, int maxChars) {
+void ScrollEditPairs::Add(QLineEdit* edit, QScrollBar* bar, int minimum, int maximum, int largeStep,
+                          int maxChars) {
     bar->setOrientation(Qt::Horizontal);
     bar->setRange(minimum, maximum);
     bar->setSingleStep(1);
@@ -54,8 +54,9 @@ bool ScrollEditPairs::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-        const auto found = std::find_if(pairs_.begin(), pairs_.end(),
-                                        [watched](const Pair& pair) { return pair.Edit == watched; });
+        const auto found = std::find_if(pairs_.begin(), pairs_.end(), [watched](const Pair& pair) {
+            return pair.Edit == watched;
+        });
         if (found != pairs_.end()) {
             ShowBarPosition(found->Edit, found->Bar);
         }

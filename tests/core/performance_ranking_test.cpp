@@ -1,10 +1,11 @@
 // The performance manager's rankings: order, spread, raise and lower, move,
 // write back, and the list lines.
 
+#include "document/performance_ranking.h"
+
 #include <gtest/gtest.h>
 
 #include "document/defaults.h"
-#include "document/performance_ranking.h"
 
 namespace kelvo {
 namespace {
@@ -35,8 +36,10 @@ protected:
 TEST_F(RankingTest, a_new_documents_race_power_ranks_team_11_first_and_equal_values_in_team_order) {
     const Ranking ranking(doc, RankedQuantity::TeamRacePower);
     // Teams 11; 1, 10; 3; 4, 6, 12; 7; 2; 5, 8, 9, 13; 14 (slots are team - 1).
-    EXPECT_EQ(Slots(ranking), (std::vector<std::size_t>{10, 0, 9, 2, 3, 5, 11, 6, 1, 4, 7, 8, 12, 13}));
-    EXPECT_EQ(Values(ranking), (std::vector<int>{800, 780, 780, 750, 720, 720, 720, 710, 700, 695, 695, 695, 695, 670}));
+    EXPECT_EQ(Slots(ranking),
+              (std::vector<std::size_t>{10, 0, 9, 2, 3, 5, 11, 6, 1, 4, 7, 8, 12, 13}));
+    EXPECT_EQ(Values(ranking), (std::vector<int>{800, 780, 780, 750, 720, 720, 720, 710, 700, 695,
+                                                 695, 695, 695, 670}));
     EXPECT_TRUE(ranking.OfTeams());
     EXPECT_EQ(ranking.Maximum(), 1579);
 }
@@ -48,8 +51,8 @@ TEST_F(RankingTest, each_quantity_ranks_its_own_field_with_its_maximum) {
         int Maximum;
     };
     const Case cases[] = {
-        {RankedQuantity::TeamRacePower, 14, 1579},   {RankedQuantity::DriverRaceGrip, 28, 49784},
-        {RankedQuantity::TeamQualPower, 14, 1579},   {RankedQuantity::DriverQualGrip, 28, 49784},
+        {RankedQuantity::TeamRacePower, 14, 1579},    {RankedQuantity::DriverRaceGrip, 28, 49784},
+        {RankedQuantity::TeamQualPower, 14, 1579},    {RankedQuantity::DriverQualGrip, 28, 49784},
         {RankedQuantity::TeamFailureRate, 14, 65535}, {RankedQuantity::DriverRandomGrip, 28, 65535},
     };
     // Distinct values per field, so that a ranking of the wrong field shows.
@@ -125,8 +128,9 @@ TEST_F(RankingTest, move_carries_the_entry_with_its_value) {
     const std::vector<RankingEntry> before = ranking.Entries();
     ranking.Move(4, 0);
     EXPECT_EQ(ranking.Entries()[0], before[4]);
-    EXPECT_EQ(std::vector<RankingEntry>(ranking.Entries().begin() + 1, ranking.Entries().begin() + 5),
-              std::vector<RankingEntry>(before.begin(), before.begin() + 4));
+    EXPECT_EQ(
+        std::vector<RankingEntry>(ranking.Entries().begin() + 1, ranking.Entries().begin() + 5),
+        std::vector<RankingEntry>(before.begin(), before.begin() + 4));
     ranking.Move(0, 4);
     EXPECT_EQ(ranking.Entries(), before);
     ranking.Move(3, 99);

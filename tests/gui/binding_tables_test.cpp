@@ -2,10 +2,11 @@
 // document and pressing OK leaves every byte of it, and DocumentSaved, as
 // they were, for any value the controls can show.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 #include <cstring>
 #include <numeric>
 #include <random>
@@ -65,14 +66,17 @@ void SetShowableValue(const ui::Binding& binding, SettingsDocument& doc, std::mt
                 }
             },
             [&](const ui::TextBinding& b) {
-                std::string text(RandomBelow(random, static_cast<unsigned>(b.Field.Capacity) + 1), 'a');
+                std::string text(RandomBelow(random, static_cast<unsigned>(b.Field.Capacity) + 1),
+                                 'a');
                 for (char& c : text) {
                     c = static_cast<char>(1 + RandomBelow(random, 255));
                 }
                 b.Field.Write(doc, text);
             },
             [&](const ui::NumberEditBinding& b) {
-                const int shown = b.Lowest + static_cast<int>(RandomBelow(random, static_cast<unsigned>(b.Highest - b.Lowest + 1)));
+                const int shown =
+                    b.Lowest + static_cast<int>(RandomBelow(
+                                   random, static_cast<unsigned>(b.Highest - b.Lowest + 1)));
                 b.Field.Write(doc, b.Relates.Stored(shown) & b.Field.Largest);
             },
         },
@@ -88,7 +92,8 @@ void SetValidNumbers(SettingsDocument& doc, std::mt19937& random) {
 }
 
 template <class Dialog>
-void ShowThenOkChangesNothing(const char* name, void (*prepare)(SettingsDocument&, std::mt19937&) = nullptr) {
+void ShowThenOkChangesNothing(const char* name,
+                              void (*prepare)(SettingsDocument&, std::mt19937&) = nullptr) {
     ScriptedInteraction boxes;
     std::mt19937 random(20261224);
     for (int round = 0; round < 40; ++round) {
@@ -140,22 +145,28 @@ TEST(BindingTables, every_table_binds_each_control_once) {
     const auto controlsOf = [](const ui::BindingTable& table) {
         std::vector<const QObject*> controls;
         for (const ui::Binding& binding : table.Bindings()) {
-            controls.push_back(std::visit(Overloaded{
-                                              [](const ui::IndexListBinding& b) -> const QObject* { return b.List; },
-                                              [](const ui::FlagListBinding& b) -> const QObject* { return b.List; },
-                                              [](const ui::CheckBinding& b) -> const QObject* { return b.Box; },
-                                              [](const ui::BitBinding& b) -> const QObject* { return b.Box; },
-                                              [](const ui::EditBarBinding& b) -> const QObject* { return b.Edit; },
-                                              [](const ui::TextBinding& b) -> const QObject* { return b.Edit; },
-                                              [](const ui::NumberEditBinding& b) -> const QObject* { return b.Edit; },
-                                          },
-                                          binding));
+            controls.push_back(std::visit(
+                Overloaded{
+                    [](const ui::IndexListBinding& b) -> const QObject* { return b.List; },
+                    [](const ui::FlagListBinding& b) -> const QObject* { return b.List; },
+                    [](const ui::CheckBinding& b) -> const QObject* { return b.Box; },
+                    [](const ui::BitBinding& b) -> const QObject* { return b.Box; },
+                    [](const ui::EditBarBinding& b) -> const QObject* { return b.Edit; },
+                    [](const ui::TextBinding& b) -> const QObject* { return b.Edit; },
+                    [](const ui::NumberEditBinding& b) -> const QObject* { return b.Edit; },
+                },
+                binding));
         }
         return controls;
     };
     const std::pair<const char*, std::size_t> expected[] = {
-        {"Standard Options", 13 + 21 + 1 + 2 + 8}, {"Other Options", 7 + 5}, {"Race laps", 16},
-        {"Driving aids", 35}, {"Names", 28 + 28 + 28}, {"Teams Performance", 42}, {"Drivers Performance", 84}};
+        {"Standard Options", 13 + 21 + 1 + 2 + 8},
+        {"Other Options", 7 + 5},
+        {"Race laps", 16},
+        {"Driving aids", 35},
+        {"Names", 28 + 28 + 28},
+        {"Teams Performance", 42},
+        {"Drivers Performance", 84}};
     const std::vector<std::vector<const QObject*>> tables = {
         controlsOf(dialogs::TOptionsDlg(nullptr, doc, state).Bindings()),
         controlsOf(dialogs::TOptions2Dlg(nullptr, doc, state).Bindings()),
@@ -169,7 +180,8 @@ TEST(BindingTables, every_table_binds_each_control_once) {
         std::vector<const QObject*> controls = tables[i];
         EXPECT_EQ(controls.size(), expected[i].second) << expected[i].first;
         std::sort(controls.begin(), controls.end());
-        EXPECT_EQ(std::adjacent_find(controls.begin(), controls.end()), controls.end()) << expected[i].first;
+        EXPECT_EQ(std::adjacent_find(controls.begin(), controls.end()), controls.end())
+            << expected[i].first;
     }
 }
 

@@ -1,12 +1,14 @@
 // The driving aids dialog: 35 check boxes, levels in columns and aids in
 // rows.
 
-#include <QApplication>
-#include <QPlainTextEdit>
+#include "dialogs/driving_aids_dialog.h"
+
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPlainTextEdit>
+
 #include "dialog_fixture.h"
-#include "dialogs/driving_aids_dialog.h"
 #include "document/defaults.h"
 #include "scripted_interaction.h"
 
@@ -107,7 +109,10 @@ TEST_F(DrivingAidsTest, help_shows_its_note_in_a_pop_up_50_pixels_high) {
         size = popup.size();
     });
     Click(dialog->BitBtn1);
-    EXPECT_EQ(shown, QStringLiteral("Select which driving aids are enabled in game for particular difficulty level."));
+    EXPECT_EQ(
+        shown,
+        QStringLiteral(
+            "Select which driving aids are enabled in game for particular difficulty level."));
     EXPECT_EQ(size.height(), 50);
     EXPECT_EQ(memo.height(), 40);
     EXPECT_TRUE(dialog->isVisible());

@@ -1,13 +1,15 @@
 // The dialog "Importing and Exporting": the enabling rule and the selection
 // kept on every close.
 
-#include <QApplication>
-#include <QTest>
+#include "dialogs/import_export_dialog.h"
+
 #include <gtest/gtest.h>
 
-#include "dialogs/import_export_dialog.h"
-#include "document/defaults.h"
+#include <QApplication>
+#include <QTest>
+
 #include "dialog_fixture.h"
+#include "document/defaults.h"
 #include "scripted_interaction.h"
 
 namespace kelvo::testing {
@@ -33,7 +35,6 @@ protected:
     static std::vector<QCheckBox*> ExeBoxes(const TImpExpDlg& d) {
         return {d.CheckBox1, d.CheckBox3, d.CheckBox4, d.CheckBox5, d.CheckBox6, d.CheckBox2};
     }
-
 };
 
 TEST_F(ImportExportDialogTest, enter_presses_no_button_and_escape_closes) {
@@ -41,7 +42,8 @@ TEST_F(ImportExportDialogTest, enter_presses_no_button_and_escape_closes) {
     state.ImpExpSelection.Set(ImpExpItem::UseExe, true);
     state.Gp2Path = "/nonexistent-game-folder/";
     const auto dialog = Open();
-    for (QWidget* focus : std::initializer_list<QWidget*>{dialog->UseSavCB, dialog->BitBtn3, dialog->BitBtn2}) {
+    for (QWidget* focus :
+         std::initializer_list<QWidget*>{dialog->UseSavCB, dialog->BitBtn3, dialog->BitBtn2}) {
         SCOPED_TRACE(focus->objectName().toStdString());
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_Return);
@@ -55,7 +57,8 @@ TEST_F(ImportExportDialogTest, enter_presses_no_button_and_escape_closes) {
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }
 
-TEST_F(ImportExportDialogTest, with_every_flag_clear_nothing_is_checked_and_the_groups_are_disabled) {
+TEST_F(ImportExportDialogTest,
+       with_every_flag_clear_nothing_is_checked_and_the_groups_are_disabled) {
     const auto dialog = Open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Importing and Exporting"));
     for (QCheckBox* box : dialog->ItemBoxes()) {
@@ -67,7 +70,8 @@ TEST_F(ImportExportDialogTest, with_every_flag_clear_nothing_is_checked_and_the_
     EXPECT_TRUE(dialog->UseExeCB->isEnabled());
 }
 
-TEST_F(ImportExportDialogTest, each_use_box_enables_its_own_group_and_disabled_boxes_keep_their_state) {
+TEST_F(ImportExportDialogTest,
+       each_use_box_enables_its_own_group_and_disabled_boxes_keep_their_state) {
     state.ImpExpSelection.Set(ImpExpItem::SavCockpitColors, true);
     state.ImpExpSelection.Set(ImpExpItem::ExePerformance, true);
     const auto dialog = Open();

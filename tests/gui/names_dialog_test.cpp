@@ -1,15 +1,17 @@
 // The Names dialog, driven through its widgets.
 
+#include "dialogs/names_dialog.h"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "dialogs/names_dialog.h"
+#include "dialog_fixture.h"
 #include "dialogs/names_logic.h"
 #include "document/defaults.h"
 #include "sample_document.h"
-#include "dialog_fixture.h"
 #include "scripted_interaction.h"
 
 namespace kelvo::testing {
@@ -28,15 +30,22 @@ protected:
 TEST_F(NamesDialogTest, builds_its_numbered_controls_under_their_names) {
     const auto dialog = Open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Names"));
-    EXPECT_EQ(dialog->findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^Edit\\d+$"))).size(), 84);
-    EXPECT_EQ(dialog->findChildren<QCheckBox*>(QRegularExpression(QStringLiteral("^CheckBox\\d+$"))).size(), 28);
+    EXPECT_EQ(
+        dialog->findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^Edit\\d+$"))).size(),
+        84);
+    EXPECT_EQ(dialog->findChildren<QCheckBox*>(QRegularExpression(QStringLiteral("^CheckBox\\d+$")))
+                  .size(),
+              28);
     EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Edit27")), dialog->TeamNameEdit(13));
     EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Edit28")), dialog->EngineNameEdit(13));
     EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Edit29")), dialog->DriverNumberEdit(0));
     EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Edit32")), dialog->DriverNameEdit(1));
-    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Edit83")), dialog->DriverNumberEdit(27));
-    EXPECT_EQ(dialog->findChild<QCheckBox*>(QStringLiteral("CheckBox28")), dialog->DriverSelectedBox(27));
-    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label14"))->text(), QStringLiteral("Team 14"));
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Edit83")),
+              dialog->DriverNumberEdit(27));
+    EXPECT_EQ(dialog->findChild<QCheckBox*>(QStringLiteral("CheckBox28")),
+              dialog->DriverSelectedBox(27));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label14"))->text(),
+              QStringLiteral("Team 14"));
     EXPECT_EQ(dialog->TeamNameEdit(0)->maxLength(), 12);
     EXPECT_EQ(dialog->DriverNameEdit(0)->maxLength(), 23);
     EXPECT_EQ(dialog->DriverNumberEdit(0)->maxLength(), 2);
@@ -46,13 +55,18 @@ TEST_F(NamesDialogTest, builds_its_numbered_controls_under_their_names) {
 
 TEST_F(NamesDialogTest, shows_the_document_and_stores_nothing_when_nothing_changed) {
     const auto dialog = Open();
-    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(), QStringLiteral("Williams"));
-    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Edit2"))->text(), QStringLiteral("Renault"));
-    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Edit30"))->text(), QStringLiteral("Damon Hill"));
-    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Edit53"))->text(), QStringLiteral("14"));
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(),
+              QStringLiteral("Williams"));
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Edit2"))->text(),
+              QStringLiteral("Renault"));
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Edit30"))->text(),
+              QStringLiteral("Damon Hill"));
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Edit53"))->text(),
+              QStringLiteral("14"));
     EXPECT_TRUE(dialog->CheckBox[0]->isChecked());
     EXPECT_FALSE(dialog->CheckBox[1]->isChecked());
-    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label15"))->text(), QStringLiteral("Williams"));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label15"))->text(),
+              QStringLiteral("Williams"));
     Click(dialog->OKBtn);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(state.DocumentSaved);
@@ -119,7 +133,8 @@ TEST_F(NamesDialogTest, a_stored_number_beyond_two_digits_shows_whole_and_is_rej
     EXPECT_EQ(dialog->DriverNumberEdit(5)->text(), QStringLiteral("255"));
     EXPECT_EQ(dialog->DriverNumberEdit(4)->maxLength(), 2);
     Click(dialog->OKBtn);
-    EXPECT_EQ(boxes.Errors, std::vector<QString>{QStringLiteral("Driver number must be between 0-40.")});
+    EXPECT_EQ(boxes.Errors,
+              std::vector<QString>{QStringLiteral("Driver number must be between 0-40.")});
     EXPECT_EQ(QApplication::focusWidget(), dialog->DriverNumberEdit(5));
     EXPECT_EQ(doc, original);
 }
@@ -226,7 +241,8 @@ TEST_F(NamesDialogTest, each_page_takes_the_size_of_its_content) {
     QApplication::processEvents();
     const QSize teams = dialog->size();
     const QWidget* teamsPage = dialog->TabbedNotebook1->widget(TNamesDlg::TeamsPage);
-    EXPECT_LE(teams.width() - teamsPage->sizeHint().width(), 60) << "no wide empty band beside the team names";
+    EXPECT_LE(teams.width() - teamsPage->sizeHint().width(), 60)
+        << "no wide empty band beside the team names";
     dialog->TabbedNotebook1->setCurrentIndex(TNamesDlg::DriversPage);
     QApplication::processEvents();
     EXPECT_GT(dialog->width(), teams.width() + 100) << "the drivers' page is wider";

@@ -1,12 +1,14 @@
 // The Other Options dialog, driven through its widgets.
 
-#include <QApplication>
-#include <QTest>
+#include "dialogs/other_options_dialog.h"
+
 #include <gtest/gtest.h>
 
-#include "dialogs/other_options_dialog.h"
-#include "document/defaults.h"
+#include <QApplication>
+#include <QTest>
+
 #include "dialog_fixture.h"
+#include "document/defaults.h"
 #include "scripted_interaction.h"
 
 namespace kelvo::testing {
@@ -90,13 +92,18 @@ TEST_F(OtherOptionsTest, typed_numbers_are_clamped_by_their_bars_and_stored) {
     };
     for (const bool leaveByOk : {false, true}) {
         for (const TypedCase& c : cases) {
-            SCOPED_TRACE(std::string(c.Edit) + " " + c.Text + (leaveByOk ? " then OK" : " then Tab"));
+            SCOPED_TRACE(std::string(c.Edit) + " " + c.Text +
+                         (leaveByOk ? " then OK" : " then Tab"));
             SetDefaults(doc, state);
             const auto dialog = Open();
             auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(c.Edit));
             TypeInto(edit, QString::fromLatin1(c.Text));
             EXPECT_EQ(edit->text(), QString::fromLatin1(c.Text)) << "left as typed";
-            EXPECT_EQ(dialog->findChild<QScrollBar*>(QString::fromLatin1(c.Edit).replace(QStringLiteral("EB"), QStringLiteral("SB")))->value(), c.Stored);
+            EXPECT_EQ(dialog
+                          ->findChild<QScrollBar*>(QString::fromLatin1(c.Edit).replace(
+                              QStringLiteral("EB"), QStringLiteral("SB")))
+                          ->value(),
+                      c.Stored);
             if (c.Label != nullptr) {
                 const QString unit =
                     QString::fromLatin1(c.Edit).replace(QStringLiteral("EB"), QStringLiteral("L"));
@@ -104,7 +111,8 @@ TEST_F(OtherOptionsTest, typed_numbers_are_clamped_by_their_bars_and_stored) {
             }
             if (!leaveByOk) {
                 QTest::keyClick(edit, Qt::Key_Tab);
-                EXPECT_EQ(edit->text(), QString::number(c.Stored)) << "the bar's position once the focus left";
+                EXPECT_EQ(edit->text(), QString::number(c.Stored))
+                    << "the bar's position once the focus left";
             }
             Click(dialog->OKBtn);
             EXPECT_EQ(edit->text(), QString::number(c.Stored));
@@ -146,7 +154,8 @@ TEST_F(OtherOptionsTest, a_text_that_is_not_a_number_is_reported_and_the_bar_sta
 TEST_F(OtherOptionsTest, no_speed_limit_greys_the_speed_controls_and_default_brings_them_back) {
     const auto dialog = Open();
     const auto speedControlsEnabled = [&dialog] {
-        return std::vector<bool>{dialog->SpeedLimitEB->isEnabled(), dialog->SpeedLimitL->isEnabled(),
+        return std::vector<bool>{dialog->SpeedLimitEB->isEnabled(),
+                                 dialog->SpeedLimitL->isEnabled(),
                                  dialog->SpeedLimitSB->isEnabled()};
     };
     EXPECT_EQ(speedControlsEnabled(), std::vector<bool>(3, true));
@@ -184,15 +193,17 @@ TEST_F(OtherOptionsTest, default_refills_the_controls_only_and_cancel_leaves_the
     doc.RandomPower = 0;
     const auto dialog = Open();
     Click(dialog->OrigBtn);
-    const std::vector<QString> texts = {dialog->SpeedLimitEB->text(), dialog->HitingWallEB->text(),
-                                        dialog->HitingCarEB->text(), dialog->PlayersRaceBhpEB->text(),
-                                        dialog->PlayersQualBhpEB->text(), dialog->CarWeightEB->text(),
-                                        dialog->CCarWeightEB->text()};
+    const std::vector<QString> texts = {
+        dialog->SpeedLimitEB->text(),     dialog->HitingWallEB->text(),
+        dialog->HitingCarEB->text(),      dialog->PlayersRaceBhpEB->text(),
+        dialog->PlayersQualBhpEB->text(), dialog->CarWeightEB->text(),
+        dialog->CCarWeightEB->text()};
     EXPECT_EQ(texts, (std::vector<QString>{"50", "7424", "8192", "780", "790", "1313", "1313"}));
     EXPECT_EQ(dialog->SpeedLimitL->text(), QStringLiteral("= 80 kph"));
     EXPECT_EQ(dialog->CarWeightL->text(), QStringLiteral("= 596 kg"));
     EXPECT_EQ(dialog->CarWeightSB->value(), 1313);
-    const std::vector<bool> checks = {dialog->NoSpeedLimitCB->isChecked(), dialog->SaveRecordsCB->isChecked(),
+    const std::vector<bool> checks = {dialog->NoSpeedLimitCB->isChecked(),
+                                      dialog->SaveRecordsCB->isChecked(),
                                       dialog->CCFuelCB->isChecked(), dialog->Number0CB->isChecked(),
                                       dialog->RndPowerCB->isChecked()};
     EXPECT_EQ(checks, (std::vector<bool>{false, false, false, true, true}));
@@ -204,8 +215,8 @@ TEST_F(OtherOptionsTest, default_refills_the_controls_only_and_cancel_leaves_the
 
 TEST_F(OtherOptionsTest, ok_stores_the_switches) {
     const auto dialog = Open();
-    for (QCheckBox* box : {dialog->SaveRecordsCB, dialog->Number0CB, dialog->CCFuelCB, dialog->RndPowerCB,
-                           dialog->NoSpeedLimitCB}) {
+    for (QCheckBox* box : {dialog->SaveRecordsCB, dialog->Number0CB, dialog->CCFuelCB,
+                           dialog->RndPowerCB, dialog->NoSpeedLimitCB}) {
         Click(box);
     }
     Click(dialog->OKBtn);

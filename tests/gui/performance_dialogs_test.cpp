@@ -1,12 +1,13 @@
 // Teams Performance, Drivers Performance and the Performance Manager,
 // driven through their widgets.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
 #include "dialogs/performance_dialog.h"
@@ -41,8 +42,10 @@ using DriversPerformanceTest = PerformanceTest<TDriversPerformDlg>;
 TEST_F(TeamsPerformanceTest, a_new_document_shows_team_1_with_790_780_2048_beside_its_name) {
     const auto dialog = Open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Teams Performance"));
-    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Williams"));
-    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label14"))->text(), QStringLiteral("Pacific"));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("Williams"));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label14"))->text(),
+              QStringLiteral("Pacific"));
     EXPECT_EQ(EditOf(*dialog, 1)->text(), QStringLiteral("790"));
     EXPECT_EQ(EditOf(*dialog, 15)->text(), QStringLiteral("780"));
     EXPECT_EQ(EditOf(*dialog, 29)->text(), QStringLiteral("2048"));
@@ -62,7 +65,7 @@ TEST_F(TeamsPerformanceTest, power_and_failure_rate_are_checked_row_by_row_with_
         bool Accepted;
     };
     const Case cases[] = {
-        {15, "1580", false}, {15, "1579", true}, {1, "0", true},    {1, "-1", false},
+        {15, "1580", false}, {15, "1579", true},   {1, "0", true},     {1, "-1", false},
         {29, "65535", true}, {42, "65536", false}, {28, "1579", true},
     };
     for (const Case& c : cases) {
@@ -76,7 +79,8 @@ TEST_F(TeamsPerformanceTest, power_and_failure_rate_are_checked_row_by_row_with_
             EXPECT_TRUE(boxes.Errors.empty());
             EXPECT_EQ(dialog->result(), QDialog::Accepted);
         } else {
-            EXPECT_EQ(boxes.Errors, std::vector<QString>{QStringLiteral("Power   0-1579\r\nFailure 0-65535")});
+            EXPECT_EQ(boxes.Errors,
+                      std::vector<QString>{QStringLiteral("Power   0-1579\r\nFailure 0-65535")});
             EXPECT_TRUE(dialog->isVisible());
             EXPECT_EQ(doc, original);
         }
@@ -108,14 +112,17 @@ TEST_F(TeamsPerformanceTest, a_stored_power_of_32816_shows_65535_and_is_refused_
     EXPECT_EQ(doc.TeamRacePower[6], StoredTeamPower(700));
 }
 
-TEST_F(TeamsPerformanceTest, a_text_that_is_not_a_number_gives_the_conversion_error_before_a_later_rows_range) {
+TEST_F(TeamsPerformanceTest,
+       a_text_that_is_not_a_number_gives_the_conversion_error_before_a_later_rows_range) {
     const auto dialog = Open();
-    TypeInto(EditOf(*dialog, 30), QString());      // row 2, failure rate: empty
+    TypeInto(EditOf(*dialog, 30), QString());              // row 2, failure rate: empty
     TypeInto(EditOf(*dialog, 3), QStringLiteral("9999"));  // row 3: out of range
     Click(dialog->OKBtn);
-    EXPECT_EQ(boxes.Errors, std::vector<QString>{QStringLiteral("'' is not a valid integer value")});
+    EXPECT_EQ(boxes.Errors,
+              std::vector<QString>{QStringLiteral("'' is not a valid integer value")});
     TypeInto(EditOf(*dialog, 30), QStringLiteral("100"));
-    TypeInto(EditOf(*dialog, 31), QStringLiteral("x"));  // row 3, after its range problem in the row
+    TypeInto(EditOf(*dialog, 31),
+             QStringLiteral("x"));  // row 3, after its range problem in the row
     Click(dialog->OKBtn);
     EXPECT_EQ(boxes.Errors.back(), QStringLiteral("'x' is not a valid integer value"))
         << "a row's numbers are all converted before its range is checked";
@@ -137,7 +144,8 @@ TEST_F(TeamsPerformanceTest, the_copy_buttons_copy_one_power_column_into_the_oth
     Press(*dialog, "Right");
     EXPECT_EQ(EditOf(*dialog, 16)->text(), QStringLiteral("abc")) << "no conversion, no check";
     EXPECT_EQ(EditOf(*dialog, 15)->text(), QStringLiteral("790"));
-    EXPECT_EQ(EditOf(*dialog, 29)->text(), QStringLiteral("2048")) << "the failure column is not touched";
+    EXPECT_EQ(EditOf(*dialog, 29)->text(), QStringLiteral("2048"))
+        << "the failure column is not touched";
     TypeInto(EditOf(*dialog, 28), QStringLiteral("600"));
     Press(*dialog, "Left");
     EXPECT_EQ(EditOf(*dialog, 14)->text(), QStringLiteral("600"));
@@ -164,15 +172,21 @@ TEST_F(TeamsPerformanceTest, default_refills_the_games_values_and_cancel_keeps_t
 TEST_F(DriversPerformanceTest, the_rows_hold_the_first_and_second_drivers_under_the_forms_numbers) {
     const auto dialog = Open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Drivers Performance"));
-    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label39"))->text(), QStringLiteral("Damon Hill"));
-    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label59"))->text(), QString::fromStdString(doc.DriverNames[2].Text()));
-    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label72"))->text(), QString::fromStdString(doc.DriverNames[26].Text()));
-    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QString::fromStdString(doc.DriverNames[1].Text()));
-    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label15"))->text(), QString::fromStdString(doc.DriverNames[27].Text()));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label39"))->text(),
+              QStringLiteral("Damon Hill"));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label59"))->text(),
+              QString::fromStdString(doc.DriverNames[2].Text()));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label72"))->text(),
+              QString::fromStdString(doc.DriverNames[26].Text()));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+              QString::fromStdString(doc.DriverNames[1].Text()));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label15"))->text(),
+              QString::fromStdString(doc.DriverNames[27].Text()));
     const std::pair<int, std::uint16_t> shown[] = {
-        {128, doc.DriverQualGrip[0]},   {142, doc.DriverRaceGrip[0]},  {156, doc.DriverRandomGrip[0]},
-        {141, doc.DriverQualGrip[26]},  {169, doc.DriverRandomGrip[26]}, {1, doc.DriverQualGrip[1]},
-        {28, doc.DriverRaceGrip[27]},   {42, doc.DriverRandomGrip[27]},
+        {128, doc.DriverQualGrip[0]},    {142, doc.DriverRaceGrip[0]},
+        {156, doc.DriverRandomGrip[0]},  {141, doc.DriverQualGrip[26]},
+        {169, doc.DriverRandomGrip[26]}, {1, doc.DriverQualGrip[1]},
+        {28, doc.DriverRaceGrip[27]},    {42, doc.DriverRandomGrip[27]},
     };
     for (const auto& [number, value] : shown) {
         EXPECT_EQ(EditOf(*dialog, number)->text(), QString::number(value)) << number;
@@ -180,11 +194,14 @@ TEST_F(DriversPerformanceTest, the_rows_hold_the_first_and_second_drivers_under_
     }
     EXPECT_EQ(dialog->findChildren<QLineEdit*>().size(), 84);
     EXPECT_EQ(dialog->DefaultBtn->toolTip(), QStringLiteral("Original GP2 values."));
-    EXPECT_EQ(dialog->findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->title(), QStringLiteral("1st Driver"));
-    EXPECT_EQ(dialog->findChild<QGroupBox*>(QStringLiteral("GroupBox2"))->title(), QStringLiteral("2nd Driver"));
+    EXPECT_EQ(dialog->findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->title(),
+              QStringLiteral("1st Driver"));
+    EXPECT_EQ(dialog->findChild<QGroupBox*>(QStringLiteral("GroupBox2"))->title(),
+              QStringLiteral("2nd Driver"));
 }
 
-TEST_F(DriversPerformanceTest, grip_49784_and_random_65535_are_accepted_49785_refused_with_the_drivers_box) {
+TEST_F(DriversPerformanceTest,
+       grip_49784_and_random_65535_are_accepted_49785_refused_with_the_drivers_box) {
     const std::pair<int, const char*> refused[] = {{130, "49785"}, {20, "49785"}, {160, "-3"}};
     for (const auto& [number, text] : refused) {
         SCOPED_TRACE(number);
@@ -192,7 +209,8 @@ TEST_F(DriversPerformanceTest, grip_49784_and_random_65535_are_accepted_49785_re
         const auto dialog = Open();
         TypeInto(EditOf(*dialog, number), QString::fromLatin1(text));
         Click(dialog->OKBtn);
-        EXPECT_EQ(boxes.Errors, std::vector<QString>{QStringLiteral("Grip             0-49784\r\nRandom grip 0-65535")});
+        EXPECT_EQ(boxes.Errors, std::vector<QString>{QStringLiteral(
+                                    "Grip             0-49784\r\nRandom grip 0-65535")});
         EXPECT_EQ(doc, original);
     }
     const auto dialog = Open();
@@ -234,7 +252,8 @@ TEST_F(DriversPerformanceTest, default_looks_each_driver_up_by_the_car_number_st
     for (const int number : {1, 15, 29, 129, 143, 157}) {
         SCOPED_TRACE(number);
         const bool random = number == 29 || number == 157;
-        EXPECT_EQ(EditOf(*dialog, number)->text(), random ? QStringLiteral("938") : QStringLiteral("32135"));
+        EXPECT_EQ(EditOf(*dialog, number)->text(),
+                  random ? QStringLiteral("938") : QStringLiteral("32135"));
     }
     Click(dialog->CancelBtn);
     EXPECT_EQ(doc, original);
@@ -274,8 +293,9 @@ TEST_F(PerformanceManagerTest, opens_on_teams_race_power_ranked_largest_first) {
     for (int i = 0; i < 6; ++i) {
         items << dialog->RGButtons->button(i)->text();
     }
-    EXPECT_EQ(items, (QStringList{"Teams race power", "Drivers race grip", "Teams qual. power",
-                                  "Drivers qual. grip", "Teams failure rate", "Drivers random grip"}));
+    EXPECT_EQ(items,
+              (QStringList{"Teams race power", "Drivers race grip", "Teams qual. power",
+                           "Drivers qual. grip", "Teams failure rate", "Drivers random grip"}));
     EXPECT_TRUE(dialog->RGButtons->button(0)->isChecked());
     const QStringList lines = Lines(*dialog);
     ASSERT_EQ(lines.size(), 14);
@@ -298,8 +318,8 @@ TEST_F(PerformanceManagerTest, calculate_spreads_from_the_start_by_the_differenc
     EXPECT_TRUE(boxes.Errors.empty());
     TypeInto(dialog->StartEB, QStringLiteral("100"));
     Click(dialog->CalulateBtn);
-    EXPECT_EQ(boxes.Errors,
-              std::vector<QString>{QStringLiteral("Power  0-1579\r\nGrip     0-49784\r\nFailure 0-65535")});
+    EXPECT_EQ(boxes.Errors, std::vector<QString>{QStringLiteral(
+                                "Power  0-1579\r\nGrip     0-49784\r\nFailure 0-65535")});
     EXPECT_EQ(Lines(*dialog), lines) << "nothing changed";
     TypeInto(dialog->DiffEB, QString());
     Click(dialog->CalulateBtn);
@@ -338,7 +358,8 @@ TEST_F(PerformanceManagerTest, plus_and_minus_clamp_at_the_maximum_and_at_zero) 
     EXPECT_TRUE(Lines(*dialog)[0].startsWith(QStringLiteral("        0 ")));
     TypeInto(dialog->ValueEB, QString());
     Click(dialog->PlusBtn);
-    EXPECT_TRUE(Lines(*dialog)[0].startsWith(QStringLiteral("        0 "))) << "an empty amount does nothing";
+    EXPECT_TRUE(Lines(*dialog)[0].startsWith(QStringLiteral("        0 ")))
+        << "an empty amount does nothing";
 }
 
 TEST_F(PerformanceManagerTest, dragging_line_5_onto_line_1_and_back_with_real_mouse_events) {

@@ -1,12 +1,14 @@
 // The pit lane order dialog: Up and Down, the drag of an entry with real
 // mouse events, Default and OK.
 
-#include <QApplication>
-#include <QTest>
+#include "dialogs/pitlane_dialog.h"
+
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include "dialog_fixture.h"
-#include "dialogs/pitlane_dialog.h"
 #include "document/defaults.h"
 #include "sample_document.h"
 #include "scripted_interaction.h"
@@ -99,7 +101,8 @@ TEST_F(PitlaneTest, while_dragging_the_entry_under_the_mouse_is_selected_and_non
     QTest::mouseMove(viewport, belowLast);
     EXPECT_EQ(Selected(*dialog), -1);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, belowLast);
-    EXPECT_EQ(dialog->Order(), DefaultPitlaneOrder) << "a drop below the last entry changes nothing";
+    EXPECT_EQ(dialog->Order(), DefaultPitlaneOrder)
+        << "a drop below the last entry changes nothing";
     Click(dialog->OKBtn);
     EXPECT_EQ(doc, original);
     EXPECT_TRUE(state.DocumentSaved);

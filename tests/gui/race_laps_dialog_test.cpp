@@ -1,13 +1,15 @@
 // The race laps dialog: the 16 lap edits, the percentage calculator and the
 // range check of OK.
 
+#include "dialogs/race_laps_dialog.h"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
-#include "dialogs/race_laps_dialog.h"
 #include "document/defaults.h"
 #include "scripted_interaction.h"
 
@@ -39,12 +41,14 @@ TEST(ScaledLaps, halves_go_to_the_even_neighbour_and_the_percentage_is_a_signed_
         long long Scaled;
     };
     const Case cases[] = {
-        {50, 71, 36},   {50, 61, 30},   {50, 83, 42},  {150, 71, 106}, {1, 71, 1},
-        {200, 64, 128}, {-50, 71, -36}, {-50, 61, -30}, {65586, 71, 36},  // 65586 is 50 in 16 bits
+        {50, 71, 36},     {50, 61, 30},        {50, 83, 42},   {150, 71, 106},  {1, 71, 1},
+        {200, 64, 128},   {-50, 71, -36},      {-50, 61, -30}, {65586, 71, 36},  // 65586 is 50 in
+                                                                                 // 16 bits
         {65535, 100, -1}, {32767, 127, 41614},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(dialogs::ScaledLaps(c.Percent, c.Laps), c.Scaled) << c.Percent << "% of " << c.Laps;
+        EXPECT_EQ(dialogs::ScaledLaps(c.Percent, c.Laps), c.Scaled)
+            << c.Percent << "% of " << c.Laps;
     }
     EXPECT_EQ(dialogs::LapsInRange(128), 127);
     EXPECT_EQ(dialogs::LapsInRange(127), 127);
@@ -58,7 +62,8 @@ TEST_F(RaceLapsTest, shows_the_tracks_in_season_order_with_their_laps) {
     const auto dialog = Open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Number of laps for 100% races"));
     EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Edit1")), dialog->Edit[0]);
-    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Edit16"))->text(), QStringLiteral("99"));
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Edit16"))->text(),
+              QStringLiteral("99"));
     EXPECT_EQ(dialog->Edit[0]->text(), QStringLiteral("71"));
     EXPECT_EQ(dialog->Edit[0]->maxLength(), 3);
     EXPECT_EQ(dialog->CalculateEB->maxLength(), 3);
@@ -68,8 +73,9 @@ TEST_F(RaceLapsTest, shows_the_tracks_in_season_order_with_their_laps) {
             captions << label->buddy()->objectName() + QLatin1Char('=') + label->text();
         }
     }
-    for (const char* expected : {"Edit1=Interlagos", "Edit2=Aida", "Edit4=Monte Carlo", "Edit7=Magny-Cours",
-                                 "Edit10=Hungaroring", "Edit11=Spa", "Edit14=Jerez", "Edit16=Adelaide"}) {
+    for (const char* expected :
+         {"Edit1=Interlagos", "Edit2=Aida", "Edit4=Monte Carlo", "Edit7=Magny-Cours",
+          "Edit10=Hungaroring", "Edit11=Spa", "Edit14=Jerez", "Edit16=Adelaide"}) {
         EXPECT_TRUE(captions.contains(QString::fromLatin1(expected))) << expected;
     }
 }
@@ -108,11 +114,13 @@ TEST_F(RaceLapsTest, calculate_with_an_empty_percentage_changes_nothing) {
     EXPECT_TRUE(boxes.Errors.empty());
 }
 
-TEST_F(RaceLapsTest, calculate_stops_at_a_text_that_is_not_a_number_with_the_edits_before_it_rescaled) {
+TEST_F(RaceLapsTest,
+       calculate_stops_at_a_text_that_is_not_a_number_with_the_edits_before_it_rescaled) {
     const auto dialog = Open();
     TypeInto(dialog->Edit[2], QStringLiteral("x"));
     Calculate(*dialog, QStringLiteral("300"));
-    EXPECT_EQ(boxes.Errors, std::vector<QString>{QStringLiteral("'x' is not a valid integer value")});
+    EXPECT_EQ(boxes.Errors,
+              std::vector<QString>{QStringLiteral("'x' is not a valid integer value")});
     EXPECT_EQ(dialog->Edit[0]->text(), QStringLiteral("213")) << "rescaled, not yet limited";
     EXPECT_EQ(dialog->Edit[1]->text(), QStringLiteral("249"));
     EXPECT_EQ(dialog->Edit[3]->text(), QStringLiteral("78"));
@@ -140,7 +148,8 @@ TEST_F(RaceLapsTest, ok_accepts_3_and_127_and_refuses_2_and_128) {
             EXPECT_EQ(doc.RaceLaps[9], std::atoi(c.Text));
             EXPECT_FALSE(state.DocumentSaved);
         } else {
-            EXPECT_EQ(boxes.Errors, std::vector<QString>{QStringLiteral("All values must be between 3-127")});
+            EXPECT_EQ(boxes.Errors,
+                      std::vector<QString>{QStringLiteral("All values must be between 3-127")});
             EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
             EXPECT_EQ(doc, original);
             EXPECT_TRUE(state.DocumentSaved);
@@ -153,7 +162,8 @@ TEST_F(RaceLapsTest, ok_checks_the_edits_in_order_and_a_text_that_is_not_a_numbe
     TypeInto(dialog->Edit[1], QString());
     TypeInto(dialog->Edit[5], QStringLiteral("500"));
     Click(dialog->OKBtn);
-    EXPECT_EQ(boxes.Errors, std::vector<QString>{QStringLiteral("'' is not a valid integer value")});
+    EXPECT_EQ(boxes.Errors,
+              std::vector<QString>{QStringLiteral("'' is not a valid integer value")});
     TypeInto(dialog->Edit[1], QStringLiteral("50"));
     Click(dialog->OKBtn);
     EXPECT_EQ(boxes.Errors.back(), QStringLiteral("All values must be between 3-127"));

@@ -1,12 +1,14 @@
 // The Standard Options dialog, driven through its widgets.
 
+#include "dialogs/standard_options_dialog.h"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
-#include "dialogs/standard_options_dialog.h"
 #include "document/defaults.h"
 #include "scripted_interaction.h"
 
@@ -37,9 +39,10 @@ TEST_F(StandardOptionsTest, the_lists_hold_their_items_in_order) {
     const auto dialog = Open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Standard Options"));
     const std::pair<const char*, QStringList> lists[] = {
-        {"QRTrackCB", {"Brazil", "Pacific", "San Marino", "Monte Carlo", "Spain", "Canada", "France",
-                       "Great Britain", "Germany", "Hungary", "Belguim", "Italy", "Portugal", "Europe",
-                       "Japan", "Australia"}},
+        {"QRTrackCB",
+         {"Brazil", "Pacific", "San Marino", "Monte Carlo", "Spain", "Canada", "France",
+          "Great Britain", "Germany", "Hungary", "Belguim", "Italy", "Portugal", "Europe", "Japan",
+          "Australia"}},
         {"PitStrategyCB", {"Use car setup", "Automatic"}},
         {"OppStandardCB", {"Rookie", "Amateur", "Semi Pro", "Pro", "Ace"}},
         {"OppSpreadCB", {"All the same", "1994 levels", "Random"}},
@@ -71,17 +74,24 @@ TEST_F(StandardOptionsTest, the_lists_hold_their_items_in_order) {
         EXPECT_EQ(shown, items) << name;
         EXPECT_FALSE(list->isEditable()) << name;
     }
-    const QStringList failures = {"Suspension Failure",   "Loose Wheel",        "Puncture",
-                                  "Engine Failure",       "Transmission Failure", "Oil or Water Leaks",
-                                  "Throttle or Brake Problems", "Electrical Problems"};
+    const QStringList failures = {"Suspension Failure",
+                                  "Loose Wheel",
+                                  "Puncture",
+                                  "Engine Failure",
+                                  "Transmission Failure",
+                                  "Oil or Water Leaks",
+                                  "Throttle or Brake Problems",
+                                  "Electrical Problems"};
     for (int i = 0; i < failures.size(); ++i) {
-        EXPECT_EQ(dialog->findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(i + 1))->text(), failures[i]);
+        EXPECT_EQ(dialog->findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(i + 1))->text(),
+                  failures[i]);
     }
     EXPECT_EQ(dialog->TabbedNotebook1->tabText(0), QStringLiteral("Driving"));
     EXPECT_EQ(dialog->TabbedNotebook1->tabText(1), QStringLiteral("Advanced, Music"));
     EXPECT_EQ(dialog->TabbedNotebook1->tabText(2), QStringLiteral("Link, Printer, Failures"));
     EXPECT_TRUE(dialog->OKBtn->isDefault());
-    EXPECT_EQ(dialog->findChild<QPushButton*>(QStringLiteral("DefaultBtn")), nullptr) << "no Default button";
+    EXPECT_EQ(dialog->findChild<QPushButton*>(QStringLiteral("DefaultBtn")), nullptr)
+        << "no Default button";
 }
 
 struct PairCase {
@@ -92,12 +102,18 @@ struct PairCase {
 
 TEST_F(StandardOptionsTest, every_bar_has_its_range_steps_and_edit_length) {
     const PairCase pairs[] = {
-        {"QRPositionEB", "QRPositionSB", 1, 26, 10, 2}, {"QRLengthEB", "QRLengthSB", 1, 100, 10, 3},
-        {"PLengthEB", "PLengthSB", 1, 90, 10, 2},       {"QLengthEB", "QLengthSB", 1, 60, 10, 2},
-        {"RLengthEB", "RLengthSB", 1, 100, 10, 3},      {"NoTurnsEB", "NoTurnsSB", 1, 50, 10, 2},
-        {"MenuDelayEB", "MenuDelaySB", 0, 20, 5, 2},    {"FadeSpeedEB", "FadeSpeedSB", 1, 255, 10, 3},
-        {"Music1EB", "Music1SB", 0, 100, 10, 3},        {"Edit3", "ScrollBar1", 0, 100, 10, 3},
-        {"Edit4", "ScrollBar2", 0, 100, 10, 3},         {"Edit5", "ScrollBar3", 0, 100, 10, 3},
+        {"QRPositionEB", "QRPositionSB", 1, 26, 10, 2},
+        {"QRLengthEB", "QRLengthSB", 1, 100, 10, 3},
+        {"PLengthEB", "PLengthSB", 1, 90, 10, 2},
+        {"QLengthEB", "QLengthSB", 1, 60, 10, 2},
+        {"RLengthEB", "RLengthSB", 1, 100, 10, 3},
+        {"NoTurnsEB", "NoTurnsSB", 1, 50, 10, 2},
+        {"MenuDelayEB", "MenuDelaySB", 0, 20, 5, 2},
+        {"FadeSpeedEB", "FadeSpeedSB", 1, 255, 10, 3},
+        {"Music1EB", "Music1SB", 0, 100, 10, 3},
+        {"Edit3", "ScrollBar1", 0, 100, 10, 3},
+        {"Edit4", "ScrollBar2", 0, 100, 10, 3},
+        {"Edit5", "ScrollBar3", 0, 100, 10, 3},
         {"Edit6", "ScrollBar4", 0, 100, 10, 3},
     };
     const auto dialog = Open();
@@ -165,7 +181,8 @@ TEST_F(StandardOptionsTest, an_emptied_edit_leaves_its_bar_and_ok_stores_the_bar
     EXPECT_EQ(boxes.Errors.back(), QStringLiteral("'4x' is not a valid integer value"));
     EXPECT_EQ(dialog->QRLengthSB->value(), 4) << "\"4\" was a number on the way";
     dialog->QLengthEB->setFocus();
-    EXPECT_EQ(dialog->QRLengthEB->text(), QStringLiteral("4")) << "the bar's position once the focus left";
+    EXPECT_EQ(dialog->QRLengthEB->text(), QStringLiteral("4"))
+        << "the bar's position once the focus left";
     Click(dialog->OKBtn);
     EXPECT_EQ(doc.QuickRaceLength, 4);
 }
@@ -261,7 +278,8 @@ TEST_F(StandardOptionsTest, fade_speed_shows_and_stores_one_relation_both_ways) 
         EXPECT_EQ(doc.AdvancedOptions.FadeSpeed, c.Stored);
         EXPECT_TRUE(state.DocumentSaved);
     }
-    const std::pair<const char*, std::uint8_t> typed[] = {{"255", 0}, {"254", 254}, {"1", 1}, {"0", 1}};
+    const std::pair<const char*, std::uint8_t> typed[] = {
+        {"255", 0}, {"254", 254}, {"1", 1}, {"0", 1}};
     for (const auto& [text, stored] : typed) {
         SCOPED_TRACE(text);
         const auto dialog = Open();

@@ -1,12 +1,13 @@
 // The shared layer: integer conversion, Windows-1252 texts, the limited
 // memo, the edit and scroll bar pairs and the file chooser.
 
+#include <gtest/gtest.h>
+
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 #include "scripted_interaction.h"
 #include "ui/file_chooser.h"
@@ -22,7 +23,8 @@ TEST(IntegerText, a_failed_conversion_shows_the_text_in_an_error_box) {
     ScriptedInteraction boxes;
     EXPECT_EQ(ui::TextToInteger(nullptr, QStringLiteral("4x")), std::nullopt);
     EXPECT_EQ(ui::TextToInteger(nullptr, QStringLiteral("40")), 40);
-    EXPECT_EQ(boxes.Errors, std::vector<QString>{QStringLiteral("'4x' is not a valid integer value")});
+    EXPECT_EQ(boxes.Errors,
+              std::vector<QString>{QStringLiteral("'4x' is not a valid integer value")});
 }
 
 TEST(Windows1252, every_byte_survives_a_round_trip_through_widget_text) {
@@ -45,7 +47,9 @@ TEST(Windows1252, an_edit_refuses_characters_the_code_page_cannot_hold) {
     EXPECT_EQ(edit.text(), QString::fromUtf8("ód €5"));
     KeyClicks(&edit, QStringLiteral("abcdefghij"));
     EXPECT_EQ(edit.text().size(), 12);
-    EXPECT_EQ(ui::EditBytes(&edit), "\xf3\x64 \x80\x35" "abcdefg");
+    EXPECT_EQ(ui::EditBytes(&edit),
+              "\xf3\x64 \x80\x35"
+              "abcdefg");
 }
 
 TEST(LimitedMemo, counts_line_breaks_as_two_bytes_and_refuses_input_beyond_the_limit) {
@@ -154,7 +158,8 @@ TEST(PatternFileDialog, accepting_the_preset_pattern_keeps_the_chooser_open) {
     QMetaObject::invokeMethod(&chooser, "accept");
     EXPECT_FALSE(chooser.isVisible());
     EXPECT_EQ(chooser.result(), QDialog::Accepted);
-    EXPECT_EQ(chooser.selectedFiles(), QStringList{QDir(folder.path()).filePath(QStringLiteral("season.kvd"))});
+    EXPECT_EQ(chooser.selectedFiles(),
+              QStringList{QDir(folder.path()).filePath(QStringLiteral("season.kvd"))});
 }
 
 }  // namespace
