@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QStringList>
-#include <QStyleFactory>
 #include <cstdio>
 
 #include "app/main_form.h"
@@ -49,7 +48,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Kelvo"));
     QApplication::setApplicationVersion(QStringLiteral("2.12"));
     QApplication::setDesktopFileName(QStringLiteral("kelvo"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(kelvo::app::ProgramStyle());
     QApplication::setWindowIcon(kelvo::app::ProgramIcon());
 
     kelvo::SettingsDocument document;

@@ -1,6 +1,7 @@
 // The main window: start-up, the file commands, the save question and
 // closing, driven through the window and answered through the boxes.
 
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
@@ -297,6 +298,26 @@ TEST_F(MainWindowTest, save_as_refuses_other_extensions_and_save_without_a_name_
     Click(form->SaveSB);
     EXPECT_EQ(boxes.FileRequests.size(), 2u) << "the tool button runs Save, which runs Save As";
     EXPECT_FALSE(state.DocumentSaved);
+}
+
+TEST_F(MainWindowTest, the_file_choosers_are_made_on_first_use_and_keep_their_filter_from_then_on) {
+    WriteConfiguration("");
+    Start();
+    EXPECT_TRUE(form->findChildren<QFileDialog*>().isEmpty()) << "none is made at start-up";
+    boxes.FileChoices = {std::nullopt, std::nullopt, std::nullopt};
+    form->Open();
+    QFileDialog* chooser = form->OpenDialog1();
+    ASSERT_EQ(form->findChildren<QFileDialog*>(), QList<QFileDialog*>{chooser});
+    chooser->selectNameFilter(QStringLiteral("Text (*.kvt)"));
+    form->Open();
+    form->SaveAs();
+    EXPECT_EQ(form->OpenDialog1(), chooser);
+    EXPECT_EQ(form->findChildren<QFileDialog*>().size(), 2);
+    ASSERT_EQ(boxes.FileRequests.size(), 3u);
+    EXPECT_EQ(boxes.FileRequests[1].ObjectName, QStringLiteral("OpenDialog1"));
+    EXPECT_EQ(boxes.FileRequests[1].NameFilter, QStringLiteral("Text (*.kvt)"));
+    EXPECT_EQ(boxes.FileRequests[2].ObjectName, QStringLiteral("SaveDialog1"));
+    EXPECT_EQ(boxes.FileRequests[2].NameFilter, QStringLiteral("Binary (*.kvd)"));
 }
 
 TEST_F(MainWindowTest, a_document_from_a_text_file_saved_and_closed_asks_nothing) {
