@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvo"));
     QApplication::setApplicationVersion(QStringLiteral("2.12"));
-    QApplication::setDesktopFileName(QStringLiteral("kelvo"));
+    QApplication::setDesktopFileName(QStringLiteral("org.kelvo.kelvo"));
     QApplication::setStyle(kelvo::app::ProgramStyle());
     QApplication::setWindowIcon(kelvo::app::ProgramIcon());
 

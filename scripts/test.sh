@@ -18,6 +18,45 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+# The package is built as a user builds it (README) and checked from its
+# unpacked contents: each program it installs starts from there.
+check_package() {
+  local root deb lines
+  echo "== Debian package"
+  rm -f build/kelvo_*.deb
+  (cd build && cpack -G DEB >/dev/null)
+  deb=$(ls build/kelvo_*.deb)
+  lintian --fail-on error,warning "$deb"
+  root=$(mktemp -d)
+  dpkg-deb -x "$deb" "$root"
+  appstreamcli validate-tree --no-net "$root"
+  expect_first_line() {
+    local expected=$1
+    shift
+    lines=$("$@")
+    if [ "${lines%%$'\n'*}" != "$expected" ]; then
+      echo "-- $*: printed '${lines%%$'\n'*}', not '$expected'" >&2
+      return 1
+    fi
+  }
+  expect_first_line "kelvo 2.12" "$root/usr/bin/kelvo" --version
+  expect_first_line "kelvo-cli 2.12" "$root/usr/bin/kelvo-cli" --version
+  # kelvoexp has no options besides its own; its usage text names its version.
+  expect_first_line "Kelvoexp v2.12 - Kelvo exporter for DOS" "$root/usr/bin/kelvoexp"
+  # The editor also gets as far as its event loop, with no display needed.
+  mkdir -m 0700 "$root/runtime"
+  local status=0
+  XDG_RUNTIME_DIR="$root/runtime" QT_QPA_PLATFORM=offscreen \
+    timeout 3 "$root/usr/bin/kelvo" --config "$root/kelvo.ini" || status=$?
+  if [ "$status" -ne 124 ]; then
+    echo "-- the packaged kelvo ended with status $status instead of running" >&2
+    return 1
+  fi
+  echo "-- $(basename "$deb"): lintian and appstreamcli clean; kelvo, kelvoexp and kelvo-cli start"
+  rm -rf "$root"
+}
+check_package
+
 echo "== Build and test: core under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVO_BUILD_GUI=OFF -DKELVO_SANITIZE=ON -DKELVO_WERROR=ON
 cmake --build build-sanitize -j "$jobs"
