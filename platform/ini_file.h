@@ -33,8 +33,9 @@ public:
                         std::string_view fallback) const;
 
 private:
-    // A piece of names_. Offsets fit 32 bits: the pool never outgrows the
-    // text, and a text of 4 GiB or more is read up to that size.
+    // A range of names_ (a text) or of keys_ (a section's keys). Offsets
+    // fit 32 bits: neither outgrows the text, and a text of 4 GiB or more is
+    // read up to that size.
     struct Piece {
         std::uint32_t Offset;
         std::uint32_t Size;
@@ -58,7 +59,7 @@ private:
     bool Before(const Key& a, const Key& b) const;
     const Section* FindSection(std::string_view name) const;
 
-    std::string names_;              // every kept section name, key and value, back to back
+    std::string names_;              // every section name, key and value, back to back
     std::vector<Section> sections_;  // in index order, the first of each name only
     std::vector<Key> keys_;          // in index order, file order among equal names
 };
