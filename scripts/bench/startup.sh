@@ -52,6 +52,10 @@ for _ in $(seq 1 "$rounds"); do
   "$tools/map_timer" -- "$kelvo" --config "$work/kelvo.ini" >>"$work/kelvo"
 done
 
+# Which image format plugins the first window loads (it needs none).
+QT_DEBUG_PLUGINS=1 "$tools/map_timer" -- "$kelvo" --config "$work/kelvo.ini" >/dev/null 2>"$work/plugins"
+plugins=$(sed -n 's|.*imageformats/\([^"]*\)" loaded library.*|\1|p' "$work/plugins" | tr '\n' ' ')
+
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 column() { awk -v c="$2" '{ print $c }' "$1" | median; }
 echo "Start to mapped window, medians of $rounds runs each ($(nproc) cores, $(uname -m)):"
@@ -62,3 +66,4 @@ awk -v m="$(column "$work/minimal" 1)" -v k="$(column "$work/kelvo" 1)" \
     printf "  kelvo              %7.2f ms   RSS %5.1f MB   PSS %5.1f MB\n", k, kr / 1024, kp / 1024
     printf "  ratio              %7.2f x    RSS %5.2f x    PSS %5.2f x\n", k / m, kr / mr, kp / mp
   }'
+echo "Image format plugins loaded by kelvo's first window: ${plugins:-none}"
