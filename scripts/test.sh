@@ -77,6 +77,8 @@ unprivileged_core_suites() {
     reason="runuser is not installed"
   elif ! id "$user" >/dev/null 2>&1; then
     reason="there is no user $user"
+  elif ! (cd / && runuser -u "$user" -- true) 2>/dev/null; then
+    reason="runuser cannot run a command as $user here"
   fi
   if [ -z "$reason" ]; then
     scratch=$(mktemp -d "${KELVO_SCRATCH:-/tmp}/kelvo-unprivileged.XXXXXX")
