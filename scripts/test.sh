@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test:
 #   1. the whole project (GUI included) with its test suites;
-#   2. the core (no Qt) under AddressSanitizer and UndefinedBehaviorSanitizer;
-#   3. the libFuzzer targets, each for a bounded number of inputs.
+#   2. its Debian package, checked and its programs started from it;
+#   3. the core (no Qt) under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   4. as root, the core suites once more as an unprivileged user;
+#   5. the libFuzzer targets, each for a bounded number of inputs.
 # Compiler warnings are errors in every one of these builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,10 +20,21 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+# Runs a program and fails unless the first line it prints is the expected.
+expect_first_line() {
+  local expected=$1 lines
+  shift
+  lines=$("$@")
+  if [ "${lines%%$'\n'*}" != "$expected" ]; then
+    echo "-- $*: printed '${lines%%$'\n'*}', not '$expected'" >&2
+    return 1
+  fi
+}
+
 # The package is built as a user builds it (README) and checked from its
 # unpacked contents: each program it installs starts from there.
 check_package() {
-  local root deb lines
+  local root deb status=0
   echo "== Debian package"
   rm -f build/kelvo_*.deb
   (cd build && cpack -G DEB >/dev/null)
@@ -30,22 +43,12 @@ check_package() {
   root=$(mktemp -d)
   dpkg-deb -x "$deb" "$root"
   appstreamcli validate-tree --no-net "$root"
-  expect_first_line() {
-    local expected=$1
-    shift
-    lines=$("$@")
-    if [ "${lines%%$'\n'*}" != "$expected" ]; then
-      echo "-- $*: printed '${lines%%$'\n'*}', not '$expected'" >&2
-      return 1
-    fi
-  }
   expect_first_line "kelvo 2.12" "$root/usr/bin/kelvo" --version
   expect_first_line "kelvo-cli 2.12" "$root/usr/bin/kelvo-cli" --version
   # kelvoexp has no options besides its own; its usage text names its version.
   expect_first_line "Kelvoexp v2.12 - Kelvo exporter for DOS" "$root/usr/bin/kelvoexp"
   # The editor also gets as far as its event loop, with no display needed.
   mkdir -m 0700 "$root/runtime"
-  local status=0
   XDG_RUNTIME_DIR="$root/runtime" QT_QPA_PLATFORM=offscreen \
     timeout 3 "$root/usr/bin/kelvo" --config "$root/kelvo.ini" || status=$?
   if [ "$status" -ne 124 ]; then
