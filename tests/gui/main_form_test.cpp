@@ -2,10 +2,14 @@
 // closing, driven through the window and answered through the boxes.
 
 #include <QFileDialog>
+#include <QImage>
 #include <QMenuBar>
 #include <QTest>
+#include <QStyle>
 #include <QToolButton>
+#include <memory>
 
+#include "app/program_icon.h"
 #include "dialogs/names_dialog.h"
 #include "document/defaults.h"
 #include "formats/binary_settings_file.h"
@@ -394,6 +398,38 @@ TEST_F(MainWindowTest, about_names_the_program) {
     form->About();
     ASSERT_EQ(boxes.Informations.size(), 1u);
     EXPECT_TRUE(boxes.Informations[0].contains(QStringLiteral("Kelvo v2.12")));
+}
+
+int OpaquePixels(const QImage& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) count += qAlpha(picture.pixel(x, y)) > 128 ? 1 : 0;
+    }
+    return count;
+}
+
+// The tool bar's pictures and the extension arrows are drawn, not read from
+// files (which would cost the first window an icon theme and every image
+// format plugin): each one is there, and each is a picture of its own.
+TEST_F(MainWindowTest, the_tool_buttons_and_the_extension_arrows_show_drawn_pictures) {
+    WriteConfiguration("");
+    Start();
+    std::vector<QImage> pictures;
+    for (QToolButton* tool : {form->NewSB, form->OpenSB, form->SaveSB, form->SaveAsSB,
+                              form->ConfigureSB, form->ExitSB}) {
+        pictures.push_back(tool->icon().pixmap(16, 16).toImage());
+    }
+    const std::unique_ptr<QStyle> style(app::ProgramStyle());
+    for (const auto arrow : {QStyle::SP_ToolBarHorizontalExtensionButton,
+                             QStyle::SP_ToolBarVerticalExtensionButton}) {
+        pictures.push_back(style->standardIcon(arrow).pixmap(16, 16).toImage());
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        EXPECT_GT(OpaquePixels(pictures[i]), 12) << "picture " << i;
+        for (std::size_t earlier = 0; earlier < i; ++earlier) {
+            EXPECT_NE(pictures[i], pictures[earlier]) << "pictures " << earlier << " and " << i;
+        }
+    }
 }
 
 }  // namespace
