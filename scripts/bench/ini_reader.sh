@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the INI reader: heap held per byte of file, parse time and lookup
-# time, on a new settings file of kelvo-cli and on a large one made of 40
-# renamed copies of it.
+# time, on a new settings file of kelvo-cli, on a large one made of 40
+# renamed copies of it, and on one of many short keys.
 #
 #   bash scripts/bench/ini_reader.sh [REVISION]
 #
@@ -21,6 +21,9 @@ build-bench/cli/kelvo-cli new "$work/season.kvt"
 for copy in $(seq 1 40); do
   awk -v copy="$copy" '/^\[/ { sub(/\]/, "-" copy "]") } { print }' "$work/season.kvt"
 done >"$work/large.kvt"
+# The worst case for memory: short keys and values, many to a section.
+awk 'BEGIN { for (s = 1; s <= 20; ++s) { printf "[S%d]\r\n", s; for (k = 1; k <= 100; ++k) printf "k%d=%d\r\n", k, k } }' \
+  >"$work/short.ini"
 
 sources=$root
 if [ -n "$revision" ]; then
@@ -36,3 +39,5 @@ echo "-- a new settings file"
 "$work/ini_reader_bench" "$work/season.kvt" 400
 echo "-- 40 renamed copies of it in one file"
 "$work/ini_reader_bench" "$work/large.kvt" 20
+echo "-- 20 sections of 100 short keys"
+"$work/ini_reader_bench" "$work/short.ini" 100
