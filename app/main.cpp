@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QStringList>
-#include <QStyleFactory>
 #include <cstdio>
 
 #include "app/main_form.h"
@@ -48,8 +47,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvo"));
     QApplication::setApplicationVersion(QStringLiteral("2.12"));
-    QApplication::setDesktopFileName(QStringLiteral("kelvo"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setDesktopFileName(QStringLiteral("org.kelvo.kelvo"));
+    QApplication::setStyle(kelvo::app::ProgramStyle());
     QApplication::setWindowIcon(kelvo::app::ProgramIcon());
 
     kelvo::SettingsDocument document;

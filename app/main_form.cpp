@@ -110,8 +110,6 @@ TMainForm::TMainForm(SettingsDocument& doc, WorkingState& state, QString configu
       FNameEB(new QLabel(this)),
       VersionEB(new QLabel(this)),
       Memo1(new ui::LimitedMemo(static_cast<int>(DescriptionCapacity), this)),
-      OpenDialog1(new ui::PatternFileDialog(this)),
-      SaveDialog1(new ui::PatternFileDialog(this)),
       doc_(doc),
       state_(state),
       configurationPath_(std::move(configurationPath)) {
@@ -125,22 +123,6 @@ TMainForm::TMainForm(SettingsDocument& doc, WorkingState& state, QString configu
     statusBar()->setSizeGripEnabled(false);
     setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height() +
                                          statusBar()->sizeHint().height());
-
-    const QStringList filters = {QString::fromLatin1(BinaryFilter),
-                                 QString::fromLatin1(TextFilter)};
-    for (QFileDialog* dialog : {OpenDialog1, SaveDialog1}) {
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
-        dialog->setNameFilters(filters);
-        dialog->setDefaultSuffix(QStringLiteral("kvd"));
-    }
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    OpenDialog1->setWindowTitle(QStringLiteral("Open"));
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-    SaveDialog1->setWindowTitle(QStringLiteral("Save As"));
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
 
     connect(Memo1, &ui::LimitedMemo::Change, this, &TMainForm::Memo1Change);
     FormCreate();
@@ -187,7 +169,7 @@ void TMainForm::BuildToolBar() {
     for (const Tool& tool : tools) {
         tool.Button->setObjectName(QString::fromLatin1(tool.Name));
         tool.Button->setFixedSize(ToolButtonSize);
-        tool.Button->setIcon(ToolBarIcon(tool.Icon, style()));
+        tool.Button->setIcon(ToolBarIcon(tool.Icon));
         tool.Button->setToolTip(QString::fromLatin1(tool.Tip));
         tool.Button->setAutoRaise(true);
         connect(tool.Button, &QToolButton::clicked, tool.Action, &QAction::trigger);
@@ -351,6 +333,35 @@ void TMainForm::NewValues() {
     state_.DocumentSaved = true;
 }
 
+QFileDialog* TMainForm::OpenDialog1() {
+    if (openDialog_ == nullptr) {
+        openDialog_ = MakeFileDialog("OpenDialog1", "Open", QFileDialog::ExistingFile,
+                                     QFileDialog::AcceptOpen);
+    }
+    return openDialog_;
+}
+
+QFileDialog* TMainForm::SaveDialog1() {
+    if (saveDialog_ == nullptr) {
+        saveDialog_ = MakeFileDialog("SaveDialog1", "Save As", QFileDialog::AnyFile,
+                                     QFileDialog::AcceptSave);
+    }
+    return saveDialog_;
+}
+
+QFileDialog* TMainForm::MakeFileDialog(const char* objectName, const char* title,
+                                       QFileDialog::FileMode files, QFileDialog::AcceptMode mode) {
+    auto* dialog = new ui::PatternFileDialog(this);
+    dialog->setObjectName(QString::fromLatin1(objectName));
+    dialog->setWindowTitle(QString::fromLatin1(title));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setNameFilters({QString::fromLatin1(BinaryFilter), QString::fromLatin1(TextFilter)});
+    dialog->setDefaultSuffix(QStringLiteral("kvd"));
+    dialog->setFileMode(files);
+    dialog->setAcceptMode(mode);
+    return dialog;
+}
+
 void TMainForm::PrepareFileDialog(QFileDialog& dialog) const {
     const std::string folder(paths::FolderPart(state_.LastFile));
     if (!folder.empty()) {
@@ -369,8 +380,8 @@ void TMainForm::Open() {
     if (!AskToSave()) {
         return;
     }
-    PrepareFileDialog(*OpenDialog1);
-    const std::optional<QString> chosen = ui::CurrentInteraction().ChooseFile(*OpenDialog1);
+    PrepareFileDialog(*OpenDialog1());
+    const std::optional<QString> chosen = ui::CurrentInteraction().ChooseFile(*OpenDialog1());
     if (!chosen) {
         return;
     }
@@ -416,8 +427,8 @@ TMainForm::SaveOutcome TMainForm::SaveDocument() {
 }
 
 TMainForm::SaveOutcome TMainForm::SaveDocumentAs() {
-    PrepareFileDialog(*SaveDialog1);
-    const std::optional<QString> chosen = ui::CurrentInteraction().ChooseFile(*SaveDialog1);
+    PrepareFileDialog(*SaveDialog1());
+    const std::optional<QString> chosen = ui::CurrentInteraction().ChooseFile(*SaveDialog1());
     if (!chosen) {
         return SaveOutcome::NotSaved;
     }

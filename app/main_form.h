@@ -46,9 +46,11 @@ public:
     QLabel* FNameEB;
     QLabel* VersionEB;
     ui::LimitedMemo* Memo1;
-    // Kept for the window's life, so each remembers its folder and filter.
-    QFileDialog* OpenDialog1;
-    QFileDialog* SaveDialog1;
+    // Made on first use, not at start-up (they cost a third of the time to
+    // the first window), and kept from then on for the window's life, so
+    // each remembers its folder and filter.
+    QFileDialog* OpenDialog1();
+    QFileDialog* SaveDialog1();
 
     // The dialog button of the grid by its object name (e.g. "NamesBtn").
     QPushButton* GridButton(const QString& objectName) const;
@@ -90,6 +92,8 @@ private:
     void BuildToolBar();
     QWidget* BuildClientArea();
     void BuildButtonGrid(QGridLayout* grid);
+    QFileDialog* MakeFileDialog(const char* objectName, const char* title, QFileDialog::FileMode files,
+                                QFileDialog::AcceptMode mode);
     void PrepareFileDialog(QFileDialog& dialog) const;
 
     // The unsaved-changes question; true when the command carries on.
@@ -115,6 +119,8 @@ private:
     WorkingState& state_;
     QString configurationPath_;
     std::map<QString, QPushButton*> gridButtons_;
+    QFileDialog* openDialog_ = nullptr;
+    QFileDialog* saveDialog_ = nullptr;
     QAction* newAction_ = nullptr;
     QAction* openAction_ = nullptr;
     QAction* saveAction_ = nullptr;

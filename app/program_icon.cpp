@@ -1,9 +1,11 @@
 #include "app/program_icon.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QStyle>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 // The resources live in a static library, whose registration object the
 // linker drops unless something refers to it.
@@ -14,13 +16,87 @@ namespace kelvo::app {
 namespace {
 
 constexpr int IconSide = 16;
+const QColor Outline(40, 40, 40);
+
+// Read as PNG by name: a picture whose format is left to be found out makes
+// Qt load every image format plugin to ask it.
+QPixmap PngPixmap(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+// A transparent square and a painter on it that draws in pixel centres.
+class Drawing {
+public:
+    Drawing() : pixmap_(IconSide, IconSide) {
+        pixmap_.fill(Qt::transparent);
+        painter_.begin(&pixmap_);
+        painter_.setRenderHint(QPainter::Antialiasing);
+        painter_.translate(0.5, 0.5);
+        painter_.setPen(QPen(Outline, 1));
+    }
+    QPainter& Painter() { return painter_; }
+    QPixmap Finish() {
+        painter_.end();
+        return pixmap_;
+    }
+
+private:
+    QPixmap pixmap_;
+    QPainter painter_;
+};
+
+// A sheet of paper with its top right corner folded.
+QPixmap NewPicture() {
+    Drawing drawing;
+    QPainter& painter = drawing.Painter();
+    QPainterPath sheet;
+    sheet.moveTo(3, 1);
+    sheet.lineTo(9, 1);
+    sheet.lineTo(13, 5);
+    sheet.lineTo(13, 14);
+    sheet.lineTo(3, 14);
+    sheet.closeSubpath();
+    painter.setBrush(Qt::white);
+    painter.drawPath(sheet);
+    painter.setBrush(QColor(210, 210, 210));
+    painter.drawPolygon(QPolygonF({QPointF(9, 1), QPointF(9, 5), QPointF(13, 5)}));
+    return drawing.Finish();
+}
+
+// An open folder.
+QPixmap OpenPicture() {
+    Drawing drawing;
+    QPainter& painter = drawing.Painter();
+    painter.setBrush(QColor(214, 170, 60));
+    painter.drawPolygon(QPolygonF({QPointF(1, 3), QPointF(5, 3), QPointF(6, 4), QPointF(12, 4),
+                                   QPointF(12, 13), QPointF(1, 13)}));
+    painter.setBrush(QColor(250, 210, 100));
+    painter.drawPolygon(
+        QPolygonF({QPointF(3, 7), QPointF(15, 7), QPointF(12, 13), QPointF(1, 13)}));
+    return drawing.Finish();
+}
+
+// A floppy disk.
+QPixmap SavePicture() {
+    Drawing drawing;
+    QPainter& painter = drawing.Painter();
+    painter.setBrush(QColor(60, 100, 170));
+    painter.drawRoundedRect(QRectF(1, 1, 13, 13), 1, 1);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(4, 1, 7, 5));
+    painter.setBrush(QColor(190, 190, 190));
+    painter.drawRect(QRectF(4, 9, 7, 5));
+    return drawing.Finish();
+}
 
 // The save picture with a pen across its corner.
-QIcon SaveAsIcon(const QStyle* style) {
-    QPixmap pixmap = style->standardIcon(QStyle::SP_DialogSaveButton).pixmap(IconSide, IconSide);
+QPixmap SaveAsPicture() {
+    QPixmap pixmap = SavePicture();
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(40, 40, 40), 1));
+    painter.setPen(QPen(Outline, 1));
     painter.setBrush(QColor(250, 200, 40));
     QPainterPath pen;
     pen.moveTo(15, 6);
@@ -30,16 +106,14 @@ QIcon SaveAsIcon(const QStyle* style) {
     pen.lineTo(14, 5);
     pen.closeSubpath();
     painter.drawPath(pen);
-    return QIcon(pixmap);
+    return pixmap;
 }
 
 // A small cog wheel.
-QIcon ConfigureIcon() {
-    QPixmap pixmap(IconSide, IconSide);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(8, 8);
+QPixmap ConfigurePicture() {
+    Drawing drawing;
+    QPainter& painter = drawing.Painter();
+    painter.translate(7.5, 7.5);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(90, 100, 115));
     for (int tooth = 0; tooth < 8; ++tooth) {
@@ -49,33 +123,82 @@ QIcon ConfigureIcon() {
     painter.drawEllipse(QPointF(0, 0), 5, 5);
     painter.setBrush(Qt::white);
     painter.drawEllipse(QPointF(0, 0), 2, 2);
-    return QIcon(pixmap);
+    return drawing.Finish();
 }
+
+// A red disc with a white cross.
+QPixmap ExitPicture() {
+    Drawing drawing;
+    QPainter& painter = drawing.Painter();
+    painter.setPen(QPen(QColor(150, 20, 20), 1));
+    painter.setBrush(QColor(210, 50, 40));
+    painter.drawEllipse(QPointF(7, 7), 6.5, 6.5);
+    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(4.5, 4.5), QPointF(9.5, 9.5));
+    painter.drawLine(QPointF(9.5, 4.5), QPointF(4.5, 9.5));
+    return drawing.Finish();
+}
+
+// Two chevrons pointing right, or down.
+QPixmap ExtensionPicture(bool down) {
+    Drawing drawing;
+    QPainter& painter = drawing.Painter();
+    if (down) {
+        painter.translate(IconSide - 1, 0);
+        painter.rotate(90);
+    }
+    painter.setPen(QPen(Outline, 1.5));
+    for (const qreal x : {4.0, 8.0}) {
+        painter.drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 3, 7.5), QPointF(x, 11)}));
+    }
+    return drawing.Finish();
+}
+
+class TProgramStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap picture, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        switch (picture) {
+            case SP_ToolBarHorizontalExtensionButton:
+                return QIcon(ExtensionPicture(false));
+            case SP_ToolBarVerticalExtensionButton:
+                return QIcon(ExtensionPicture(true));
+            default:
+                return QProxyStyle::standardIcon(picture, option, widget);
+        }
+    }
+};
 
 }  // namespace
 
 QIcon ProgramIcon() {
     static const bool registered = (RegisterResources(), true);
     static_cast<void>(registered);
-    return QIcon(QStringLiteral(":/kelvo/kelvo.png"));
+    return QIcon(PngPixmap(QStringLiteral(":/kelvo/kelvo.png")));
 }
 
-QIcon ToolBarIcon(ToolIcon icon, const QStyle* style) {
+QIcon ToolBarIcon(ToolIcon icon) {
     switch (icon) {
         case ToolIcon::New:
-            return style->standardIcon(QStyle::SP_FileIcon);
+            return QIcon(NewPicture());
         case ToolIcon::Open:
-            return style->standardIcon(QStyle::SP_DialogOpenButton);
+            return QIcon(OpenPicture());
         case ToolIcon::Save:
-            return style->standardIcon(QStyle::SP_DialogSaveButton);
+            return QIcon(SavePicture());
         case ToolIcon::SaveAs:
-            return SaveAsIcon(style);
+            return QIcon(SaveAsPicture());
         case ToolIcon::Configure:
-            return ConfigureIcon();
+            return QIcon(ConfigurePicture());
         case ToolIcon::Exit:
-            return style->standardIcon(QStyle::SP_DialogCloseButton);
+            return QIcon(ExitPicture());
     }
     return {};
+}
+
+QStyle* ProgramStyle() {
+    return new TProgramStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 }  // namespace kelvo::app

@@ -1,5 +1,5 @@
 #pragma once
-// The program icon and the icons of the tool bar.
+// The program icon, the icons of the tool bar and the program's style.
 
 #include <QIcon>
 
@@ -10,8 +10,15 @@ namespace kelvo::app {
 enum class ToolIcon { New, Open, Save, SaveAs, Configure, Exit };
 
 QIcon ProgramIcon();
-// The style's standard pictures where it has one for the command, small
-// drawn ones where it has none.
-QIcon ToolBarIcon(ToolIcon icon, const QStyle* style);
+// Small pictures drawn here rather than taken from the style: the style's
+// come from files and an icon theme, whose look-up and format detection
+// (every image format plugin is loaded to be asked) cost the first window
+// a sixth of its start-up time.
+QIcon ToolBarIcon(ToolIcon icon);
+
+// Fusion, with drawn pictures for the tool bar and menu bar extension
+// buttons, which every menu bar and tool bar asks for when it is made (and
+// which this fixed-size window never shows), for the reason above.
+QStyle* ProgramStyle();
 
 }  // namespace kelvo::app

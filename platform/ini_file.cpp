@@ -1,6 +1,7 @@
 #include "platform/ini_file.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kelvo::ini {
 
@@ -10,25 +11,68 @@ char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Splits at LF and drops one CR before it, so CRLF and LF files read alike.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
+// Calls visit for each line; splits at LF and drops one CR before it, so
+// CRLF and LF files read alike.
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit visit) {
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
+        visit(line);
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }
-    return lines;
+}
+
+// FNV-1a over the ASCII lower-case form, so names equal regardless of case
+// hash alike.
+std::uint32_t HashIgnoringCase(std::string_view text) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(AsciiLower(c));
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+// Orders texts as their ASCII lower-case forms would be ordered.
+int CompareIgnoringCase(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(AsciiLower(a[i]));
+        const auto y = static_cast<unsigned char>(AsciiLower(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// "[name]" and "key=value", built by appending: GCC 12 sees a false overlap
+// in the concatenation of temporaries at -O3 (-Wrestrict).
+std::string SectionLine(std::string_view name) {
+    std::string line;
+    line.reserve(name.size() + 2);
+    line += '[';
+    line += name;
+    line += ']';
+    return line;
+}
+
+std::string KeyLine(std::string_view key, std::string_view value) {
+    std::string line;
+    line.reserve(key.size() + 1 + value.size());
+    line += key;
+    line += '=';
+    line += value;
+    return line;
 }
 
 }  // namespace
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return AsciiLower(x) == AsciiLower(y);
+           });
 }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -53,7 +97,8 @@ std::vector<Line> SplitLinesKeepingEnds(std::string_view text) {
             break;
         }
         const std::size_t cut = (lf > 0 && text[lf - 1] == '\r') ? lf - 1 : lf;
-        lines.push_back({std::string(text.substr(0, cut)), std::string(text.substr(cut, lf + 1 - cut))});
+        lines.push_back(
+            {std::string(text.substr(0, cut)), std::string(text.substr(cut, lf + 1 - cut))});
         text.remove_prefix(lf + 1);
     }
     return lines;
@@ -71,20 +116,23 @@ bool IsKeyLine(std::string_view line, std::string_view key) {
     line = TrimBlanks(line);
     if (line.empty() || line.front() == ';') return false;
     const std::size_t equals = line.find('=');
-    return equals != std::string_view::npos && EqualsIgnoringCase(TrimBlanks(line.substr(0, equals)), key);
+    return equals != std::string_view::npos &&
+           EqualsIgnoringCase(TrimBlanks(line.substr(0, equals)), key);
 }
 
 // Inserts a CRLF-ended line at position, giving the line before it an end.
 void InsertLine(std::vector<Line>& lines, std::size_t position, std::string text) {
     if (position > 0 && lines[position - 1].Ending.empty()) lines[position - 1].Ending = "\r\n";
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(position), Line{std::move(text), "\r\n"});
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(position),
+                 Line{std::move(text), "\r\n"});
 }
 
 }  // namespace
 
-std::string UpdateText(std::string_view text, std::string_view section, std::string_view key, std::string_view value) {
+std::string UpdateText(std::string_view text, std::string_view section, std::string_view key,
+                       std::string_view value) {
     std::vector<Line> lines = SplitLinesKeepingEnds(text);
-    const std::string keyLine = std::string(key) + "=" + std::string(value);
+    const std::string keyLine = KeyLine(key, value);
 
     std::size_t first = 0;
     while (first < lines.size()) {
@@ -94,7 +142,7 @@ std::string UpdateText(std::string_view text, std::string_view section, std::str
     }
     if (first == lines.size()) {
         if (!lines.empty()) InsertLine(lines, lines.size(), "");
-        InsertLine(lines, lines.size(), "[" + std::string(section) + "]");
+        InsertLine(lines, lines.size(), SectionLine(section));
         InsertLine(lines, lines.size(), keyLine);
     } else {
         std::size_t end = first + 1;
@@ -110,48 +158,121 @@ std::string UpdateText(std::string_view text, std::string_view section, std::str
         }
     }
     std::string out;
-    for (const Line& line : lines) out += line.Text + line.Ending;
+    for (const Line& line : lines) {
+        out += line.Text;
+        out += line.Ending;
+    }
     return out;
 }
 
 IniDocument IniDocument::Parse(std::string_view text) {
+    text = text.substr(0, std::numeric_limits<std::uint32_t>::max());
     IniDocument doc;
-    Section* current = nullptr;
-    for (std::string_view raw : SplitLines(text)) {
+    doc.names_.reserve(text.size());
+    // Every section heading in file order, a later one of the same name too;
+    // those are dropped below, with their keys.
+    std::vector<Section> headings;
+    ForEachLine(text, [&](std::string_view raw) {
         const std::string_view line = TrimBlanks(raw);
-        if (line.empty() || line.front() == ';') continue;
+        if (line.empty() || line.front() == ';') return;
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
-            if (close == std::string_view::npos) continue;
-            doc.sections_.push_back({std::string(TrimBlanks(line.substr(1, close - 1))), {}});
-            current = &doc.sections_.back();
-            continue;
+            if (close == std::string_view::npos) return;
+            const std::string_view name = TrimBlanks(line.substr(1, close - 1));
+            headings.push_back({HashIgnoringCase(name),
+                                static_cast<std::uint32_t>(headings.size()),
+                                doc.Append(name),
+                                {}});
+            return;
         }
         const std::size_t equals = line.find('=');
-        if (current == nullptr || equals == std::string_view::npos) continue;
-        current->Keys.emplace_back(std::string(TrimBlanks(line.substr(0, equals))),
-                                   std::string(TrimBlanks(line.substr(equals + 1))));
+        if (headings.empty() || equals == std::string_view::npos) return;
+        const std::string_view name = TrimBlanks(line.substr(0, equals));
+        const Piece namePiece = doc.Append(name);
+        doc.keys_.push_back({headings.back().Number, HashIgnoringCase(name), namePiece,
+                             doc.Append(TrimBlanks(line.substr(equals + 1)))});
+    });
+
+    // Sorted by hash, then name; the stable sorts keep file order among equal
+    // names, so the first occurrence of a name comes first.
+    std::stable_sort(headings.begin(), headings.end(),
+                     [&doc](const Section& a, const Section& b) { return doc.Before(a, b); });
+    std::vector<bool> kept(headings.size(), false);
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        if (i > 0 && !doc.Before(headings[i - 1], headings[i]))
+            continue;  // a later one of that name
+        kept[headings[i].Number] = true;
+        doc.sections_.push_back(headings[i]);
     }
+    std::erase_if(doc.keys_, [&kept](const Key& key) { return !kept[key.Section]; });
+    std::stable_sort(doc.keys_.begin(), doc.keys_.end(),
+                     [&doc](const Key& a, const Key& b) { return doc.Before(a, b); });
+    std::vector<Piece> ranges(headings.size(), Piece{0, 0});
+    for (std::size_t first = 0; first < doc.keys_.size();) {
+        std::size_t last = first;
+        while (last < doc.keys_.size() && doc.keys_[last].Section == doc.keys_[first].Section)
+            ++last;
+        ranges[doc.keys_[first].Section] = {static_cast<std::uint32_t>(first),
+                                            static_cast<std::uint32_t>(last - first)};
+        first = last;
+    }
+    for (Section& section : doc.sections_) section.Keys = ranges[section.Number];
+    doc.names_.shrink_to_fit();
+    doc.sections_.shrink_to_fit();
+    doc.keys_.shrink_to_fit();
     return doc;
 }
 
-const IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
-    for (const Section& section : sections_) {
-        if (EqualsIgnoringCase(section.Name, name)) return &section;
-    }
-    return nullptr;
+std::string_view IniDocument::View(Piece piece) const {
+    return std::string_view(names_).substr(piece.Offset, piece.Size);
 }
 
-std::optional<std::string> IniDocument::Value(std::string_view section, std::string_view key) const {
+IniDocument::Piece IniDocument::Append(std::string_view text) {
+    const Piece piece{static_cast<std::uint32_t>(names_.size()),
+                      static_cast<std::uint32_t>(text.size())};
+    names_ += text;
+    return piece;
+}
+
+bool IniDocument::Before(const Section& a, const Section& b) const {
+    if (a.Hash != b.Hash) return a.Hash < b.Hash;
+    return CompareIgnoringCase(View(a.Name), View(b.Name)) < 0;
+}
+
+bool IniDocument::Before(const Key& a, const Key& b) const {
+    if (a.Section != b.Section) return a.Section < b.Section;
+    if (a.Hash != b.Hash) return a.Hash < b.Hash;
+    return CompareIgnoringCase(View(a.Name), View(b.Name)) < 0;
+}
+
+const IniDocument::Section* IniDocument::FindSection(std::string_view name) const {
+    const std::uint32_t hash = HashIgnoringCase(name);
+    const auto at = std::lower_bound(
+        sections_.begin(), sections_.end(), name, [&](const Section& s, std::string_view n) {
+            return s.Hash != hash ? s.Hash < hash : CompareIgnoringCase(View(s.Name), n) < 0;
+        });
+    return at != sections_.end() && at->Hash == hash && EqualsIgnoringCase(View(at->Name), name)
+               ? &*at
+               : nullptr;
+}
+
+std::optional<std::string> IniDocument::Value(std::string_view section,
+                                              std::string_view key) const {
     const Section* found = FindSection(section);
     if (found == nullptr) return std::nullopt;
-    for (const auto& [name, value] : found->Keys) {
-        if (EqualsIgnoringCase(name, key)) return value;
-    }
-    return std::nullopt;
+    const std::uint32_t hash = HashIgnoringCase(key);
+    const auto first = keys_.begin() + found->Keys.Offset;
+    const auto last = first + found->Keys.Size;
+    const auto at = std::lower_bound(first, last, key, [&](const Key& k, std::string_view name) {
+        return k.Hash != hash ? k.Hash < hash : CompareIgnoringCase(View(k.Name), name) < 0;
+    });
+    if (at == last || at->Hash != hash || !EqualsIgnoringCase(View(at->Name), key))
+        return std::nullopt;
+    return std::string(View(at->Value));
 }
 
-std::string IniDocument::ValueOr(std::string_view section, std::string_view key, std::string_view fallback) const {
+std::string IniDocument::ValueOr(std::string_view section, std::string_view key,
+                                 std::string_view fallback) const {
     return Value(section, key).value_or(std::string(fallback));
 }
 

@@ -22,20 +22,46 @@ namespace kelvo::ini {
 
 class IniDocument {
 public:
-    // Parses raw single-byte text.
+    // Parses raw single-byte text. Sections and keys are indexed once by a
+    // hash of their lower-case names, so a lookup is a binary search over
+    // numbers, not a walk of the file; the document holds the names and
+    // values once and a small index entry per section and key.
     static IniDocument Parse(std::string_view text);
 
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
-    std::string ValueOr(std::string_view section, std::string_view key, std::string_view fallback) const;
+    std::string ValueOr(std::string_view section, std::string_view key,
+                        std::string_view fallback) const;
 
 private:
-    struct Section {
-        std::string Name;
-        std::vector<std::pair<std::string, std::string>> Keys;
+    // A range of names_ (a text) or of keys_ (a section's keys). Offsets
+    // fit 32 bits: neither outgrows the text, and a text of 4 GiB or more is
+    // read up to that size.
+    struct Piece {
+        std::uint32_t Offset;
+        std::uint32_t Size;
     };
+    struct Section {
+        std::uint32_t Hash;    // of the name regardless of case
+        std::uint32_t Number;  // in file order among all section headings
+        Piece Name;
+        Piece Keys;  // its range of keys_
+    };
+    struct Key {
+        std::uint32_t Section;  // Number of its section
+        std::uint32_t Hash;
+        Piece Name;
+        Piece Value;
+    };
+    std::string_view View(Piece piece) const;
+    Piece Append(std::string_view text);
+    // The index order: hash, then name regardless of case (keys by section first).
+    bool Before(const Section& a, const Section& b) const;
+    bool Before(const Key& a, const Key& b) const;
     const Section* FindSection(std::string_view name) const;
 
-    std::vector<Section> sections_;
+    std::string names_;              // every section name, key and value, back to back
+    std::vector<Section> sections_;  // in index order, the first of each name only
+    std::vector<Key> keys_;          // in index order, file order among equal names
 };
 
 class IniWriter {
@@ -56,7 +82,8 @@ private:
 // first matching key of the first matching section is replaced in place, a
 // missing key is added at the end of its section, a missing section at the
 // end of the text. Every other line stays as it was.
-std::string UpdateText(std::string_view text, std::string_view section, std::string_view key, std::string_view value);
+std::string UpdateText(std::string_view text, std::string_view section, std::string_view key,
+                       std::string_view value);
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 std::string_view TrimBlanks(std::string_view text);

@@ -1,48 +1,123 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test:
 #   1. the whole project (GUI included) with its test suites;
-#   2. the core (no Qt) under AddressSanitizer and UndefinedBehaviorSanitizer;
-#   3. the libFuzzer targets, each for a bounded number of inputs.
+#   2. its Debian package, checked and its programs started from it;
+#   3. the core (no Qt) under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   4. as root, the core suites once more as an unprivileged user;
+#   5. the libFuzzer targets, each for a bounded number of inputs.
+# Compiler warnings are errors in every one of these builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
-jobs=$(nproc)
+# KELVO_JOBS caps the parallel jobs on a shared machine.
+jobs=${KELVO_JOBS:-$(nproc)}
 fuzz_runs=${KELVO_FUZZ_RUNS:-20000}
 
 echo "== Build and test: everything"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+# Runs a program and fails unless the first line it prints is the expected.
+expect_first_line() {
+  local expected=$1 lines
+  shift
+  lines=$("$@")
+  if [ "${lines%%$'\n'*}" != "$expected" ]; then
+    echo "-- $*: printed '${lines%%$'\n'*}', not '$expected'" >&2
+    return 1
+  fi
+}
+
+# The package is built as a user builds it (README) and checked from its
+# unpacked contents: each program it installs starts from there.
+check_package() {
+  local root deb status=0
+  echo "== Debian package"
+  rm -f build/kelvo_*.deb
+  (cd build && cpack -G DEB >/dev/null)
+  deb=$(ls build/kelvo_*.deb)
+  lintian --fail-on error,warning "$deb"
+  root=$(mktemp -d)
+  dpkg-deb -x "$deb" "$root"
+  appstreamcli validate-tree --no-net "$root"
+  expect_first_line "kelvo 2.12" "$root/usr/bin/kelvo" --version
+  expect_first_line "kelvo-cli 2.12" "$root/usr/bin/kelvo-cli" --version
+  # kelvoexp has no options besides its own; its usage text names its version.
+  expect_first_line "Kelvoexp v2.12 - Kelvo exporter for DOS" "$root/usr/bin/kelvoexp"
+  # The editor also gets as far as its event loop, with no display needed.
+  mkdir -m 0700 "$root/runtime"
+  XDG_RUNTIME_DIR="$root/runtime" QT_QPA_PLATFORM=offscreen \
+    timeout 3 "$root/usr/bin/kelvo" --config "$root/kelvo.ini" || status=$?
+  if [ "$status" -ne 124 ]; then
+    echo "-- the packaged kelvo ended with status $status instead of running" >&2
+    return 1
+  fi
+  echo "-- $(basename "$deb"): lintian and appstreamcli clean; kelvo, kelvoexp and kelvo-cli start"
+  rm -rf "$root"
+}
+check_package
+
 echo "== Build and test: core under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVO_BUILD_GUI=OFF -DKELVO_SANITIZE=ON
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVO_BUILD_GUI=OFF -DKELVO_SANITIZE=ON -DKELVO_WERROR=ON
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 # Permission bits do not stop root, so the tests of write-protected files
 # skip themselves there; run the core suites once more as an ordinary user.
-if [ "$(id -u)" -eq 0 ] && command -v runuser >/dev/null && id nobody >/dev/null 2>&1; then
-  echo "== Core suites as an unprivileged user"
-  scratch=$(mktemp -d)
-  chmod 1777 "$scratch"
-  for suite in build/tests/*/*_tests; do
-    case "$suite" in *gui*) continue ;; esac
-    if ! runuser -u nobody -- test -x "$suite"; then
-      echo "-- $suite: not reachable for an unprivileged user here; skipped"
-      continue
+# The clone may sit in a folder that user cannot enter (a 0700 home or temp
+# folder), so the suites and the programs they start run from a scratch copy
+# in a folder of their own. When even that cannot work, say why and go on:
+# it is a second run of suites that have passed once already.
+unprivileged_core_suites() {
+  local user=nobody reason="" scratch suite name
+  if [ "$(id -u)" -ne 0 ]; then
+    return
+  elif ! command -v runuser >/dev/null; then
+    reason="runuser is not installed"
+  elif ! id "$user" >/dev/null 2>&1; then
+    reason="there is no user $user"
+  elif ! (cd / && runuser -u "$user" -- true) 2>/dev/null; then
+    reason="runuser cannot run a command as $user here"
+  fi
+  if [ -z "$reason" ]; then
+    scratch=$(mktemp -d "${KELVO_SCRATCH:-/tmp}/kelvo-unprivileged.XXXXXX")
+    mkdir "$scratch/bin" "$scratch/home"
+    for suite in build/tests/*/*_tests; do
+      case "$suite" in *gui*) continue ;; esac
+      cp "$suite" "$scratch/bin/"
+    done
+    cp build/exporter/kelvoexp "$scratch/bin/"
+    chmod 0755 "$scratch" "$scratch/bin" "$scratch"/bin/*
+    chmod 1777 "$scratch/home"
+    if ! runuser -u "$user" -- test -x "$scratch/bin/kelvoexp"; then
+      reason="$user cannot reach the scratch folder $scratch (a folder above it is closed to $user)"
     fi
-    echo "-- $suite"
-    runuser -u nobody -- env HOME="$scratch" TMPDIR="$scratch" "$suite" --gtest_brief=1
+  fi
+  echo "== Core suites as an unprivileged user"
+  if [ -n "$reason" ]; then
+    echo "-- skipped: $reason"
+    [ -n "${scratch:-}" ] && rm -rf "$scratch"
+    return
+  fi
+  for suite in "$scratch"/bin/*_tests; do
+    name=$(basename "$suite")
+    echo "-- $name"
+    # Started from inside the scratch folder, so that nothing refers back
+    # to a current folder the user cannot enter.
+    (cd "$scratch/home" && runuser -u "$user" -- env HOME="$scratch/home" TMPDIR="$scratch/home" \
+      KELVOEXP_PROGRAM="$scratch/bin/kelvoexp" "$suite" --gtest_brief=1)
   done
   rm -rf "$scratch"
-fi
+}
+unprivileged_core_suites
 
 echo "== Fuzz: every reader of outside input, $fuzz_runs inputs each"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKELVO_BUILD_GUI=OFF -DKELVO_BUILD_TESTS=OFF -DKELVO_FUZZ=ON
+  -DKELVO_BUILD_GUI=OFF -DKELVO_BUILD_TESTS=OFF -DKELVO_FUZZ=ON -DKELVO_WERROR=ON
 cmake --build build-fuzz -j "$jobs"
 for fuzzer in build-fuzz/tests/fuzz/fuzz_*; do
   [ -x "$fuzzer" ] || continue

@@ -38,6 +38,33 @@ TEST(IniDocument, IgnoresCommentsStrayLinesAndKeysBeforeTheFirstSection) {
     EXPECT_EQ(ini.ValueOr("S", "missing", "fallback"), "fallback");
 }
 
+// Many sections and keys, so that every one is found through the index:
+// each key of each section in other letter case, a repeated key and a
+// repeated section further down, and names that differ only in length.
+TEST(IniDocument, FindsEveryKeyOfAManySectionFileAndOnlyItsFirstOccurrence) {
+    std::string text;
+    for (int s = 0; s < 60; ++s) {
+        text += "[Section" + std::to_string(s) + "]\r\n";
+        for (int k = 0; k < 12; ++k)
+            text += "Key" + std::to_string(k) + "=" + std::to_string(s * 100 + k) + "\r\n";
+        text += "Key1=repeated\r\nKey=short\r\n";
+    }
+    text += "[SECTION7]\r\nKey0=later section\r\nOnlyLater=1\r\n";
+    const auto ini = IniDocument::Parse(text);
+    for (int s = 0; s < 60; ++s) {
+        for (int k = 0; k < 12; ++k) {
+            EXPECT_EQ(ini.Value("section" + std::to_string(s), "KEY" + std::to_string(k)),
+                      std::to_string(s * 100 + k))
+                << s << " " << k;
+        }
+        EXPECT_EQ(ini.Value("Section" + std::to_string(s), "key"), "short");
+        EXPECT_EQ(ini.Value("Section" + std::to_string(s), "Key12"), std::nullopt);
+    }
+    EXPECT_EQ(ini.Value("Section7", "OnlyLater"), std::nullopt);
+    EXPECT_EQ(ini.Value("Section60", "Key0"), std::nullopt);
+    EXPECT_EQ(ini.Value("Section", "Key0"), std::nullopt);
+}
+
 TEST(IniWriter, WritesSectionsInFirstUseOrderWithCrlfLineEnds) {
     IniWriter writer;
     writer.Set("General", "Description", "abc");

@@ -858,6 +858,14 @@ INSTANTIATE_TEST_SUITE_P(
 // --- the program itself -------------------------------------------------------
 
 #ifdef KELVOEXP_PROGRAM
+// The program of this build, or the copy that KELVOEXP_PROGRAM names in the
+// environment: the test command runs these suites again as another user from
+// a scratch folder, where the build's own path may be out of that user's reach.
+std::string ExporterProgram() {
+    const char* copy = std::getenv("KELVOEXP_PROGRAM");
+    return copy != nullptr && *copy != '\0' ? std::string(copy) : std::string(KELVOEXP_PROGRAM);
+}
+
 struct ProgramCase {
     std::string Name;
     std::string Parameters;  // as typed after the program name
@@ -889,7 +897,7 @@ TEST_P(ExporterProgramTest, runs_from_the_command_line_with_comspec_from_the_env
     const fs::path output = root_ / "output.txt";
     const std::string environment = c.WithInterpreter ? "env COMSPEC='" + talking.string() + "'" : "env -u COMSPEC";
 
-    const int status = std::system((environment + " '" KELVOEXP_PROGRAM "' " + c.Parameters + " > '" +
+    const int status = std::system((environment + " '" + ExporterProgram() + "' " + c.Parameters + " > '" +
                                     output.string() + "' 2>&1")
                                        .c_str());
 

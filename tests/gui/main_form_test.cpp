@@ -1,10 +1,15 @@
 // The main window: start-up, the file commands, the save question and
 // closing, driven through the window and answered through the boxes.
 
+#include <QFileDialog>
+#include <QImage>
 #include <QMenuBar>
 #include <QTest>
+#include <QStyle>
 #include <QToolButton>
+#include <memory>
 
+#include "app/program_icon.h"
 #include "dialogs/driving_aids_dialog.h"
 #include "dialogs/names_dialog.h"
 #include "dialogs/pitlane_dialog.h"
@@ -358,6 +363,26 @@ TEST_F(MainWindowTest, save_as_refuses_other_extensions_and_save_without_a_name_
     EXPECT_FALSE(state.DocumentSaved);
 }
 
+TEST_F(MainWindowTest, the_file_choosers_are_made_on_first_use_and_keep_their_filter_from_then_on) {
+    WriteConfiguration("");
+    Start();
+    EXPECT_TRUE(form->findChildren<QFileDialog*>().isEmpty()) << "none is made at start-up";
+    boxes.FileChoices = {std::nullopt, std::nullopt, std::nullopt};
+    form->Open();
+    QFileDialog* chooser = form->OpenDialog1();
+    ASSERT_EQ(form->findChildren<QFileDialog*>(), QList<QFileDialog*>{chooser});
+    chooser->selectNameFilter(QStringLiteral("Text (*.kvt)"));
+    form->Open();
+    form->SaveAs();
+    EXPECT_EQ(form->OpenDialog1(), chooser);
+    EXPECT_EQ(form->findChildren<QFileDialog*>().size(), 2);
+    ASSERT_EQ(boxes.FileRequests.size(), 3u);
+    EXPECT_EQ(boxes.FileRequests[1].ObjectName, QStringLiteral("OpenDialog1"));
+    EXPECT_EQ(boxes.FileRequests[1].NameFilter, QStringLiteral("Text (*.kvt)"));
+    EXPECT_EQ(boxes.FileRequests[2].ObjectName, QStringLiteral("SaveDialog1"));
+    EXPECT_EQ(boxes.FileRequests[2].NameFilter, QStringLiteral("Binary (*.kvd)"));
+}
+
 TEST_F(MainWindowTest, a_document_from_a_text_file_saved_and_closed_asks_nothing) {
     SettingsDocument saved;
     WorkingState savedState;
@@ -432,6 +457,38 @@ TEST_F(MainWindowTest, about_names_the_program) {
     form->About();
     ASSERT_EQ(boxes.Informations.size(), 1u);
     EXPECT_TRUE(boxes.Informations[0].contains(QStringLiteral("Kelvo v2.12")));
+}
+
+int OpaquePixels(const QImage& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) count += qAlpha(picture.pixel(x, y)) > 128 ? 1 : 0;
+    }
+    return count;
+}
+
+// The tool bar's pictures and the extension arrows are drawn, not read from
+// files (which would cost the first window an icon theme and every image
+// format plugin): each one is there, and each is a picture of its own.
+TEST_F(MainWindowTest, the_tool_buttons_and_the_extension_arrows_show_drawn_pictures) {
+    WriteConfiguration("");
+    Start();
+    std::vector<QImage> pictures;
+    for (QToolButton* tool : {form->NewSB, form->OpenSB, form->SaveSB, form->SaveAsSB,
+                              form->ConfigureSB, form->ExitSB}) {
+        pictures.push_back(tool->icon().pixmap(16, 16).toImage());
+    }
+    const std::unique_ptr<QStyle> style(app::ProgramStyle());
+    for (const auto arrow : {QStyle::SP_ToolBarHorizontalExtensionButton,
+                             QStyle::SP_ToolBarVerticalExtensionButton}) {
+        pictures.push_back(style->standardIcon(arrow).pixmap(16, 16).toImage());
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        EXPECT_GT(OpaquePixels(pictures[i]), 12) << "picture " << i;
+        for (std::size_t earlier = 0; earlier < i; ++earlier) {
+            EXPECT_NE(pictures[i], pictures[earlier]) << "pictures " << earlier << " and " << i;
+        }
+    }
 }
 
 }  // namespace
