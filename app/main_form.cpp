@@ -15,6 +15,9 @@
 
 #include "app/config_dialog.h"
 #include "app/program_icon.h"
+#include "artwork/cockpit_dialog.h"
+#include "artwork/helmets_dialog.h"
+#include "artwork/pit_crew_dialog.h"
 #include "dialogs/error_box_reporter.h"
 #include "dialogs/import_export_dialog.h"
 #include "dialogs/names_dialog.h"
@@ -74,8 +77,8 @@ const GridEntry GridEntries[] = {
     {0, 0, "NamesBtn", "&Names", &TMainForm::NamesBtnClick},
     {0, 1, "CarsBtn", "Cars", nullptr},
     {0, 2, "OptionsBtn", "Standard Options", &TMainForm::OptionsBtnClick},
-    {1, 0, "CockpitBtn", "Cockpit Colors", nullptr},
-    {1, 1, "PitCrewBtn", "Pit Crew Colors", nullptr},
+    {1, 0, "CockpitBtn", "Cockpit Colors", &TMainForm::CockpitBtnClick},
+    {1, 1, "PitCrewBtn", "Pit Crew Colors", &TMainForm::PitCrewBtnClick},
     {1, 2, "Options2Btn", "Other Options", &TMainForm::Options2BtnClick},
     {2, 0, "AidsBtn", "Driving Aids", &TMainForm::AidsBtnClick},
     {2, 1, "RaceLapsBtn", "Number of Laps", &TMainForm::RaceLapsBtnClick},
@@ -83,7 +86,7 @@ const GridEntry GridEntries[] = {
     {3, 0, "TeamsPerformBtn", "Teams Performance", nullptr},
     {3, 1, "DriversPerformBtn", "Drivers Performance", nullptr},
     {3, 2, "PerfMngBtn", "Performance Manager", nullptr},
-    {4, 0, "HelmetsBtn", "Helmets", nullptr},
+    {4, 0, "HelmetsBtn", "Helmets", &TMainForm::HelmetsBtnClick},
     {4, 1, "CarNosesBtn", "Nosecones", nullptr},
     {6, 0, "ImportAllBtn", "Import All", &TMainForm::ImportAll},
     {6, 1, "ImpExpBtn", "Import && Export", &TMainForm::ImpExp},
@@ -525,5 +528,11 @@ void TMainForm::AidsBtnClick() { RunEditingDialog<dialogs::TAidsDlg>(); }
 void TMainForm::RaceLapsBtnClick() { RunEditingDialog<dialogs::TRaceLapsDlg>(); }
 
 void TMainForm::PitlaneBtnClick() { RunEditingDialog<dialogs::TPitlaneDlg>(); }
+
+void TMainForm::CockpitBtnClick() { RunEditingDialog<artwork::TCockpitDlg>(); }
+
+void TMainForm::PitCrewBtnClick() { RunEditingDialog<artwork::TPitCrewDlg>(); }
+
+void TMainForm::HelmetsBtnClick() { RunEditingDialog<artwork::THelmetsDlg>(); }
 
 }  // namespace kelvo::app

@@ -75,6 +75,9 @@ public slots:
     void AidsBtnClick();
     void RaceLapsBtnClick();
     void PitlaneBtnClick();
+    void CockpitBtnClick();
+    void PitCrewBtnClick();
+    void HelmetsBtnClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -51,6 +51,8 @@ TEST_F(MainWindowTest, the_window_has_its_caption_tools_buttons_and_menus) {
         {"OptionsBtn", "Standard Options", true}, {"AidsBtn", "Driving Aids", true},
         {"RaceLapsBtn", "Number of Laps", true},  {"PitlaneBtn", "Pitlane Order", true},
         {"JamManagerBtn", "Gp2jam Manager", false}, {"PerfMngBtn", "Performance Manager", false},
+        {"CockpitBtn", "Cockpit Colors", true},  {"PitCrewBtn", "Pit Crew Colors", true},
+        {"HelmetsBtn", "Helmets", true},
     };
     for (const Cell& cell : cells) {
         QPushButton* button = form->GridButton(QString::fromLatin1(cell.Name));
