@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
+#include <gtest/gtest.h>
+
 #include <optional>
 
 #include "artwork/recolorable_view.h"
