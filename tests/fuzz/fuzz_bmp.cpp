@@ -29,6 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     (void)sum;
 
+    // Cells at places and sizes taken from the input, partly outside the
+    // images or negative: copied and swapped only where they fit.
+    const auto number = [&](std::size_t at) { return static_cast<int>(static_cast<std::int8_t>(input[at % size])) * 3; };
+    BmpImage display = BlankHelmetsDisplay();
+    const Point from{number(3), number(5)}, to{number(7), number(11)};
+    const Size cell{number(13), number(17)};
+    const bool copied = CopyCell(image, from, display, to, cell);
+    if (copied != (image.Contains(from, cell) && display.Contains(to, cell))) std::abort();
+    (void)SwapCells(image, from, to, cell);
+
     HelmetsEditor editor;
     if (editor.ReplaceFileImage(image)) {
         editor.LoadHelmets();
