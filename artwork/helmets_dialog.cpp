@@ -37,7 +37,7 @@ QWidget* NameColumn(QWidget* parent, std::array<QLabel*, pictures::HelmetCount>&
     column->setFixedSize(NameWidth, pictures::HelmetsDisplaySize.Height + 2 * topOffset);
     for (int s = 0; s < pictures::HelmetsPerDisplayColumn; ++s) {
         const int h = first + s;
-        auto* label = ui::Named(new QLabel(column), "");
+        auto* label = new QLabel(column);
         label->setObjectName(QStringLiteral("Label%1").arg(h + 2));
         label->setAlignment(alignment | Qt::AlignVCenter);
         // A row of 20 pixels centred on the 15-pixel cell.
@@ -137,6 +137,7 @@ THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
 
 void THelmetsDlg::FormShow() {
     editor_ = pictures::HelmetsEditor();
+    refusedAtOpen_.reset();
     HelmetsEB->setText(PathFromBytes(doc_.HelmetsBitmap.Text()));
     const QString path = HelmetsEB->text();
     // A path that names no file leaves the picture empty; OK then makes
@@ -145,6 +146,8 @@ void THelmetsDlg::FormShow() {
         if (std::optional<pictures::BmpImage> image = ReadBitmap(path, Scope::AllHelmets)) {
             editor_.ReplaceFileImage(std::move(*image));
             editor_.LoadHelmets();
+        } else {
+            refusedAtOpen_ = path;
         }
     }
     for (std::size_t h = 0; h < Names.size(); ++h) {
@@ -260,6 +263,10 @@ bool THelmetsDlg::WriteBitmap(const QString& path, const pictures::BmpImage& ima
 }
 
 void THelmetsDlg::OKClick() {
+    if (refusedAtOpen_ && HelmetsEB->text() == *refusedAtOpen_) {
+        ui::CurrentInteraction().ShowError(this, QString::fromUtf8(NotAHelmetsBitmap));
+        return;
+    }
     if (!HelmetsEB->text().isEmpty()) {
         editor_.SaveHelmets();
         if (!WriteBitmap(HelmetsEB->text(), editor_.FileImage())) return;

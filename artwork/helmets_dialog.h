@@ -71,6 +71,9 @@ private:
     SettingsDocument& doc_;
     WorkingState& state_;
     pictures::HelmetsEditor editor_;
+    // The named file when it was there but was no helmets bitmap: OK must
+    // not write over it.
+    std::optional<QString> refusedAtOpen_;
 };
 
 }  // namespace kelvo::artwork

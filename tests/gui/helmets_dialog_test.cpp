@@ -367,6 +367,24 @@ TEST_F(HelmetsTest, every_kind_of_wrong_file_is_refused_and_nothing_changes) {
     }
 }
 
+TEST_F(HelmetsTest, a_named_file_that_is_no_helmets_bitmap_is_reported_on_opening_and_never_written_over) {
+    const QByteArray notes("my notes, not a bitmap");
+    WriteFile(bitmap, notes);
+    const auto dialog = Open();
+    EXPECT_EQ(boxes.Errors, (std::vector<QString>{QString::fromUtf8("The file is not a 256 × 180 bitmap with 256 colours.")}));
+    EXPECT_EQ(AllShown(*dialog), std::vector<int>(28, -1));
+    Click(dialog->OK);
+    EXPECT_EQ(boxes.Errors.size(), 2U);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(ReadFile(bitmap), notes);
+    const QString other = PathIn(QStringLiteral("other.bmp"));
+    dialog->HelmetsEB->setText(other);
+    Click(dialog->OK);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(ReadFile(other), BytesOf(pictures::BlankHelmetsFile()));
+    EXPECT_EQ(doc.HelmetsBitmap.Text(), Bytes(other));
+}
+
 TEST_F(HelmetsTest, a_file_that_cannot_be_read_is_reported_with_its_name) {
     const auto dialog = Open();
     boxes.FileChoices.push_back(temporary.path());
