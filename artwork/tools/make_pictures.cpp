@@ -386,25 +386,35 @@ constexpr Ramp HelmetRamps[] = {
     {1, 12},    // black
 };
 
+// A helmet seen from its left and from its right side, side by side in
+// its cell, as a player looks at it in a paddock.
 void DrawHelmet(BmpImage& sheet, Point at, int h) {
     const Ramp base = HelmetRamps[h % 10];
-    const Ramp stripe = HelmetRamps[(h * 3 + 1 + h / 10) % 10 == h % 10 ? (h + 5) % 10 : (h * 3 + 1 + h / 10) % 10];
+    const int second = (h * 3 + 1 + h / 10) % 10;
+    const Ramp stripe = HelmetRamps[second == h % 10 ? (h + 5) % 10 : second];
     const int pattern = (h / 2 + h) % 4;
     Scene scene(HelmetSize);
-    const auto shell = Union({Ellipse(34, 8.5, 30, 7.2), RoundedBox(10, 8, 68, 15, 3)});
-    const auto band = [pattern](double x, double y) {
-        switch (pattern) {
-            case 0: return y >= 6 && y < 10;                        // a band round the helmet
-            case 1: return x + y * 1.5 > 30 && x + y * 1.5 < 42;   // a diagonal sash
-            case 2: return y < 4.5;                                 // a crown
-            default: return std::abs(x - 22) < 3 || std::abs(x - 32) < 3;  // two rings
-        }
-    };
-    const auto vertical = [](double, double y) { return 0.22 - 0.04 * y; };
-    scene.Add(Shape{base, shell, vertical, 4, 1, 0.55});
-    scene.Add(Shape{stripe, [=](double x, double y) { return shell(x, y) && band(x, y); }, vertical, 2, 0.7, 0.6});
-    // The visor at the front, dark with a sheen.
-    scene.Add(Shape{{1, 12}, RoundedBox(46, 5, 66, 11, 2.5), [](double x, double) { return 0.25 - 0.012 * (x - 46); }, 2, 1, 0.3});
+    for (const double facing : {-1.0, 1.0}) {
+        const double cx = facing < 0 ? 18.5 : 55.5;
+        // The dome, a little longer at the back, and the chin guard.
+        const auto shell = Union({Ellipse(cx - facing * 1.5, 8, 16, 7.4), RoundedBox(cx - 14, 8, cx + 14, 14.6, 3)});
+        const auto band = [pattern, cx, facing](double x, double y) {
+            const double along = (x - cx) * facing;  // towards the visor
+            switch (pattern) {
+                case 0: return y >= 5.5 && y < 9;                              // a band round the helmet
+                case 1: return along - y * 1.2 > -12 && along - y * 1.2 < -5;   // a sash from the crown back
+                case 2: return y < 4.5;                                         // a crown
+                default: return std::abs(along + 7) < 2.5;                      // a ring behind the visor
+            }
+        };
+        const auto vertical = [](double, double y) { return 0.22 - 0.04 * y; };
+        scene.Add(Shape{base, shell, vertical, 4, 1, 0.55});
+        scene.Add(Shape{stripe, [=](double x, double y) { return shell(x, y) && band(x, y); }, vertical, 2, 0.7, 0.6});
+        // The visor at the front, dark with a sheen towards the top.
+        const double front = cx + facing * 13.5, back = cx + facing * 3;
+        scene.Add(Shape{{1, 12}, RoundedBox(std::min(front, back), 5, std::max(front, back), 10, 2),
+                        [](double, double y) { return 0.3 - 0.06 * (y - 5); }, 2, 1, 0.3});
+    }
     BmpImage cell = BmpImage::Blank(HelmetSize, HelmetPalette());
     scene.Render(cell, 0);
     CopyCell(cell, {0, 0}, sheet, at, HelmetSize);
