@@ -54,8 +54,6 @@ ColorRow::ColorRow(QWidget* parent, const ColorRowNames& names, const QString& c
     Edit->setFixedWidth(EditWidth);
     Bar->setFixedWidth(BarWidth);
     Strip->setFixedSize(strip_.Image().Width(), strip_.Image().Height());
-    Previous->setToolTip(QStringLiteral("Previous color"));
-    Next->setToolTip(QStringLiteral("Next color"));
     connect(Edit, &QLineEdit::textChanged, this, &ColorRow::Change);
     connect(Bar, &QScrollBar::valueChanged, this, &ColorRow::Scroll);
     connect(Previous, &QToolButton::clicked, this, [this] { StepValue(Step::Previous); });

@@ -47,6 +47,8 @@ struct Shape {
     double Light = 1;      // how much the light shapes it
     double Base = 0.5;     // tone of a flat area
     bool Outline = true;
+    // Shapes of one group (not 0) are one surface: no outline between them.
+    int Group = 0;
 };
 
 class Scene {
@@ -76,6 +78,12 @@ private:
     bool Owns(int id, int x, int y) const {
         return x >= 0 && y >= 0 && x < size_.Width && y < size_.Height && owner_[Index(x, y)] == id;
     }
+    bool SameSurface(int id, int owner) const {
+        if (owner == id) return true;
+        if (owner < 0) return false;
+        const int group = shapes_[static_cast<std::size_t>(id)].Group;
+        return group != 0 && shapes_[static_cast<std::size_t>(owner)].Group == group;
+    }
 
     // Chamfer distance (in pixels) to the nearest pixel the shape does
     // not own; the picture's edge does not count as an outline.
@@ -87,7 +95,7 @@ private:
             return d[Index(x, y)];
         };
         for (int y = 0; y < size_.Height; ++y) {
-            for (int x = 0; x < size_.Width; ++x) d[Index(x, y)] = owner_[Index(x, y)] == id ? inf : 0;
+            for (int x = 0; x < size_.Width; ++x) d[Index(x, y)] = SameSurface(id, owner_[Index(x, y)]) ? inf : 0;
         }
         for (int y = 0; y < size_.Height; ++y) {
             for (int x = 0; x < size_.Width; ++x) {
@@ -328,8 +336,10 @@ void AddMechanic(Scene& scene, const Pose& pose) {
     scene.Add(Shape{part(LeftArm), Capsule(c - 17, shoulderY, pose.LeftElbowX, pose.LeftElbowY, 6.5, 5.5), nullptr, 5, 1, 0.55});
     scene.Add(Shape{part(RightArm), Capsule(c + 17, shoulderY, pose.RightElbowX, pose.RightElbowY, 6.5, 5.5), nullptr, 5, 1, 0.55});
     const auto torso = Union({RoundedBox(c - 19, 38, c + 19, 60, 8), Polygon({{c - 19, 50}, {c + 19, 50}, {c + 16, 102}, {c - 16, 102}})});
-    scene.Add(Shape{part(LeftChest), [=](double x, double y) { return x < c && torso(x, y); }, vertical(38, 102), 6, 1, 0.55});
-    scene.Add(Shape{part(RightChest), [=](double x, double y) { return x >= c && torso(x, y); }, vertical(38, 102), 6, 1, 0.55});
+    // The two halves of the chest are one surface: a group per mechanic.
+    const int chest = static_cast<int>(c);
+    scene.Add(Shape{part(LeftChest), [=](double x, double y) { return x < c && torso(x, y); }, vertical(38, 102), 6, 1, 0.55, true, chest});
+    scene.Add(Shape{part(RightChest), [=](double x, double y) { return x >= c && torso(x, y); }, vertical(38, 102), 6, 1, 0.55, true, chest});
     scene.Add(Shape{part(WideStripe), [=](double x, double y) { return y >= 72 && y < 82 && torso(x, y); },
                     [](double x, double) { return 0.1 * std::cos(x / 9); }, 3, 1, 0.6});
     scene.Add(Shape{part(Shoulders), Union({RoundedBox(c - 22, 36, c + 22, 48, 6)}), nullptr, 5, 1, 0.6});
