@@ -205,25 +205,26 @@ constexpr double Horizon = 37;
 // The track runs from the vanishing point to beyond the bottom corners.
 double TrackHalfWidth(double y) { return 24 + (y - Horizon) * 2.3; }
 
-BmpImage DrawCockpit() {
-    Scene scene(CockpitSize);
-    const Ramp sky{126, 17}, trees{104, 12}, grass{196, 14}, asphalt{5, 9}, kerbRed{66, 14}, kerbWhite{22, 10},
-        tyre{1, 9}, dark{2, 10}, glass{130, 14};
-    const auto flat = [](Ramp ramp, std::function<bool(double, double)> inside,
-                         std::function<double(double, double)> tone) {
-        return Shape{ramp, std::move(inside), std::move(tone), 1, 0, 0, false};
-    };
+constexpr Ramp Sky{126, 17}, Trees{104, 12}, Grass{196, 14}, Asphalt{5, 9}, KerbRed{66, 14}, KerbWhite{22, 10},
+    Tyre{1, 9}, Dark{2, 10}, Glass{130, 14};
 
-    scene.Add(flat(sky, [](double, double y) { return y < Horizon + 2; },
+// A shape without light or outline: ground, sky, reflections.
+Shape Flat(Ramp ramp, std::function<bool(double, double)> inside, std::function<double(double, double)> tone) {
+    return Shape{ramp, std::move(inside), std::move(tone), 1, 0, 0, false};
+}
+
+// Sky, hills, grass and the track with its kerbs.
+void AddScenery(Scene& scene) {
+    scene.Add(Flat(Sky, [](double, double y) { return y < Horizon + 2; },
                    [](double, double y) { return 0.35 + 0.6 * (y / Horizon); }));
     // Far hills and a tree line along the horizon.
-    scene.Add(flat(trees, [](double x, double y) {
+    scene.Add(Flat(Trees, [](double x, double y) {
                        return y >= Horizon - 6 - 3 * std::sin(x / 23) - 2 * std::sin(x / 7.3 + 1) && y < Horizon + 3;
                    },
                    [](double x, double y) { return 0.2 + 0.25 * std::sin(x / 11) * 0.5 + 0.03 * (y - Horizon + 6); }));
-    scene.Add(flat(grass, [](double, double y) { return y >= Horizon + 2; },
+    scene.Add(Flat(Grass, [](double, double y) { return y >= Horizon + 2; },
                    [](double, double y) { return 0.75 - 0.45 * (y - Horizon) / 70; }));
-    scene.Add(flat(asphalt, [](double x, double y) { return y >= Horizon + 2 && std::abs(x - 160) < TrackHalfWidth(y); },
+    scene.Add(Flat(Asphalt, [](double x, double y) { return y >= Horizon + 2 && std::abs(x - 160) < TrackHalfWidth(y); },
                    [](double, double y) { return 0.75 - 0.5 * (y - Horizon) / 70; }));
     // Kerbs along both edges, red and white blocks that grow nearer.
     const auto kerb = [](bool red) {
@@ -236,18 +237,25 @@ BmpImage DrawCockpit() {
             return redBlock == red;
         };
     };
-    scene.Add(flat(kerbRed, kerb(true), [](double, double y) { return 0.8 - 0.4 * (y - Horizon) / 70; }));
-    scene.Add(flat(kerbWhite, kerb(false), [](double, double y) { return 0.95 - 0.3 * (y - Horizon) / 70; }));
+    scene.Add(Flat(KerbRed, kerb(true), [](double, double y) { return 0.8 - 0.4 * (y - Horizon) / 70; }));
+    scene.Add(Flat(KerbWhite, kerb(false), [](double, double y) { return 0.95 - 0.3 * (y - Horizon) / 70; }));
+}
 
+// The front wing far ahead beyond the nose.
+void AddFrontWing(Scene& scene) {
     // Front wing: a main plane between the wheels with an end plate at
     // each end, far ahead beyond the nose.
     const PartRange wing = CockpitParts[2];
     scene.Add(Shape{Part(wing),
                     Union({RoundedBox(74, 55, 246, 63, 3), RoundedBox(70, 48, 80, 66, 2), RoundedBox(240, 48, 250, 66, 2)}),
                     [](double, double y) { return 0.15 - 0.03 * (y - 55); }, 3, 1, 0.55});
+}
+
+// The front wheels on their suspension.
+void AddFrontWheels(Scene& scene) {
     // Front tyres, their tops and inner sides seen over the suspension.
     for (const double cx : {50.0, 270.0}) {
-        scene.Add(Shape{tyre, RoundedBox(cx - 20, 40, cx + 20, 92, 13),
+        scene.Add(Shape{Tyre, RoundedBox(cx - 20, 40, cx + 20, 92, 13),
                         [cx](double x, double y) {
                             const double tread = std::fmod(y - 40, 7) < 1.5 ? -0.1 : 0;
                             return tread + 0.35 * std::cos((x - cx) / 20 * M_PI / 2) - 0.2;
@@ -255,10 +263,14 @@ BmpImage DrawCockpit() {
                         6, 1, 0.45});
         // Suspension arms from the body to the wheel.
         const double side = cx < 160 ? 1 : -1;
-        scene.Add(Shape{dark, Union({Capsule(cx + side * 16, 68, 160 - side * 30, 74, 1.6, 2.2),
+        scene.Add(Shape{Dark, Union({Capsule(cx + side * 16, 68, 160 - side * 30, 74, 1.6, 2.2),
                                      Capsule(cx + side * 16, 62, 160 - side * 30, 64, 1.4, 2.0)}),
                         nullptr, 2, 1, 0.4});
     }
+}
+
+// The nose and the cockpit sides, whose top edge is the rim.
+void AddBody(Scene& scene) {
     // The body: the nose running forward to the wing and the cockpit
     // sides rising towards the driver; its top edge is the rim.
     const PartRange rim = CockpitParts[0];
@@ -275,29 +287,45 @@ BmpImage DrawCockpit() {
                         return crown - 0.15 * (y - 76) / 31;
                     },
                     5, 1, 0.55});
-    // The cockpit opening's padding and the steering wheel at the bottom.
-    scene.Add(Shape{dark, Ellipse(160, 112, 70, 14), [](double, double y) { return -0.01 * (y - 98); }, 3, 1, 0.35});
-    scene.Add(Shape{dark, Union({Minus(Ellipse(160, 112, 44, 16), Ellipse(160, 113, 34, 10)), RoundedBox(146, 99, 174, 108, 3)}),
-                    nullptr, 3, 1, 0.55});
-    scene.Add(Shape{glass, RoundedBox(151, 101, 169, 106, 1), [](double x, double) { return 0.15 - 0.02 * (x - 151); },
-                    1, 0, 0.35});
+}
 
+// The padding and the steering wheel at the bottom.
+void AddCockpitInside(Scene& scene) {
+    // The cockpit opening's padding and the steering wheel at the bottom.
+    scene.Add(Shape{Dark, Ellipse(160, 112, 70, 14), [](double, double y) { return -0.01 * (y - 98); }, 3, 1, 0.35});
+    scene.Add(Shape{Dark, Union({Minus(Ellipse(160, 112, 44, 16), Ellipse(160, 113, 34, 10)), RoundedBox(146, 99, 174, 108, 3)}),
+                    nullptr, 3, 1, 0.55});
+    scene.Add(Shape{Glass, RoundedBox(151, 101, 169, 106, 1), [](double x, double) { return 0.15 - 0.02 * (x - 151); },
+                    1, 0, 0.35});
+}
+
+// The two mirrors on their stalks.
+void AddMirrors(Scene& scene) {
     // Mirrors on stalks above the sides: the housing around a glass that
     // shows the track behind.
     const PartRange mirrors = CockpitParts[1];
     for (const double cx : {26.0, 294.0}) {
         const double side = cx < 160 ? 1 : -1;
-        scene.Add(Shape{dark, Capsule(cx + side * 4, 40, cx + side * 8, 80, 1.8, 2.6), nullptr, 2, 1, 0.45});
+        scene.Add(Shape{Dark, Capsule(cx + side * 4, 40, cx + side * 8, 80, 1.8, 2.6), nullptr, 2, 1, 0.45});
         scene.Add(Shape{Part(mirrors), RoundedBox(cx - 22, 22, cx + 22, 42, 7), [](double, double y) { return 0.1 - 0.012 * (y - 22); },
                         6, 1, 0.6});
-        scene.Add(Shape{glass, RoundedBox(cx - 17 - side, 26, cx + 17 - side, 38, 4),
+        scene.Add(Shape{Glass, RoundedBox(cx - 17 - side, 26, cx + 17 - side, 38, 4),
                         [](double x, double y) { return 0.25 - 0.03 * (y - 26) - 0.004 * std::abs(x - 160); }, 3, 0.6, 0.55});
         // The track behind in the glass: a grey band below a green one.
-        scene.Add(flat(grass, RoundedBox(cx - 15 - side, 32, cx + 15 - side, 36, 1), [](double, double) { return 0.45; }));
-        scene.Add(flat(asphalt, Polygon({{cx - 6 - side, 32}, {cx + 6 - side, 32}, {cx + 12 - side, 36}, {cx - 12 - side, 36}}),
+        scene.Add(Flat(Grass, RoundedBox(cx - 15 - side, 32, cx + 15 - side, 36, 1), [](double, double) { return 0.45; }));
+        scene.Add(Flat(Asphalt, Polygon({{cx - 6 - side, 32}, {cx + 6 - side, 32}, {cx + 12 - side, 36}, {cx - 12 - side, 36}}),
                        [](double, double) { return 0.6; }));
     }
+}
 
+BmpImage DrawCockpit() {
+    Scene scene(CockpitSize);
+    AddScenery(scene);
+    AddFrontWing(scene);
+    AddFrontWheels(scene);
+    AddBody(scene);
+    AddCockpitInside(scene);
+    AddMirrors(scene);
     BmpImage image = BmpImage::Blank(CockpitSize, GamePalette());
     scene.Render(image, 0);
     return image;
