@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pictures/game_pictures.h"
+#include "pictures/helmet_sheet.h"
 #include "pictures/palette.h"
 
 namespace kelvo::pictures {
@@ -89,6 +90,29 @@ TEST(GamePictures, the_pit_crew_is_130_by_200_on_entry_0_and_uses_all_sixteen_ra
     for (const std::uint8_t entry : used) {
         EXPECT_TRUE(entry == 0 || InAnyPart(entry, PitCrewParts)) << int{entry};
     }
+}
+
+TEST(GamePictures, the_sample_helmets_are_28_distinct_helmets_in_the_helmet_colours) {
+    const BmpImage sheet = ReadPicture("sample_helmets.bmp");
+    ASSERT_EQ(sheet.Dimensions(), HelmetsFileSize);
+    EXPECT_EQ(sheet.Bytes().size(), 47158U);
+    ExpectColourTable(sheet, HelmetPalette());
+    std::set<std::vector<std::uint8_t>> helmets;
+    for (int h = 0; h < HelmetCount; ++h) {
+        const Point at = FileCellPlace(h);
+        std::vector<std::uint8_t> cell;
+        for (int y = 0; y < HelmetSize.Height; ++y) {
+            for (int x = 0; x < HelmetSize.Width; ++x) {
+                const std::uint8_t entry = sheet.PixelAt({at.X + x, at.Y + y});
+                EXPECT_LE(entry, 191) << "helmet " << h << " uses a colour the game keeps for itself";
+                cell.push_back(entry);
+            }
+        }
+        EXPECT_GT(std::count(cell.begin(), cell.end(), 0), 0) << "the background shows around helmet " << h;
+        EXPECT_LT(std::count(cell.begin(), cell.end(), 0), 74 * 15 / 2) << "helmet " << h << " fills its cell";
+        helmets.insert(cell);
+    }
+    EXPECT_EQ(helmets.size(), 28U);
 }
 
 }  // namespace
