@@ -1,6 +1,5 @@
 #include "artwork/cockpit_dialog.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -34,16 +33,6 @@ std::array<CockpitColorSet, TeamCount> SetsOf(const CockpitColorCopy& copy) {
         colors[t] = {copy[t * CockpitPartCount], copy[t * CockpitPartCount + 1], copy[t * CockpitPartCount + 2]};
     }
     return colors;
-}
-
-// A sunken frame around a picture, as the picture panels have.
-QFrame* Framed(QWidget* parent, QWidget* picture, const char* objectName) {
-    auto* frame = ui::Named(new QFrame(parent), objectName);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto* layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(frame->frameWidth(), frame->frameWidth(), frame->frameWidth(), frame->frameWidth());
-    layout->addWidget(picture);
-    return frame;
 }
 
 }  // namespace
@@ -87,7 +76,7 @@ TCockpitDlg::TCockpitDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
 
     TeamsLB->setFixedWidth(ListWidth);
     auto* right = new QVBoxLayout;
-    right->addWidget(Framed(this, CockpitImg, "Panel1"), 0, Qt::AlignLeft);
+    right->addWidget(PicturePanel(this, CockpitImg, "Panel1"), 0, Qt::AlignLeft);
     right->addLayout(rows);
     right->addStretch();
     auto* top = new QHBoxLayout;

@@ -80,12 +80,8 @@ THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     HelmetsEB->setFixedWidth(PathEditWidth);
     HelmetsImg->Show(editor_.DisplayImage());
 
-    auto* panel = ui::Named(new QFrame(this), "Panel1");
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto* panelLayout = new QVBoxLayout(panel);
+    QFrame* panel = PicturePanel(this, HelmetsImg, "Panel1");
     const int frame = panel->frameWidth();
-    panelLayout->setContentsMargins(frame, frame, frame, frame);
-    panelLayout->addWidget(HelmetsImg);
 
     auto* pathRow = new QHBoxLayout;
     auto* pathLabel = new QLabel(QStringLiteral("Helmets bitmap:"), this);

@@ -1,6 +1,8 @@
 #include "artwork/picture_view.h"
 
 #include <QFile>
+#include <QFrame>
+#include <QVBoxLayout>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <vector>
@@ -66,6 +68,17 @@ void PictureLabel::mouseReleaseEvent(QMouseEvent* event) {
 void PictureLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     emit DoubleClicked(event->position().toPoint());
     mousePressEvent(event);
+}
+
+QFrame* PicturePanel(QWidget* parent, PictureLabel* picture, const char* objectName) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(objectName));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* layout = new QVBoxLayout(panel);
+    const int frame = panel->frameWidth();
+    layout->setContentsMargins(frame, frame, frame, frame);
+    layout->addWidget(picture);
+    return panel;
 }
 
 }  // namespace kelvo::artwork

@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+class QFrame;
+
 #include "pictures/bmp_image.h"
 
 namespace kelvo::artwork {
@@ -40,5 +42,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
+
+// A sunken panel around a picture, as the dialogs show their pictures.
+QFrame* PicturePanel(QWidget* parent, PictureLabel* picture, const char* objectName);
 
 }  // namespace kelvo::artwork

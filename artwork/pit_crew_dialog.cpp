@@ -81,12 +81,7 @@ TPitCrewDlg::TPitCrewDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     valueRow->addWidget(Next);
     valueRow->addStretch();
 
-    auto* panel = ui::Named(new QFrame(this), "Panel1");
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto* panelLayout = new QVBoxLayout(panel);
-    const int frame = panel->frameWidth();
-    panelLayout->setContentsMargins(frame, frame, frame, frame);
-    panelLayout->addWidget(CrewImg);
+    QFrame* panel = PicturePanel(this, CrewImg, "Panel1");
 
     auto* right = new QVBoxLayout;
     right->addWidget(BodyPartsRG);
