@@ -15,7 +15,6 @@ namespace kelvo::artwork {
 
 namespace {
 
-constexpr int ListWidth = 130;
 
 CockpitColorCopy CopyOf(const std::array<CockpitColorSet, TeamCount>& colors) {
     CockpitColorCopy copy{};
@@ -39,7 +38,7 @@ std::array<CockpitColorSet, TeamCount> SetsOf(const CockpitColorCopy& copy) {
 
 TCockpitDlg::TCockpitDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
-      TeamsLB(ui::Named(new QListWidget(this), "TeamsLB")),
+      TeamsLB(MakeTeamList(this)),
       View(new RecolorableView(this,
                                pictures::RecolorablePicture(BuiltInPicture(QStringLiteral("cockpit.bmp")),
                                                             {pictures::CockpitParts.begin(), pictures::CockpitParts.end()}),
@@ -74,13 +73,12 @@ TCockpitDlg::TCockpitDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     rows->setColumnMinimumWidth(3, 80);
     rows->setColumnStretch(6, 1);
 
-    TeamsLB->setFixedWidth(ListWidth);
     auto* right = new QVBoxLayout;
     right->addWidget(PicturePanel(this, CockpitImg, "Panel1"), 0, Qt::AlignLeft);
     right->addLayout(rows);
     right->addStretch();
     auto* top = new QHBoxLayout;
-    top->addWidget(TeamsLB);
+    top->addWidget(TeamsLB, 0, Qt::AlignTop);
     top->addLayout(right);
 
     auto* layout = new QVBoxLayout(this);
@@ -93,7 +91,6 @@ TCockpitDlg::TCockpitDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
                                     {&OKBtn, &CancelBtn, &DefaultBtn, &HelpBtn}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     DefaultBtn->setToolTip(QStringLiteral("Click here for original GP2 values."));
-    TeamsLB->setFixedHeight(right->sizeHint().height());
 
     connect(TeamsLB, &QListWidget::currentRowChanged, this, &TCockpitDlg::ListBox);
     connect(View, &RecolorableView::PartClicked, this, &TCockpitDlg::CockpitImgMouseDown);

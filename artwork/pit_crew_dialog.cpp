@@ -16,7 +16,6 @@ namespace kelvo::artwork {
 
 namespace {
 
-constexpr int ListWidth = 130;
 constexpr int PartRows = 8;
 // One bar serves all parts: the largest value of 16 shades.
 constexpr int LargestCrewValue = 240;
@@ -42,7 +41,7 @@ std::array<std::array<std::uint8_t, PitCrewPartCount>, TeamCount> TablesOf(const
 
 TPitCrewDlg::TPitCrewDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
-      TeamsLB(ui::Named(new QListWidget(this), "TeamsLB")),
+      TeamsLB(MakeTeamList(this)),
       BodyPartsRG(ui::Named(new QGroupBox(QStringLiteral("Body parts"), this), "BodyPartsRG")),
       View(new RecolorableView(this,
                                pictures::RecolorablePicture(BuiltInPicture(QStringLiteral("pit_crew.bmp")),
@@ -88,8 +87,7 @@ TPitCrewDlg::TPitCrewDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     right->addLayout(valueRow);
     right->addStretch();
     auto* top = new QHBoxLayout;
-    TeamsLB->setFixedWidth(ListWidth);
-    top->addWidget(TeamsLB);
+    top->addWidget(TeamsLB, 0, Qt::AlignTop);
     top->addWidget(panel, 0, Qt::AlignTop);
     top->addLayout(right);
 
@@ -102,7 +100,6 @@ TPitCrewDlg::TPitCrewDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
                                      {"HelpBtn", ui::HelpCaption(), ui::ButtonRole::Help}},
                                     {&OKBtn, &CancelBtn, &DefaultBtn, &HelpBtn}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    TeamsLB->setFixedHeight(panel->sizeHint().height());
 
     connect(TeamsLB, &QListWidget::currentRowChanged, this, &TPitCrewDlg::ListBox);
     connect(partGroup_, &QButtonGroup::idClicked, this, &TPitCrewDlg::BodyPartsRGClick);

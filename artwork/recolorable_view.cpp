@@ -9,6 +9,8 @@ namespace kelvo::artwork {
 namespace {
 
 constexpr int EditWidth = 36;
+constexpr int TeamListWidth = 130;
+constexpr int TeamRows = 14;
 constexpr int BarWidth = 160;
 
 QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType arrow) {
@@ -19,6 +21,17 @@ QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType 
 }
 
 }  // namespace
+
+QListWidget* MakeTeamList(QWidget* parent) {
+    auto* list = ui::Named(new QListWidget(parent), "TeamsLB");
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Measured on one entry, as the font decides.
+    list->addItem(QStringLiteral("X"));
+    const int rowHeight = list->sizeHintForRow(0);
+    list->clear();
+    list->setFixedSize(TeamListWidth, rowHeight * TeamRows + 2 * list->frameWidth() + 2);
+    return list;
+}
 
 RecolorableView::RecolorableView(QWidget* parent, pictures::RecolorablePicture picture, const char* objectName)
     : QObject(parent), Picture(ui::Named(new PictureLabel(parent), objectName)), picture_(std::move(picture)) {

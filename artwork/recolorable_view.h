@@ -9,6 +9,7 @@
 // user type it (see ui::ScrollEditPairs); the strip follows the position.
 
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QObject>
 #include <QScrollBar>
@@ -26,6 +27,9 @@ inline constexpr int ColorsHelpHeight = 60;
 inline constexpr int ColorsHelpMemoHeight = 50;
 
 enum class Step { Previous, Next };
+
+// TeamsLB: the list of the 14 teams, tall enough to show them all.
+QListWidget* MakeTeamList(QWidget* parent);
 
 class RecolorableView : public QObject {
     Q_OBJECT
