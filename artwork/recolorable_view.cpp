@@ -1,5 +1,6 @@
 #include "artwork/recolorable_view.h"
 
+#include "document/settings_document.h"
 #include "pictures/palette.h"
 #include "ui/form_builders.h"
 #include "ui/integer_text.h"
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int EditWidth = 36;
 constexpr int TeamListWidth = 130;
-constexpr int TeamRows = 14;
 constexpr int BarWidth = 160;
 
 QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType arrow) {
@@ -29,7 +29,7 @@ QListWidget* MakeTeamList(QWidget* parent) {
     list->addItem(QStringLiteral("X"));
     const int rowHeight = list->sizeHintForRow(0);
     list->clear();
-    list->setFixedSize(TeamListWidth, rowHeight * TeamRows + 2 * list->frameWidth() + 2);
+    list->setFixedSize(TeamListWidth, rowHeight * static_cast<int>(TeamCount) + 2 * list->frameWidth() + 2);
     return list;
 }
 
