@@ -14,7 +14,7 @@ inline constexpr Size CockpitSize{320, 107};
 inline constexpr std::array<PartRange, 3> CockpitParts = {{{32, 46}, {48, 63}, {144, 157}}};
 
 inline constexpr Size PitCrewSize{130, 200};
-// Part k uses entries 16k..16k + 15, but part 0 starts at 1: entry 0 is
+// Body part k uses entries 16k..16k + 15, but part 0 starts at 1: entry 0 is
 // the background.
 inline constexpr std::array<PartRange, 16> PitCrewParts = {{
     {1, 15}, {16, 31}, {32, 47}, {48, 63}, {64, 79}, {80, 95}, {96, 111}, {112, 127},
