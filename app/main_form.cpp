@@ -15,6 +15,9 @@
 
 #include "app/config_dialog.h"
 #include "app/program_icon.h"
+#include "artwork/cockpit_dialog.h"
+#include "artwork/helmets_dialog.h"
+#include "artwork/pit_crew_dialog.h"
 #include "dialogs/error_box_reporter.h"
 #include "dialogs/import_export_dialog.h"
 #include "dialogs/names_dialog.h"
@@ -76,8 +79,8 @@ const GridEntry GridEntries[] = {
     {0, 0, "NamesBtn", "&Names", &TMainForm::NamesBtnClick},
     {0, 1, "CarsBtn", "Cars", nullptr},
     {0, 2, "OptionsBtn", "Standard Options", &TMainForm::OptionsBtnClick},
-    {1, 0, "CockpitBtn", "Cockpit Colors", nullptr},
-    {1, 1, "PitCrewBtn", "Pit Crew Colors", nullptr},
+    {1, 0, "CockpitBtn", "Cockpit Colors", &TMainForm::CockpitBtnClick},
+    {1, 1, "PitCrewBtn", "Pit Crew Colors", &TMainForm::PitCrewBtnClick},
     {1, 2, "Options2Btn", "Other Options", &TMainForm::Options2BtnClick},
     {2, 0, "AidsBtn", "Driving Aids", &TMainForm::AidsBtnClick},
     {2, 1, "RaceLapsBtn", "Number of Laps", &TMainForm::RaceLapsBtnClick},
@@ -85,7 +88,7 @@ const GridEntry GridEntries[] = {
     {3, 0, "TeamsPerformBtn", "Teams Performance", &TMainForm::TeamsPerformBtnClick},
     {3, 1, "DriversPerformBtn", "Drivers Performance", &TMainForm::DriversPerformBtnClick},
     {3, 2, "PerfMngBtn", "Performance Manager", &TMainForm::PerfMngBtnClick},
-    {4, 0, "HelmetsBtn", "Helmets", nullptr},
+    {4, 0, "HelmetsBtn", "Helmets", &TMainForm::HelmetsBtnClick},
     {4, 1, "CarNosesBtn", "Nosecones", nullptr},
     {6, 0, "ImportAllBtn", "Import All", &TMainForm::ImportAll},
     {6, 1, "ImpExpBtn", "Import && Export", &TMainForm::ImpExp},
@@ -544,5 +547,11 @@ void TMainForm::TeamsPerformBtnClick() { RunEditingDialog<dialogs::TTeamsPerform
 void TMainForm::DriversPerformBtnClick() { RunEditingDialog<dialogs::TDriversPerformDlg>(); }
 
 void TMainForm::PerfMngBtnClick() { RunEditingDialog<dialogs::TPerfMngDlg>(); }
+
+void TMainForm::CockpitBtnClick() { RunEditingDialog<artwork::TCockpitDlg>(); }
+
+void TMainForm::PitCrewBtnClick() { RunEditingDialog<artwork::TPitCrewDlg>(); }
+
+void TMainForm::HelmetsBtnClick() { RunEditingDialog<artwork::THelmetsDlg>(); }
 
 }  // namespace kelvo::app

@@ -80,6 +80,9 @@ public slots:
     void TeamsPerformBtnClick();
     void DriversPerformBtnClick();
     void PerfMngBtnClick();
+    void CockpitBtnClick();
+    void PitCrewBtnClick();
+    void HelmetsBtnClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -26,4 +26,18 @@ inline void WriteLe16(std::span<std::uint8_t> data, std::size_t offset, std::uin
     data[offset + 1] = static_cast<std::uint8_t>(value >> 8);
 }
 
+inline std::uint32_t ReadLe32(std::span<const std::uint8_t> data, std::size_t offset) {
+    assert(offset + 4 <= data.size());
+    return static_cast<std::uint32_t>(data[offset]) | (static_cast<std::uint32_t>(data[offset + 1]) << 8) |
+           (static_cast<std::uint32_t>(data[offset + 2]) << 16) |
+           (static_cast<std::uint32_t>(data[offset + 3]) << 24);
+}
+
+inline void WriteLe32(std::span<std::uint8_t> data, std::size_t offset, std::uint32_t value) {
+    assert(offset + 4 <= data.size());
+    for (std::size_t i = 0; i < 4; ++i) {
+        data[offset + i] = static_cast<std::uint8_t>((value >> (8 * i)) & 0xFFu);
+    }
+}
+
 }  // namespace kelvo::bytes

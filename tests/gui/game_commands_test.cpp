@@ -5,9 +5,15 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "artwork/cockpit_dialog.h"
+#include "artwork/helmets_dialog.h"
+#include "artwork/pit_crew_dialog.h"
+#include "colour_dialog_support.h"
 #include "dialogs/import_export_dialog.h"
 #include "dialogs/performance_dialog.h"
 #include "dialogs/performance_manager_dialog.h"
+#include "formats/settings_file.h"
+#include "pictures/helmet_sheet.h"
 #include "game/game_version.h"
 #include "game/options_file.h"
 #include "main_window_fixture.h"
@@ -211,6 +217,82 @@ TEST_F(GameCommandsTest, the_dialogs_import_marks_the_document_modified) {
     EXPECT_TRUE(boxes.Errors.empty());
     EXPECT_EQ(doc, before) << "Setups selects nothing";
     EXPECT_FALSE(state.DocumentSaved);
+}
+
+// As a new player would: team 3's cockpit and pit crew recoloured, two
+// helmets swapped, OK, Save As, Export All; the colours reach both game
+// files and the helmets bitmap is written where its path says.
+TEST_F(GameCommandsTest, recoloured_team_3_and_swapped_helmets_reach_the_game_files_and_the_helmets_bitmap) {
+    WriteExecutable();
+    WriteOptionsFile(true);
+    const QString helmets = game + QStringLiteral("/Helmets.bmp");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KELVO_SAMPLE_HELMETS), helmets));
+    const QByteArray sample = ReadFile(helmets);
+    StartInGame();
+    doc.HelmetsBitmap.SetText(Bytes(helmets));
+
+    boxes.DialogScripts.push_back([](QDialog& dialog) {
+        auto& cockpit = static_cast<artwork::TCockpitDlg&>(dialog);
+        cockpit.TeamsLB->setCurrentRow(2);
+        ClickPicture(*cockpit.View, Qt::RightButton, PointOfPart(*cockpit.View, 0));  // 124 -> 144
+        TypeInto(cockpit.Rows[1]->Edit, QStringLiteral("48"));
+        Click(cockpit.OKBtn);
+    });
+    Click(form->GridButton(QStringLiteral("CockpitBtn")));
+    boxes.DialogScripts.push_back([](QDialog& dialog) {
+        auto& crew = static_cast<artwork::TPitCrewDlg&>(dialog);
+        crew.TeamsLB->setCurrentRow(2);
+        ClickPicture(*crew.View, Qt::LeftButton, PointOfPart(*crew.View, 3));  // trousers 148 -> 144
+        Click(crew.OKBtn);
+    });
+    Click(form->GridButton(QStringLiteral("PitCrewBtn")));
+    boxes.DialogScripts.push_back([](QDialog& dialog) {
+        auto& helmetsDialog = static_cast<artwork::THelmetsDlg&>(dialog);
+        const pictures::Point from = pictures::DisplayCellPlace(0), to = pictures::DisplayCellPlace(5);
+        QTest::mousePress(helmetsDialog.HelmetsImg, Qt::LeftButton, {}, QPoint(from.X + 30, from.Y + 7));
+        QTest::mouseMove(helmetsDialog.HelmetsImg, QPoint(to.X + 30, to.Y + 7));
+        QTest::mouseRelease(helmetsDialog.HelmetsImg, Qt::LeftButton, {}, QPoint(to.X + 30, to.Y + 7));
+        Click(helmetsDialog.OK);
+    });
+    Click(form->GridButton(QStringLiteral("HelmetsBtn")));
+    EXPECT_EQ(boxes.DialogsRun, (std::vector<QString>{"TCockpitDlg", "TPitCrewDlg", "THelmetsDlg"}));
+    EXPECT_EQ(doc.CockpitColors[2], (CockpitColorSet{144, 48, 214}));
+    EXPECT_EQ(doc.PitCrewColors[2][3], 144);
+    EXPECT_FALSE(state.DocumentSaved);
+
+    const QString settings = PathIn(QStringLiteral("Team3.kvd"));
+    boxes.FileChoices.push_back(settings);
+    Click(form->SaveAsSB);
+    EXPECT_TRUE(state.DocumentSaved);
+    Click(form->GridButton(QStringLiteral("ExportAllBtn")));
+    ASSERT_TRUE(boxes.Errors.empty()) << boxes.Errors.front().toStdString();
+
+    const QByteArray sav = ReadFile(savPath);
+    EXPECT_EQ(sav.mid(14362 + 2 * 3, 3), QByteArray("\x90\x30\xD6", 3)) << "team 3's cockpit colours";
+    EXPECT_TRUE(ChecksumHolds(sav));
+    const QByteArray exe = ReadFile(exePath);
+    const qsizetype crewAt = 0x1E658C + game::GameVersions[0].OffsetShift + 2 * 16;
+    EXPECT_EQ(exe.mid(crewAt, 16), QByteArray(reinterpret_cast<const char*>(doc.PitCrewColors[2].data()), 16));
+    EXPECT_EQ(static_cast<std::uint8_t>(exe[crewAt + 3]), 144);
+
+    const QByteArray written = ReadFile(helmets);
+    ASSERT_EQ(written.size(), sample.size());
+    const auto cell = [](const QByteArray& file, int h, int row) {
+        const pictures::Point at = pictures::FileCellPlace(h);
+        return file.mid(1078 + (179 - at.Y - row) * 256 + at.X, 74);
+    };
+    for (int row = 0; row < 15; ++row) {
+        EXPECT_EQ(cell(written, 0, row), cell(sample, 5, row));
+        EXPECT_EQ(cell(written, 5, row), cell(sample, 0, row));
+        EXPECT_EQ(cell(written, 9, row), cell(sample, 9, row));
+    }
+    EXPECT_NE(cell(sample, 0, 7), cell(sample, 5, 7)) << "the sample helmets differ";
+
+    SettingsDocument reread;
+    ASSERT_TRUE(formats::LoadSettingsFile(Bytes(settings), reread).Ok());
+    EXPECT_EQ(reread.CockpitColors, doc.CockpitColors);
+    EXPECT_EQ(reread.PitCrewColors, doc.PitCrewColors);
+    EXPECT_EQ(reread.HelmetsBitmap.Text(), Bytes(helmets));
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ TEST_F(MainWindowTest, the_window_has_its_caption_tools_buttons_and_menus) {
         {"RaceLapsBtn", "Number of Laps", true},  {"PitlaneBtn", "Pitlane Order", true},
         {"TeamsPerformBtn", "Teams Performance", true}, {"DriversPerformBtn", "Drivers Performance", true},
         {"PerfMngBtn", "Performance Manager", true}, {"JamManagerBtn", "Gp2jam Manager", false},
+        {"CockpitBtn", "Cockpit Colors", true},  {"PitCrewBtn", "Pit Crew Colors", true},
+        {"HelmetsBtn", "Helmets", true},
     };
     for (const Cell& cell : cells) {
         QPushButton* button = form->GridButton(QString::fromLatin1(cell.Name));

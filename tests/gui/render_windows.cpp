@@ -12,6 +12,9 @@
 
 #include "app/config_dialog.h"
 #include "app/main_form.h"
+#include "artwork/cockpit_dialog.h"
+#include "artwork/helmets_dialog.h"
+#include "artwork/pit_crew_dialog.h"
 #include "dialogs/driving_aids_dialog.h"
 #include "dialogs/import_export_dialog.h"
 #include "dialogs/names_dialog.h"
@@ -125,6 +128,22 @@ int main(int argc, char* argv[]) {
     ok &= Render(driversPerformance, folder, QStringLiteral("drivers-performance"));
     dialogs::TPerfMngDlg manager(&main, doc, state);
     ok &= Render(manager, folder, QStringLiteral("performance-manager"));
+    artwork::TCockpitDlg cockpit(&main, doc, state);
+    ok &= Render(cockpit, folder, QStringLiteral("cockpit-colors"));
+    artwork::TPitCrewDlg crew(&main, doc, state);
+    ok &= Render(crew, folder, QStringLiteral("pit-crew-colors"));
+    help.SetHelp(QString::fromLatin1(artwork::ColorsHelpText), artwork::ColorsHelpHeight,
+                 artwork::ColorsHelpMemoHeight);
+    ok &= Render(help, folder, QStringLiteral("help-colors"));
+
+    // The sample helmets bitmap, copied where a short path names it.
+    const QString helmets = work.filePath(QStringLiteral("helmets.bmp"));
+    QFile::copy(QStringLiteral(KELVO_SAMPLE_HELMETS), helmets);
+    const SettingsDocument withoutHelmets = doc;
+    doc.HelmetsBitmap.SetText(QFile::encodeName(helmets).toStdString());
+    artwork::THelmetsDlg helmetsDialog(&main, doc, state);
+    ok &= Render(helmetsDialog, folder, QStringLiteral("helmets"));
+    doc = withoutHelmets;
 
     QMessageBox question(QMessageBox::Question, QStringLiteral("Kelvo"),
                          QString::fromLatin1(app::SaveQuestion),

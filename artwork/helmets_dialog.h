@@ -1,0 +1,79 @@
+#pragma once
+// Helmets: the 28 drivers' helmets of the helmets bitmap beside the drivers'
+// names, rearranged by dragging one helmet onto another, loaded and saved
+// whole or one at a time. OK writes the helmets bitmap and keeps its path
+// in the document.
+//
+// The images and the rules of the mouse live in pictures::HelmetsEditor;
+// this dialog shows the display image and passes the mouse in.
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+#include <optional>
+
+#include "artwork/picture_view.h"
+#include "document/settings_document.h"
+#include "pictures/helmet_sheet.h"
+#include "ui/form_dialog.h"
+
+namespace kelvo::artwork {
+
+inline constexpr const char* HelmetsFilter = "Bitmap (*.bmp)";
+inline constexpr const char* NotAHelmetsBitmap = "The file is not a 256 \u00d7 180 bitmap with 256 colours.";
+inline constexpr const char* NotAHelmetBitmap = "The file is not a 74 \u00d7 15 bitmap with 256 colours.";
+
+class THelmetsDlg : public ui::FormDialog {
+    Q_OBJECT
+public:
+    THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state);
+
+    const pictures::HelmetsEditor& Editor() const { return editor_; }
+
+    QLineEdit* HelmetsEB;
+    PictureLabel* HelmetsImg;
+    // Label2..Label29 at [0..27]: the names of drivers 1..28.
+    std::array<QLabel*, pictures::HelmetCount> Names{};
+    QPushButton* LoadHelmetsSB;
+    QPushButton* SaveHelmetsSB;
+    QPushButton* LoadHelmetSB;
+    QPushButton* SaveHelmetSB;
+    QPushButton* OK = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QFileDialog* OpenDialog1;
+    QFileDialog* SaveDialog1;
+
+public slots:
+    void FormShow() override;
+    void LoadHelmetsSBClick();
+    void SaveHelmetsSBClick();
+    void OKClick();
+
+private:
+    enum class Scope { AllHelmets, OneHelmet };
+
+    void HelmetsImgClick(QPoint point);
+    void HelmetsImgMouseMove(QPoint point);
+    void HelmetsImgMouseUp();
+    void HelmetsImgDblClick();
+    void Load(Scope scope);
+    void Save(Scope scope);
+    void ShowDisplay();
+    void PrepareChooser(QFileDialog& chooser) const;
+    std::optional<QString> ChoosePath(QFileDialog& chooser);
+    // The file's picture when it can be read and has the size the scope
+    // needs; else the reason is shown and nullopt returned.
+    std::optional<pictures::BmpImage> ReadBitmap(const QString& path, Scope scope);
+    bool WriteBitmap(const QString& path, const pictures::BmpImage& image);
+
+    SettingsDocument& doc_;
+    WorkingState& state_;
+    pictures::HelmetsEditor editor_;
+    // The named file when it was there but was no helmets bitmap: OK must
+    // not write over it.
+    std::optional<QString> refusedAtOpen_;
+};
+
+}  // namespace kelvo::artwork

@@ -1,0 +1,110 @@
+#include "artwork/recolorable_view.h"
+
+#include "document/settings_document.h"
+#include "pictures/palette.h"
+#include "ui/form_builders.h"
+#include "ui/integer_text.h"
+
+namespace kelvo::artwork {
+
+namespace {
+
+constexpr int EditWidth = 36;
+constexpr int TeamListWidth = 130;
+constexpr int BarWidth = 160;
+
+QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType arrow) {
+    auto* button = ui::Named(new QToolButton(parent), objectName);
+    button->setArrowType(arrow);
+    button->setFixedSize(22, 22);
+    return button;
+}
+
+}  // namespace
+
+QListWidget* MakeTeamList(QWidget* parent) {
+    auto* list = ui::Named(new QListWidget(parent), "TeamsLB");
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Measured on one entry, as the font decides.
+    list->addItem(QStringLiteral("X"));
+    const int rowHeight = list->sizeHintForRow(0);
+    list->clear();
+    list->setFixedSize(TeamListWidth, rowHeight * static_cast<int>(TeamCount) + 2 * list->frameWidth() + 2);
+    return list;
+}
+
+RecolorableView::RecolorableView(QWidget* parent, pictures::RecolorablePicture picture, const char* objectName)
+    : QObject(parent), Picture(ui::Named(new PictureLabel(parent), objectName)), picture_(std::move(picture)) {
+    Picture->Show(picture_.Image());
+    connect(Picture, &PictureLabel::Pressed, this, &RecolorableView::PictureMouseDown);
+}
+
+void RecolorableView::Apply(std::size_t part, unsigned value) {
+    picture_.Apply(part, value);
+    Picture->Show(picture_.Image());
+}
+
+void RecolorableView::PictureMouseDown(QPoint point, Qt::MouseButton button) {
+    if (button != Qt::LeftButton && button != Qt::RightButton) return;
+    const std::optional<std::size_t> part = picture_.PartAt({point.x(), point.y()});
+    if (part) emit PartClicked(*part, button == Qt::LeftButton ? Step::Previous : Step::Next);
+}
+
+ColorRow::ColorRow(QWidget* parent, const ColorRowNames& names, const QString& caption, int shades, int largest)
+    : QObject(parent),
+      Edit(ui::Named(new QLineEdit(parent), names.Edit)),
+      Bar(ui::Named(new QScrollBar(parent), names.Bar)),
+      Strip(ui::Named(new QLabel(parent), names.Strip)),
+      Previous(ArrowButton(parent, names.Previous, Qt::LeftArrow)),
+      Next(ArrowButton(parent, names.Next, Qt::RightArrow)),
+      pairs_(new ui::ScrollEditPairs(this)),
+      strip_(shades) {
+    if (names.Label != nullptr) {
+        Caption = ui::Named(new QLabel(caption, parent), names.Label);
+        Caption->setBuddy(Edit);
+    }
+    pairs_->Add(Edit, Bar, 0, largest, LargeStep, EditChars);
+    Edit->setFixedWidth(EditWidth);
+    Bar->setFixedWidth(BarWidth);
+    Strip->setFixedSize(strip_.Image().Width(), strip_.Image().Height());
+    connect(Edit, &QLineEdit::textChanged, this, &ColorRow::Change);
+    connect(Bar, &QScrollBar::valueChanged, this, &ColorRow::Scroll);
+    connect(Previous, &QToolButton::clicked, this, [this] { StepValue(Step::Previous); });
+    connect(Next, &QToolButton::clicked, this, [this] { StepValue(Step::Next); });
+    DrawStrip();
+}
+
+void ColorRow::Show(unsigned value) {
+    Bar->setValue(static_cast<int>(std::min<unsigned>(value, static_cast<unsigned>(Bar->maximum()))));
+    ui::ShowBarPosition(Edit, Bar);
+    DrawStrip();
+    emit ValueChanged(Bar->value());
+}
+
+std::optional<int> ColorRow::ReadEdit() const { return ui::TextToInteger(Edit->window(), Edit->text()); }
+
+bool ColorRow::StepValue(Step step) {
+    if (!ReadEdit()) return false;
+    // The bar holds the typed number clamped into the range, from which a
+    // step gives the same ramp start as from the number itself.
+    const auto value = static_cast<std::uint8_t>(Value());
+    Show(step == Step::Previous ? pictures::PreviousRampStart(value) : pictures::NextRampStart(value));
+    return true;
+}
+
+void ColorRow::ShowPosition() { ui::ShowBarPosition(Edit, Bar); }
+
+void ColorRow::Change() { pairs_->Change(Edit); }
+
+void ColorRow::Scroll() {
+    pairs_->Scroll();
+    DrawStrip();
+    emit ValueChanged(Bar->value());
+}
+
+void ColorRow::DrawStrip() {
+    strip_.Draw(static_cast<unsigned>(Bar->value()));
+    Strip->setPixmap(QPixmap::fromImage(ToQImage(strip_.Image())));
+}
+
+}  // namespace kelvo::artwork
