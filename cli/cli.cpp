@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <new>
 #include <ostream>
 
 #include "cli/commands.h"
@@ -48,7 +49,9 @@ int UsageError(std::ostream& err, const std::string& text) {
     return 1;
 }
 
-int RunCli(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+namespace {
+
+int RunCommand(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     if (arguments.empty()) return UsageError(err, "missing command");
     const std::string& name = arguments.front();
     // Help wins wherever it is asked for, also after a command.
@@ -65,6 +68,19 @@ int RunCli(const Arguments& arguments, std::ostream& out, std::ostream& err) {
         if (name == command.Name) return command.Run(Arguments(arguments.begin() + 1, arguments.end()), out, err);
     }
     return UsageError(err, "unknown command '" + name + "'");
+}
+
+}  // namespace
+
+int RunCli(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+    try {
+        return RunCommand(arguments, out, err);
+    } catch (const std::bad_alloc&) {
+        // Every write goes through a temporary file and every read into a
+        // copy, so running out of memory part way leaves nothing half done.
+        err << "kelvo-cli: out of memory\n";
+        return 1;
+    }
 }
 
 }  // namespace kelvo::cli

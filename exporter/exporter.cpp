@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -46,6 +47,8 @@ constexpr std::array<std::string_view, 12> UsageLines = {
 constexpr std::size_t OptionParameterCount = 5;
 
 constexpr std::size_t LastCarJamNumber = HelmetsJamNumber;
+
+constexpr std::string_view OutOfMemoryLine = "Not enough memory: the steps not reported above were not done.";
 
 struct Steps {
     bool OptionsFile = true;
@@ -129,6 +132,14 @@ std::optional<std::string> FindBitmap(const std::string& path, const std::string
 void RunTextures(std::size_t firstJam, std::size_t lastJam, const SettingsDocument& doc,
                  const std::string& gameFolder, const ExporterEnvironment& environment, std::ostream& out) {
     const std::string startFolder = files::CurrentFolder();
+    // The start folder comes back however the conversions end, out of
+    // memory included.
+    struct BackToStart {
+        const std::string& Folder;
+        ~BackToStart() {
+            if (!Folder.empty()) files::SetCurrentFolder(Folder);
+        }
+    } backToStart{startFolder};
     // Without a gamejams folder the conversions run where the exporter was
     // started; a folder that cannot be entered is not reported either.
     if (const auto gamejams = game::FindGamejamsFolder(gameFolder)) files::SetCurrentFolder(*gamejams);
@@ -148,15 +159,15 @@ void RunTextures(std::size_t firstJam, std::size_t lastJam, const SettingsDocume
         process::RunAndWait(*environment.Comspec,
                             {"/c", "gp2jam.exe", "-b" + *found, "-j" + std::string(JamName(number)), "/y"});
     }
-
-    if (!startFolder.empty()) files::SetCurrentFolder(startFolder);
 }
 
 }  // namespace
 
 ExporterEnvironment ProcessEnvironment() { return ExporterEnvironment{process::Environment("COMSPEC")}; }
 
-int RunExporter(const std::vector<std::string>& parameters, std::ostream& out, const ExporterEnvironment& environment) {
+namespace {
+
+int RunSteps(const std::vector<std::string>& parameters, std::ostream& out, const ExporterEnvironment& environment) {
     if (parameters.empty() || parameters[0].empty()) {
         for (const std::string_view line : UsageLines) PrintLine(out, line);
         return 0;
@@ -218,19 +229,39 @@ int RunExporter(const std::vector<std::string>& parameters, std::ostream& out, c
 
     if (steps.Executable) {
         // Every failure, to open or to write, gets the one line the exporter
-        // has for it: a failure is never reported as success.
-        bool updated = false;
-        if (auto executable = files::RandomAccessFile::Open(*executablePath, files::RandomAccessFile::Mode::ReadWrite)) {
-            updated = game::PatchGameExecutable(*executable, doc, state, state.OffsetShift);
-            updated = executable->Close() && updated;
+        // has for it: a failure is never reported as success. One after the
+        // patching began may have left part of it done, and says so.
+        auto executable = files::RandomAccessFile::Open(*executablePath, files::RandomAccessFile::Mode::ReadWrite);
+        if (!executable) {
+            PrintLine(out, "Cannot access gp2.exe.");
+        } else {
+            const bool patched = game::PatchGameExecutable(*executable, doc, state, state.OffsetShift);
+            if (executable->Close() && patched) {
+                PrintLine(out, "gp2.exe updated.");
+            } else {
+                PrintLine(out, "Cannot access gp2.exe.");
+                PrintLine(out, game::PartlyUpdatedLine);
+            }
         }
-        PrintLine(out, updated ? "gp2.exe updated." : "Cannot access gp2.exe.");
     }
 
     if (steps.CarJams) RunTextures(1, LastCarJamNumber, doc, gameFolder, environment, out);
     if (steps.OtherJams) RunTextures(FirstAdditionalJamNumber, JamCount, doc, gameFolder, environment, out);
     out.flush();
     return 0;
+}
+
+}  // namespace
+
+int RunExporter(const std::vector<std::string>& parameters, std::ostream& out, const ExporterEnvironment& environment) {
+    try {
+        return RunSteps(parameters, out, environment);
+    } catch (const std::bad_alloc&) {
+        // Each step writes its file whole or not at all, so the lines so far
+        // tell what was done; this one tells why the rest was not.
+        PrintLine(out, OutOfMemoryLine);
+        return 0;
+    }
 }
 
 }  // namespace kelvo::exporter

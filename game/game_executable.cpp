@@ -405,6 +405,7 @@ constexpr const char* WriterMissingMessage =
     "gp2.exe don't exist.\r\nCheck GP2 path in File/Config.";
 constexpr const char* CannotAccessMessage = "Cannot access gp2.exe.";
 constexpr const char* NotSupportedMessage = "Not supported GP2 version";
+const std::string PartlyUpdatedMessage = std::string(CannotAccessMessage) + "\r\n" + PartlyUpdatedLine;
 
 std::optional<RandomAccessFile> OpenDetected(WorkingState& state, RandomAccessFile::Mode mode,
                                              const char* missingMessage, Reporter& reporter) {
@@ -448,7 +449,7 @@ void WriteGameExecutable(const SettingsDocument& doc, WorkingState& state, Repor
     if (!file) return;
     const bool patched = PatchGameExecutable(*file, doc, state, state.OffsetShift);
     const bool closed = file->Close();
-    if (!patched || !closed) reporter.Error(CannotAccessMessage);
+    if (!patched || !closed) reporter.Error(PartlyUpdatedMessage);
 }
 
 bool PatchGameExecutable(files::RandomAccessFile& file, const SettingsDocument& doc,
