@@ -8,6 +8,7 @@
 
 #include "document/defaults.h"
 #include "formats/comma_list.h"
+#include "formats/text_encoding.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 
@@ -176,9 +177,12 @@ class Reader {
 public:
     Reader(const ini::IniDocument& ini, SettingsDocument& doc) : ini_(ini), doc_(doc) {}
 
+    // True when the text held at least one key of the format.
+    bool FoundAny() const { return foundAny_; }
+
     void ReadAll() {
-        doc_.Description.SetText(ini_.ValueOr(General, "Description", DefaultDescription));
-        doc_.HelmetsBitmap.SetText(ini_.ValueOr(General, "Helmets", ""));
+        doc_.Description.SetText(ValueOr(General, "Description", DefaultDescription));
+        doc_.HelmetsBitmap.SetText(ValueOr(General, "Helmets", ""));
         for (std::size_t t = 0; t < TeamCount; ++t) ReadTeam(t);
         doc_.CarRealism = 0;  // the realism keys OR their bits into it
         for (const SingleKey& key : SingleKeys()) ReadSingle(key);
@@ -194,19 +198,29 @@ public:
             for (std::size_t aid = 0; aid < AidCount; ++aid) doc_.DrivingAids[level][aid] = FlagItem(items[aid]);
         }
         for (std::size_t j = 0; j < AdditionalJamCount; ++j) {
-            doc_.AdditionalJamBitmaps[j].SetText(ini_.ValueOr(JamsSection, "Jam" + std::to_string(j + 1), ""));
+            doc_.AdditionalJamBitmaps[j].SetText(ValueOr(JamsSection, "Jam" + std::to_string(j + 1), ""));
         }
     }
 
 private:
-    std::int64_t Number(std::string_view section, std::string_view key, std::int64_t fallback) const {
-        const auto value = ini_.Value(section, key);
+    std::optional<std::string> Find(std::string_view section, std::string_view key) {
+        std::optional<std::string> value = ini_.Value(section, key);
+        if (value) foundAny_ = true;
+        return value;
+    }
+
+    std::string ValueOr(std::string_view section, std::string_view key, std::string_view fallback) {
+        return Find(section, key).value_or(std::string(fallback));
+    }
+
+    std::int64_t Number(std::string_view section, std::string_view key, std::int64_t fallback) {
+        const auto value = Find(section, key);
         if (!value) return fallback;
         return ParseNumber(*value).value_or(fallback);
     }
 
-    std::vector<std::string> List(std::string_view section, std::string_view key, std::size_t count) const {
-        return SplitCommaList(ini_.ValueOr(section, key, ""), count);
+    std::vector<std::string> List(std::string_view section, std::string_view key, std::size_t count) {
+        return SplitCommaList(ValueOr(section, key, ""), count);
     }
 
     void ReadTeam(std::size_t t) {
@@ -215,7 +229,7 @@ private:
         doc_.TeamNames[t].SetText(name[0]);
         doc_.EngineNames[t].SetText(name[1]);
         doc_.HighNose[t] = FlagItem(name[2]);
-        doc_.CarBitmaps[t].SetText(ini_.ValueOr(section, "Bitmap", ""));
+        doc_.CarBitmaps[t].SetText(ValueOr(section, "Bitmap", ""));
 
         const auto cockpit = List(section, "Cockpit colors", 3);
         doc_.CockpitColors[t] = {Wrapped<std::uint8_t>(NumberItem(cockpit[0])),
@@ -254,7 +268,7 @@ private:
                 key.Byte(doc_) = Number(key.Section, key.ReadName, key.ReadDefault) != 0 ? 1 : 0;
                 break;
             case KeyKind::Text:
-                key.SetText(doc_, ini_.ValueOr(key.Section, key.ReadName, ""));
+                key.SetText(doc_, ValueOr(key.Section, key.ReadName, ""));
                 break;
             case KeyKind::SpeedLimitMph:
                 key.Word(doc_) = StoredSpeedLimit(Number(key.Section, key.ReadName, key.ReadDefault));
@@ -269,6 +283,7 @@ private:
 
     const ini::IniDocument& ini_;
     SettingsDocument& doc_;
+    bool foundAny_ = false;
 };
 
 // ---- writing -------------------------------------------------------------
@@ -363,15 +378,28 @@ private:
 
 }  // namespace
 
-void ReadTextSettings(std::string_view text, SettingsDocument& doc) {
+bool ReadTextSettings(std::string_view text, SettingsDocument& doc) {
     const ini::IniDocument ini = ini::IniDocument::Parse(text);
-    Reader(ini, doc).ReadAll();
+    Reader reader(ini, doc);
+    reader.ReadAll();
+    return reader.FoundAny();
 }
 
-void ReadTextSettingsFile(const std::string& path, SettingsDocument& doc) {
-    const files::ReadResult file = files::ReadFile(path);
-    const std::string text = file.Ok ? std::string(file.Bytes.begin(), file.Bytes.end()) : std::string();
-    ReadTextSettings(text, doc);
+bool ReadTextSettingsFile(const std::string& path, SettingsDocument& doc) {
+    // A missing file reads as one without keys, as the profile service
+    // reads it; one that is there must hold settings.
+    if (!files::Exists(path)) {
+        ReadTextSettings("", doc);
+        return true;
+    }
+    const files::ReadResult file = files::ReadWholeFile(path, MaxSettingsFileSize);
+    if (!file.Ok) return false;
+    // Read into a copy: a file without settings, or memory running out part
+    // way, leaves the document as it was.
+    SettingsDocument read = doc;
+    if (!ReadTextSettings(SettingsTextOfFile(file.Bytes), read)) return false;
+    doc = read;
+    return true;
 }
 
 std::string WriteTextSettings(const SettingsDocument& doc) { return Writer(doc).WriteAll(); }

@@ -258,9 +258,10 @@ void ReadOptionsFile(SettingsDocument& doc, WorkingState& state, Reporter& repor
         reporter.Error(MissingMessage);
         return;
     }
+    const auto size = files::FileSize(*path);
     const files::ReadResult read = files::ReadFile(*path, OptionsFileSize);
     const std::span<const std::uint8_t> image(read.Bytes);
-    if (!read.Ok || image.size() < OptionsFileSize ||
+    if (!read.Ok || !size || *size > MaxOptionsFileSize || image.size() < OptionsFileSize ||
         FileChecksum(image) != StoredChecksum(image)) {
         reporter.Error(DamagedMessage);
         return;
@@ -274,7 +275,8 @@ OptionsUpdate UpdateOptionsFile(const std::string& path, const SettingsDocument&
     if (!files::IsRegularFile(path)) return OptionsUpdate::Missing;
     // The whole file, so that whatever follows the game's 15946 bytes is
     // written back with them.
-    files::ReadResult read = files::ReadFile(path);
+    files::ReadResult read = files::ReadWholeFile(path, MaxOptionsFileSize);
+    if (read.TooLarge) return OptionsUpdate::TooLarge;
     if (!read.Ok) return OptionsUpdate::CannotAccess;
     if (read.Bytes.size() < OptionsFileSize) return OptionsUpdate::TooShort;
     EncodeOptionsImage(read.Bytes, doc, selection);
@@ -295,6 +297,7 @@ void WriteOptionsFile(const SettingsDocument& doc, const WorkingState& state, Re
             reporter.Error(MissingMessage);
             break;
         case OptionsUpdate::TooShort:
+        case OptionsUpdate::TooLarge:
             reporter.Error(DamagedMessage);
             break;
         case OptionsUpdate::CannotAccess:

@@ -12,6 +12,9 @@
 namespace kelvo::game {
 
 inline constexpr std::size_t OptionsFileSize = 15946;
+// A file larger than this is no options file of the game (a slightly long
+// one keeps its tail): it is refused before it is read, and not written.
+inline constexpr std::size_t MaxOptionsFileSize = 1024 * 1024;
 
 struct Checksum {
     std::uint16_t Sum = 0;
@@ -25,12 +28,12 @@ Checksum FileChecksum(std::span<const std::uint8_t> data);
 Checksum StoredChecksum(std::span<const std::uint8_t> data);
 
 // Reads the selected groups from f1gstate.sav under state.Gp2Path and marks
-// the document modified; a missing file or a wrong checksum is reported and
-// leaves the document untouched.
+// the document modified; a missing file, a wrong checksum or a file over
+// MaxOptionsFileSize is reported and leaves the document untouched.
 void ReadOptionsFile(SettingsDocument& doc, WorkingState& state, Reporter& reporter);
 void WriteOptionsFile(const SettingsDocument& doc, const WorkingState& state, Reporter& reporter);
 
-enum class OptionsUpdate { Updated, Missing, TooShort, CannotAccess };
+enum class OptionsUpdate { Updated, Missing, TooShort, TooLarge, CannotAccess };
 // The writer without the messages, for callers that print their own lines.
 OptionsUpdate UpdateOptionsFile(const std::string& path, const SettingsDocument& doc, const WorkingState& selection);
 
