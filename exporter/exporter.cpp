@@ -120,15 +120,6 @@ std::string JoinToStartFolder(const std::string& folder, const std::string& path
     return folder + paths::Separator + path;
 }
 
-// The path as given (relative to the current folder, the gamejams folder
-// during a run), else the start folder joined with it; folders do not count.
-std::optional<std::string> FindBitmap(const std::string& path, const std::string& startFolder) {
-    if (files::IsRegularFile(path)) return path;
-    std::string inStartFolder = JoinToStartFolder(startFolder, path);
-    if (files::IsRegularFile(inStartFolder)) return inStartFolder;
-    return std::nullopt;
-}
-
 void RunTextures(std::size_t firstJam, std::size_t lastJam, const SettingsDocument& doc,
                  const std::string& gameFolder, const ExporterEnvironment& environment, std::ostream& out) {
     const std::string startFolder = files::CurrentFolder();
@@ -162,6 +153,13 @@ void RunTextures(std::size_t firstJam, std::size_t lastJam, const SettingsDocume
 }
 
 }  // namespace
+
+std::optional<std::string> FindBitmap(const std::string& path, const std::string& startFolder) {
+    if (files::IsRegularFile(path)) return path;
+    std::string inStartFolder = JoinToStartFolder(startFolder, path);
+    if (files::IsRegularFile(inStartFolder)) return inStartFolder;
+    return std::nullopt;
+}
 
 ExporterEnvironment ProcessEnvironment() { return ExporterEnvironment{process::Environment("COMSPEC")}; }
 
