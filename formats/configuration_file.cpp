@@ -24,7 +24,7 @@ void ReadConfigurationText(std::string_view text, WorkingState& state) {
 }
 
 void ReadConfiguration(const std::string& path, WorkingState& state) {
-    const files::ReadResult file = files::ReadFile(path);
+    const files::ReadResult file = files::ReadWholeFile(path, MaxConfigurationFileSize);
     ReadConfigurationText(file.Ok ? std::string(file.Bytes.begin(), file.Bytes.end()) : std::string(), state);
 }
 
@@ -37,7 +37,10 @@ std::string ConfigurationText(std::string_view existing, const WorkingState& sta
 }
 
 SaveResult WriteConfiguration(const std::string& path, const WorkingState& state) {
-    const files::ReadResult existing = files::ReadFile(path);
+    const files::ReadResult existing = files::ReadWholeFile(path, MaxConfigurationFileSize);
+    // What is there is kept in the new file; one too large to keep is left
+    // as it is rather than cut.
+    if (existing.TooLarge) return {SaveStatus::WriteFailed, existing.Error};
     const std::string before = existing.Ok ? std::string(existing.Bytes.begin(), existing.Bytes.end()) : std::string();
     const std::string text = ConfigurationText(before, state);
     const files::WriteResult written =

@@ -91,5 +91,23 @@ TEST(WriteConfiguration, KeepsWhatElseTheFileHolds) {
               "Gp2 path=/gp2/\r\nLastFile=\r\n\r\n[Other]\r\nx=1\r\n");
 }
 
+TEST(ConfigurationFile, one_over_one_mebibyte_is_not_read_and_not_replaced) {
+    testing::TempFolder folder;
+    const std::string path = folder.File("kelvo.ini");
+    std::string big = "[Configuration]\r\nGp2 path=/gp2/\r\nImpExp=1\r\n";
+    big.resize(MaxConfigurationFileSize + 1, ';');
+    testing::WriteBytes(path, big);
+    WorkingState state;
+    ReadConfiguration(path, state);
+    EXPECT_EQ(state.Gp2Path, "");
+    EXPECT_EQ(Flags(state), "00000000000000");
+
+    state.Gp2Path = "/other/";
+    const SaveResult written = WriteConfiguration(path, state);
+    EXPECT_EQ(written.Status, SaveStatus::WriteFailed);
+    EXPECT_EQ(written.Error, "File too large");
+    EXPECT_EQ(testing::ReadBytes(path), big);
+}
+
 }  // namespace
 }  // namespace kelvo::formats
