@@ -336,8 +336,6 @@ void ReadOldStandardOptions(std::span<const std::uint8_t> image, SettingsDocumen
     doc.PitDecideAtStart = GameFlag(image, PitDecideAtStart);
 }
 
-bool HasCarNumberRecord(std::uint8_t number) { return number != 0 && number <= MaxCarNumber; }
-
 void ReadOldDrivers(std::span<const std::uint8_t> image, SettingsDocument& doc) {
     for (std::size_t d = 0; d < DriverCount; ++d) {
         const std::uint8_t slot = image[old::DriverSlots + d];

@@ -146,7 +146,7 @@ std::uint32_t PitCrewColorsAt(std::uint8_t shift) {
 // The record of a car number in the driver tables; none for 0 and for
 // numbers beyond the tables' 40 records.
 std::optional<std::size_t> GripRecordOf(std::uint8_t carNumber) {
-    if (carNumber == 0 || carNumber > MaxCarNumber) return std::nullopt;
+    if (!HasCarNumberRecord(carNumber)) return std::nullopt;
     return (carNumber - 1u) * GripRecordSize;
 }
 
@@ -217,11 +217,7 @@ bool ReadPitCrewColors(const RandomAccessFile& file, SettingsDocument& doc, std:
 bool ReadDrivingAids(const RandomAccessFile& file, SettingsDocument& doc) {
     std::array<std::uint8_t, AidLevelCount> levels{};
     if (!file.ReadAt(DrivingAidsOffset, levels)) return false;
-    for (std::size_t level = 0; level < AidLevelCount; ++level) {
-        for (std::size_t aid = 0; aid < AidCount; ++aid) {
-            doc.DrivingAids[level][aid] = static_cast<std::uint8_t>((levels[level] >> aid) & 1u);
-        }
-    }
+    for (std::size_t level = 0; level < AidLevelCount; ++level) doc.DrivingAids[level] = AidsOfMask(levels[level]);
     return true;
 }
 
@@ -345,12 +341,7 @@ bool WritePitCrewColors(RandomAccessFile& file, const SettingsDocument& doc, std
 
 bool WriteDrivingAids(RandomAccessFile& file, const SettingsDocument& doc) {
     std::array<std::uint8_t, AidLevelCount> levels{};
-    for (std::size_t level = 0; level < AidLevelCount; ++level) {
-        for (std::size_t aid = 0; aid < AidCount; ++aid) {
-            if (doc.DrivingAids[level][aid] != 0)
-                levels[level] = static_cast<std::uint8_t>(levels[level] | (1u << aid));
-        }
-    }
+    for (std::size_t level = 0; level < AidLevelCount; ++level) levels[level] = MaskOfAids(doc.DrivingAids[level]);
     return file.WriteAt(DrivingAidsOffset, levels);
 }
 

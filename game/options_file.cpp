@@ -107,9 +107,6 @@ constexpr const char* MissingMessage =
 constexpr const char* DamagedMessage = "Error in f1gstate.sav file!";
 constexpr const char* CannotAccessMessage = "Cannot access f1gstate.sav.";
 
-// Numbers above 40 have no name entry and no slot-index entry in the file.
-bool HasCarRecord(std::uint8_t carNumber) { return carNumber != 0 && carNumber <= MaxCarNumber; }
-
 std::span<const std::uint8_t> At(std::span<const std::uint8_t> image, std::size_t offset,
                                  std::size_t size) {
     return image.subspan(offset, size);
@@ -139,7 +136,7 @@ void DecodeNames(std::span<const std::uint8_t> image, SettingsDocument& doc) {
         doc.DriverSelected[i] = (slot & SlotSelectedBit) != 0 ? 1 : 0;
         doc.DriverNumbers[i] = static_cast<std::uint8_t>(slot & SlotNumberMask);
         const std::uint8_t number = doc.DriverNumbers[i];
-        if (!HasCarRecord(number)) continue;  // the slot keeps its name
+        if (!HasCarNumberRecord(number)) continue;  // the slot keeps its name
         const auto name = At(image, DriverNameOffset + DriverNameSize * number, DriverNameSize);
         std::copy(name.begin(), name.end(), doc.DriverNames[i].Bytes.begin());
     }
@@ -180,7 +177,7 @@ void EncodeNames(std::span<std::uint8_t> image, const SettingsDocument& doc) {
     for (std::size_t i = 0; i < DriverCount; ++i) {
         const std::uint8_t number = doc.DriverNumbers[i];
         // A number the file cannot hold is written like number 0.
-        const std::uint8_t stored = HasCarRecord(number) ? number : 0;
+        const std::uint8_t stored = HasCarNumberRecord(number) ? number : 0;
         const std::uint8_t selected = doc.DriverSelected[i] != 0 ? SlotSelectedBit : 0;
         image[SlotBytesOffset + i] = static_cast<std::uint8_t>(stored | selected);
         if (stored == 0) continue;
