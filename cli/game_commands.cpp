@@ -12,6 +12,7 @@
 #include "game/game_files.h"
 #include "game/game_version.h"
 #include "game/import_export.h"
+#include "game/messages.h"
 #include "game/report.h"
 #include "platform/paths.h"
 #include "platform/random_access_file.h"
@@ -177,17 +178,17 @@ int CommandVersion(const Arguments& arguments, std::ostream& out, std::ostream& 
     if (arguments.size() != 1) return UsageError(err, "version takes one argument: GAMEDIR");
     const auto path = game::FindExecutable(GameFolder(arguments[0]));
     if (!path) {
-        PrintMessage(err, "gp2.exe not found!");
+        PrintMessage(err, game::messages::ExecutableNotFound);
         return 1;
     }
     const auto file = files::RandomAccessFile::Open(*path, files::RandomAccessFile::Mode::Read);
     if (!file) {
-        PrintMessage(err, "Cannot access gp2.exe.");
+        PrintMessage(err, game::messages::ExecutableCannotAccess);
         return 1;
     }
     WorkingState state;
     if (!game::DetectGameVersion(*file, state)) {
-        PrintMessage(err, "Not supported GP2 version");
+        PrintMessage(err, game::messages::NotSupportedVersion);
         return 1;
     }
     out << game::VersionName(state.GameVersion) << "\n";

@@ -17,6 +17,7 @@
 #include "game/game_executable.h"
 #include "game/game_files.h"
 #include "game/game_version.h"
+#include "game/messages.h"
 #include "game/options_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -26,6 +27,8 @@
 namespace kelvo::exporter {
 
 namespace {
+
+namespace messages = game::messages;
 
 constexpr std::array<std::string_view, 12> UsageLines = {
     "Kelvoexp v2.12 - Kelvo exporter for DOS",
@@ -184,12 +187,12 @@ int RunSteps(const std::vector<std::string>& parameters, std::ostream& out, cons
     const std::string gameFolder = (parameters.size() > 1 ? parameters[1] : std::string()) + paths::Separator;
     const auto executablePath = game::FindExecutable(gameFolder);
     if (!executablePath) {
-        PrintLine(out, "gp2.exe not found!");
+        PrintLine(out, messages::ExecutableNotFound);
         return 0;
     }
     const auto optionsPath = game::FindOptionsFile(gameFolder);
     if (!optionsPath) {
-        PrintLine(out, "f1gstate.sav not found!");
+        PrintLine(out, messages::OptionsFileNotFound);
         return 0;
     }
 
@@ -199,7 +202,7 @@ int RunSteps(const std::vector<std::string>& parameters, std::ostream& out, cons
         // apart by the executable step rather than called unsupported here.
         const auto executable = files::RandomAccessFile::Open(*executablePath, files::RandomAccessFile::Mode::Read);
         if (!executable || !game::DetectGameVersion(*executable, state)) {
-            PrintLine(out, "Not supported GP2 version");
+            PrintLine(out, messages::NotSupportedVersion);
             return 0;
         }
     }
@@ -222,7 +225,7 @@ int RunSteps(const std::vector<std::string>& parameters, std::ostream& out, cons
 
     if (steps.OptionsFile) {
         const game::OptionsUpdate result = game::UpdateOptionsFile(*optionsPath, doc, state);
-        PrintLine(out, result == game::OptionsUpdate::Updated ? "f1gstate.sav updated." : "Cannot access f1gstate.sav.");
+        PrintLine(out, result == game::OptionsUpdate::Updated ? messages::OptionsFileUpdated : messages::OptionsFileCannotAccess);
     }
 
     if (steps.Executable) {
@@ -231,14 +234,14 @@ int RunSteps(const std::vector<std::string>& parameters, std::ostream& out, cons
         // patching began may have left part of it done, and says so.
         auto executable = files::RandomAccessFile::Open(*executablePath, files::RandomAccessFile::Mode::ReadWrite);
         if (!executable) {
-            PrintLine(out, "Cannot access gp2.exe.");
+            PrintLine(out, messages::ExecutableCannotAccess);
         } else {
             const bool patched = game::PatchGameExecutable(*executable, doc, state, state.OffsetShift);
             if (executable->Close() && patched) {
-                PrintLine(out, "gp2.exe updated.");
+                PrintLine(out, messages::ExecutableUpdated);
             } else {
-                PrintLine(out, "Cannot access gp2.exe.");
-                PrintLine(out, game::PartlyUpdatedLine);
+                PrintLine(out, messages::ExecutableCannotAccess);
+                PrintLine(out, messages::ExecutablePartlyUpdated);
             }
         }
     }

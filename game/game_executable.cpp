@@ -12,6 +12,7 @@
 #include "game/game_files.h"
 #include "game/game_version.h"
 #include "game/import_export.h"
+#include "game/messages.h"
 #include "platform/byte_order.h"
 
 namespace kelvo::game {
@@ -390,13 +391,7 @@ bool WritePerformance(RandomAccessFile& file, const SettingsDocument& doc, std::
 // ---------------------------------------------------------------------------
 // The checks both directions make before touching a byte.
 
-constexpr const char* ReaderMissingMessage =
-    "Gp2.exe don't exist.\r\nWrite correct GP2 path in Configuration.";
-constexpr const char* WriterMissingMessage =
-    "gp2.exe don't exist.\r\nCheck GP2 path in File/Config.";
-constexpr const char* CannotAccessMessage = "Cannot access gp2.exe.";
-constexpr const char* NotSupportedMessage = "Not supported GP2 version";
-const std::string PartlyUpdatedMessage = std::string(CannotAccessMessage) + "\r\n" + PartlyUpdatedLine;
+using namespace messages;
 
 std::optional<RandomAccessFile> OpenDetected(WorkingState& state, RandomAccessFile::Mode mode,
                                              const char* missingMessage, Reporter& reporter) {
@@ -407,11 +402,11 @@ std::optional<RandomAccessFile> OpenDetected(WorkingState& state, RandomAccessFi
     }
     auto file = RandomAccessFile::Open(*path, mode);
     if (!file) {
-        reporter.Error(CannotAccessMessage);
+        reporter.Error(ExecutableCannotAccess);
         return std::nullopt;
     }
     if (!DetectGameVersion(*file, state)) {
-        reporter.Error(NotSupportedMessage);
+        reporter.Error(NotSupportedVersion);
         return std::nullopt;
     }
     return file;
@@ -420,13 +415,13 @@ std::optional<RandomAccessFile> OpenDetected(WorkingState& state, RandomAccessFi
 }  // namespace
 
 void ReadGameExecutable(SettingsDocument& doc, WorkingState& state, Reporter& reporter) {
-    auto file = OpenDetected(state, RandomAccessFile::Mode::Read, ReaderMissingMessage, reporter);
+    auto file = OpenDetected(state, RandomAccessFile::Mode::Read, ExecutableMissingForReading, reporter);
     if (!file) return;
     // Decoded into a copy, so that a file cut short under our feet leaves
     // the document as it was.
     SettingsDocument read = doc;
     if (!ReadSelectedGroups(*file, read, state, state.OffsetShift)) {
-        reporter.Error(CannotAccessMessage);
+        reporter.Error(ExecutableCannotAccess);
         return;
     }
     file->Close();
@@ -436,11 +431,11 @@ void ReadGameExecutable(SettingsDocument& doc, WorkingState& state, Reporter& re
 
 void WriteGameExecutable(const SettingsDocument& doc, WorkingState& state, Reporter& reporter) {
     auto file =
-        OpenDetected(state, RandomAccessFile::Mode::ReadWrite, WriterMissingMessage, reporter);
+        OpenDetected(state, RandomAccessFile::Mode::ReadWrite, ExecutableMissingForWriting, reporter);
     if (!file) return;
     const bool patched = PatchGameExecutable(*file, doc, state, state.OffsetShift);
     const bool closed = file->Close();
-    if (!patched || !closed) reporter.Error(PartlyUpdatedMessage);
+    if (!patched || !closed) reporter.Error(std::string(ExecutableCannotAccess) + "\r\n" + ExecutablePartlyUpdated);
 }
 
 bool PatchGameExecutable(files::RandomAccessFile& file, const SettingsDocument& doc,

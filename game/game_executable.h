@@ -11,10 +11,6 @@
 
 namespace kelvo::game {
 
-// The line added after "Cannot access gp2.exe." when a patch failed part
-// way: the file is patched in place, so some groups may be written.
-inline constexpr const char* PartlyUpdatedLine = "gp2.exe may be partly updated: exporting again repairs it.";
-
 // Reads the selected groups from the executable under state.Gp2Path and
 // marks the document modified. Every check (existence, opening, version)
 // comes first; on a failure the message is reported and nothing changes.

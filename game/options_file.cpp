@@ -11,6 +11,7 @@
 #include "document/options_image.h"
 #include "game/game_files.h"
 #include "game/import_export.h"
+#include "game/messages.h"
 #include "platform/byte_order.h"
 #include "platform/files.h"
 
@@ -22,11 +23,6 @@ namespace {
 constexpr std::size_t TrailerSize = 4;
 constexpr std::size_t TrailerSumAt = 0;  // from the trailer's start
 constexpr std::size_t TrailerRotateAt = 2;
-
-constexpr const char* MissingMessage =
-    "F1gstate.sav don't exist.\r\nCheck GP2 path in File/Config.";
-constexpr const char* DamagedMessage = "Error in f1gstate.sav file!";
-constexpr const char* CannotAccessMessage = "Cannot access f1gstate.sav.";
 
 void StoreChecksum(std::span<std::uint8_t> image) {
     const Checksum checksum = FileChecksum(image);
@@ -75,7 +71,7 @@ void EncodeOptionsImage(std::span<std::uint8_t> image, const SettingsDocument& d
 void ReadOptionsFile(SettingsDocument& doc, WorkingState& state, Reporter& reporter) {
     const auto path = FindOptionsFile(state.Gp2Path);
     if (!path) {
-        reporter.Error(MissingMessage);
+        reporter.Error(messages::OptionsFileMissing);
         return;
     }
     const auto size = files::FileSize(*path);
@@ -83,7 +79,7 @@ void ReadOptionsFile(SettingsDocument& doc, WorkingState& state, Reporter& repor
     const std::span<const std::uint8_t> image(read.Bytes);
     if (!read.Ok || !size || *size > MaxOptionsFileSize || image.size() < OptionsFileSize ||
         FileChecksum(image) != StoredChecksum(image)) {
-        reporter.Error(DamagedMessage);
+        reporter.Error(messages::OptionsFileDamaged);
         return;
     }
     DecodeOptionsImage(image, doc, state);
@@ -114,14 +110,14 @@ void WriteOptionsFile(const SettingsDocument& doc, const WorkingState& state, Re
         case OptionsUpdate::Updated:
             break;
         case OptionsUpdate::Missing:
-            reporter.Error(MissingMessage);
+            reporter.Error(messages::OptionsFileMissing);
             break;
         case OptionsUpdate::TooShort:
         case OptionsUpdate::TooLarge:
-            reporter.Error(DamagedMessage);
+            reporter.Error(messages::OptionsFileDamaged);
             break;
         case OptionsUpdate::CannotAccess:
-            reporter.Error(CannotAccessMessage);
+            reporter.Error(messages::OptionsFileCannotAccess);
             break;
     }
 }
