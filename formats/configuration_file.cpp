@@ -14,10 +14,14 @@ constexpr const char* ImpExpKey = "ImpExp";
 }  // namespace
 
 void ReadConfigurationText(std::string_view text, WorkingState& state) {
+    // Everything is read before the state changes, so that memory running
+    // out part way leaves it as it was.
     const ini::IniDocument ini = ini::IniDocument::Parse(text);
-    state.LastFile = ini.ValueOr(Section, LastFileKey, "").substr(0, WorkingState::LastFileCapacity);
-    state.Gp2Path = ini.ValueOr(Section, Gp2PathKey, "").substr(0, WorkingState::Gp2PathCapacity);
+    std::string lastFile = ini.ValueOr(Section, LastFileKey, "").substr(0, WorkingState::LastFileCapacity);
+    std::string gp2Path = ini.ValueOr(Section, Gp2PathKey, "").substr(0, WorkingState::Gp2PathCapacity);
     const auto items = SplitCommaList(ini.ValueOr(Section, ImpExpKey, ""), ImpExpItemCount);
+    state.LastFile = std::move(lastFile);
+    state.Gp2Path = std::move(gp2Path);
     for (std::size_t i = 0; i < ImpExpItemCount; ++i) {
         state.ImpExpSelection.Flags[i] = items[i] == "1" ? 1 : 0;
     }
