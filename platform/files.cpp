@@ -152,6 +152,21 @@ void RemoveAbandonedTemporaries(int folder, const std::string& path, const std::
     ::closedir(entries);
 }
 
+// Writers hold the folder's lock for microseconds; one that something else
+// holds for longer than this is given up, and the write goes on without the
+// clean-up.
+bool LockFolder(int folder) {
+    constexpr int Attempts = 2000;
+    constexpr useconds_t Pause = 1000;
+    if (folder < 0) return false;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        if (::flock(folder, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return false;
+        ::usleep(Pause);
+    }
+    return false;
+}
+
 // The temporary file of one write: created and locked while the folder is
 // locked against the other writers' clean-up, so that no writer ever sees
 // another's file unlocked; removed when the write does not get as far as
@@ -159,7 +174,7 @@ void RemoveAbandonedTemporaries(int folder, const std::string& path, const std::
 class TemporaryFile {
 public:
     TemporaryFile(const std::string& target, int folder) : name_(TemporaryPattern(target)) {
-        const bool folderLocked = folder >= 0 && ::flock(folder, LOCK_EX) == 0;
+        const bool folderLocked = LockFolder(folder);
         fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
         error_ = errno;
         if (fd_ >= 0) {

@@ -19,7 +19,8 @@ struct ReadResult {
 };
 
 // Reads at most maxBytes bytes from the start of a regular file; a folder,
-// a named pipe or a device is refused at once.
+// a named pipe or a device is refused at once. A whole file is read with
+// ReadWholeFile, whose limit keeps an outsized one from being loaded.
 ReadResult ReadFile(const std::string& path, std::size_t maxBytes = SIZE_MAX);
 // Reads a whole regular file of at most limit bytes. A larger one is
 // refused by its size before a byte is read (TooLarge, and the reason EFBIG

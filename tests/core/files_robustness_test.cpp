@@ -65,6 +65,18 @@ TEST(WriteFileAtomically, removes_abandoned_temporary_files_of_its_target_but_no
     EXPECT_EQ(testing::ReadBytes(target), "new");
 }
 
+TEST(WriteFileAtomically, a_folder_another_program_keeps_locked_delays_the_write_but_does_not_stop_it) {
+    testing::TempFolder folder;
+    const int held = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const files::WriteResult result = files::WriteFileAtomically(folder.File("season.kvd"), AsBytes("new"));
+    ::close(held);
+    ASSERT_TRUE(result.Ok) << result.Error;
+    EXPECT_EQ(testing::ReadBytes(folder.File("season.kvd")), "new");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"season.kvd"});
+}
+
 TEST(WriteFileAtomically, a_symbolic_link_stays_a_link_and_the_file_it_leads_to_is_replaced) {
     testing::TempFolder folder;
     fs::create_directory(folder.File("real"));
