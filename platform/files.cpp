@@ -136,7 +136,7 @@ void RemoveIfAbandoned(int folder, const char* name) {
 }
 
 void RemoveAbandonedTemporaries(int folder, const std::string& path, const std::string& own) {
-    const int listed = ::dup(folder);
+    const int listed = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     if (listed < 0) return;
     DIR* entries = ::fdopendir(listed);
     if (entries == nullptr) {
