@@ -23,8 +23,10 @@
 namespace {
 
 long allocationsLeft = -1;  // -1: never fail
+long allocationsMade = 0;
 
 void* Allocate(std::size_t size) {
+    ++allocationsMade;
     if (allocationsLeft >= 0 && allocationsLeft-- == 0) throw std::bad_alloc();
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
     throw std::bad_alloc();
@@ -55,7 +57,13 @@ void WithAllocationFailing(long failing, Call&& call) {
     allocationsLeft = -1;
 }
 
-constexpr long EnoughAllocations = 100000;
+// How many allocations the call makes when none fails.
+template <class Call>
+long AllocationsOf(Call&& call) {
+    const long before = allocationsMade;
+    call();
+    return allocationsMade - before;
+}
 
 // A stream whose buffer is there before the run, as the standard streams'
 // are, so that printing itself needs no allocation.
@@ -76,23 +84,31 @@ TEST(OutOfMemory, the_cli_says_so_at_every_allocation_and_leaves_the_old_output_
     std::filesystem::remove(folder.File("expected.kvd"));
     ASSERT_TRUE(formats::SaveSettingsFile(output, SettingsDocument{}).Ok());
     const Bytes old = ReadWholeFile(output);
-    long failing = 0;
-    for (; failing < EnoughAllocations; ++failing) {
+    const cli::Arguments arguments{"convert", input, output};
+    const long allocations = AllocationsOf([&] {
         std::ostringstream out = PreparedStream();
         std::ostringstream err = PreparedStream();
-        const cli::Arguments arguments{"convert", input, output};
+        cli::RunCli(arguments, out, err);
+    });
+    long outOfMemory = 0;
+    for (long failing = 0; failing < allocations; ++failing) {
+        ASSERT_TRUE(formats::SaveSettingsFile(output, SettingsDocument{}).Ok());
+        std::ostringstream out = PreparedStream();
+        std::ostringstream err = PreparedStream();
         int code = -1;
         WithAllocationFailing(failing, [&] { code = cli::RunCli(arguments, out, err); });
-        const std::vector<std::string> entries = folder.Entries();
-        ASSERT_EQ(entries, (std::vector<std::string>{"in.kvt", "out.kvd"})) << "allocation " << failing;
-        if (code == 0) break;
+        ASSERT_EQ(folder.Entries(), (std::vector<std::string>{"in.kvt", "out.kvd"})) << "allocation " << failing;
+        if (code == 0) {
+            // A failure the standard library overcame on its own.
+            ASSERT_EQ(ReadWholeFile(output), expected) << "allocation " << failing;
+            continue;
+        }
+        ++outOfMemory;
         ASSERT_EQ(code, 1) << "allocation " << failing;
         ASSERT_EQ(err.str(), "kelvo-cli: out of memory\n") << "allocation " << failing;
         ASSERT_EQ(ReadWholeFile(output), old) << "allocation " << failing;
     }
-    ASSERT_LT(failing, EnoughAllocations);
-    EXPECT_GT(failing, 20) << "the conversion allocates more than that";
-    EXPECT_EQ(ReadWholeFile(output), expected);
+    EXPECT_GT(outOfMemory, 0) << allocations << " allocations";
 }
 
 TEST(OutOfMemory, the_exporter_says_so_at_every_allocation_and_writes_each_file_whole_or_not_at_all) {
@@ -113,8 +129,13 @@ TEST(OutOfMemory, the_exporter_says_so_at_every_allocation_and_writes_each_file_
     const std::string wholeOutput = whole.str();
 
     const std::string memoryLine = "Not enough memory: the steps not reported above were not done.\n";
-    long failing = 0;
-    for (; failing < EnoughAllocations; ++failing) {
+    const long allocations = AllocationsOf([&] {
+        makeGame();
+        std::ostringstream out = PreparedStream();
+        exporter::RunExporter(parameters, out, {});
+    });
+    long outOfMemory = 0;
+    for (long failing = 0; failing < allocations; ++failing) {
         makeGame();
         std::ostringstream out = PreparedStream();
         int code = -1;
@@ -123,7 +144,12 @@ TEST(OutOfMemory, the_exporter_says_so_at_every_allocation_and_writes_each_file_
         ASSERT_EQ(game.Entries(), (std::vector<std::string>{"f1gstate.sav", "gp2.exe"})) << "allocation " << failing;
         const Bytes sav = ReadWholeFile(game.File("f1gstate.sav"));
         ASSERT_TRUE(sav == oldSav || sav == newSav) << "allocation " << failing;
-        if (out.str() == wholeOutput) break;
+        if (out.str() == wholeOutput) {
+            // A failure the standard library overcame on its own.
+            ASSERT_EQ(sav, newSav) << "allocation " << failing;
+            continue;
+        }
+        ++outOfMemory;
         // The lines so far are a beginning of the whole run's, then the line
         // that says why it stopped.
         const std::string text = out.str();
@@ -133,8 +159,7 @@ TEST(OutOfMemory, the_exporter_says_so_at_every_allocation_and_writes_each_file_
         const bool savReported = text.find("f1gstate.sav updated.") != std::string::npos;
         ASSERT_EQ(sav == newSav, savReported) << "allocation " << failing;
     }
-    ASSERT_LT(failing, EnoughAllocations);
-    EXPECT_GT(failing, 20) << "the export allocates more than that";
+    EXPECT_GT(outOfMemory, 0) << allocations << " allocations";
 }
 
 }  // namespace
