@@ -1,6 +1,7 @@
 #include "formats/configuration_file.h"
 
 #include "formats/comma_list.h"
+#include "formats/text_encoding.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 
@@ -15,10 +16,15 @@ constexpr const char* ImpExpKey = "ImpExp";
 
 void ReadConfigurationText(std::string_view text, WorkingState& state) {
     // Everything is read before the state changes, so that memory running
-    // out part way leaves it as it was.
-    const ini::IniDocument ini = ini::IniDocument::Parse(text);
-    std::string lastFile = ini.ValueOr(Section, LastFileKey, "").substr(0, WorkingState::LastFileCapacity);
-    std::string gp2Path = ini.ValueOr(Section, Gp2PathKey, "").substr(0, WorkingState::Gp2PathCapacity);
+    // out part way leaves it as it was. A lone CR ends a line here too, and
+    // a text cut to its capacity loses the blanks it then ends in, so that
+    // every value is written back as it was read.
+    const ini::IniDocument ini = ini::IniDocument::Parse(WithLineFeeds(text));
+    const auto cut = [&ini](const char* key, std::size_t capacity) {
+        return std::string(ini::TrimBlanks(ini.ValueOr(Section, key, "").substr(0, capacity)));
+    };
+    std::string lastFile = cut(LastFileKey, WorkingState::LastFileCapacity);
+    std::string gp2Path = cut(Gp2PathKey, WorkingState::Gp2PathCapacity);
     const auto items = SplitCommaList(ini.ValueOr(Section, ImpExpKey, ""), ImpExpItemCount);
     state.LastFile = std::move(lastFile);
     state.Gp2Path = std::move(gp2Path);

@@ -97,7 +97,17 @@ std::string FromUtf16(Bytes bytes, bool bigEndian) {
     return out;
 }
 
-std::string WithLineFeeds(std::string text) {
+}  // namespace
+
+std::string SettingsTextOfFile(std::span<const std::uint8_t> bytes) {
+    if (StartsWith(bytes, Utf8Mark)) return WithLineFeeds(FromUtf8(bytes.subspan(Utf8Mark.size())));
+    if (StartsWith(bytes, Utf16LeMark)) return WithLineFeeds(FromUtf16(bytes.subspan(Utf16LeMark.size()), false));
+    if (StartsWith(bytes, Utf16BeMark)) return WithLineFeeds(FromUtf16(bytes.subspan(Utf16BeMark.size()), true));
+    const std::string raw(bytes.begin(), bytes.end());
+    return WithLineFeeds(raw);
+}
+
+std::string WithLineFeeds(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -109,15 +119,6 @@ std::string WithLineFeeds(std::string text) {
         out += '\n';
     }
     return out;
-}
-
-}  // namespace
-
-std::string SettingsTextOfFile(std::span<const std::uint8_t> bytes) {
-    if (StartsWith(bytes, Utf8Mark)) return WithLineFeeds(FromUtf8(bytes.subspan(Utf8Mark.size())));
-    if (StartsWith(bytes, Utf16LeMark)) return WithLineFeeds(FromUtf16(bytes.subspan(Utf16LeMark.size()), false));
-    if (StartsWith(bytes, Utf16BeMark)) return WithLineFeeds(FromUtf16(bytes.subspan(Utf16BeMark.size()), true));
-    return WithLineFeeds(std::string(bytes.begin(), bytes.end()));
 }
 
 }  // namespace kelvo::formats

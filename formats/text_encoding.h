@@ -9,9 +9,14 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace kelvo::formats {
 
 std::string SettingsTextOfFile(std::span<const std::uint8_t> bytes);
+
+// The line-end rule alone: CR LF and a lone CR become LF, bytes stay as
+// they are.
+std::string WithLineFeeds(std::string_view text);
 
 }  // namespace kelvo::formats

@@ -91,6 +91,28 @@ TEST(WriteConfiguration, KeepsWhatElseTheFileHolds) {
               "Gp2 path=/gp2/\r\nLastFile=\r\n\r\n[Other]\r\nx=1\r\n");
 }
 
+TEST(ConfigurationFile, a_lone_cr_ends_a_line_so_that_every_value_is_written_back_as_it_was_read) {
+    const std::string text = "[Configuration]\r\nGp2 path = C:\\GP2\\\r \nLastFile=a.kvt\rImpExp=1\r\n";
+    WorkingState read;
+    ReadConfigurationText(text, read);
+    EXPECT_EQ(read.Gp2Path, "C:\\GP2\\");
+    EXPECT_EQ(read.LastFile, "a.kvt");
+    EXPECT_EQ(Flags(read), "11111111111111");
+
+    WorkingState again;
+    ReadConfigurationText(ConfigurationText(text, read), again);
+    EXPECT_EQ(again.Gp2Path, read.Gp2Path);
+    EXPECT_EQ(again.LastFile, read.LastFile);
+    EXPECT_EQ(again.ImpExpSelection, read.ImpExpSelection);
+}
+
+TEST(ConfigurationFile, a_value_cut_to_its_capacity_loses_the_blanks_it_then_ends_in) {
+    const std::string path(78, 'p');
+    WorkingState read;
+    ReadConfigurationText("[Configuration]\r\nGp2 path=" + path + " \tz\r\n", read);
+    EXPECT_EQ(read.Gp2Path, path) << "not '" << path << " ', which the file could not hold";
+}
+
 TEST(ConfigurationFile, one_over_one_mebibyte_is_not_read_and_not_replaced) {
     testing::TempFolder folder;
     const std::string path = folder.File("kelvo.ini");
