@@ -120,7 +120,8 @@ int CommandImport(const Arguments& arguments, std::ostream&, std::ostream& err) 
     ParsedArguments parsed;
     if (const auto error = Parse(arguments, true, parsed)) return UsageError(reporter, *error);
     if (parsed.Positional.size() != 2) {
-        return UsageError(reporter, "import takes two arguments: GAMEDIR OUT [--from FILE] [--only GROUPS]");
+        return UsageError(reporter,
+                          "import takes two arguments: GAMEDIR OUT [--from FILE] [--only GROUPS]");
     }
     SettingsDocument doc{};
     WorkingState state;

@@ -29,7 +29,9 @@ inline constexpr std::uint8_t MaxCarNumber = 40;
 // Whether a car number has a record in the per-number tables (names in
 // f1gstate.sav and the old layout, grips in gp2.exe and the old layout,
 // the default driver performance): 1..40, so not 0 nor a number above 40.
-constexpr bool HasCarNumberRecord(std::uint8_t carNumber) { return carNumber != 0 && carNumber <= MaxCarNumber; }
+constexpr bool HasCarNumberRecord(std::uint8_t carNumber) {
+    return carNumber != 0 && carNumber <= MaxCarNumber;
+}
 
 using DriverName = ZText<24>;
 using TeamName = ZText<13>;
@@ -94,7 +96,8 @@ enum CarRealismBit : std::uint8_t {
 using LevelAids = std::array<std::uint8_t, AidCount>;
 constexpr LevelAids AidsOfMask(std::uint8_t mask) {
     LevelAids aids{};
-    for (std::size_t aid = 0; aid < AidCount; ++aid) aids[aid] = static_cast<std::uint8_t>((mask >> aid) & 1u);
+    for (std::size_t aid = 0; aid < AidCount; ++aid)
+        aids[aid] = static_cast<std::uint8_t>((mask >> aid) & 1u);
     return aids;
 }
 // Any value other than 0 counts as on.

@@ -51,7 +51,8 @@ constexpr std::size_t OptionParameterCount = 5;
 
 constexpr std::size_t LastCarJamNumber = HelmetsJamNumber;
 
-constexpr std::string_view OutOfMemoryLine = "Not enough memory: the steps not reported above were not done.";
+constexpr std::string_view OutOfMemoryLine =
+    "Not enough memory: the steps not reported above were not done.";
 
 struct Steps {
     bool OptionsFile = true;
@@ -168,7 +169,8 @@ ExporterEnvironment ProcessEnvironment() { return ExporterEnvironment{process::E
 
 namespace {
 
-int RunSteps(const std::vector<std::string>& parameters, std::ostream& out, const ExporterEnvironment& environment) {
+int RunSteps(const std::vector<std::string>& parameters, std::ostream& out,
+             const ExporterEnvironment& environment) {
     if (parameters.empty() || parameters[0].empty()) {
         for (const std::string_view line : UsageLines) PrintLine(out, line);
         return 0;
@@ -225,18 +227,21 @@ int RunSteps(const std::vector<std::string>& parameters, std::ostream& out, cons
 
     if (steps.OptionsFile) {
         const game::OptionsUpdate result = game::UpdateOptionsFile(*optionsPath, doc, state);
-        PrintLine(out, result == game::OptionsUpdate::Updated ? messages::OptionsFileUpdated : messages::OptionsFileCannotAccess);
+        PrintLine(out, result == game::OptionsUpdate::Updated ? messages::OptionsFileUpdated
+                                                              : messages::OptionsFileCannotAccess);
     }
 
     if (steps.Executable) {
         // Every failure, to open or to write, gets the one line the exporter
         // has for it: a failure is never reported as success. One after the
         // patching began may have left part of it done, and says so.
-        auto executable = files::RandomAccessFile::Open(*executablePath, files::RandomAccessFile::Mode::ReadWrite);
+        auto executable = files::RandomAccessFile::Open(*executablePath,
+                                                        files::RandomAccessFile::Mode::ReadWrite);
         if (!executable) {
             PrintLine(out, messages::ExecutableCannotAccess);
         } else {
-            const bool patched = game::PatchGameExecutable(*executable, doc, state, state.OffsetShift);
+            const bool patched =
+                game::PatchGameExecutable(*executable, doc, state, state.OffsetShift);
             if (executable->Close() && patched) {
                 PrintLine(out, messages::ExecutableUpdated);
             } else {
@@ -254,7 +259,8 @@ int RunSteps(const std::vector<std::string>& parameters, std::ostream& out, cons
 
 }  // namespace
 
-int RunExporter(const std::vector<std::string>& parameters, std::ostream& out, const ExporterEnvironment& environment) {
+int RunExporter(const std::vector<std::string>& parameters, std::ostream& out,
+                const ExporterEnvironment& environment) {
     try {
         return RunSteps(parameters, out, environment);
     } catch (const std::bad_alloc&) {

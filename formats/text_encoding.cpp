@@ -101,8 +101,10 @@ std::string FromUtf16(Bytes bytes, bool bigEndian) {
 
 std::string SettingsTextOfFile(std::span<const std::uint8_t> bytes) {
     if (StartsWith(bytes, Utf8Mark)) return WithLineFeeds(FromUtf8(bytes.subspan(Utf8Mark.size())));
-    if (StartsWith(bytes, Utf16LeMark)) return WithLineFeeds(FromUtf16(bytes.subspan(Utf16LeMark.size()), false));
-    if (StartsWith(bytes, Utf16BeMark)) return WithLineFeeds(FromUtf16(bytes.subspan(Utf16BeMark.size()), true));
+    if (StartsWith(bytes, Utf16LeMark))
+        return WithLineFeeds(FromUtf16(bytes.subspan(Utf16LeMark.size()), false));
+    if (StartsWith(bytes, Utf16BeMark))
+        return WithLineFeeds(FromUtf16(bytes.subspan(Utf16BeMark.size()), true));
     const std::string raw(bytes.begin(), bytes.end());
     return WithLineFeeds(raw);
 }

@@ -79,7 +79,8 @@ struct SingleKey {
     int Bit = 0;  // the bit of CarRealism, for RealismBit
 };
 
-constexpr SingleKey Key(const char* section, const char* name, KeyKind kind, std::int64_t readDefault) {
+constexpr SingleKey Key(const char* section, const char* name, KeyKind kind,
+                        std::int64_t readDefault) {
     return {section, name, name, kind, readDefault};
 }
 constexpr SingleKey RealismKey(const char* readName, const char* writeName, int bit) {
@@ -109,7 +110,8 @@ void ForEachSingleKey(Doc& doc, Visit&& visit) {
     visit(Key("Advanced", "Use HDD swap file", Flag, 1), doc.AdvancedOptions.UseHddSwap);
     visit(Key("Advanced", "Use BIOS for palette", Flag, 0), doc.AdvancedOptions.UseBiosPalette);
     visit(Key("Advanced", "Mouse speed in menus", Number, 1), doc.AdvancedOptions.MouseSpeed);
-    visit(Key("Advanced", "Disable joystick in menus", Flag, 1), doc.AdvancedOptions.DisableJoystick);
+    visit(Key("Advanced", "Disable joystick in menus", Flag, 1),
+          doc.AdvancedOptions.DisableJoystick);
     visit(Key("Advanced", "Menu delay time", Number, 2), doc.AdvancedOptions.MenuDelay);
     visit(Key("Advanced", "Fade speed", Number, 0), doc.AdvancedOptions.FadeSpeed);
     visit(Key("Music", "Music volume", Number, 80), doc.SoundVolumes.MusicVolume);
@@ -128,7 +130,8 @@ void ForEachSingleKey(Doc& doc, Visit&& visit) {
     visit(Key("Printer", "Printer type", Number, 0), doc.PrinterLinkOptions.PrinterType);
     visit(Key("Printer", "Printer port", Number, 0), doc.PrinterLinkOptions.PrinterPort);
     visit(Key("Printer", "Send at end of line", Flag, 1), doc.PrinterLinkOptions.SendAtEndOfLine);
-    visit(Key("Printer", "Send form feed after print", Flag, 0), doc.PrinterLinkOptions.SendFormFeed);
+    visit(Key("Printer", "Send form feed after print", Flag, 0),
+          doc.PrinterLinkOptions.SendFormFeed);
     visit(RealismKey("Suspension failure", "Suspension failure", 0), doc.CarRealism);
     visit(RealismKey("Loose wheel", "Loose wheel", 1), doc.CarRealism);
     visit(RealismKey("Puncture", "Puncture", 2), doc.CarRealism);
@@ -136,7 +139,8 @@ void ForEachSingleKey(Doc& doc, Visit&& visit) {
     visit(RealismKey("Transmission problem", "Transmission problem", 4), doc.CarRealism);
     // Read and written under two spellings; keys match regardless of case.
     visit(RealismKey("Oil or Water leaks", "Oil or water leaks", 5), doc.CarRealism);
-    visit(RealismKey("Throttle or breaking problem", "Throttle or breaking problem", 6), doc.CarRealism);
+    visit(RealismKey("Throttle or breaking problem", "Throttle or breaking problem", 6),
+          doc.CarRealism);
     visit(RealismKey("Electrical problem", "Electrical problem", 7), doc.CarRealism);
     visit(Key("Aditional options", "Speed limit", SpeedLimitMph, 50), doc.SpeedLimit);
     visit(Key("Aditional options", "No speed limit", Flag, 0), doc.NoSpeedLimit);
@@ -166,7 +170,8 @@ public:
         doc_.HelmetsBitmap.SetText(ValueOr(General, "Helmets", ""));
         for (std::size_t t = 0; t < TeamCount; ++t) ReadTeam(t);
         doc_.CarRealism = 0;  // the realism keys OR their bits into it
-        ForEachSingleKey(doc_, [this](const SingleKey& key, auto& field) { ReadSingle(key, field); });
+        ForEachSingleKey(doc_,
+                         [this](const SingleKey& key, auto& field) { ReadSingle(key, field); });
         for (std::size_t r = 0; r < RaceCount; ++r) {
             doc_.RaceLaps[r] = Wrapped<std::uint8_t>(Number(LapsSection, "Race" + std::to_string(r + 1), 100));
         }
@@ -179,7 +184,8 @@ public:
             for (std::size_t aid = 0; aid < AidCount; ++aid) doc_.DrivingAids[level][aid] = FlagItem(items[aid]);
         }
         for (std::size_t j = 0; j < AdditionalJamCount; ++j) {
-            doc_.AdditionalJamBitmaps[j].SetText(ValueOr(JamsSection, "Jam" + std::to_string(j + 1), ""));
+            doc_.AdditionalJamBitmaps[j].SetText(
+                ValueOr(JamsSection, "Jam" + std::to_string(j + 1), ""));
         }
     }
 
@@ -200,7 +206,8 @@ private:
         return ParseNumber(*value).value_or(fallback);
     }
 
-    std::vector<std::string> List(std::string_view section, std::string_view key, std::size_t count) {
+    std::vector<std::string> List(std::string_view section, std::string_view key,
+                                  std::size_t count) {
         return SplitCommaList(ValueOr(section, key, ""), count);
     }
 
@@ -280,7 +287,8 @@ public:
         Set(General, "Description", doc_.Description.Text());
         Set(General, "Helmets", doc_.HelmetsBitmap.Text());
         for (std::size_t t = 0; t < TeamCount; ++t) WriteTeam(t);
-        ForEachSingleKey(doc_, [this](const SingleKey& key, const auto& field) { WriteSingle(key, field); });
+        ForEachSingleKey(
+            doc_, [this](const SingleKey& key, const auto& field) { WriteSingle(key, field); });
         for (std::size_t r = 0; r < RaceCount; ++r) {
             Set(LapsSection, "Race" + std::to_string(r + 1), std::to_string(doc_.RaceLaps[r]));
         }

@@ -218,7 +218,8 @@ bool ReadPitCrewColors(const RandomAccessFile& file, SettingsDocument& doc, std:
 bool ReadDrivingAids(const RandomAccessFile& file, SettingsDocument& doc) {
     std::array<std::uint8_t, AidLevelCount> levels{};
     if (!file.ReadAt(DrivingAidsOffset, levels)) return false;
-    for (std::size_t level = 0; level < AidLevelCount; ++level) doc.DrivingAids[level] = AidsOfMask(levels[level]);
+    for (std::size_t level = 0; level < AidLevelCount; ++level)
+        doc.DrivingAids[level] = AidsOfMask(levels[level]);
     return true;
 }
 
@@ -342,7 +343,8 @@ bool WritePitCrewColors(RandomAccessFile& file, const SettingsDocument& doc, std
 
 bool WriteDrivingAids(RandomAccessFile& file, const SettingsDocument& doc) {
     std::array<std::uint8_t, AidLevelCount> levels{};
-    for (std::size_t level = 0; level < AidLevelCount; ++level) levels[level] = MaskOfAids(doc.DrivingAids[level]);
+    for (std::size_t level = 0; level < AidLevelCount; ++level)
+        levels[level] = MaskOfAids(doc.DrivingAids[level]);
     return file.WriteAt(DrivingAidsOffset, levels);
 }
 
@@ -415,7 +417,8 @@ std::optional<RandomAccessFile> OpenDetected(WorkingState& state, RandomAccessFi
 }  // namespace
 
 void ReadGameExecutable(SettingsDocument& doc, WorkingState& state, Reporter& reporter) {
-    auto file = OpenDetected(state, RandomAccessFile::Mode::Read, ExecutableMissingForReading, reporter);
+    auto file =
+        OpenDetected(state, RandomAccessFile::Mode::Read, ExecutableMissingForReading, reporter);
     if (!file) return;
     // Decoded into a copy, so that a file cut short under our feet leaves
     // the document as it was.
@@ -430,12 +433,13 @@ void ReadGameExecutable(SettingsDocument& doc, WorkingState& state, Reporter& re
 }
 
 void WriteGameExecutable(const SettingsDocument& doc, WorkingState& state, Reporter& reporter) {
-    auto file =
-        OpenDetected(state, RandomAccessFile::Mode::ReadWrite, ExecutableMissingForWriting, reporter);
+    auto file = OpenDetected(state, RandomAccessFile::Mode::ReadWrite, ExecutableMissingForWriting,
+                             reporter);
     if (!file) return;
     const bool patched = PatchGameExecutable(*file, doc, state, state.OffsetShift);
     const bool closed = file->Close();
-    if (!patched || !closed) reporter.Error(std::string(ExecutableCannotAccess) + "\r\n" + ExecutablePartlyUpdated);
+    if (!patched || !closed)
+        reporter.Error(std::string(ExecutableCannotAccess) + "\r\n" + ExecutablePartlyUpdated);
 }
 
 bool PatchGameExecutable(files::RandomAccessFile& file, const SettingsDocument& doc,

@@ -31,9 +31,9 @@ void StoreChecksum(std::span<std::uint8_t> image) {
     bytes::WriteLe16(trailer, TrailerRotateAt, checksum.Rotate);
 }
 
-
 options_image::Groups SelectedGroups(const WorkingState& selection) {
-    return {GroupSelected(selection, ImpExpItem::SavStandardOptions), GroupSelected(selection, ImpExpItem::SavNames),
+    return {GroupSelected(selection, ImpExpItem::SavStandardOptions),
+            GroupSelected(selection, ImpExpItem::SavNames),
             GroupSelected(selection, ImpExpItem::SavCockpitColors)};
 }
 
@@ -57,11 +57,13 @@ Checksum StoredChecksum(std::span<const std::uint8_t> data) {
     return {bytes::ReadLe16(trailer, TrailerSumAt), bytes::ReadLe16(trailer, TrailerRotateAt)};
 }
 
-void DecodeOptionsImage(std::span<const std::uint8_t> image, SettingsDocument& doc, const WorkingState& selection) {
+void DecodeOptionsImage(std::span<const std::uint8_t> image, SettingsDocument& doc,
+                        const WorkingState& selection) {
     options_image::Decode(image, doc, SelectedGroups(selection));
 }
 
-void EncodeOptionsImage(std::span<std::uint8_t> image, const SettingsDocument& doc, const WorkingState& selection) {
+void EncodeOptionsImage(std::span<std::uint8_t> image, const SettingsDocument& doc,
+                        const WorkingState& selection) {
     if (image.size() < OptionsFileSize) return;
     const auto file = image.first(OptionsFileSize);
     options_image::Encode(file, doc, SelectedGroups(selection));

@@ -118,7 +118,8 @@ std::string TemporaryPattern(const std::string& path) {
 bool IsTemporaryNameOf(std::string_view entry, std::string_view stem) {
     const std::size_t randomPart = TemporarySuffix.size() - 1;
     return entry.size() == TemporaryPrefix.size() + stem.size() + 1 + randomPart &&
-           entry.starts_with(TemporaryPrefix) && entry.substr(TemporaryPrefix.size(), stem.size()) == stem &&
+           entry.starts_with(TemporaryPrefix) &&
+           entry.substr(TemporaryPrefix.size(), stem.size()) == stem &&
            entry[TemporaryPrefix.size() + stem.size()] == '.';
 }
 
@@ -147,7 +148,8 @@ void RemoveAbandonedTemporaries(int folder, const std::string& path, const std::
     const std::string_view ownName = paths::NativeFileNamePart(own);
     while (const dirent* entry = ::readdir(entries)) {
         const std::string_view name = entry->d_name;
-        if (name != ownName && IsTemporaryNameOf(name, stem)) RemoveIfAbandoned(folder, entry->d_name);
+        if (name != ownName && IsTemporaryNameOf(name, stem))
+            RemoveIfAbandoned(folder, entry->d_name);
     }
     ::closedir(entries);
 }
@@ -212,7 +214,8 @@ bool FlushFolder(int folder) {
     return errno == EINVAL || errno == ENOTSUP || errno == ENOSYS || errno == EROFS;
 }
 
-ReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes, std::optional<std::size_t> limit) {
+ReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes,
+                           std::optional<std::size_t> limit) {
     ReadResult result;
     // Without O_NONBLOCK, opening a named pipe waits for a writer; what is
     // not a regular file is refused before anything is read from it.
@@ -280,7 +283,8 @@ WriteResult WriteFileAtomically(const std::string& path, std::span<const std::ui
 
     // Without read access to the folder the write still works, only without
     // the clean-up and the folder flush.
-    const FileDescriptor folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor folder(
+        ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     TemporaryFile temporary(target, folder.Get());
     if (temporary.Get() < 0) return fail(temporary.CreationError());
 
@@ -289,7 +293,8 @@ WriteResult WriteFileAtomically(const std::string& path, std::span<const std::ui
     // The new file takes the old one's owner where the system lets us (a
     // privileged user replacing someone else's file); otherwise it is ours.
     if (replacing && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())) {
-        [[maybe_unused]] const int ignored = ::fchown(temporary.Get(), existing.st_uid, existing.st_gid);
+        [[maybe_unused]] const int ignored =
+            ::fchown(temporary.Get(), existing.st_uid, existing.st_gid);
     }
     const mode_t mode = replacing ? (existing.st_mode & 07777) : 0666 & ~CurrentUmask();
     if (::fchmod(temporary.Get(), mode) != 0) return fail(errno);

@@ -35,7 +35,8 @@ std::optional<int> RunAndWait(const std::string& program, const std::vector<std:
     ::posix_spawnattr_setsigdefault(&attributes, &defaults);
     ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
-    const int spawned = ::posix_spawnp(&child, program.c_str(), nullptr, &attributes, argv.data(), environ);
+    const int spawned =
+        ::posix_spawnp(&child, program.c_str(), nullptr, &attributes, argv.data(), environ);
     ::posix_spawnattr_destroy(&attributes);
     if (spawned != 0) return std::nullopt;
     int status = 0;

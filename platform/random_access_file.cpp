@@ -36,7 +36,9 @@ std::optional<RandomAccessFile> RandomAccessFile::Open(const std::string& path, 
 }
 
 RandomAccessFile::RandomAccessFile(RandomAccessFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), size_(other.size_), written_(std::exchange(other.written_, false)) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      size_(other.size_),
+      written_(std::exchange(other.written_, false)) {}
 
 RandomAccessFile& RandomAccessFile::operator=(RandomAccessFile&& other) noexcept {
     if (this != &other) {

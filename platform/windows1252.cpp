@@ -20,13 +20,15 @@ constexpr char32_t RangeEnd = 0xA0;
 }  // namespace
 
 char32_t CodePointOfWindows1252(std::uint8_t byte) {
-    return byte >= RangeStart && byte < RangeEnd ? HighControlRange[byte - RangeStart] : char32_t{byte};
+    return byte >= RangeStart && byte < RangeEnd ? HighControlRange[byte - RangeStart]
+                                                 : char32_t{byte};
 }
 
 std::optional<std::uint8_t> Windows1252OfCodePoint(char32_t codePoint) {
     const auto found = std::find(HighControlRange.begin(), HighControlRange.end(), codePoint);
     if (found != HighControlRange.end()) {
-        return static_cast<std::uint8_t>(RangeStart + static_cast<char32_t>(found - HighControlRange.begin()));
+        return static_cast<std::uint8_t>(RangeStart +
+                                         static_cast<char32_t>(found - HighControlRange.begin()));
     }
     if (codePoint < 0x100 && (codePoint < RangeStart || codePoint >= RangeEnd)) {
         return static_cast<std::uint8_t>(codePoint);

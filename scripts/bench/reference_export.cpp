@@ -27,86 +27,26 @@ struct Access {
 
 // After the version name and the settings file: the patches of one export.
 const Access Patches[] = {
-    {true, 2, 0x138844},
-    {true, 4, 0x91BDB},
-    {true, 2, 0x12EF78},
-    {true, 2, 0x12EF7A},
-    {true, 2, 0x12EF7C},
-    {true, 2, 0xFB59A},
-    {true, 2, 0x1076AA},
-    {true, 2, 0xA5A98},
-    {true, 2, 0xA5A9F},
-    {true, 2, 0x1390C8},
-    {true, 2, 0x1390CC},
-    {true, 1, 0x1DC867},
-    {true, 5, 0xA5B0D},
-    {true, 1, 0xE4F02},
-    {true, 16, 0x1DC868},
-    {true, 1, 0x1DD02F},
-    {true, 1, 0x1DD036},
-    {true, 1, 0x1DD03D},
-    {true, 1, 0x1DD044},
-    {true, 1, 0x1DD04B},
-    {true, 1, 0x1DD052},
-    {true, 1, 0x1DD059},
-    {true, 1, 0x1DD060},
-    {true, 1, 0x1DD067},
-    {true, 1, 0x1DD06E},
-    {true, 1, 0x1DD075},
-    {true, 1, 0x1DD07C},
-    {true, 1, 0x1DD083},
-    {true, 1, 0x1DD08A},
-    {true, 1, 0x1DD091},
-    {true, 1, 0x1DD098},
-    {true, 14, 0x1DD12F},
-    {true, 16, 0x1E658C},
-    {true, 16, 0x1E659C},
-    {true, 16, 0x1E65AC},
-    {true, 16, 0x1E65BC},
-    {true, 16, 0x1E65CC},
-    {true, 16, 0x1E65DC},
-    {true, 16, 0x1E65EC},
-    {true, 16, 0x1E65FC},
-    {true, 16, 0x1E660C},
-    {true, 16, 0x1E661C},
-    {true, 16, 0x1E662C},
-    {true, 16, 0x1E663C},
-    {true, 16, 0x1E664C},
-    {true, 16, 0x1E665C},
-    {true, 5, 0x12AF14},
-    {true, 28, 0x1D7814},
-    {true, 28, 0x1D77EC},
-    {true, 28, 0x1D797C},
-    {true, 160, 0x1D783C},
-    {false, 160, 0x1D78DC},
-    {true, 160, 0x1D78DC},
-    {true, 1, 0x12E5B3},
-    {true, 1, 0x12E5E8},
-    {true, 1, 0x12E5B7},
-    {true, 1, 0x12E5EC},
-    {true, 1, 0x12E5BB},
-    {true, 1, 0x12E5F0},
-    {true, 1, 0x12E5BF},
-    {true, 1, 0x12E5F4},
-    {true, 1, 0x12E5C3},
-    {true, 1, 0x12E5F8},
-    {true, 1, 0x12E5C7},
-    {true, 1, 0x12E5FC},
-    {true, 1, 0x12E5CB},
-    {true, 1, 0x12E600},
-    {true, 1, 0x12E5CF},
-    {true, 1, 0x12E604},
-    {true, 1, 0x12E5D3},
-    {true, 1, 0x12E608},
-    {true, 1, 0x12E5D7},
-    {true, 1, 0x12E60C},
-    {true, 1, 0x12E5DB},
-    {true, 1, 0x12E610},
-    {true, 1, 0x12E5DF},
-    {true, 1, 0x12E614},
-    {true, 1, 0x12E5E3},
-    {true, 1, 0x12E618},
-    {true, 1, 0x12E5E7},
+    {true, 2, 0x138844},   {true, 4, 0x91BDB},   {true, 2, 0x12EF78},   {true, 2, 0x12EF7A},
+    {true, 2, 0x12EF7C},   {true, 2, 0xFB59A},   {true, 2, 0x1076AA},   {true, 2, 0xA5A98},
+    {true, 2, 0xA5A9F},    {true, 2, 0x1390C8},  {true, 2, 0x1390CC},   {true, 1, 0x1DC867},
+    {true, 5, 0xA5B0D},    {true, 1, 0xE4F02},   {true, 16, 0x1DC868},  {true, 1, 0x1DD02F},
+    {true, 1, 0x1DD036},   {true, 1, 0x1DD03D},  {true, 1, 0x1DD044},   {true, 1, 0x1DD04B},
+    {true, 1, 0x1DD052},   {true, 1, 0x1DD059},  {true, 1, 0x1DD060},   {true, 1, 0x1DD067},
+    {true, 1, 0x1DD06E},   {true, 1, 0x1DD075},  {true, 1, 0x1DD07C},   {true, 1, 0x1DD083},
+    {true, 1, 0x1DD08A},   {true, 1, 0x1DD091},  {true, 1, 0x1DD098},   {true, 14, 0x1DD12F},
+    {true, 16, 0x1E658C},  {true, 16, 0x1E659C}, {true, 16, 0x1E65AC},  {true, 16, 0x1E65BC},
+    {true, 16, 0x1E65CC},  {true, 16, 0x1E65DC}, {true, 16, 0x1E65EC},  {true, 16, 0x1E65FC},
+    {true, 16, 0x1E660C},  {true, 16, 0x1E661C}, {true, 16, 0x1E662C},  {true, 16, 0x1E663C},
+    {true, 16, 0x1E664C},  {true, 16, 0x1E665C}, {true, 5, 0x12AF14},   {true, 28, 0x1D7814},
+    {true, 28, 0x1D77EC},  {true, 28, 0x1D797C}, {true, 160, 0x1D783C}, {false, 160, 0x1D78DC},
+    {true, 160, 0x1D78DC}, {true, 1, 0x12E5B3},  {true, 1, 0x12E5E8},   {true, 1, 0x12E5B7},
+    {true, 1, 0x12E5EC},   {true, 1, 0x12E5BB},  {true, 1, 0x12E5F0},   {true, 1, 0x12E5BF},
+    {true, 1, 0x12E5F4},   {true, 1, 0x12E5C3},  {true, 1, 0x12E5F8},   {true, 1, 0x12E5C7},
+    {true, 1, 0x12E5FC},   {true, 1, 0x12E5CB},  {true, 1, 0x12E600},   {true, 1, 0x12E5CF},
+    {true, 1, 0x12E604},   {true, 1, 0x12E5D3},  {true, 1, 0x12E608},   {true, 1, 0x12E5D7},
+    {true, 1, 0x12E60C},   {true, 1, 0x12E5DB},  {true, 1, 0x12E610},   {true, 1, 0x12E5DF},
+    {true, 1, 0x12E614},   {true, 1, 0x12E5E3},  {true, 1, 0x12E618},   {true, 1, 0x12E5E7},
     {true, 1, 0x12E61C},
 };
 
@@ -137,7 +77,8 @@ bool ReadSettings(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Fail("open settings");
     std::vector<char> image(SettingsSize);
-    const bool ok = ReadAt(fd, image.data(), SignatureSize, 0) && ReadAt(fd, image.data(), SettingsSize, 0);
+    const bool ok =
+        ReadAt(fd, image.data(), SignatureSize, 0) && ReadAt(fd, image.data(), SettingsSize, 0);
     ::close(fd);
     return ok || Fail("read settings");
 }
@@ -148,13 +89,15 @@ bool ReplaceOptionsFile(const std::string& game) {
     if (in < 0) return Fail("open f1gstate.sav");
     std::vector<char> bytes;
     char chunk[65536];
-    for (ssize_t n; (n = ::read(in, chunk, sizeof chunk)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+    for (ssize_t n; (n = ::read(in, chunk, sizeof chunk)) > 0;)
+        bytes.insert(bytes.end(), chunk, chunk + n);
     ::close(in);
     std::string temporary = game + "/.reference-f1gstate.sav.XXXXXX";
     const int out = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (out < 0) return Fail("mkstemp");
-    const bool written = ::write(out, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-                         ::fsync(out) == 0 && ::rename(temporary.c_str(), path.c_str()) == 0;
+    const bool written =
+        ::write(out, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+        ::fsync(out) == 0 && ::rename(temporary.c_str(), path.c_str()) == 0;
     ::close(out);
     if (!written) return Fail("write f1gstate.sav");
     const int folder = ::open(game.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

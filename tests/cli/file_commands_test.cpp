@@ -142,7 +142,8 @@ TEST(CliConvert, writes_an_output_whose_name_holds_colons_and_backslashes) {
         SettingsDocument read{};
         EXPECT_TRUE(formats::LoadSettingsFile(folder.File(name), read).Ok()) << name;
     }
-    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"a.kvt", "c:\\seasons\\1994.kvt", "season:1994.kvd"}));
+    EXPECT_EQ(folder.Entries(),
+              (std::vector<std::string>{"a.kvt", "c:\\seasons\\1994.kvt", "season:1994.kvd"}));
 }
 
 TEST(Cli, AnswersHelpVersionAndWrongUsage) {

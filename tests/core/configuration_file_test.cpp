@@ -92,7 +92,8 @@ TEST(WriteConfiguration, KeepsWhatElseTheFileHolds) {
 }
 
 TEST(ConfigurationFile, a_lone_cr_ends_a_line_so_that_every_value_is_written_back_as_it_was_read) {
-    const std::string text = "[Configuration]\r\nGp2 path = C:\\GP2\\\r \nLastFile=a.kvt\rImpExp=1\r\n";
+    const std::string text =
+        "[Configuration]\r\nGp2 path = C:\\GP2\\\r \nLastFile=a.kvt\rImpExp=1\r\n";
     WorkingState read;
     ReadConfigurationText(text, read);
     EXPECT_EQ(read.Gp2Path, "C:\\GP2\\");

@@ -37,7 +37,8 @@ TEST(PrepareProcess, opens_closed_standard_descriptors_so_that_no_file_takes_the
         ::close(2);
         process::PrepareProcess();
         const int fd = ::open("/dev/null", O_RDONLY);
-        const bool streamsOpen = ::fcntl(0, F_GETFD) != -1 && ::fcntl(1, F_GETFD) != -1 && ::fcntl(2, F_GETFD) != -1;
+        const bool streamsOpen =
+            ::fcntl(0, F_GETFD) != -1 && ::fcntl(1, F_GETFD) != -1 && ::fcntl(2, F_GETFD) != -1;
         ::_exit(fd > 2 && streamsOpen ? 0 : 1);
     }
     int status = 0;
@@ -46,7 +47,8 @@ TEST(PrepareProcess, opens_closed_standard_descriptors_so_that_no_file_takes_the
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-TEST(WriteFileAtomically, removes_abandoned_temporary_files_of_its_target_but_not_one_a_writer_holds) {
+TEST(WriteFileAtomically,
+     removes_abandoned_temporary_files_of_its_target_but_not_one_a_writer_holds) {
     testing::TempFolder folder;
     const std::string target = folder.File("season.kvd");
     testing::WriteBytes(folder.File(".kelvo-season.kvd.Ab12Cd"), "killed writer");
@@ -60,17 +62,20 @@ TEST(WriteFileAtomically, removes_abandoned_temporary_files_of_its_target_but_no
     ASSERT_TRUE(files::WriteFileAtomically(target, AsBytes("new")).Ok);
     ::close(held);
 
-    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{".kelvo-other.kvd.Ij56Kl", ".kelvo-season.kvd.Ef34Gh",
-                                                          ".kelvo-season.kvd.toolong", "season.kvd"}));
+    EXPECT_EQ(folder.Entries(),
+              (std::vector<std::string>{".kelvo-other.kvd.Ij56Kl", ".kelvo-season.kvd.Ef34Gh",
+                                        ".kelvo-season.kvd.toolong", "season.kvd"}));
     EXPECT_EQ(testing::ReadBytes(target), "new");
 }
 
-TEST(WriteFileAtomically, a_folder_another_program_keeps_locked_delays_the_write_but_does_not_stop_it) {
+TEST(WriteFileAtomically,
+     a_folder_another_program_keeps_locked_delays_the_write_but_does_not_stop_it) {
     testing::TempFolder folder;
     const int held = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    const files::WriteResult result = files::WriteFileAtomically(folder.File("season.kvd"), AsBytes("new"));
+    const files::WriteResult result =
+        files::WriteFileAtomically(folder.File("season.kvd"), AsBytes("new"));
     ::close(held);
     ASSERT_TRUE(result.Ok) << result.Error;
     EXPECT_EQ(testing::ReadBytes(folder.File("season.kvd")), "new");
@@ -95,7 +100,8 @@ TEST(WriteFileAtomically, a_symbolic_link_stays_a_link_and_the_file_it_leads_to_
         ASSERT_EQ(::chmod(file.c_str(), 0604), 0);
         for (const auto& [link, to] : c.Links) fs::create_symlink(to, folder.File(link));
 
-        ASSERT_TRUE(files::WriteFileAtomically(folder.File("link.sav"), AsBytes("new")).Ok) << c.Name;
+        ASSERT_TRUE(files::WriteFileAtomically(folder.File("link.sav"), AsBytes("new")).Ok)
+            << c.Name;
 
         for (const auto& [link, to] : c.Links) {
             EXPECT_TRUE(fs::is_symlink(folder.File(link))) << c.Name;
@@ -121,7 +127,8 @@ TEST(WriteFileAtomically, a_link_that_leads_nowhere_yet_gets_its_file_created) {
 TEST(WriteFileAtomically, colons_and_backslashes_are_ordinary_characters_of_a_name) {
     testing::TempFolder folder;
     fs::create_directory(folder.File("c:\\seasons"));
-    for (const std::string& name : {folder.File("season:1994.kvd"), folder.File("c:\\seasons/a\\b.kvd")}) {
+    for (const std::string& name :
+         {folder.File("season:1994.kvd"), folder.File("c:\\seasons/a\\b.kvd")}) {
         const files::WriteResult result = files::WriteFileAtomically(name, AsBytes("whole"));
         ASSERT_TRUE(result.Ok) << name << ": " << result.Error;
         EXPECT_EQ(testing::ReadBytes(name), "whole") << name;

@@ -2,13 +2,14 @@
 // UTF-8 and UTF-16 in both orders, every kind of line end, and files that
 // hold no settings at all.
 
+#include "formats/text_encoding.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "formats/settings_file.h"
-#include "formats/text_encoding.h"
 #include "formats/text_settings_file.h"
 #include "test_documents.h"
 
@@ -17,7 +18,8 @@ namespace {
 
 // Windows-1252: "Müller" with u-umlaut FC, the euro sign 80.
 const std::string Original =
-    "[General]\r\nDescription=Gr\xFC\xDF" "e \x80 5\r\n[Team1]\r\nName=M\xFCller,Renault,1\r\n"
+    "[General]\r\nDescription=Gr\xFC\xDF"
+    "e \x80 5\r\n[Team1]\r\nName=M\xFCller,Renault,1\r\n"
     "[Race]\r\nRace length=7\r\n";
 
 std::string Utf8Of(const std::string& windows1252) {
@@ -49,7 +51,8 @@ std::string Utf16Of(const std::string& windows1252, bool bigEndian) {
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
     return text;
@@ -68,7 +71,9 @@ TEST(TextFromOtherEditors, every_mark_and_line_end_reads_like_the_windows_1252_o
     const SettingsDocument expected = LoadedFrom(Original, ok);
     ASSERT_TRUE(ok);
     ASSERT_EQ(expected.TeamNames[0].Text(), "M\xFCller");
-    ASSERT_EQ(expected.Description.Text(), "Gr\xFC\xDF" "e \x80 5");
+    ASSERT_EQ(expected.Description.Text(),
+              "Gr\xFC\xDF"
+              "e \x80 5");
     ASSERT_EQ(expected.RaceLength, 7);
 
     const std::pair<const char*, std::string> cases[] = {
@@ -94,20 +99,43 @@ TEST(TextFromOtherEditors, a_character_without_a_windows_1252_form_becomes_a_que
         const char* Text;
     };
     const Case cases[] = {
-        {"snowman in UTF-8", "\xEF\xBB\xBF" "a\xE2\x98\x83z", "a?z"},
-        {"UTF-8 sequence cut short", "\xEF\xBB\xBF" "a\xC3z", "a?z"},
-        {"overlong UTF-8, a '?' per byte", "\xEF\xBB\xBF" "a\xC0\xAFz", "a??z"},
-        {"snowman in UTF-16 LE", std::string("\xFF\xFE" "a\0\x03\x26z\0", 8), "a?z"},
-        {"emoji as a surrogate pair in UTF-16 BE", std::string("\xFE\xFF\0a\xD8\x3D\xDE\x00\0z", 10), "a?z"},
-        {"lone surrogate in UTF-16 LE", std::string("\xFF\xFE" "a\0\x00\xDCz\0", 8), "a?z"},
-        {"odd byte at the end of UTF-16 LE", std::string("\xFF\xFE" "a\0z", 5), "a?"},
+        {"snowman in UTF-8",
+         "\xEF\xBB\xBF"
+         "a\xE2\x98\x83z",
+         "a?z"},
+        {"UTF-8 sequence cut short",
+         "\xEF\xBB\xBF"
+         "a\xC3z",
+         "a?z"},
+        {"overlong UTF-8, a '?' per byte",
+         "\xEF\xBB\xBF"
+         "a\xC0\xAFz",
+         "a??z"},
+        {"snowman in UTF-16 LE",
+         std::string("\xFF\xFE"
+                     "a\0\x03\x26z\0",
+                     8),
+         "a?z"},
+        {"emoji as a surrogate pair in UTF-16 BE",
+         std::string("\xFE\xFF\0a\xD8\x3D\xDE\x00\0z", 10), "a?z"},
+        {"lone surrogate in UTF-16 LE",
+         std::string("\xFF\xFE"
+                     "a\0\x00\xDCz\0",
+                     8),
+         "a?z"},
+        {"odd byte at the end of UTF-16 LE",
+         std::string("\xFF\xFE"
+                     "a\0z",
+                     5),
+         "a?"},
     };
     for (const Case& c : cases) {
         const std::vector<std::uint8_t> raw(c.Bytes.begin(), c.Bytes.end());
         EXPECT_EQ(SettingsTextOfFile(raw), c.Text) << c.Name;
     }
     const std::string bytes = "no mark: \xC3\xA9\r";
-    EXPECT_EQ(SettingsTextOfFile(std::vector<std::uint8_t>(bytes.begin(), bytes.end())), "no mark: \xC3\xA9\n")
+    EXPECT_EQ(SettingsTextOfFile(std::vector<std::uint8_t>(bytes.begin(), bytes.end())),
+              "no mark: \xC3\xA9\n")
         << "without a mark the bytes are Windows-1252 as they are";
 }
 

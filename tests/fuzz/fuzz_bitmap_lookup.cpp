@@ -47,11 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t split = input.find('\0');
     const std::string path(input.substr(0, split));
-    const std::string startFolder(split == std::string_view::npos ? std::string_view{} : input.substr(split + 1));
+    const std::string startFolder(split == std::string_view::npos ? std::string_view{}
+                                                                  : input.substr(split + 1));
 
     const auto found = kelvo::exporter::FindBitmap(path, startFolder);
     if (found && !kelvo::files::IsRegularFile(*found)) std::abort();
-    if (found && *found != path && (found->size() < path.size() || !found->ends_with(path))) std::abort();
+    if (found && *found != path && (found->size() < path.size() || !found->ends_with(path)))
+        std::abort();
     if (path == "car1.bmp" && found != path) std::abort();
     return 0;
 }

@@ -11,7 +11,8 @@
 namespace {
 
 bool SameConfiguration(const kelvo::WorkingState& a, const kelvo::WorkingState& b) {
-    return a.LastFile == b.LastFile && a.Gp2Path == b.Gp2Path && a.ImpExpSelection == b.ImpExpSelection;
+    return a.LastFile == b.LastFile && a.Gp2Path == b.Gp2Path &&
+           a.ImpExpSelection == b.ImpExpSelection;
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ TEST(OutOfMemory, the_cli_says_so_at_every_allocation_and_leaves_the_old_output_
         std::ostringstream err = PreparedStream();
         int code = -1;
         WithAllocationFailing(failing, [&] { code = cli::RunCli(arguments, out, err); });
-        ASSERT_EQ(folder.Entries(), (std::vector<std::string>{"in.kvt", "out.kvd"})) << "allocation " << failing;
+        ASSERT_EQ(folder.Entries(), (std::vector<std::string>{"in.kvt", "out.kvd"}))
+            << "allocation " << failing;
         if (code == 0) {
             // A failure the standard library overcame on its own.
             ASSERT_EQ(ReadWholeFile(output), expected) << "allocation " << failing;
@@ -111,7 +112,8 @@ TEST(OutOfMemory, the_cli_says_so_at_every_allocation_and_leaves_the_old_output_
     EXPECT_GT(outOfMemory, 0) << allocations << " allocations";
 }
 
-TEST(OutOfMemory, the_exporter_says_so_at_every_allocation_and_writes_each_file_whole_or_not_at_all) {
+TEST(OutOfMemory,
+     the_exporter_says_so_at_every_allocation_and_writes_each_file_whole_or_not_at_all) {
     TempFolder game;
     TempFolder work;
     const std::string settings = work.File("season.kvd");
@@ -128,7 +130,8 @@ TEST(OutOfMemory, the_exporter_says_so_at_every_allocation_and_writes_each_file_
     const Bytes newSav = ReadWholeFile(game.File("f1gstate.sav"));
     const std::string wholeOutput = whole.str();
 
-    const std::string memoryLine = "Not enough memory: the steps not reported above were not done.\n";
+    const std::string memoryLine =
+        "Not enough memory: the steps not reported above were not done.\n";
     const long allocations = AllocationsOf([&] {
         makeGame();
         std::ostringstream out = PreparedStream();
@@ -141,7 +144,8 @@ TEST(OutOfMemory, the_exporter_says_so_at_every_allocation_and_writes_each_file_
         int code = -1;
         WithAllocationFailing(failing, [&] { code = exporter::RunExporter(parameters, out, {}); });
         ASSERT_EQ(code, 0);
-        ASSERT_EQ(game.Entries(), (std::vector<std::string>{"f1gstate.sav", "gp2.exe"})) << "allocation " << failing;
+        ASSERT_EQ(game.Entries(), (std::vector<std::string>{"f1gstate.sav", "gp2.exe"}))
+            << "allocation " << failing;
         const Bytes sav = ReadWholeFile(game.File("f1gstate.sav"));
         ASSERT_TRUE(sav == oldSav || sav == newSav) << "allocation " << failing;
         if (out.str() == wholeOutput) {
@@ -154,8 +158,10 @@ TEST(OutOfMemory, the_exporter_says_so_at_every_allocation_and_writes_each_file_
         // that says why it stopped.
         const std::string text = out.str();
         ASSERT_GE(text.size(), memoryLine.size()) << "allocation " << failing << ": " << text;
-        ASSERT_EQ(text.substr(text.size() - memoryLine.size()), memoryLine) << "allocation " << failing;
-        ASSERT_EQ(wholeOutput.rfind(text.substr(0, text.size() - memoryLine.size()), 0), 0u) << text;
+        ASSERT_EQ(text.substr(text.size() - memoryLine.size()), memoryLine)
+            << "allocation " << failing;
+        ASSERT_EQ(wholeOutput.rfind(text.substr(0, text.size() - memoryLine.size()), 0), 0u)
+            << text;
         const bool savReported = text.find("f1gstate.sav updated.") != std::string::npos;
         ASSERT_EQ(sav == newSav, savReported) << "allocation " << failing;
     }

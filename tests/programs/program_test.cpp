@@ -21,8 +21,10 @@ using testing::RunChild;
 
 constexpr const char* CliProgram = KELVO_CLI_PROGRAM;
 constexpr const char* ExporterProgram = KELVOEXP_PROGRAM;
-constexpr const char* CliOutputError = "kelvo-cli: write error on standard output: No space left on device\n";
-constexpr const char* ExporterOutputError = "kelvoexp: write error on standard output: No space left on device\n";
+constexpr const char* CliOutputError =
+    "kelvo-cli: write error on standard output: No space left on device\n";
+constexpr const char* ExporterOutputError =
+    "kelvoexp: write error on standard output: No space left on device\n";
 // Beyond the first of the patch map's locations and below the last: the
 // patch of gp2.exe begins and then fails.
 constexpr std::uint64_t LimitInsideThePatchMap = 0x140000;
@@ -71,15 +73,18 @@ TEST_F(Programs, no_file_the_exporter_opens_takes_a_closed_standard_descriptor) 
     ChildConditions conditions;
     conditions.ClosedDescriptors = {0, 1, 2};
     conditions.Folder = work.Path();
-    const ChildResult run = RunChild({ExporterProgram, settings, game.Path(), "/NoCarJam", "/NoOtherJam"}, conditions);
+    const ChildResult run =
+        RunChild({ExporterProgram, settings, game.Path(), "/NoCarJam", "/NoOtherJam"}, conditions);
     EXPECT_EQ(run.ExitCode, 0);
 
     // The same export with every descriptor open gives the same files.
     const Bytes sav = ReadWholeFile(Sav());
     const Bytes exe = ReadWholeFile(Exe());
     MakeGame();
-    const ChildResult open = RunChild({ExporterProgram, settings, game.Path(), "/NoCarJam", "/NoOtherJam"});
-    EXPECT_EQ(open.Out, "Version: US English Version 1.0b\nf1gstate.sav updated.\ngp2.exe updated.\n");
+    const ChildResult open =
+        RunChild({ExporterProgram, settings, game.Path(), "/NoCarJam", "/NoOtherJam"});
+    EXPECT_EQ(open.Out,
+              "Version: US English Version 1.0b\nf1gstate.sav updated.\ngp2.exe updated.\n");
     EXPECT_EQ(ReadWholeFile(Sav()), sav);
     EXPECT_EQ(ReadWholeFile(Exe()), exe);
 }
@@ -134,7 +139,9 @@ TEST_F(Programs, an_interrupted_patch_of_the_executable_says_that_exporting_agai
     const ChildResult cli = RunChild({CliProgram, "export", settings, game.Path()}, limited);
     EXPECT_TRUE(cli.Exited) << "killed by signal " << cli.Signal;
     EXPECT_EQ(cli.ExitCode, 1);
-    EXPECT_EQ(cli.Err, "Cannot access gp2.exe.\ngp2.exe may be partly updated: exporting again repairs it.\n");
+    EXPECT_EQ(
+        cli.Err,
+        "Cannot access gp2.exe.\ngp2.exe may be partly updated: exporting again repairs it.\n");
 
     MakeGame();
     limited.Folder = work.Path();

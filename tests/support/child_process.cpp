@@ -24,8 +24,8 @@ std::string ReadBack(std::FILE* file) {
 }
 
 // In the child between fork and exec: only system calls, no allocation.
-[[noreturn]] void BecomeProgram(char* const* argv, const ChildConditions& conditions, int outFd, int errFd,
-                                int fileFd) {
+[[noreturn]] void BecomeProgram(char* const* argv, const ChildConditions& conditions, int outFd,
+                                int errFd, int fileFd) {
     if (conditions.FileSizeLimit) {
         const rlimit limit{*conditions.FileSizeLimit, *conditions.FileSizeLimit};
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
@@ -49,7 +49,8 @@ std::string ReadBack(std::FILE* file) {
 ChildResult RunChild(const std::vector<std::string>& argv, const ChildConditions& conditions) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    if (out == nullptr || err == nullptr) throw std::runtime_error("no temporary file for the child's output");
+    if (out == nullptr || err == nullptr)
+        throw std::runtime_error("no temporary file for the child's output");
     int fileFd = -1;
     if (!conditions.StandardOutputFile.empty()) {
         fileFd = ::open(conditions.StandardOutputFile.c_str(), O_WRONLY | O_CLOEXEC);
@@ -63,7 +64,8 @@ ChildResult RunChild(const std::vector<std::string>& argv, const ChildConditions
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child < 0) throw std::runtime_error("fork failed");
-    if (child == 0) BecomeProgram(pointers.data(), conditions, ::fileno(out), ::fileno(err), fileFd);
+    if (child == 0)
+        BecomeProgram(pointers.data(), conditions, ::fileno(out), ::fileno(err), fileFd);
     if (fileFd >= 0) ::close(fileFd);
 
     int status = 0;

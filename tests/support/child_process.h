@@ -11,10 +11,10 @@
 namespace kelvo::testing {
 
 struct ChildConditions {
-    std::vector<int> ClosedDescriptors;     // of 0, 1, 2
-    std::string StandardOutputFile;         // empty: captured into Out
+    std::vector<int> ClosedDescriptors;          // of 0, 1, 2
+    std::string StandardOutputFile;              // empty: captured into Out
     std::optional<std::uint64_t> FileSizeLimit;  // RLIMIT_FSIZE in bytes
-    std::string Folder;                     // empty: the test's own
+    std::string Folder;                          // empty: the test's own
 };
 
 struct ChildResult {
