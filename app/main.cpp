@@ -8,6 +8,7 @@
 #include "app/main_form.h"
 #include "app/program_icon.h"
 #include "app/startup.h"
+#include "platform/process.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ constexpr const char* Usage =
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    kelvo::process::PrepareProcess();
     // The command line is read before any window system is opened, so that
     // --help and wrong arguments work without a display.
     QStringList arguments;

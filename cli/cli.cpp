@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <new>
 #include <ostream>
 
 #include "cli/commands.h"
@@ -43,13 +44,25 @@ constexpr Command Commands[] = {
 
 }  // namespace
 
-int UsageError(std::ostream& err, const std::string& text) {
-    err << "kelvo-cli: " << text << "\nTry 'kelvo-cli --help' for more information.\n";
+void PrintingReporter::Error(const std::string& message) {
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (message[i] == '\r' && i + 1 < message.size() && message[i + 1] == '\n') continue;
+        err_ << message[i];
+    }
+    err_ << "\n";
+    failed_ = true;
+}
+
+int UsageError(Reporter& reporter, const std::string& text) {
+    reporter.Error("kelvo-cli: " + text + "\nTry 'kelvo-cli --help' for more information.");
     return 1;
 }
 
-int RunCli(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-    if (arguments.empty()) return UsageError(err, "missing command");
+namespace {
+
+int RunCommand(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+    PrintingReporter reporter(err);
+    if (arguments.empty()) return UsageError(reporter, "missing command");
     const std::string& name = arguments.front();
     // Help wins wherever it is asked for, also after a command.
     const auto asksHelp = [](const std::string& a) { return a == "--help" || a == "-h"; };
@@ -64,7 +77,22 @@ int RunCli(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     for (const Command& command : Commands) {
         if (name == command.Name) return command.Run(Arguments(arguments.begin() + 1, arguments.end()), out, err);
     }
-    return UsageError(err, "unknown command '" + name + "'");
+    return UsageError(reporter, "unknown command '" + name + "'");
+}
+
+}  // namespace
+
+int RunCli(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+    try {
+        return RunCommand(arguments, out, err);
+    } catch (const std::bad_alloc&) {
+        // Every write goes through a temporary file and every read into a
+        // copy, so running out of memory part way leaves nothing half done.
+        // Written straight to the stream: a message built as a string could
+        // need the memory that just ran out.
+        err << "kelvo-cli: out of memory\n";
+        return 1;
+    }
 }
 
 }  // namespace kelvo::cli

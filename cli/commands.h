@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/settings_document.h"
+#include "platform/report.h"
 
 namespace kelvo::cli {
 
@@ -21,17 +22,31 @@ int CommandImport(const Arguments& arguments, std::ostream& out, std::ostream& e
 int CommandExport(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int CommandVersion(const Arguments& arguments, std::ostream& out, std::ostream& err);
 
+// Everything a command says about a failure goes through one reporter: it
+// prints each message on err with "\r\n" turned into a plain line break,
+// followed by one, and remembers that the command failed.
+class PrintingReporter : public Reporter {
+public:
+    explicit PrintingReporter(std::ostream& err) : err_(err) {}
+    void Error(const std::string& message) override;
+    bool Failed() const { return failed_; }
+    // 1 after any failure, else 0.
+    int ExitCode() const { return failed_ ? 1 : 0; }
+
+private:
+    std::ostream& err_;
+    bool failed_ = false;
+};
+
 // Shared by the commands. LoadInput starts nothing: the caller prepares the
-// document (SetDefaults). It prints "Error in file!" when the file is not a
+// document (SetDefaults). It reports "Error in file!" when the file is not a
 // recognised settings file (a missing file included), "<path>: <reason>"
 // when a .kvd or .kvt file exists but cannot be read, and returns false.
-bool LoadInput(const std::string& path, SettingsDocument& doc, std::ostream& err);
-// Writes by extension; prints "Wrong extension!" or "<path>: <reason>".
-bool WriteOutput(const std::string& path, const SettingsDocument& doc, std::ostream& err);
-// Prints a message of the game files with "\r\n" turned into a plain line
-// break, followed by one.
-void PrintMessage(std::ostream& err, const std::string& message);
-// Prints "kelvo-cli: <text>" and a pointer to --help, for wrong usage; returns 1 like every failure.
-int UsageError(std::ostream& err, const std::string& text);
+bool LoadInput(const std::string& path, SettingsDocument& doc, Reporter& reporter);
+// Writes by extension; reports "Wrong extension!" or "<path>: <reason>".
+bool WriteOutput(const std::string& path, const SettingsDocument& doc, Reporter& reporter);
+// Reports "kelvo-cli: <text>" and a pointer to --help, for wrong usage;
+// returns 1 like every failure.
+int UsageError(Reporter& reporter, const std::string& text);
 
 }  // namespace kelvo::cli

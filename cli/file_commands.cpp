@@ -8,7 +8,7 @@
 
 namespace kelvo::cli {
 
-bool LoadInput(const std::string& path, SettingsDocument& doc, std::ostream& err) {
+bool LoadInput(const std::string& path, SettingsDocument& doc, Reporter& reporter) {
     // A missing file is not a settings file, whatever its name says, and
     // neither is one whose extension the classification rejects unopened.
     // A settings file that is there but cannot be read gets the system's
@@ -18,53 +18,48 @@ bool LoadInput(const std::string& path, SettingsDocument& doc, std::ostream& err
     if (settingsName && files::IsRegularFile(path)) {
         const files::ReadResult probe = files::ReadFile(path, 0);
         if (!probe.Ok) {
-            err << path << ": " << probe.Error << "\n";
+            reporter.Error(path + ": " + probe.Error);
             return false;
         }
         if (formats::LoadSettingsFile(path, doc).Ok()) return true;
     }
-    err << "Error in file!\n";
+    reporter.Error("Error in file!");
     return false;
 }
 
-bool WriteOutput(const std::string& path, const SettingsDocument& doc, std::ostream& err) {
+bool WriteOutput(const std::string& path, const SettingsDocument& doc, Reporter& reporter) {
     const formats::SaveResult result = formats::SaveSettingsFile(path, doc);
     switch (result.Status) {
         case formats::SaveStatus::Saved:
             return true;
         case formats::SaveStatus::WrongExtension:
-            err << "Wrong extension!\n";
+            reporter.Error("Wrong extension!");
             return false;
         case formats::SaveStatus::WriteFailed:
-            err << path << ": " << result.Error << "\n";
+            reporter.Error(path + ": " + result.Error);
             return false;
     }
     return false;
 }
 
-void PrintMessage(std::ostream& err, const std::string& message) {
-    for (std::size_t i = 0; i < message.size(); ++i) {
-        if (message[i] == '\r' && i + 1 < message.size() && message[i + 1] == '\n') continue;
-        err << message[i];
-    }
-    err << "\n";
-}
-
 int CommandNew(const Arguments& arguments, std::ostream&, std::ostream& err) {
-    if (arguments.size() != 1) return UsageError(err, "new takes one argument: OUT");
+    PrintingReporter reporter(err);
+    if (arguments.size() != 1) return UsageError(reporter, "new takes one argument: OUT");
     SettingsDocument doc{};
     WorkingState state;
     SetDefaults(doc, state);
-    return WriteOutput(arguments[0], doc, err) ? 0 : 1;
+    WriteOutput(arguments[0], doc, reporter);
+    return reporter.ExitCode();
 }
 
 int CommandConvert(const Arguments& arguments, std::ostream&, std::ostream& err) {
-    if (arguments.size() != 2) return UsageError(err, "convert takes two arguments: IN OUT");
+    PrintingReporter reporter(err);
+    if (arguments.size() != 2) return UsageError(reporter, "convert takes two arguments: IN OUT");
     SettingsDocument doc{};
     WorkingState state;
     SetDefaults(doc, state);
-    if (!LoadInput(arguments[0], doc, err)) return 1;
-    return WriteOutput(arguments[1], doc, err) ? 0 : 1;
+    if (LoadInput(arguments[0], doc, reporter)) WriteOutput(arguments[1], doc, reporter);
+    return reporter.ExitCode();
 }
 
 }  // namespace kelvo::cli

@@ -12,6 +12,7 @@
 #include "game/game_files.h"
 #include "game/game_version.h"
 #include "game/import_export.h"
+#include "game/messages.h"
 #include "game/report.h"
 #include "platform/paths.h"
 #include "platform/random_access_file.h"
@@ -112,83 +113,70 @@ std::string GameFolder(const std::string& folder) {
     return folder + paths::Separator;
 }
 
-class PrintingReporter : public game::Reporter {
-public:
-    explicit PrintingReporter(std::ostream& err) : err_(err) {}
-    void Error(const std::string& message) override {
-        PrintMessage(err_, message);
-        failed_ = true;
-    }
-    bool Failed() const { return failed_; }
-
-private:
-    std::ostream& err_;
-    bool failed_ = false;
-};
-
 }  // namespace
 
 int CommandImport(const Arguments& arguments, std::ostream&, std::ostream& err) {
+    PrintingReporter reporter(err);
     ParsedArguments parsed;
-    if (const auto error = Parse(arguments, true, parsed)) return UsageError(err, *error);
+    if (const auto error = Parse(arguments, true, parsed)) return UsageError(reporter, *error);
     if (parsed.Positional.size() != 2) {
-        return UsageError(err,
+        return UsageError(reporter,
                           "import takes two arguments: GAMEDIR OUT [--from FILE] [--only GROUPS]");
     }
     SettingsDocument doc{};
     WorkingState state;
     SetDefaults(doc, state);
-    if (const auto error = SelectGroups(parsed.Only, state)) return UsageError(err, *error);
-    if (parsed.From && !LoadInput(*parsed.From, doc, err)) return 1;
+    if (const auto error = SelectGroups(parsed.Only, state)) return UsageError(reporter, *error);
+    if (parsed.From && !LoadInput(*parsed.From, doc, reporter)) return reporter.ExitCode();
 
     state.Gp2Path = GameFolder(parsed.Positional[0]);
-    PrintingReporter reporter(err);
     if (state.AllGroups) {
         game::ImportAll(doc, state, reporter);
     } else {
         game::ImportSelected(doc, state, reporter);
     }
-    if (reporter.Failed()) return 1;
-    return WriteOutput(parsed.Positional[1], doc, err) ? 0 : 1;
+    if (!reporter.Failed()) WriteOutput(parsed.Positional[1], doc, reporter);
+    return reporter.ExitCode();
 }
 
 int CommandExport(const Arguments& arguments, std::ostream&, std::ostream& err) {
+    PrintingReporter reporter(err);
     ParsedArguments parsed;
-    if (const auto error = Parse(arguments, false, parsed)) return UsageError(err, *error);
+    if (const auto error = Parse(arguments, false, parsed)) return UsageError(reporter, *error);
     if (parsed.Positional.size() != 2)
-        return UsageError(err, "export takes two arguments: FILE GAMEDIR [--only GROUPS]");
+        return UsageError(reporter, "export takes two arguments: FILE GAMEDIR [--only GROUPS]");
     SettingsDocument doc{};
     WorkingState state;
     SetDefaults(doc, state);
-    if (const auto error = SelectGroups(parsed.Only, state)) return UsageError(err, *error);
-    if (!LoadInput(parsed.Positional[0], doc, err)) return 1;
+    if (const auto error = SelectGroups(parsed.Only, state)) return UsageError(reporter, *error);
+    if (!LoadInput(parsed.Positional[0], doc, reporter)) return reporter.ExitCode();
 
     state.Gp2Path = GameFolder(parsed.Positional[1]);
-    PrintingReporter reporter(err);
     if (state.AllGroups) {
         game::ExportAll(doc, state, reporter);
     } else {
         game::ExportSelected(doc, state, reporter);
     }
-    return reporter.Failed() ? 1 : 0;
+    return reporter.ExitCode();
 }
 
 int CommandVersion(const Arguments& arguments, std::ostream& out, std::ostream& err) {
-    if (arguments.size() != 1) return UsageError(err, "version takes one argument: GAMEDIR");
+    PrintingReporter reporter(err);
+    if (arguments.size() != 1) return UsageError(reporter, "version takes one argument: GAMEDIR");
     const auto path = game::FindExecutable(GameFolder(arguments[0]));
     if (!path) {
-        PrintMessage(err, "gp2.exe not found!");
-        return 1;
+        reporter.Error(game::messages::ExecutableNotFound);
+        return reporter.ExitCode();
     }
     const auto file = files::RandomAccessFile::Open(*path, files::RandomAccessFile::Mode::Read);
     if (!file) {
-        PrintMessage(err, "Cannot access gp2.exe.");
-        return 1;
+        reporter.Error(game::messages::ExecutableCannotAccess);
+        return reporter.ExitCode();
     }
     WorkingState state;
     if (!game::DetectGameVersion(*file, state)) {
-        PrintMessage(err, "Not supported GP2 version");
-        return 1;
+        reporter.Error(game::messages::NotSupportedVersion);
+        return reporter.ExitCode();
     }
     out << game::VersionName(state.GameVersion) << "\n";
     return 0;

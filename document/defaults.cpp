@@ -65,7 +65,7 @@ const std::array<DriverPerformanceRow, MaxCarNumber> DefaultDriverPerformance = 
 }};
 
 const DriverPerformanceRow* DefaultDriverPerformanceFor(std::uint8_t carNumber) {
-    if (carNumber == 0 || carNumber > MaxCarNumber) return nullptr;
+    if (!HasCarNumberRecord(carNumber)) return nullptr;
     return &DefaultDriverPerformance[carNumber - 1u];
 }
 
@@ -191,9 +191,7 @@ void SetDefaults(SettingsDocument& doc, WorkingState& state) {
     doc.PitlaneOrder = DefaultPitlaneOrder;
     doc.PitCrewColors = DefaultPitCrewColors;
     for (std::size_t level = 0; level < AidLevelCount; ++level) {
-        for (std::size_t aid = 0; aid < AidCount; ++aid) {
-            doc.DrivingAids[level][aid] = (DefaultDrivingAidMasks[level] >> aid) & 1u;
-        }
+        doc.DrivingAids[level] = AidsOfMask(DefaultDrivingAidMasks[level]);
     }
 
     // 7

@@ -26,6 +26,13 @@ inline constexpr std::size_t AdditionalJamCount = 53;
 // tables have records for 1..40 only.
 inline constexpr std::uint8_t MaxCarNumber = 40;
 
+// Whether a car number has a record in the per-number tables (names in
+// f1gstate.sav and the old layout, grips in gp2.exe and the old layout,
+// the default driver performance): 1..40, so not 0 nor a number above 40.
+constexpr bool HasCarNumberRecord(std::uint8_t carNumber) {
+    return carNumber != 0 && carNumber <= MaxCarNumber;
+}
+
 using DriverName = ZText<24>;
 using TeamName = ZText<13>;
 
@@ -84,6 +91,24 @@ enum CarRealismBit : std::uint8_t {
     ElectricalProblem = 128,
 };
 
+// The aids of one difficulty level as gp2.exe and the defaults hold them:
+// aid k is on exactly when bit k of the level's mask is set.
+using LevelAids = std::array<std::uint8_t, AidCount>;
+constexpr LevelAids AidsOfMask(std::uint8_t mask) {
+    LevelAids aids{};
+    for (std::size_t aid = 0; aid < AidCount; ++aid)
+        aids[aid] = static_cast<std::uint8_t>((mask >> aid) & 1u);
+    return aids;
+}
+// Any value other than 0 counts as on.
+constexpr std::uint8_t MaskOfAids(const LevelAids& aids) {
+    std::uint8_t mask = 0;
+    for (std::size_t aid = 0; aid < AidCount; ++aid) {
+        if (aids[aid] != 0) mask = static_cast<std::uint8_t>(mask | (1u << aid));
+    }
+    return mask;
+}
+
 // Fields in declared order; a value-initialised document is all zero.
 struct SettingsDocument {
     AdvancedOptionsBlock AdvancedOptions;
@@ -124,7 +149,7 @@ struct SettingsDocument {
     std::array<std::uint8_t, RaceCount> RaceLaps{};
     std::array<std::uint8_t, TeamCount> PitlaneOrder{};
     // Level-major: [level 0..4 = Rookie..Ace][aid 0..6].
-    std::array<std::array<std::uint8_t, AidCount>, AidLevelCount> DrivingAids{};
+    std::array<LevelAids, AidLevelCount> DrivingAids{};
     std::array<std::uint16_t, TeamCount> TeamRacePower{};
     std::array<std::uint16_t, TeamCount> TeamQualPower{};
     std::array<std::uint16_t, TeamCount> TeamFailureRate{};

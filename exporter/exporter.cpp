@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -16,6 +17,7 @@
 #include "game/game_executable.h"
 #include "game/game_files.h"
 #include "game/game_version.h"
+#include "game/messages.h"
 #include "game/options_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -25,6 +27,8 @@
 namespace kelvo::exporter {
 
 namespace {
+
+namespace messages = game::messages;
 
 constexpr std::array<std::string_view, 12> UsageLines = {
     "Kelvoexp v2.12 - Kelvo exporter for DOS",
@@ -46,6 +50,9 @@ constexpr std::array<std::string_view, 12> UsageLines = {
 constexpr std::size_t OptionParameterCount = 5;
 
 constexpr std::size_t LastCarJamNumber = HelmetsJamNumber;
+
+constexpr std::string_view OutOfMemoryLine =
+    "Not enough memory: the steps not reported above were not done.";
 
 struct Steps {
     bool OptionsFile = true;
@@ -117,18 +124,17 @@ std::string JoinToStartFolder(const std::string& folder, const std::string& path
     return folder + paths::Separator + path;
 }
 
-// The path as given (relative to the current folder, the gamejams folder
-// during a run), else the start folder joined with it; folders do not count.
-std::optional<std::string> FindBitmap(const std::string& path, const std::string& startFolder) {
-    if (files::IsRegularFile(path)) return path;
-    std::string inStartFolder = JoinToStartFolder(startFolder, path);
-    if (files::IsRegularFile(inStartFolder)) return inStartFolder;
-    return std::nullopt;
-}
-
 void RunTextures(std::size_t firstJam, std::size_t lastJam, const SettingsDocument& doc,
                  const std::string& gameFolder, const ExporterEnvironment& environment, std::ostream& out) {
     const std::string startFolder = files::CurrentFolder();
+    // The start folder comes back however the conversions end, out of
+    // memory included.
+    struct BackToStart {
+        const std::string& Folder;
+        ~BackToStart() {
+            if (!Folder.empty()) files::SetCurrentFolder(Folder);
+        }
+    } backToStart{startFolder};
     // Without a gamejams folder the conversions run where the exporter was
     // started; a folder that cannot be entered is not reported either.
     if (const auto gamejams = game::FindGamejamsFolder(gameFolder)) files::SetCurrentFolder(*gamejams);
@@ -148,15 +154,23 @@ void RunTextures(std::size_t firstJam, std::size_t lastJam, const SettingsDocume
         process::RunAndWait(*environment.Comspec,
                             {"/c", "gp2jam.exe", "-b" + *found, "-j" + std::string(JamName(number)), "/y"});
     }
-
-    if (!startFolder.empty()) files::SetCurrentFolder(startFolder);
 }
 
 }  // namespace
 
+std::optional<std::string> FindBitmap(const std::string& path, const std::string& startFolder) {
+    if (files::IsRegularFile(path)) return path;
+    std::string inStartFolder = JoinToStartFolder(startFolder, path);
+    if (files::IsRegularFile(inStartFolder)) return inStartFolder;
+    return std::nullopt;
+}
+
 ExporterEnvironment ProcessEnvironment() { return ExporterEnvironment{process::Environment("COMSPEC")}; }
 
-int RunExporter(const std::vector<std::string>& parameters, std::ostream& out, const ExporterEnvironment& environment) {
+namespace {
+
+int RunSteps(const std::vector<std::string>& parameters, std::ostream& out,
+             const ExporterEnvironment& environment) {
     if (parameters.empty() || parameters[0].empty()) {
         for (const std::string_view line : UsageLines) PrintLine(out, line);
         return 0;
@@ -175,12 +189,12 @@ int RunExporter(const std::vector<std::string>& parameters, std::ostream& out, c
     const std::string gameFolder = (parameters.size() > 1 ? parameters[1] : std::string()) + paths::Separator;
     const auto executablePath = game::FindExecutable(gameFolder);
     if (!executablePath) {
-        PrintLine(out, "gp2.exe not found!");
+        PrintLine(out, messages::ExecutableNotFound);
         return 0;
     }
     const auto optionsPath = game::FindOptionsFile(gameFolder);
     if (!optionsPath) {
-        PrintLine(out, "f1gstate.sav not found!");
+        PrintLine(out, messages::OptionsFileNotFound);
         return 0;
     }
 
@@ -190,7 +204,7 @@ int RunExporter(const std::vector<std::string>& parameters, std::ostream& out, c
         // apart by the executable step rather than called unsupported here.
         const auto executable = files::RandomAccessFile::Open(*executablePath, files::RandomAccessFile::Mode::Read);
         if (!executable || !game::DetectGameVersion(*executable, state)) {
-            PrintLine(out, "Not supported GP2 version");
+            PrintLine(out, messages::NotSupportedVersion);
             return 0;
         }
     }
@@ -213,24 +227,48 @@ int RunExporter(const std::vector<std::string>& parameters, std::ostream& out, c
 
     if (steps.OptionsFile) {
         const game::OptionsUpdate result = game::UpdateOptionsFile(*optionsPath, doc, state);
-        PrintLine(out, result == game::OptionsUpdate::Updated ? "f1gstate.sav updated." : "Cannot access f1gstate.sav.");
+        PrintLine(out, result == game::OptionsUpdate::Updated ? messages::OptionsFileUpdated
+                                                              : messages::OptionsFileCannotAccess);
     }
 
     if (steps.Executable) {
         // Every failure, to open or to write, gets the one line the exporter
-        // has for it: a failure is never reported as success.
-        bool updated = false;
-        if (auto executable = files::RandomAccessFile::Open(*executablePath, files::RandomAccessFile::Mode::ReadWrite)) {
-            updated = game::PatchGameExecutable(*executable, doc, state, state.OffsetShift);
-            updated = executable->Close() && updated;
+        // has for it: a failure is never reported as success. One after the
+        // patching began may have left part of it done, and says so.
+        auto executable = files::RandomAccessFile::Open(*executablePath,
+                                                        files::RandomAccessFile::Mode::ReadWrite);
+        if (!executable) {
+            PrintLine(out, messages::ExecutableCannotAccess);
+        } else {
+            const bool patched =
+                game::PatchGameExecutable(*executable, doc, state, state.OffsetShift);
+            if (executable->Close() && patched) {
+                PrintLine(out, messages::ExecutableUpdated);
+            } else {
+                PrintLine(out, messages::ExecutableCannotAccess);
+                PrintLine(out, messages::ExecutablePartlyUpdated);
+            }
         }
-        PrintLine(out, updated ? "gp2.exe updated." : "Cannot access gp2.exe.");
     }
 
     if (steps.CarJams) RunTextures(1, LastCarJamNumber, doc, gameFolder, environment, out);
     if (steps.OtherJams) RunTextures(FirstAdditionalJamNumber, JamCount, doc, gameFolder, environment, out);
     out.flush();
     return 0;
+}
+
+}  // namespace
+
+int RunExporter(const std::vector<std::string>& parameters, std::ostream& out,
+                const ExporterEnvironment& environment) {
+    try {
+        return RunSteps(parameters, out, environment);
+    } catch (const std::bad_alloc&) {
+        // Each step writes its file whole or not at all, so the lines so far
+        // tell what was done; this one tells why the rest was not.
+        PrintLine(out, OutOfMemoryLine);
+        return 0;
+    }
 }
 
 }  // namespace kelvo::exporter

@@ -25,6 +25,12 @@ struct ExporterEnvironment {
 // Reads COMSPEC from the process environment.
 ExporterEnvironment ProcessEnvironment();
 
+// Where a bitmap of the settings file is found: the path as given
+// (relative to the current folder, the gamejams folder during a run), else
+// the start folder joined with it; folders do not count. nullopt when
+// neither is a regular file.
+std::optional<std::string> FindBitmap(const std::string& path, const std::string& startFolder);
+
 int RunExporter(const std::vector<std::string>& parameters, std::ostream& out, const ExporterEnvironment& environment);
 
 }  // namespace kelvo::exporter

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "document/options_image.h"
 #include "platform/byte_order.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -71,49 +72,11 @@ constexpr std::size_t LastJamSlotStoredBytes = sizeof(PathText::Bytes) - 1;
 static_assert(AdditionalJamBitmaps + AdditionalJamCount * sizeof(PathText::Bytes) - 1 == CurrentLayoutSize);
 }  // namespace current
 
-// Old layout: an image of the game's options file, then the editor's own
-// fields with mostly big-endian words.
+// Old layout: the game's options image (described in
+// document/options_image.h), then the editor's own fields with mostly
+// big-endian words.
 namespace old {
-constexpr std::size_t MenuDelay = 123;
-constexpr std::size_t MouseSpeed = 125;
-constexpr std::size_t UseBiosPalette = 128;
-constexpr std::size_t FadeSpeed = 129;
-constexpr std::size_t DateFormat = 133;
-constexpr std::size_t UseHddSwap = 134;
-constexpr std::size_t DisableJoystick = 135;
-constexpr std::size_t SoundVolumes = 136;
-constexpr std::size_t PrinterType = 143;
-constexpr std::size_t SendAtEndOfLine = 144;
-constexpr std::size_t PrinterPort = 145;
-constexpr std::size_t SendFormFeed = 146;
-constexpr std::size_t LinkType = 148;
-constexpr std::size_t ModemLink = 149;
-constexpr std::size_t DialUsing = 150;
-constexpr std::size_t DirectLink = 151;
-constexpr std::size_t DialNumber = 152;
-constexpr std::size_t CommPort = 192;
-constexpr std::size_t BaudRate = 193;
-constexpr std::size_t InitString = 194;
-constexpr std::size_t CarRealism = 390;
-constexpr std::size_t QuickRaceGridPosition = 643;
-constexpr std::size_t QuickRaceTrack = 644;
-constexpr std::size_t QuickRaceLength = 647;
-constexpr std::size_t MultiplayerTurns = 6464;
-constexpr std::size_t OppositionStandard = 6466;
-constexpr std::size_t OppositionSpread = 6468;
-constexpr std::size_t RaceLength = 6470;
-constexpr std::size_t QualifyingTime = 6472;
-constexpr std::size_t PracticeTime = 6474;
-constexpr std::size_t ShowDistance = 6476;
-constexpr std::size_t PlayerCarsOnly = 6478;
-constexpr std::size_t PitAutomatic = 6480;
-constexpr std::size_t PitDecideAtStart = 6481;
-constexpr std::size_t DriverSlots = 14322;
-constexpr std::size_t CockpitColors = 14362;
-constexpr std::size_t NameOfCarNumber = 14438;  // + 24 * n
-constexpr std::size_t TeamNames = 15422;
-constexpr std::size_t EngineNames = 15682;
-constexpr std::size_t CarBitmaps = 15946;
+constexpr std::size_t CarBitmaps = options_image::ImageSize;  // right after the image
 constexpr std::size_t HelmetsBitmap = 17066;
 constexpr std::size_t ExtraJamBitmaps = 17146;
 constexpr std::size_t SpeedLimit = 17786;
@@ -138,9 +101,6 @@ constexpr std::size_t RandomPower = 18796;
 constexpr std::size_t ShowCcFuel = 18797;
 constexpr std::size_t PlayerCarWeight = 18798;
 constexpr std::size_t ComputerCarWeight = 18800;
-constexpr std::uint8_t GameFlagSet = 0xFF;
-constexpr std::uint8_t NumberMask = 0x7F;
-constexpr std::uint8_t SelectedBit = 0x80;
 }  // namespace old
 
 constexpr std::size_t PathSize = sizeof(PathText::Bytes);
@@ -281,72 +241,10 @@ void MapCurrentLayout(const Io& io, Doc& doc) {
     }
 }
 
-std::uint8_t GameFlag(std::span<const std::uint8_t> image, std::size_t offset) {
-    return image[offset] == old::GameFlagSet ? 1 : 0;
-}
-
 std::uint8_t NonZeroFlag(std::span<const std::uint8_t> image, std::size_t offset) { return image[offset] != 0 ? 1 : 0; }
 
 void CopyRaw(std::span<const std::uint8_t> image, std::size_t offset, std::span<std::uint8_t> field) {
     ImageIn(image).Raw(offset, field);
-}
-
-void ReadOldStandardOptions(std::span<const std::uint8_t> image, SettingsDocument& doc) {
-    using namespace old;
-    auto& a = doc.AdvancedOptions;
-    a.MenuDelay = image[MenuDelay];
-    a.MouseSpeed = image[MouseSpeed];
-    a.FadeSpeed = image[FadeSpeed];
-    a.DateFormat = image[DateFormat];
-    a.UseBiosPalette = GameFlag(image, UseBiosPalette);
-    a.UseHddSwap = GameFlag(image, UseHddSwap);
-    a.DisableJoystick = GameFlag(image, DisableJoystick);
-    a.ShowDistance = GameFlag(image, ShowDistance);
-    auto& s = doc.SoundVolumes;
-    s.MusicVolume = image[SoundVolumes + 0];
-    s.BackgroundMusic = image[SoundVolumes + 1];
-    s.EngineVolume = image[SoundVolumes + 2];
-    s.SkidVolume = image[SoundVolumes + 3];
-    s.EffectsVolume = image[SoundVolumes + 4];
-    auto& p = doc.PrinterLinkOptions;
-    p.PrinterType = image[PrinterType];
-    p.PrinterPort = image[PrinterPort];
-    p.CommPort = image[CommPort];
-    p.BaudRate = image[BaudRate];
-    p.SendAtEndOfLine = GameFlag(image, SendAtEndOfLine);
-    p.SendFormFeed = GameFlag(image, SendFormFeed);
-    p.LinkType = GameFlag(image, LinkType);
-    p.ModemLink = GameFlag(image, ModemLink);
-    p.DialUsing = GameFlag(image, DialUsing);
-    p.DirectLink = GameFlag(image, DirectLink);
-    CopyRaw(image, DialNumber, doc.DialNumber.Bytes);
-    CopyRaw(image, InitString, doc.InitString.Bytes);
-    doc.CarRealism = image[CarRealism];
-    doc.QuickRaceGridPosition = image[QuickRaceGridPosition];
-    doc.QuickRaceTrack = image[QuickRaceTrack];
-    doc.QuickRaceLength = image[QuickRaceLength];
-    doc.MultiplayerTurns = image[MultiplayerTurns];
-    doc.OppositionStandard = image[OppositionStandard];
-    doc.OppositionSpread = image[OppositionSpread];
-    doc.RaceLength = image[RaceLength];
-    doc.QualifyingTime = image[QualifyingTime];
-    doc.PracticeTime = image[PracticeTime];
-    doc.PlayerCarsOnly = GameFlag(image, PlayerCarsOnly);
-    doc.PitAutomatic = GameFlag(image, PitAutomatic);
-    doc.PitDecideAtStart = GameFlag(image, PitDecideAtStart);
-}
-
-bool HasCarNumberRecord(std::uint8_t number) { return number != 0 && number <= MaxCarNumber; }
-
-void ReadOldDrivers(std::span<const std::uint8_t> image, SettingsDocument& doc) {
-    for (std::size_t d = 0; d < DriverCount; ++d) {
-        const std::uint8_t slot = image[old::DriverSlots + d];
-        doc.DriverSelected[d] = (slot & old::SelectedBit) ? 1 : 0;
-        doc.DriverNumbers[d] = slot & old::NumberMask;
-        // Numbers above 40 have no name record; such a slot keeps its name.
-        const std::uint8_t n = doc.DriverNumbers[d];
-        if (HasCarNumberRecord(n)) CopyRaw(image, old::NameOfCarNumber + 24u * n, doc.DriverNames[d].Bytes);
-    }
 }
 
 void ReadOldGrips(std::span<const std::uint8_t> image, SettingsDocument& doc) {
@@ -436,16 +334,7 @@ std::vector<std::uint8_t> WriteCurrentLayout(const SettingsDocument& doc) {
 
 void ReadOldLayout(std::span<const std::uint8_t> image, SettingsDocument& doc) {
     if (image.size() != OldLayoutSize) return;
-    ReadOldStandardOptions(image, doc);
-    ReadOldDrivers(image, doc);
-    for (std::size_t t = 0; t < TeamCount; ++t) {
-        CopyRaw(image, old::TeamNames + 13 * t, doc.TeamNames[t].Bytes);
-        CopyRaw(image, old::EngineNames + 13 * t, doc.EngineNames[t].Bytes);
-    }
-    for (std::size_t t = 0; t < TeamCount; ++t) {
-        doc.CockpitColors[t] = {image[old::CockpitColors + 3 * t], image[old::CockpitColors + 3 * t + 1],
-                                image[old::CockpitColors + 3 * t + 2]};
-    }
+    options_image::Decode(image.first(options_image::ImageSize), doc, options_image::EveryGroup);
     for (std::size_t t = 0; t < TeamCount; ++t) CopyRaw(image, old::CarBitmaps + t * PathSize, doc.CarBitmaps[t].Bytes);
     CopyRaw(image, old::HelmetsBitmap, doc.HelmetsBitmap.Bytes);
     ReadOldAdditionalOptions(image, doc);

@@ -1,6 +1,7 @@
 #include "formats/configuration_file.h"
 
 #include "formats/comma_list.h"
+#include "formats/text_encoding.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 
@@ -14,17 +15,22 @@ constexpr const char* ImpExpKey = "ImpExp";
 }  // namespace
 
 void ReadConfigurationText(std::string_view text, WorkingState& state) {
-    const ini::IniDocument ini = ini::IniDocument::Parse(text);
-    state.LastFile = ini.ValueOr(Section, LastFileKey, "");
-    state.Gp2Path = ini.ValueOr(Section, Gp2PathKey, "");
+    // Everything is read before the state changes, so that memory running
+    // out part way leaves it as it was. A lone CR ends a line here too, so
+    // that every value is written back as it was read.
+    const ini::IniDocument ini = ini::IniDocument::Parse(WithLineFeeds(text));
+    std::string lastFile = ini.ValueOr(Section, LastFileKey, "");
+    std::string gp2Path = ini.ValueOr(Section, Gp2PathKey, "");
     const auto items = SplitCommaList(ini.ValueOr(Section, ImpExpKey, ""), ImpExpItemCount);
+    state.LastFile = std::move(lastFile);
+    state.Gp2Path = std::move(gp2Path);
     for (std::size_t i = 0; i < ImpExpItemCount; ++i) {
         state.ImpExpSelection.Flags[i] = items[i] == "1" ? 1 : 0;
     }
 }
 
 void ReadConfiguration(const std::string& path, WorkingState& state) {
-    const files::ReadResult file = files::ReadFile(path);
+    const files::ReadResult file = files::ReadWholeFile(path, MaxConfigurationFileSize);
     ReadConfigurationText(file.Ok ? std::string(file.Bytes.begin(), file.Bytes.end()) : std::string(), state);
 }
 
@@ -37,7 +43,10 @@ std::string ConfigurationText(std::string_view existing, const WorkingState& sta
 }
 
 SaveResult WriteConfiguration(const std::string& path, const WorkingState& state) {
-    const files::ReadResult existing = files::ReadFile(path);
+    const files::ReadResult existing = files::ReadWholeFile(path, MaxConfigurationFileSize);
+    // What is there is kept in the new file; one too large to keep is left
+    // as it is rather than cut.
+    if (existing.TooLarge) return {SaveStatus::WriteFailed, existing.Error};
     const std::string before = existing.Ok ? std::string(existing.Bytes.begin(), existing.Bytes.end()) : std::string();
     const std::string text = ConfigurationText(before, state);
     const files::WriteResult written =

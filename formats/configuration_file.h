@@ -2,12 +2,17 @@
 // The configuration file "kelvo.ini": section "Configuration" with the keys
 // "LastFile", "Gp2 path" and "ImpExp". The caller chooses where it lives.
 
+#include <cstddef>
 #include <string>
 
 #include "document/settings_document.h"
 #include "formats/settings_file.h"
 
 namespace kelvo::formats {
+
+// The file is read whole, so one larger than this is not read: reading
+// takes it as missing, writing refuses it ("File too large").
+inline constexpr std::size_t MaxConfigurationFileSize = 1024 * 1024;
 
 // Fills LastFile (cut to 255), Gp2Path (cut to 79) and ImpExpSelection. A
 // missing file or key gives the empty text or clear flags; nothing is

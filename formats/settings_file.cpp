@@ -33,7 +33,7 @@ LoadResult LoadSettingsFile(const std::string& path, SettingsDocument& doc) {
         case FileType::BinaryOld:
             return LoadBinary(path, type, doc);
         case FileType::Text:
-            ReadTextSettingsFile(path, doc);
+            if (!ReadTextSettingsFile(path, doc)) return {};
             return {type};
         case FileType::NotRecognised:
             break;

@@ -17,8 +17,9 @@ struct LoadResult {
 
 // Classifies the file with DetectFileType and reads it with the matching
 // reader (v2.12, old layout without checksum test, or text). A ".kvd" that
-// vanishes between classification and reading is reported as not recognised
-// and leaves the document untouched.
+// vanishes between classification and reading, and a ".kvt" that cannot be
+// read, is over MaxSettingsFileSize or holds no settings, is reported as
+// not recognised and leaves the document untouched.
 LoadResult LoadSettingsFile(const std::string& path, SettingsDocument& doc);
 
 enum class SaveStatus { Saved, WrongExtension, WriteFailed };

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "document/defaults.h"
 #include "formats/comma_list.h"
+#include "formats/text_encoding.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 
@@ -73,102 +75,86 @@ struct SingleKey {
     const char* ReadName;
     const char* WriteName;
     KeyKind Kind;
-    std::int64_t ReadDefault;
-    // One of these is set, by kind: a byte field, a word field, a text.
-    std::uint8_t& (*Byte)(SettingsDocument&) = nullptr;
-    std::uint16_t& (*Word)(SettingsDocument&) = nullptr;
-    void (*SetText)(SettingsDocument&, std::string_view) = nullptr;
-    std::string (*GetText)(const SettingsDocument&) = nullptr;
-    int Bit = 0;
+    std::int64_t ReadDefault = 0;
+    int Bit = 0;  // the bit of CarRealism, for RealismBit
 };
 
-#define KELVO_BYTE(expr) [](SettingsDocument& d) -> std::uint8_t& { return d.expr; }
-#define KELVO_WORD(expr) [](SettingsDocument& d) -> std::uint16_t& { return d.expr; }
-
-SingleKey NumberKey(const char* s, const char* k, std::int64_t def, std::uint8_t& (*f)(SettingsDocument&)) {
-    return {s, k, k, KeyKind::Number, def, f};
+constexpr SingleKey Key(const char* section, const char* name, KeyKind kind,
+                        std::int64_t readDefault) {
+    return {section, name, name, kind, readDefault};
 }
-SingleKey FlagKey(const char* s, const char* k, std::int64_t def, std::uint8_t& (*f)(SettingsDocument&)) {
-    return {s, k, k, KeyKind::Flag, def, f};
-}
-SingleKey WordKey(const char* s, const char* k, std::int64_t def, std::uint16_t& (*f)(SettingsDocument&)) {
-    return {s, k, k, KeyKind::Number, def, nullptr, f};
-}
-SingleKey RealismKey(const char* readName, const char* writeName, int bit) {
-    return {CarRealismSection, readName, writeName, KeyKind::RealismBit, 0, nullptr, nullptr, nullptr, nullptr, bit};
+constexpr SingleKey RealismKey(const char* readName, const char* writeName, int bit) {
+    return {CarRealismSection, readName, writeName, KeyKind::RealismBit, 0, bit};
 }
 
-const std::vector<SingleKey>& SingleKeys() {
-    static const std::vector<SingleKey> keys = {
-        NumberKey("Quick race", "Track", 11, KELVO_BYTE(QuickRaceTrack)),
-        NumberKey("Quick race", "Starting position", 6, KELVO_BYTE(QuickRaceGridPosition)),
-        NumberKey("Quick race", "Length", 5, KELVO_BYTE(QuickRaceLength)),
-        NumberKey("Race", "Practice time", 15, KELVO_BYTE(PracticeTime)),
-        NumberKey("Race", "Qualifying time", 15, KELVO_BYTE(QualifyingTime)),
-        NumberKey("Race", "Race length", 20, KELVO_BYTE(RaceLength)),
-        FlagKey("Pitstop", "Automatic", 1, KELVO_BYTE(PitAutomatic)),
-        FlagKey("Pitstop", "Decide at race start", 0, KELVO_BYTE(PitDecideAtStart)),
-        NumberKey("Options", "Number of turns in multiplayer mode", 2, KELVO_BYTE(MultiplayerTurns)),
-        NumberKey("Options", "Opposition standard", 0, KELVO_BYTE(OppositionStandard)),
-        NumberKey("Options", "Opposition spread", 1, KELVO_BYTE(OppositionSpread)),
-        FlagKey("Options", "Player cars only", 0, KELVO_BYTE(PlayerCarsOnly)),
-        FlagKey("Advanced", "Show distance", 0, KELVO_BYTE(AdvancedOptions.ShowDistance)),
-        NumberKey("Advanced", "Date format", 0, KELVO_BYTE(AdvancedOptions.DateFormat)),
-        FlagKey("Advanced", "Use HDD swap file", 1, KELVO_BYTE(AdvancedOptions.UseHddSwap)),
-        FlagKey("Advanced", "Use BIOS for palette", 0, KELVO_BYTE(AdvancedOptions.UseBiosPalette)),
-        NumberKey("Advanced", "Mouse speed in menus", 1, KELVO_BYTE(AdvancedOptions.MouseSpeed)),
-        FlagKey("Advanced", "Disable joystick in menus", 1, KELVO_BYTE(AdvancedOptions.DisableJoystick)),
-        NumberKey("Advanced", "Menu delay time", 2, KELVO_BYTE(AdvancedOptions.MenuDelay)),
-        NumberKey("Advanced", "Fade speed", 0, KELVO_BYTE(AdvancedOptions.FadeSpeed)),
-        NumberKey("Music", "Music volume", 80, KELVO_BYTE(SoundVolumes.MusicVolume)),
-        NumberKey("Music", "Background music", 80, KELVO_BYTE(SoundVolumes.BackgroundMusic)),
-        NumberKey("Music", "Car engine volume", 80, KELVO_BYTE(SoundVolumes.EngineVolume)),
-        NumberKey("Music", "car skid volume", 80, KELVO_BYTE(SoundVolumes.SkidVolume)),
-        NumberKey("Music", "Sound effect volume", 80, KELVO_BYTE(SoundVolumes.EffectsVolume)),
-        NumberKey("Link", "Comm port", 1, KELVO_BYTE(PrinterLinkOptions.CommPort)),
-        NumberKey("Link", "Baud rate", 2, KELVO_BYTE(PrinterLinkOptions.BaudRate)),
-        FlagKey("Link", "Link type", 1, KELVO_BYTE(PrinterLinkOptions.LinkType)),
-        FlagKey("Link", "Direct link", 1, KELVO_BYTE(PrinterLinkOptions.DirectLink)),
-        FlagKey("Link", "Modem link", 0, KELVO_BYTE(PrinterLinkOptions.ModemLink)),
-        FlagKey("Link", "Dial using", 1, KELVO_BYTE(PrinterLinkOptions.DialUsing)),
-        {"Link", "Dial number", "Dial number", KeyKind::Text, 0, nullptr, nullptr,
-         [](SettingsDocument& d, std::string_view t) { d.DialNumber.SetText(t); },
-         [](const SettingsDocument& d) { return d.DialNumber.Text(); }},
-        {"Link", "Init string", "Init string", KeyKind::Text, 0, nullptr, nullptr,
-         [](SettingsDocument& d, std::string_view t) { d.InitString.SetText(t); },
-         [](const SettingsDocument& d) { return d.InitString.Text(); }},
-        NumberKey("Printer", "Printer type", 0, KELVO_BYTE(PrinterLinkOptions.PrinterType)),
-        NumberKey("Printer", "Printer port", 0, KELVO_BYTE(PrinterLinkOptions.PrinterPort)),
-        FlagKey("Printer", "Send at end of line", 1, KELVO_BYTE(PrinterLinkOptions.SendAtEndOfLine)),
-        FlagKey("Printer", "Send form feed after print", 0, KELVO_BYTE(PrinterLinkOptions.SendFormFeed)),
-        RealismKey("Suspension failure", "Suspension failure", 0),
-        RealismKey("Loose wheel", "Loose wheel", 1),
-        RealismKey("Puncture", "Puncture", 2),
-        RealismKey("Engine failure", "Engine failure", 3),
-        RealismKey("Transmission problem", "Transmission problem", 4),
-        // Read and written under two spellings; keys match regardless of case.
-        RealismKey("Oil or Water leaks", "Oil or water leaks", 5),
-        RealismKey("Throttle or breaking problem", "Throttle or breaking problem", 6),
-        RealismKey("Electrical problem", "Electrical problem", 7),
-        {"Aditional options", "Speed limit", "Speed limit", KeyKind::SpeedLimitMph, 50, nullptr,
-         KELVO_WORD(SpeedLimit)},
-        FlagKey("Aditional options", "No speed limit", 0, KELVO_BYTE(NoSpeedLimit)),
-        WordKey("Aditional options", "Wall hiting damage", 7424, KELVO_WORD(WallDamage)),
-        WordKey("Aditional options", "Car hiting damage", 8192, KELVO_WORD(CarDamage)),
-        WordKey("Aditional options", "Player's race power", 781, KELVO_WORD(PlayerRacePower)),
-        WordKey("Aditional options", "Player's qual. power", 790, KELVO_WORD(PlayerQualPower)),
-        WordKey("Aditional options", "Player's car weight", 1313, KELVO_WORD(PlayerCarWeight)),
-        WordKey("Aditional options", "Computer car weight", 1313, KELVO_WORD(ComputerCarWeight)),
-        FlagKey("Aditional options", "Save records", 0, KELVO_BYTE(SaveRecords)),
-        FlagKey("Aditional options", "Use number 0", 1, KELVO_BYTE(UseNumberZero)),
-        FlagKey("Aditional options", "Random power", 0, KELVO_BYTE(RandomPower)),
-        FlagKey("Aditional options", "See computer car fuel load", 0, KELVO_BYTE(ShowCcFuel)),
-    };
-    return keys;
+// Each key with its field: a byte, a word or a text of the document, and
+// CarRealism for the realism bits. Doc is SettingsDocument for reading and
+// const SettingsDocument for writing, so both directions walk the one table.
+template <class Doc, class Visit>
+void ForEachSingleKey(Doc& doc, Visit&& visit) {
+    using enum KeyKind;
+    visit(Key("Quick race", "Track", Number, 11), doc.QuickRaceTrack);
+    visit(Key("Quick race", "Starting position", Number, 6), doc.QuickRaceGridPosition);
+    visit(Key("Quick race", "Length", Number, 5), doc.QuickRaceLength);
+    visit(Key("Race", "Practice time", Number, 15), doc.PracticeTime);
+    visit(Key("Race", "Qualifying time", Number, 15), doc.QualifyingTime);
+    visit(Key("Race", "Race length", Number, 20), doc.RaceLength);
+    visit(Key("Pitstop", "Automatic", Flag, 1), doc.PitAutomatic);
+    visit(Key("Pitstop", "Decide at race start", Flag, 0), doc.PitDecideAtStart);
+    visit(Key("Options", "Number of turns in multiplayer mode", Number, 2), doc.MultiplayerTurns);
+    visit(Key("Options", "Opposition standard", Number, 0), doc.OppositionStandard);
+    visit(Key("Options", "Opposition spread", Number, 1), doc.OppositionSpread);
+    visit(Key("Options", "Player cars only", Flag, 0), doc.PlayerCarsOnly);
+    visit(Key("Advanced", "Show distance", Flag, 0), doc.AdvancedOptions.ShowDistance);
+    visit(Key("Advanced", "Date format", Number, 0), doc.AdvancedOptions.DateFormat);
+    visit(Key("Advanced", "Use HDD swap file", Flag, 1), doc.AdvancedOptions.UseHddSwap);
+    visit(Key("Advanced", "Use BIOS for palette", Flag, 0), doc.AdvancedOptions.UseBiosPalette);
+    visit(Key("Advanced", "Mouse speed in menus", Number, 1), doc.AdvancedOptions.MouseSpeed);
+    visit(Key("Advanced", "Disable joystick in menus", Flag, 1),
+          doc.AdvancedOptions.DisableJoystick);
+    visit(Key("Advanced", "Menu delay time", Number, 2), doc.AdvancedOptions.MenuDelay);
+    visit(Key("Advanced", "Fade speed", Number, 0), doc.AdvancedOptions.FadeSpeed);
+    visit(Key("Music", "Music volume", Number, 80), doc.SoundVolumes.MusicVolume);
+    visit(Key("Music", "Background music", Number, 80), doc.SoundVolumes.BackgroundMusic);
+    visit(Key("Music", "Car engine volume", Number, 80), doc.SoundVolumes.EngineVolume);
+    visit(Key("Music", "car skid volume", Number, 80), doc.SoundVolumes.SkidVolume);
+    visit(Key("Music", "Sound effect volume", Number, 80), doc.SoundVolumes.EffectsVolume);
+    visit(Key("Link", "Comm port", Number, 1), doc.PrinterLinkOptions.CommPort);
+    visit(Key("Link", "Baud rate", Number, 2), doc.PrinterLinkOptions.BaudRate);
+    visit(Key("Link", "Link type", Flag, 1), doc.PrinterLinkOptions.LinkType);
+    visit(Key("Link", "Direct link", Flag, 1), doc.PrinterLinkOptions.DirectLink);
+    visit(Key("Link", "Modem link", Flag, 0), doc.PrinterLinkOptions.ModemLink);
+    visit(Key("Link", "Dial using", Flag, 1), doc.PrinterLinkOptions.DialUsing);
+    visit(Key("Link", "Dial number", Text, 0), doc.DialNumber);
+    visit(Key("Link", "Init string", Text, 0), doc.InitString);
+    visit(Key("Printer", "Printer type", Number, 0), doc.PrinterLinkOptions.PrinterType);
+    visit(Key("Printer", "Printer port", Number, 0), doc.PrinterLinkOptions.PrinterPort);
+    visit(Key("Printer", "Send at end of line", Flag, 1), doc.PrinterLinkOptions.SendAtEndOfLine);
+    visit(Key("Printer", "Send form feed after print", Flag, 0),
+          doc.PrinterLinkOptions.SendFormFeed);
+    visit(RealismKey("Suspension failure", "Suspension failure", 0), doc.CarRealism);
+    visit(RealismKey("Loose wheel", "Loose wheel", 1), doc.CarRealism);
+    visit(RealismKey("Puncture", "Puncture", 2), doc.CarRealism);
+    visit(RealismKey("Engine failure", "Engine failure", 3), doc.CarRealism);
+    visit(RealismKey("Transmission problem", "Transmission problem", 4), doc.CarRealism);
+    // Read and written under two spellings; keys match regardless of case.
+    visit(RealismKey("Oil or Water leaks", "Oil or water leaks", 5), doc.CarRealism);
+    visit(RealismKey("Throttle or breaking problem", "Throttle or breaking problem", 6),
+          doc.CarRealism);
+    visit(RealismKey("Electrical problem", "Electrical problem", 7), doc.CarRealism);
+    visit(Key("Aditional options", "Speed limit", SpeedLimitMph, 50), doc.SpeedLimit);
+    visit(Key("Aditional options", "No speed limit", Flag, 0), doc.NoSpeedLimit);
+    visit(Key("Aditional options", "Wall hiting damage", Number, 7424), doc.WallDamage);
+    visit(Key("Aditional options", "Car hiting damage", Number, 8192), doc.CarDamage);
+    visit(Key("Aditional options", "Player's race power", Number, 781), doc.PlayerRacePower);
+    visit(Key("Aditional options", "Player's qual. power", Number, 790), doc.PlayerQualPower);
+    visit(Key("Aditional options", "Player's car weight", Number, 1313), doc.PlayerCarWeight);
+    visit(Key("Aditional options", "Computer car weight", Number, 1313), doc.ComputerCarWeight);
+    visit(Key("Aditional options", "Save records", Flag, 0), doc.SaveRecords);
+    visit(Key("Aditional options", "Use number 0", Flag, 1), doc.UseNumberZero);
+    visit(Key("Aditional options", "Random power", Flag, 0), doc.RandomPower);
+    visit(Key("Aditional options", "See computer car fuel load", Flag, 0), doc.ShowCcFuel);
 }
-
-#undef KELVO_BYTE
-#undef KELVO_WORD
 
 // ---- reading -------------------------------------------------------------
 
@@ -176,12 +162,16 @@ class Reader {
 public:
     Reader(const ini::IniDocument& ini, SettingsDocument& doc) : ini_(ini), doc_(doc) {}
 
+    // True when the text held at least one key of the format.
+    bool FoundAny() const { return foundAny_; }
+
     void ReadAll() {
-        doc_.Description.SetText(ini_.ValueOr(General, "Description", DefaultDescription));
-        doc_.HelmetsBitmap.SetText(ini_.ValueOr(General, "Helmets", ""));
+        doc_.Description.SetText(ValueOr(General, "Description", DefaultDescription));
+        doc_.HelmetsBitmap.SetText(ValueOr(General, "Helmets", ""));
         for (std::size_t t = 0; t < TeamCount; ++t) ReadTeam(t);
         doc_.CarRealism = 0;  // the realism keys OR their bits into it
-        for (const SingleKey& key : SingleKeys()) ReadSingle(key);
+        ForEachSingleKey(doc_,
+                         [this](const SingleKey& key, auto& field) { ReadSingle(key, field); });
         for (std::size_t r = 0; r < RaceCount; ++r) {
             doc_.RaceLaps[r] = Wrapped<std::uint8_t>(Number(LapsSection, "Race" + std::to_string(r + 1), 100));
         }
@@ -194,19 +184,31 @@ public:
             for (std::size_t aid = 0; aid < AidCount; ++aid) doc_.DrivingAids[level][aid] = FlagItem(items[aid]);
         }
         for (std::size_t j = 0; j < AdditionalJamCount; ++j) {
-            doc_.AdditionalJamBitmaps[j].SetText(ini_.ValueOr(JamsSection, "Jam" + std::to_string(j + 1), ""));
+            doc_.AdditionalJamBitmaps[j].SetText(
+                ValueOr(JamsSection, "Jam" + std::to_string(j + 1), ""));
         }
     }
 
 private:
-    std::int64_t Number(std::string_view section, std::string_view key, std::int64_t fallback) const {
-        const auto value = ini_.Value(section, key);
+    std::optional<std::string> Find(std::string_view section, std::string_view key) {
+        std::optional<std::string> value = ini_.Value(section, key);
+        if (value) foundAny_ = true;
+        return value;
+    }
+
+    std::string ValueOr(std::string_view section, std::string_view key, std::string_view fallback) {
+        return Find(section, key).value_or(std::string(fallback));
+    }
+
+    std::int64_t Number(std::string_view section, std::string_view key, std::int64_t fallback) {
+        const auto value = Find(section, key);
         if (!value) return fallback;
         return ParseNumber(*value).value_or(fallback);
     }
 
-    std::vector<std::string> List(std::string_view section, std::string_view key, std::size_t count) const {
-        return SplitCommaList(ini_.ValueOr(section, key, ""), count);
+    std::vector<std::string> List(std::string_view section, std::string_view key,
+                                  std::size_t count) {
+        return SplitCommaList(ValueOr(section, key, ""), count);
     }
 
     void ReadTeam(std::size_t t) {
@@ -215,7 +217,7 @@ private:
         doc_.TeamNames[t].SetText(name[0]);
         doc_.EngineNames[t].SetText(name[1]);
         doc_.HighNose[t] = FlagItem(name[2]);
-        doc_.CarBitmaps[t].SetText(ini_.ValueOr(section, "Bitmap", ""));
+        doc_.CarBitmaps[t].SetText(ValueOr(section, "Bitmap", ""));
 
         const auto cockpit = List(section, "Cockpit colors", 3);
         doc_.CockpitColors[t] = {Wrapped<std::uint8_t>(NumberItem(cockpit[0])),
@@ -244,31 +246,35 @@ private:
         doc_.DriverRandomGrip[d] = Wrapped<std::uint16_t>(NumberItem(items[5]));
     }
 
-    void ReadSingle(const SingleKey& key) {
-        switch (key.Kind) {
-            case KeyKind::Number:
-                if (key.Byte) key.Byte(doc_) = Wrapped<std::uint8_t>(Number(key.Section, key.ReadName, key.ReadDefault));
-                if (key.Word) key.Word(doc_) = Wrapped<std::uint16_t>(Number(key.Section, key.ReadName, key.ReadDefault));
-                break;
-            case KeyKind::Flag:
-                key.Byte(doc_) = Number(key.Section, key.ReadName, key.ReadDefault) != 0 ? 1 : 0;
-                break;
-            case KeyKind::Text:
-                key.SetText(doc_, ini_.ValueOr(key.Section, key.ReadName, ""));
-                break;
-            case KeyKind::SpeedLimitMph:
-                key.Word(doc_) = StoredSpeedLimit(Number(key.Section, key.ReadName, key.ReadDefault));
-                break;
-            case KeyKind::RealismBit: {
-                const auto bits = static_cast<std::uint64_t>(Number(key.Section, key.ReadName, 0)) << key.Bit;
-                doc_.CarRealism = static_cast<std::uint8_t>(doc_.CarRealism | (bits & 0xFFu));
-                break;
+    template <class Field>
+    void ReadSingle(const SingleKey& key, Field& field) {
+        if constexpr (std::is_integral_v<Field>) {
+            const std::int64_t number = Number(key.Section, key.ReadName, key.ReadDefault);
+            switch (key.Kind) {
+                case KeyKind::Flag:
+                    field = number != 0 ? 1 : 0;
+                    break;
+                case KeyKind::SpeedLimitMph:
+                    field = static_cast<Field>(StoredSpeedLimit(number));
+                    break;
+                case KeyKind::RealismBit: {
+                    const std::uint64_t bits = static_cast<std::uint64_t>(number) << key.Bit;
+                    field = static_cast<Field>(field | (bits & 0xFFu));
+                    break;
+                }
+                case KeyKind::Number:
+                case KeyKind::Text:
+                    field = Wrapped<Field>(number);
+                    break;
             }
+        } else {
+            field.SetText(ValueOr(key.Section, key.ReadName, ""));
         }
     }
 
     const ini::IniDocument& ini_;
     SettingsDocument& doc_;
+    bool foundAny_ = false;
 };
 
 // ---- writing -------------------------------------------------------------
@@ -281,7 +287,8 @@ public:
         Set(General, "Description", doc_.Description.Text());
         Set(General, "Helmets", doc_.HelmetsBitmap.Text());
         for (std::size_t t = 0; t < TeamCount; ++t) WriteTeam(t);
-        for (const SingleKey& key : SingleKeys()) WriteSingle(key);
+        ForEachSingleKey(
+            doc_, [this](const SingleKey& key, const auto& field) { WriteSingle(key, field); });
         for (std::size_t r = 0; r < RaceCount; ++r) {
             Set(LapsSection, "Race" + std::to_string(r + 1), std::to_string(doc_.RaceLaps[r]));
         }
@@ -334,26 +341,26 @@ private:
                               std::to_string(doc_.DriverRaceGrip[d]), std::to_string(doc_.DriverRandomGrip[d])});
     }
 
-    void WriteSingle(const SingleKey& key) {
-        // The accessors serve reading too, so they take a mutable document;
-        // nothing here writes through them.
-        auto& doc = const_cast<SettingsDocument&>(doc_);
-        switch (key.Kind) {
-            case KeyKind::Number:
-                Set(key.Section, key.WriteName, key.Byte ? std::to_string(key.Byte(doc)) : std::to_string(key.Word(doc)));
-                break;
-            case KeyKind::Flag:
-                Set(key.Section, key.WriteName, FlagText(key.Byte(doc)));
-                break;
-            case KeyKind::Text:
-                Set(key.Section, key.WriteName, key.GetText(doc_));
-                break;
-            case KeyKind::SpeedLimitMph:
-                Set(key.Section, key.WriteName, std::to_string(ShownSpeedLimit(key.Word(doc))));
-                break;
-            case KeyKind::RealismBit:
-                Set(key.Section, key.WriteName, std::to_string((doc_.CarRealism >> key.Bit) & 1));
-                break;
+    template <class Field>
+    void WriteSingle(const SingleKey& key, const Field& field) {
+        if constexpr (std::is_integral_v<Field>) {
+            switch (key.Kind) {
+                case KeyKind::Flag:
+                    Set(key.Section, key.WriteName, FlagText(field));
+                    break;
+                case KeyKind::SpeedLimitMph:
+                    Set(key.Section, key.WriteName, std::to_string(ShownSpeedLimit(field)));
+                    break;
+                case KeyKind::RealismBit:
+                    Set(key.Section, key.WriteName, std::to_string((field >> key.Bit) & 1));
+                    break;
+                case KeyKind::Number:
+                case KeyKind::Text:
+                    Set(key.Section, key.WriteName, std::to_string(field));
+                    break;
+            }
+        } else {
+            Set(key.Section, key.WriteName, field.Text());
         }
     }
 
@@ -363,15 +370,28 @@ private:
 
 }  // namespace
 
-void ReadTextSettings(std::string_view text, SettingsDocument& doc) {
+bool ReadTextSettings(std::string_view text, SettingsDocument& doc) {
     const ini::IniDocument ini = ini::IniDocument::Parse(text);
-    Reader(ini, doc).ReadAll();
+    Reader reader(ini, doc);
+    reader.ReadAll();
+    return reader.FoundAny();
 }
 
-void ReadTextSettingsFile(const std::string& path, SettingsDocument& doc) {
-    const files::ReadResult file = files::ReadFile(path);
-    const std::string text = file.Ok ? std::string(file.Bytes.begin(), file.Bytes.end()) : std::string();
-    ReadTextSettings(text, doc);
+bool ReadTextSettingsFile(const std::string& path, SettingsDocument& doc) {
+    // A missing file reads as one without keys, as the profile service
+    // reads it; one that is there must hold settings.
+    if (!files::Exists(path)) {
+        ReadTextSettings("", doc);
+        return true;
+    }
+    const files::ReadResult file = files::ReadWholeFile(path, MaxSettingsFileSize);
+    if (!file.Ok) return false;
+    // Read into a copy: a file without settings, or memory running out part
+    // way, leaves the document as it was.
+    SettingsDocument read = doc;
+    if (!ReadTextSettings(SettingsTextOfFile(file.Bytes), read)) return false;
+    doc = read;
+    return true;
 }
 
 std::string WriteTextSettings(const SettingsDocument& doc) { return Writer(doc).WriteAll(); }

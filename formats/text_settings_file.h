@@ -2,6 +2,7 @@
 // The text settings file (.kvt): an INI file of the document in the form a
 // user sees it (team power without bias, speed limit in mph).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,11 +10,19 @@
 
 namespace kelvo::formats {
 
+// Real settings files are under 64 KB; a larger one than this is refused
+// before it is read.
+inline constexpr std::size_t MaxSettingsFileSize = 1024 * 1024;
+
 // Fills the document from INI text; missing keys take the text format's
-// read defaults. Never fails: an empty text is a file without keys.
-void ReadTextSettings(std::string_view text, SettingsDocument& doc);
-// Reads a file; a missing or unreadable file reads as one without keys.
-void ReadTextSettingsFile(const std::string& path, SettingsDocument& doc);
+// read defaults. False when the text holds no key of the format at all.
+bool ReadTextSettings(std::string_view text, SettingsDocument& doc);
+// Reads a file, decoded as other editors may have saved it (see
+// text_encoding.h). A missing file reads as one without keys (every field
+// takes its read default). False, with the document untouched, when the
+// file is there but cannot be read, is larger than MaxSettingsFileSize or
+// holds no settings.
+bool ReadTextSettingsFile(const std::string& path, SettingsDocument& doc);
 
 // The whole file, every key of the table in table order, CRLF line ends.
 std::string WriteTextSettings(const SettingsDocument& doc);

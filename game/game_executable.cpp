@@ -12,6 +12,7 @@
 #include "game/game_files.h"
 #include "game/game_version.h"
 #include "game/import_export.h"
+#include "game/messages.h"
 #include "platform/byte_order.h"
 
 namespace kelvo::game {
@@ -146,7 +147,7 @@ std::uint32_t PitCrewColorsAt(std::uint8_t shift) {
 // The record of a car number in the driver tables; none for 0 and for
 // numbers beyond the tables' 40 records.
 std::optional<std::size_t> GripRecordOf(std::uint8_t carNumber) {
-    if (carNumber == 0 || carNumber > MaxCarNumber) return std::nullopt;
+    if (!HasCarNumberRecord(carNumber)) return std::nullopt;
     return (carNumber - 1u) * GripRecordSize;
 }
 
@@ -217,11 +218,8 @@ bool ReadPitCrewColors(const RandomAccessFile& file, SettingsDocument& doc, std:
 bool ReadDrivingAids(const RandomAccessFile& file, SettingsDocument& doc) {
     std::array<std::uint8_t, AidLevelCount> levels{};
     if (!file.ReadAt(DrivingAidsOffset, levels)) return false;
-    for (std::size_t level = 0; level < AidLevelCount; ++level) {
-        for (std::size_t aid = 0; aid < AidCount; ++aid) {
-            doc.DrivingAids[level][aid] = static_cast<std::uint8_t>((levels[level] >> aid) & 1u);
-        }
-    }
+    for (std::size_t level = 0; level < AidLevelCount; ++level)
+        doc.DrivingAids[level] = AidsOfMask(levels[level]);
     return true;
 }
 
@@ -345,12 +343,8 @@ bool WritePitCrewColors(RandomAccessFile& file, const SettingsDocument& doc, std
 
 bool WriteDrivingAids(RandomAccessFile& file, const SettingsDocument& doc) {
     std::array<std::uint8_t, AidLevelCount> levels{};
-    for (std::size_t level = 0; level < AidLevelCount; ++level) {
-        for (std::size_t aid = 0; aid < AidCount; ++aid) {
-            if (doc.DrivingAids[level][aid] != 0)
-                levels[level] = static_cast<std::uint8_t>(levels[level] | (1u << aid));
-        }
-    }
+    for (std::size_t level = 0; level < AidLevelCount; ++level)
+        levels[level] = MaskOfAids(doc.DrivingAids[level]);
     return file.WriteAt(DrivingAidsOffset, levels);
 }
 
@@ -399,12 +393,7 @@ bool WritePerformance(RandomAccessFile& file, const SettingsDocument& doc, std::
 // ---------------------------------------------------------------------------
 // The checks both directions make before touching a byte.
 
-constexpr const char* ReaderMissingMessage =
-    "Gp2.exe don't exist.\r\nWrite correct GP2 path in Configuration.";
-constexpr const char* WriterMissingMessage =
-    "gp2.exe don't exist.\r\nCheck GP2 path in File/Config.";
-constexpr const char* CannotAccessMessage = "Cannot access gp2.exe.";
-constexpr const char* NotSupportedMessage = "Not supported GP2 version";
+using namespace messages;
 
 std::optional<RandomAccessFile> OpenDetected(WorkingState& state, RandomAccessFile::Mode mode,
                                              const char* missingMessage, Reporter& reporter) {
@@ -415,11 +404,11 @@ std::optional<RandomAccessFile> OpenDetected(WorkingState& state, RandomAccessFi
     }
     auto file = RandomAccessFile::Open(*path, mode);
     if (!file) {
-        reporter.Error(CannotAccessMessage);
+        reporter.Error(ExecutableCannotAccess);
         return std::nullopt;
     }
     if (!DetectGameVersion(*file, state)) {
-        reporter.Error(NotSupportedMessage);
+        reporter.Error(NotSupportedVersion);
         return std::nullopt;
     }
     return file;
@@ -428,13 +417,14 @@ std::optional<RandomAccessFile> OpenDetected(WorkingState& state, RandomAccessFi
 }  // namespace
 
 void ReadGameExecutable(SettingsDocument& doc, WorkingState& state, Reporter& reporter) {
-    auto file = OpenDetected(state, RandomAccessFile::Mode::Read, ReaderMissingMessage, reporter);
+    auto file =
+        OpenDetected(state, RandomAccessFile::Mode::Read, ExecutableMissingForReading, reporter);
     if (!file) return;
     // Decoded into a copy, so that a file cut short under our feet leaves
     // the document as it was.
     SettingsDocument read = doc;
     if (!ReadSelectedGroups(*file, read, state, state.OffsetShift)) {
-        reporter.Error(CannotAccessMessage);
+        reporter.Error(ExecutableCannotAccess);
         return;
     }
     file->Close();
@@ -443,12 +433,13 @@ void ReadGameExecutable(SettingsDocument& doc, WorkingState& state, Reporter& re
 }
 
 void WriteGameExecutable(const SettingsDocument& doc, WorkingState& state, Reporter& reporter) {
-    auto file =
-        OpenDetected(state, RandomAccessFile::Mode::ReadWrite, WriterMissingMessage, reporter);
+    auto file = OpenDetected(state, RandomAccessFile::Mode::ReadWrite, ExecutableMissingForWriting,
+                             reporter);
     if (!file) return;
     const bool patched = PatchGameExecutable(*file, doc, state, state.OffsetShift);
     const bool closed = file->Close();
-    if (!patched || !closed) reporter.Error(CannotAccessMessage);
+    if (!patched || !closed)
+        reporter.Error(std::string(ExecutableCannotAccess) + "\r\n" + ExecutablePartlyUpdated);
 }
 
 bool PatchGameExecutable(files::RandomAccessFile& file, const SettingsDocument& doc,

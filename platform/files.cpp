@@ -1,7 +1,9 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,12 +30,6 @@ public:
         if (fd_ >= 0) ::close(fd_);
     }
     int Get() const { return fd_; }
-    // Closes now and reports a failed close, which can be a failed write.
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
 
 private:
     int fd_;
@@ -59,13 +55,43 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+// The folder as the system names it: "." for a bare file name.
+std::string FolderOf(const std::string& path) {
+    const std::string_view folder = paths::NativeFolderPart(path);
+    return folder.empty() ? std::string(".") : std::string(folder);
+}
+
+// The file a symbolic link leads to, through further links; the path itself
+// when it is no link (or does not exist). A link that leads nowhere gives
+// the name it leads to, so that the file is created there.
+std::optional<std::string> FinalTarget(const std::string& path, int& error) {
+    constexpr int MaxLinkHops = 40;  // as the system's own lookup allows
+    std::string current = path;
+    for (int hop = 0; hop <= MaxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+        if (length < 0) {
+            error = errno;
+            return std::nullopt;
+        }
+        target.resize(static_cast<std::size_t>(length));
+        if (target.empty() || target.front() != paths::Separator) {
+            target = std::string(paths::NativeFolderPart(current)) + target;
+        }
+        current = std::move(target);
+    }
+    error = ELOOP;
+    return std::nullopt;
+}
+
 // Renaming over a file needs only a writable folder, but a write-protected
 // file is its owner's decision not to have it changed: refuse one that may
 // not be written, or that has no write bit at all (which the system would
 // let a privileged user through), and a folder that may not be written.
 int ReplacementRefusal(const std::string& path) {
-    const std::string folder(paths::FolderPart(path));
-    if (::access(folder.empty() ? "." : folder.c_str(), W_OK) != 0) return errno;
+    if (::access(FolderOf(path).c_str(), W_OK) != 0) return errno;
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return 0;  // a new file
     if (::access(path.c_str(), W_OK) != 0) return errno;
@@ -73,20 +99,123 @@ int ReplacementRefusal(const std::string& path) {
     return (info.st_mode & AnyWriteBit) == 0 ? EACCES : 0;
 }
 
-// The temporary name must fit where the target's name fits, so a long name
-// is shortened in it; the random part keeps it unique.
-std::string TemporaryPattern(const std::string& path) {
-    constexpr std::string_view Prefix = ".kelvo-";
-    constexpr std::string_view Suffix = ".XXXXXX";
-    constexpr std::size_t NameRoom = NAME_MAX - Prefix.size() - Suffix.size();
-    const std::string_view folder = paths::FolderPart(path);
-    const std::string_view name = paths::FileNamePart(path).substr(0, NameRoom);
-    return std::string(folder) + std::string(Prefix) + std::string(name) + std::string(Suffix);
+constexpr std::string_view TemporaryPrefix = ".kelvo-";
+constexpr std::string_view TemporarySuffix = ".XXXXXX";
+
+// The temporary name's part that names the target: it must fit where the
+// target's name fits, so a long name is shortened in it; the random part
+// keeps it unique.
+std::string_view TemporaryStem(const std::string& path) {
+    constexpr std::size_t NameRoom = NAME_MAX - TemporaryPrefix.size() - TemporarySuffix.size();
+    return paths::NativeFileNamePart(path).substr(0, NameRoom);
 }
 
-}  // namespace
+std::string TemporaryPattern(const std::string& path) {
+    return std::string(paths::NativeFolderPart(path)) + std::string(TemporaryPrefix) +
+           std::string(TemporaryStem(path)) + std::string(TemporarySuffix);
+}
 
-ReadResult ReadFile(const std::string& path, std::size_t maxBytes) {
+bool IsTemporaryNameOf(std::string_view entry, std::string_view stem) {
+    const std::size_t randomPart = TemporarySuffix.size() - 1;
+    return entry.size() == TemporaryPrefix.size() + stem.size() + 1 + randomPart &&
+           entry.starts_with(TemporaryPrefix) &&
+           entry.substr(TemporaryPrefix.size(), stem.size()) == stem &&
+           entry[TemporaryPrefix.size() + stem.size()] == '.';
+}
+
+// A temporary file of a killed writer: nobody holds its lock. It is locked
+// here before it goes, and removed only if the name still leads to the
+// file that was locked.
+void RemoveIfAbandoned(int folder, const char* name) {
+    FileDescriptor fd(::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat opened {};
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &opened) != 0 || !S_ISREG(opened.st_mode)) return;
+    if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) return;  // its writer is at work
+    struct stat named {};
+    if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0) return;
+    if (named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) ::unlinkat(folder, name, 0);
+}
+
+void RemoveAbandonedTemporaries(int folder, const std::string& path, const std::string& own) {
+    const int listed = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (listed < 0) return;
+    DIR* entries = ::fdopendir(listed);
+    if (entries == nullptr) {
+        ::close(listed);
+        return;
+    }
+    const std::string_view stem = TemporaryStem(path);
+    const std::string_view ownName = paths::NativeFileNamePart(own);
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (name != ownName && IsTemporaryNameOf(name, stem))
+            RemoveIfAbandoned(folder, entry->d_name);
+    }
+    ::closedir(entries);
+}
+
+// Writers hold the folder's lock for microseconds; one that something else
+// holds for longer than this is given up, and the write goes on without the
+// clean-up.
+bool LockFolder(int folder) {
+    constexpr int Attempts = 2000;
+    constexpr useconds_t Pause = 1000;
+    if (folder < 0) return false;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        if (::flock(folder, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return false;
+        ::usleep(Pause);
+    }
+    return false;
+}
+
+// The temporary file of one write: created and locked while the folder is
+// locked against the other writers' clean-up, so that no writer ever sees
+// another's file unlocked; removed when the write does not get as far as
+// the rename (an exception included).
+class TemporaryFile {
+public:
+    TemporaryFile(const std::string& target, int folder) : name_(TemporaryPattern(target)) {
+        const bool folderLocked = LockFolder(folder);
+        fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
+        error_ = errno;
+        if (fd_ >= 0) {
+            ::flock(fd_, LOCK_EX);
+            if (folderLocked) RemoveAbandonedTemporaries(folder, target, name_);
+        }
+        if (folderLocked) ::flock(folder, LOCK_UN);
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (fd_ < 0) return;
+        if (!renamed_) ::unlink(name_.c_str());
+        // Closed only now: the lock must hold until the name is gone.
+        ::close(fd_);
+    }
+
+    int Get() const { return fd_; }
+    int CreationError() const { return error_; }
+    bool RenameTo(const std::string& target) {
+        renamed_ = ::rename(name_.c_str(), target.c_str()) == 0;
+        return renamed_;
+    }
+
+private:
+    std::string name_;
+    int fd_ = -1;
+    int error_ = 0;
+    bool renamed_ = false;
+};
+
+// A folder that cannot be flushed on this file system is not an error.
+bool FlushFolder(int folder) {
+    if (folder < 0 || ::fsync(folder) == 0) return true;
+    return errno == EINVAL || errno == ENOTSUP || errno == ENOSYS || errno == EROFS;
+}
+
+ReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes,
+                           std::optional<std::size_t> limit) {
     ReadResult result;
     // Without O_NONBLOCK, opening a named pipe waits for a writer; what is
     // not a regular file is refused before anything is read from it.
@@ -104,6 +233,13 @@ ReadResult ReadFile(const std::string& path, std::size_t maxBytes) {
         result.Error = SystemReason(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
         return result;
     }
+    const auto tooLarge = [&result] {
+        result.Bytes.clear();
+        result.TooLarge = true;
+        result.Error = SystemReason(EFBIG);
+        return result;
+    };
+    if (limit && static_cast<std::uint64_t>(info.st_size) > *limit) return tooLarge();
     std::uint8_t chunk[65536];
     while (result.Bytes.size() < maxBytes) {
         const std::size_t want = std::min(sizeof chunk, maxBytes - result.Bytes.size());
@@ -117,41 +253,55 @@ ReadResult ReadFile(const std::string& path, std::size_t maxBytes) {
         if (n == 0) break;
         result.Bytes.insert(result.Bytes.end(), chunk, chunk + n);
     }
+    if (limit && result.Bytes.size() > *limit) return tooLarge();
     result.Ok = true;
     return result;
 }
 
+}  // namespace
+
+ReadResult ReadFile(const std::string& path, std::size_t maxBytes) {
+    return ReadRegularFile(path, maxBytes, std::nullopt);
+}
+
+ReadResult ReadWholeFile(const std::string& path, std::size_t limit) {
+    // One byte more than the limit shows a file that grew while it was read.
+    return ReadRegularFile(path, limit + 1, limit);
+}
+
 WriteResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
     WriteResult result;
-    if (const int refusal = ReplacementRefusal(path); refusal != 0) {
-        result.Error = SystemReason(refusal);
-        return result;
-    }
-    std::string temporary = TemporaryPattern(path);
-    FileDescriptor fd(::mkstemp(temporary.data()));
-    if (fd.Get() < 0) {
-        result.Error = SystemReason(errno);
-        return result;
-    }
-    const auto fail = [&](int error) {
-        ::unlink(temporary.c_str());
+    const auto fail = [&result](int error) {
         result.Error = SystemReason(error);
         return result;
     };
+    int linkError = 0;
+    const std::optional<std::string> resolved = FinalTarget(path, linkError);
+    if (!resolved) return fail(linkError);
+    const std::string& target = *resolved;
+    if (const int refusal = ReplacementRefusal(target); refusal != 0) return fail(refusal);
+
+    // Without read access to the folder the write still works, only without
+    // the clean-up and the folder flush.
+    const FileDescriptor folder(
+        ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    TemporaryFile temporary(target, folder.Get());
+    if (temporary.Get() < 0) return fail(temporary.CreationError());
 
     struct stat existing {};
-    const bool replacing = ::stat(path.c_str(), &existing) == 0;
+    const bool replacing = ::stat(target.c_str(), &existing) == 0;
     // The new file takes the old one's owner where the system lets us (a
     // privileged user replacing someone else's file); otherwise it is ours.
     if (replacing && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())) {
-        [[maybe_unused]] const int ignored = ::fchown(fd.Get(), existing.st_uid, existing.st_gid);
+        [[maybe_unused]] const int ignored =
+            ::fchown(temporary.Get(), existing.st_uid, existing.st_gid);
     }
     const mode_t mode = replacing ? (existing.st_mode & 07777) : 0666 & ~CurrentUmask();
-    if (::fchmod(fd.Get(), mode) != 0) return fail(errno);
-    if (!WriteAll(fd.Get(), bytes)) return fail(errno);
-    if (::fsync(fd.Get()) != 0) return fail(errno);
-    if (fd.Close() != 0) return fail(errno);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) return fail(errno);
+    if (::fchmod(temporary.Get(), mode) != 0) return fail(errno);
+    if (!WriteAll(temporary.Get(), bytes)) return fail(errno);
+    if (::fsync(temporary.Get()) != 0) return fail(errno);
+    if (!temporary.RenameTo(target)) return fail(errno);
+    if (!FlushFolder(folder.Get())) return fail(errno);
     result.Ok = true;
     return result;
 }
@@ -159,6 +309,11 @@ WriteResult WriteFileAtomically(const std::string& path, std::span<const std::ui
 bool IsRegularFile(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool Exists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
 }
 
 bool IsFolder(const std::string& path) {

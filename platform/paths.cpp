@@ -17,6 +17,16 @@ std::string_view FileNamePart(std::string_view path) { return path.substr(AfterL
 
 std::string_view FolderPart(std::string_view path) { return path.substr(0, AfterLastBreak(path)); }
 
+std::string_view NativeFileNamePart(std::string_view path) {
+    const std::size_t slash = path.rfind(Separator);
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string_view NativeFolderPart(std::string_view path) {
+    const std::size_t slash = path.rfind(Separator);
+    return slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash + 1);
+}
+
 std::string_view Extension(std::string_view path) {
     const std::string_view name = FileNamePart(path);
     const std::size_t dot = name.rfind('.');

@@ -22,6 +22,12 @@ std::string ToLowerAscii(std::string_view text);
 std::string ToUpperAscii(std::string_view text);
 std::string ExtensionLower(std::string_view path);
 
+// The same parts by this system's own rule, where only '/' ends a folder:
+// for the names handed to the file system (temporary files, renames,
+// folders to flush), in which '\\' and ':' are ordinary characters.
+std::string_view NativeFileNamePart(std::string_view path);
+std::string_view NativeFolderPart(std::string_view path);
+
 // folder + separator + name; no separator is added when the folder is empty
 // or already ends in the platform separator.
 std::string Join(std::string_view folder, std::string_view name);

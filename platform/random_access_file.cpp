@@ -36,13 +36,16 @@ std::optional<RandomAccessFile> RandomAccessFile::Open(const std::string& path, 
 }
 
 RandomAccessFile::RandomAccessFile(RandomAccessFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), size_(other.size_) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      size_(other.size_),
+      written_(std::exchange(other.written_, false)) {}
 
 RandomAccessFile& RandomAccessFile::operator=(RandomAccessFile&& other) noexcept {
     if (this != &other) {
         Close();
         fd_ = std::exchange(other.fd_, -1);
         size_ = other.size_;
+        written_ = std::exchange(other.written_, false);
     }
     return *this;
 }
@@ -63,6 +66,7 @@ bool RandomAccessFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> buff
 
 bool RandomAccessFile::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
     if (fd_ < 0 || offset > size_ || bytes.size() > size_ - offset) return false;
+    written_ = true;
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
@@ -75,9 +79,11 @@ bool RandomAccessFile::WriteAt(std::uint64_t offset, std::span<const std::uint8_
 
 bool RandomAccessFile::Close() {
     if (fd_ < 0) return true;
-    const int result = ::close(fd_);
+    const bool flushed = !written_ || ::fsync(fd_) == 0;
+    const bool closed = ::close(fd_) == 0;
     fd_ = -1;
-    return result == 0;
+    written_ = false;
+    return flushed && closed;
 }
 
 }  // namespace kelvo::files

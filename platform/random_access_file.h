@@ -30,13 +30,16 @@ public:
     // True when all bytes were written at offset, which must lie wholly
     // inside the file's current size.
     bool WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
-    // Flushes and closes; false when the system reports a failure.
+    // After any write, flushes the file to the disk, so that a patch
+    // reported done survives a power cut; then closes. False when the
+    // system reports a failure of either.
     bool Close();
 
 private:
     RandomAccessFile(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
     int fd_ = -1;
     std::uint64_t size_ = 0;
+    bool written_ = false;
 };
 
 }  // namespace kelvo::files

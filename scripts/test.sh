@@ -128,7 +128,8 @@ for fuzzer in build-fuzz/tests/fuzz/fuzz_*; do
   # Binary images need room for their exact sizes; texts are read line by
   # line and gain nothing from megabytes.
   case "$name" in
-    fuzz_text_settings|fuzz_configuration) max_len=8192 ;;
+    fuzz_text_settings|fuzz_configuration|fuzz_configuration_write) max_len=8192 ;;
+    fuzz_bitmap_lookup) max_len=1024 ;;
     *) max_len=32768 ;;
   esac
   echo "-- $name"

@@ -132,6 +132,20 @@ TEST(CliConvert, ClassifiesAnUnreadableInputByItsNameBeforeOpeningIt) {
     EXPECT_FALSE(std::filesystem::exists(folder.File("b.kvd")));
 }
 
+TEST(CliConvert, writes_an_output_whose_name_holds_colons_and_backslashes) {
+    testing::TempFolder folder;
+    ASSERT_EQ(Cli({"new", folder.File("a.kvt")}).Exit, 0);
+    for (const char* name : {"season:1994.kvd", "c:\\seasons\\1994.kvt"}) {
+        const CliRun run = Cli({"convert", folder.File("a.kvt"), folder.File(name)});
+        EXPECT_EQ(run.Exit, 0) << name;
+        EXPECT_EQ(run.Err, "") << name;
+        SettingsDocument read{};
+        EXPECT_TRUE(formats::LoadSettingsFile(folder.File(name), read).Ok()) << name;
+    }
+    EXPECT_EQ(folder.Entries(),
+              (std::vector<std::string>{"a.kvt", "c:\\seasons\\1994.kvt", "season:1994.kvd"}));
+}
+
 TEST(Cli, AnswersHelpVersionAndWrongUsage) {
     const CliRun help = Cli({"--help"});
     EXPECT_EQ(help.Exit, 0);

@@ -91,5 +91,46 @@ TEST(WriteConfiguration, KeepsWhatElseTheFileHolds) {
               "Gp2 path=/gp2/\r\nLastFile=\r\n\r\n[Other]\r\nx=1\r\n");
 }
 
+TEST(ConfigurationFile, a_lone_cr_ends_a_line_so_that_every_value_is_written_back_as_it_was_read) {
+    const std::string text =
+        "[Configuration]\r\nGp2 path = C:\\GP2\\\r \nLastFile=a.kvt\rImpExp=1\r\n";
+    WorkingState read;
+    ReadConfigurationText(text, read);
+    EXPECT_EQ(read.Gp2Path, "C:\\GP2\\");
+    EXPECT_EQ(read.LastFile, "a.kvt");
+    EXPECT_EQ(Flags(read), "11111111111111");
+
+    WorkingState again;
+    ReadConfigurationText(ConfigurationText(text, read), again);
+    EXPECT_EQ(again.Gp2Path, read.Gp2Path);
+    EXPECT_EQ(again.LastFile, read.LastFile);
+    EXPECT_EQ(again.ImpExpSelection, read.ImpExpSelection);
+}
+
+TEST(ConfigurationFile, a_long_path_is_kept_whole_with_its_inner_blanks) {
+    const std::string path(78, 'p');
+    WorkingState read;
+    ReadConfigurationText("[Configuration]\r\nGp2 path=" + path + " \tz \r\n", read);
+    EXPECT_EQ(read.Gp2Path, path + " \tz") << "only the blanks around the value go";
+}
+
+TEST(ConfigurationFile, one_over_one_mebibyte_is_not_read_and_not_replaced) {
+    testing::TempFolder folder;
+    const std::string path = folder.File("kelvo.ini");
+    std::string big = "[Configuration]\r\nGp2 path=/gp2/\r\nImpExp=1\r\n";
+    big.resize(MaxConfigurationFileSize + 1, ';');
+    testing::WriteBytes(path, big);
+    WorkingState state;
+    ReadConfiguration(path, state);
+    EXPECT_EQ(state.Gp2Path, "");
+    EXPECT_EQ(Flags(state), "00000000000000");
+
+    state.Gp2Path = "/other/";
+    const SaveResult written = WriteConfiguration(path, state);
+    EXPECT_EQ(written.Status, SaveStatus::WriteFailed);
+    EXPECT_EQ(written.Error, "File too large");
+    EXPECT_EQ(testing::ReadBytes(path), big);
+}
+
 }  // namespace
 }  // namespace kelvo::formats

@@ -156,3 +156,25 @@ TEST(JamNames, ListsTheSixtyEightTexturesInTheGamesOrder) {
 
 }  // namespace
 }  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+TEST(CarNumbers, only_numbers_1_to_40_have_a_record_in_the_per_number_tables) {
+    for (int number = 0; number <= 255; ++number) {
+        EXPECT_EQ(HasCarNumberRecord(static_cast<std::uint8_t>(number)),
+                  number >= 1 && number <= 40)
+            << number;
+    }
+}
+
+TEST(DrivingAids, a_mask_gives_aid_k_for_bit_k_and_back_with_any_non_zero_value_as_on) {
+    EXPECT_EQ(AidsOfMask(0b1000010), (LevelAids{0, 1, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(AidsOfMask(0xFF), (LevelAids{1, 1, 1, 1, 1, 1, 1})) << "bit 7 names no aid";
+    EXPECT_EQ(MaskOfAids({2, 0, 0, 255, 0, 0, 1}), 0b1001001);
+    for (const std::uint8_t mask : DefaultDrivingAidMasks)
+        EXPECT_EQ(MaskOfAids(AidsOfMask(mask)), mask);
+}
+
+}  // namespace
+}  // namespace kelvo

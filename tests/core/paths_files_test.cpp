@@ -197,8 +197,9 @@ TEST(ReadFile, ReturnsAtOnceForANamedPipe) {
     });
     EXPECT_FALSE(outcome.ReadOk);
     EXPECT_EQ(outcome.Detected, formats::FileType::NotRecognised);
-    // A ".kvt" is text by its name; what cannot be read reads as no keys.
-    EXPECT_TRUE(outcome.Loaded);
+    // A ".kvt" is text by its name, but one that is there and cannot be
+    // read holds no settings: not a settings file.
+    EXPECT_FALSE(outcome.Loaded);
 }
 
 TEST(RandomAccessFile, OpensOnlyARegularFileAndSaysWhyNot) {

@@ -1,11 +1,14 @@
-// Any text read as a text settings file; whatever the document then holds,
+// Any bytes read as a text settings file, decoded as the file reader
+// decodes them (byte-order marks, line ends); whatever the document then holds,
 // the writer must produce a well-formed file: only section lines, key=value
 // lines without blanks around the value and empty lines, every one ended by
 // CRLF, the same count each time; and that file, read back, writes the same.
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 
+#include "formats/text_encoding.h"
 #include "formats/text_settings_file.h"
 
 namespace {
@@ -37,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kelvo::formats;
     static const std::size_t expectedLines = CheckedLineCount(WriteTextSettings(kelvo::SettingsDocument{}));
     kelvo::SettingsDocument doc{};
-    ReadTextSettings(std::string_view(reinterpret_cast<const char*>(data), size), doc);
+    ReadTextSettings(SettingsTextOfFile(std::span<const std::uint8_t>(data, size)), doc);
     const std::string written = WriteTextSettings(doc);
     if (CheckedLineCount(written) != expectedLines) std::abort();
     ReadTextSettings(written, doc);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <set>
 
@@ -402,6 +403,45 @@ TEST_F(OptionsFile, a_longer_file_keeps_the_bytes_after_its_first_15946) {
     ScrambleSavFields(read);
     game::ReadOptionsFile(read, state, reporter);
     EXPECT_EQ(read, sample);
+}
+
+TEST_F(OptionsFile, a_file_over_one_mebibyte_is_refused_by_both_and_never_written) {
+    // A real file on disk, the valid image at its start.
+    Bytes image = ValidOptionsImage();
+    image.resize(game::MaxOptionsFileSize + 1, 0x5A);
+    WriteWholeFile(Path(), image);
+    state.AllGroups = true;
+    SettingsDocument doc = SampleDocument();
+    game::WriteOptionsFile(doc, state, reporter);
+    game::ReadOptionsFile(doc, state, reporter);
+    EXPECT_EQ(reporter.Messages, std::vector<std::string>(2, "Error in f1gstate.sav file!"));
+    EXPECT_EQ(doc, SampleDocument());
+    EXPECT_TRUE(state.DocumentSaved);
+    EXPECT_EQ(ReadWholeFile(Path()), image);
+    EXPECT_EQ(game::UpdateOptionsFile(Path(), doc, state), game::OptionsUpdate::TooLarge);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"f1gstate.sav"});
+
+    image.resize(game::MaxOptionsFileSize);
+    WriteWholeFile(Path(), image);
+    EXPECT_EQ(game::UpdateOptionsFile(Path(), doc, state), game::OptionsUpdate::Updated);
+}
+
+TEST_F(OptionsFile, a_symlinked_file_stays_a_link_and_the_file_it_leads_to_is_written) {
+    std::filesystem::create_directory(folder.File("saves"));
+    const std::string real = folder.File("saves/f1gstate.sav");
+    WriteWholeFile(real, ValidOptionsImage());
+    std::filesystem::create_symlink("saves/f1gstate.sav", Path());
+    state.AllGroups = true;
+    const SettingsDocument sample = SampleDocument();
+    game::WriteOptionsFile(sample, state, reporter);
+    EXPECT_TRUE(reporter.Messages.empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(Path()));
+    EXPECT_EQ(std::filesystem::read_symlink(Path()), "saves/f1gstate.sav");
+
+    SettingsDocument read = sample;
+    ScrambleSavFields(read);
+    game::DecodeOptionsImage(ReadWholeFile(real), read, state);
+    EXPECT_EQ(read, sample) << "the file the link leads to holds the export";
 }
 
 TEST_F(OptionsFile, a_missing_file_is_reported_by_both) {

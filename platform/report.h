@@ -1,0 +1,17 @@
+#pragma once
+// The one way the program tells the user about a failure. The core's
+// operations that end in a message hand it to a Reporter; the editor shows
+// each message in an error box, the command-line tools print it. Messages
+// are the program's fixed texts, "\r\n" line breaks included.
+
+#include <string>
+
+namespace kelvo {
+
+class Reporter {
+public:
+    virtual ~Reporter() = default;
+    virtual void Error(const std::string& message) = 0;
+};
+
+}  // namespace kelvo
