@@ -1,35 +1,18 @@
 #include "ui/windows1252.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <optional>
+
+#include "platform/windows1252.h"
 
 namespace kelvo::ui {
 
 namespace {
 
-// Bytes 0x80..0x9F; every other byte is the Unicode code point of its value.
-constexpr std::array<char16_t, 32> HighControlRange = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  //
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-constexpr unsigned RangeStart = 0x80;
-constexpr unsigned RangeEnd = 0xA0;
-
-std::optional<std::uint8_t> ByteOf(QChar c) {
-    const char16_t unit = c.unicode();
-    const auto found = std::find(HighControlRange.begin(), HighControlRange.end(), unit);
-    if (found != HighControlRange.end()) {
-        return static_cast<std::uint8_t>(RangeStart + (found - HighControlRange.begin()));
-    }
-    if (unit < 0x100 && (unit < RangeStart || unit >= RangeEnd)) {
-        return static_cast<std::uint8_t>(unit);
-    }
-    return std::nullopt;
-}
+// The code page's table lives in the core; a QChar is one UTF-16 unit, and
+// every character of the code page fits in one.
+std::optional<std::uint8_t> ByteOf(QChar c) { return text::Windows1252OfCodePoint(c.unicode()); }
 
 }  // namespace
 
@@ -37,9 +20,7 @@ QString FromWindows1252(std::string_view bytes) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (const char raw : bytes) {
-        const auto byte = static_cast<std::uint8_t>(raw);
-        const bool high = byte >= RangeStart && byte < RangeEnd;
-        text.append(QChar(high ? HighControlRange[byte - RangeStart] : char16_t{byte}));
+        text.append(QChar(static_cast<char16_t>(text::CodePointOfWindows1252(static_cast<std::uint8_t>(raw)))));
     }
     return text;
 }
