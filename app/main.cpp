@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "app/application.h"
 #include "app/main_form.h"
 #include "app/program_icon.h"
 #include "app/startup.h"
@@ -46,7 +47,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    QApplication application(argc, argv);
+    kelvo::app::KelvoApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvo"));
     QApplication::setApplicationVersion(QStringLiteral("2.12"));
     QApplication::setDesktopFileName(QStringLiteral("org.kelvo.kelvo"));

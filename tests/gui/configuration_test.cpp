@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "app/application.h"
 #include "app/config_dialog.h"
 #include "app/startup.h"
 #include "main_window_fixture.h"
@@ -79,6 +80,14 @@ TEST_F(MainWindowTest, a_gp2_exe_of_no_known_version_shows_question_marks) {
     Start();
     EXPECT_EQ(form->VersionEB->text(), QStringLiteral("???"));
     EXPECT_EQ(state.GameVersion, 0);
+}
+
+TEST(OutOfMemory, a_command_that_runs_out_of_memory_ends_with_a_box_and_the_program_goes_on) {
+    ScriptedInteraction boxes;
+    EXPECT_FALSE(app::DeliverGuarded([]() -> bool { throw std::bad_alloc(); }));
+    EXPECT_EQ(boxes.Errors, std::vector<QString>{QString::fromLatin1(app::OutOfMemoryMessage)});
+    EXPECT_TRUE(app::DeliverGuarded([] { return true; }));
+    EXPECT_EQ(boxes.Errors.size(), 1u);
 }
 
 TEST(CommandLine, config_names_the_file_and_the_default_is_in_the_configuration_folder) {

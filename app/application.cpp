@@ -1,0 +1,23 @@
+#include "app/application.h"
+
+#include <new>
+
+#include "ui/interaction.h"
+
+namespace kelvo::app {
+
+bool DeliverGuarded(const std::function<bool()>& deliver) {
+    try {
+        return deliver();
+    } catch (const std::bad_alloc&) {
+        ui::CurrentInteraction().ShowError(QApplication::activeWindow(),
+                                           QString::fromLatin1(OutOfMemoryMessage));
+        return false;
+    }
+}
+
+bool KelvoApplication::notify(QObject* receiver, QEvent* event) {
+    return DeliverGuarded([&] { return QApplication::notify(receiver, event); });
+}
+
+}  // namespace kelvo::app
