@@ -11,7 +11,7 @@
 #include "game/import_export.h"
 #include "tests/game/game_fixtures.h"
 
-namespace kelvo::test {
+namespace kelvo::testing {
 namespace {
 
 struct CliRun {
@@ -253,4 +253,4 @@ TEST_F(GameCommands, wrong_usage_is_reported_with_a_pointer_to_help) {
 }
 
 }  // namespace
-}  // namespace kelvo::test
+}  // namespace kelvo::testing

@@ -17,7 +17,7 @@
 #include "platform/byte_order.h"
 #include "tests/game/game_fixtures.h"
 
-namespace kelvo::test {
+namespace kelvo::testing {
 namespace {
 
 using files::RandomAccessFile;
@@ -517,4 +517,4 @@ TEST_F(GameExecutable, patching_a_file_too_short_for_the_map_fails_without_writi
 }
 
 }  // namespace
-}  // namespace kelvo::test
+}  // namespace kelvo::testing

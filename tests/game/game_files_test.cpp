@@ -9,7 +9,7 @@
 
 #include "tests/game/game_fixtures.h"
 
-namespace kelvo::test {
+namespace kelvo::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -49,4 +49,4 @@ TEST(GameFiles, a_folder_without_a_trailing_separator_is_joined_with_one) {
 }
 
 }  // namespace
-}  // namespace kelvo::test
+}  // namespace kelvo::testing

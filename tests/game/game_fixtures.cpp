@@ -11,7 +11,7 @@
 
 #include "document/defaults.h"
 
-namespace kelvo::test {
+namespace kelvo::testing {
 
 namespace fs = std::filesystem;
 
@@ -178,4 +178,4 @@ SettingsDocument SampleDocument() {
     return doc;
 }
 
-}  // namespace kelvo::test
+}  // namespace kelvo::testing

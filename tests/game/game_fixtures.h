@@ -11,7 +11,7 @@
 #include "game/report.h"
 #include "tests/support/temp_folder.h"
 
-namespace kelvo::test {
+namespace kelvo::testing {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -54,4 +54,4 @@ struct CollectingReporter : game::Reporter {
     void Error(const std::string& message) override { Messages.push_back(message); }
 };
 
-}  // namespace kelvo::test
+}  // namespace kelvo::testing

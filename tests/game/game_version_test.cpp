@@ -9,7 +9,7 @@
 #include "platform/random_access_file.h"
 #include "tests/game/game_fixtures.h"
 
-namespace kelvo::test {
+namespace kelvo::testing {
 namespace {
 
 using files::RandomAccessFile;
@@ -109,4 +109,4 @@ TEST(GameVersion, no_name_is_shown_for_an_undetected_or_unknown_row) {
 }
 
 }  // namespace
-}  // namespace kelvo::test
+}  // namespace kelvo::testing

@@ -8,7 +8,7 @@
 #include "game/options_file.h"
 #include "tests/game/game_fixtures.h"
 
-namespace kelvo::test {
+namespace kelvo::testing {
 namespace {
 
 TEST(GroupSelected, a_group_counts_when_all_groups_is_set_or_its_own_flag_is) {
@@ -99,4 +99,4 @@ TEST_F(ImportExport, the_selected_forms_clear_all_groups_and_touch_only_the_file
 }
 
 }  // namespace
-}  // namespace kelvo::test
+}  // namespace kelvo::testing

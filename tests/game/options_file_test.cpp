@@ -15,7 +15,7 @@
 #include "game/import_export.h"
 #include "tests/game/game_fixtures.h"
 
-namespace kelvo::test {
+namespace kelvo::testing {
 namespace {
 
 constexpr std::size_t Size = 15946;
@@ -496,4 +496,4 @@ TEST_F(OptionsFile, a_file_in_a_write_protected_folder_is_not_replaced) {
 }
 
 }  // namespace
-}  // namespace kelvo::test
+}  // namespace kelvo::testing

@@ -41,7 +41,7 @@ void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
 
-namespace kelvo::test {
+namespace kelvo::testing {
 namespace {
 
 // Runs the call with the allocation `failing` (counted from 0) refused.
@@ -169,4 +169,4 @@ TEST(OutOfMemory,
 }
 
 }  // namespace
-}  // namespace kelvo::test
+}  // namespace kelvo::testing

@@ -12,7 +12,7 @@
 #include "tests/game/game_fixtures.h"
 #include "tests/support/child_process.h"
 
-namespace kelvo::test {
+namespace kelvo::testing {
 namespace {
 
 using testing::ChildConditions;
@@ -162,4 +162,4 @@ TEST_F(Programs, an_interrupted_patch_of_the_executable_says_that_exporting_agai
 }
 
 }  // namespace
-}  // namespace kelvo::test
+}  // namespace kelvo::testing
