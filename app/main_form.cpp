@@ -15,6 +15,9 @@
 
 #include "app/config_dialog.h"
 #include "app/program_icon.h"
+#include "artwork/cars_dialog.h"
+#include "artwork/jam_manager_dialog.h"
+#include "artwork/nosecones_dialog.h"
 #include "dialogs/error_box_reporter.h"
 #include "dialogs/import_export_dialog.h"
 #include "dialogs/names_dialog.h"
@@ -72,7 +75,7 @@ struct GridEntry {
 
 const GridEntry GridEntries[] = {
     {0, 0, "NamesBtn", "&Names", &TMainForm::NamesBtnClick},
-    {0, 1, "CarsBtn", "Cars", nullptr},
+    {0, 1, "CarsBtn", "Cars", &TMainForm::CarsBtnClick},
     {0, 2, "OptionsBtn", "Standard Options", &TMainForm::OptionsBtnClick},
     {1, 0, "CockpitBtn", "Cockpit Colors", nullptr},
     {1, 1, "PitCrewBtn", "Pit Crew Colors", nullptr},
@@ -84,11 +87,11 @@ const GridEntry GridEntries[] = {
     {3, 1, "DriversPerformBtn", "Drivers Performance", nullptr},
     {3, 2, "PerfMngBtn", "Performance Manager", nullptr},
     {4, 0, "HelmetsBtn", "Helmets", nullptr},
-    {4, 1, "CarNosesBtn", "Nosecones", nullptr},
+    {4, 1, "CarNosesBtn", "Nosecones", &TMainForm::CarNosesBtnClick},
     {6, 0, "ImportAllBtn", "Import All", &TMainForm::ImportAll},
     {6, 1, "ImpExpBtn", "Import && Export", &TMainForm::ImpExp},
     {6, 2, "ExportAllBtn", "Export All", &TMainForm::ExportAll},
-    {7, 1, "JamManagerBtn", "Gp2jam Manager", nullptr},
+    {7, 1, "JamManagerBtn", "Gp2jam Manager", &TMainForm::JamManagerBtnClick},
 };
 
 }  // namespace
@@ -525,5 +528,11 @@ void TMainForm::AidsBtnClick() { RunEditingDialog<dialogs::TAidsDlg>(); }
 void TMainForm::RaceLapsBtnClick() { RunEditingDialog<dialogs::TRaceLapsDlg>(); }
 
 void TMainForm::PitlaneBtnClick() { RunEditingDialog<dialogs::TPitlaneDlg>(); }
+
+void TMainForm::CarsBtnClick() { RunEditingDialog<artwork::TJamsDlg>(); }
+
+void TMainForm::CarNosesBtnClick() { RunEditingDialog<artwork::TCarNosesDlg>(); }
+
+void TMainForm::JamManagerBtnClick() { RunEditingDialog<artwork::TJamManagerDlg>(); }
 
 }  // namespace kelvo::app

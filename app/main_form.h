@@ -75,6 +75,9 @@ public slots:
     void AidsBtnClick();
     void RaceLapsBtnClick();
     void PitlaneBtnClick();
+    void CarsBtnClick();
+    void CarNosesBtnClick();
+    void JamManagerBtnClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

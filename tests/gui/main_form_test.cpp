@@ -47,10 +47,11 @@ TEST_F(MainWindowTest, the_window_has_its_caption_tools_buttons_and_menus) {
     const Cell cells[] = {
         {"NamesBtn", "&Names", true},          {"Options2Btn", "Other Options", true},
         {"ImportAllBtn", "Import All", true},  {"ImpExpBtn", "Import && Export", true},
-        {"ExportAllBtn", "Export All", true},  {"CarsBtn", "Cars", false},
+        {"ExportAllBtn", "Export All", true},  {"CarsBtn", "Cars", true},
         {"OptionsBtn", "Standard Options", true}, {"AidsBtn", "Driving Aids", true},
         {"RaceLapsBtn", "Number of Laps", true},  {"PitlaneBtn", "Pitlane Order", true},
-        {"JamManagerBtn", "Gp2jam Manager", false}, {"PerfMngBtn", "Performance Manager", false},
+        {"JamManagerBtn", "Gp2jam Manager", true}, {"CarNosesBtn", "Nosecones", true},
+        {"PerfMngBtn", "Performance Manager", false},
     };
     for (const Cell& cell : cells) {
         QPushButton* button = form->GridButton(QString::fromLatin1(cell.Name));

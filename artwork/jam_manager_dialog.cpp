@@ -1,0 +1,356 @@
+#include "artwork/jam_manager_dialog.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include "artwork/bitmap_paths.h"
+#include "artwork/bitmap_viewer.h"
+#include "document/defaults.h"
+#include "document/jam_names.h"
+#include "game/game_files.h"
+#include "game/gp2jam.h"
+#include "platform/bitmap_path.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "ui/form_builders.h"
+#include "ui/interaction.h"
+
+namespace kelvo::artwork {
+
+namespace {
+
+constexpr int GridRows = 1 + static_cast<int>(AdditionalJamCount);
+constexpr int NameColumn = 0;
+constexpr int BitmapColumn = 1;
+constexpr int NameColumnWidth = 80;
+constexpr int BitmapColumnWidth = 352;
+constexpr int RowHeight = 18;
+constexpr int VisibleRows = 12;
+constexpr int GaugeScale = 100;
+
+// Where the bar stands when the conversion of JAM number `number` starts.
+int GaugeBefore(std::size_t number) {
+    return static_cast<int>((number - 1) * GaugeScale / JamCount);
+}
+
+std::size_t JamNumberOfRow(int row) { return static_cast<std::size_t>(row) + HelmetsJamNumber; }
+
+}  // namespace
+
+// The editor of the bitmap column, always shown on the current cell: it
+// commits what is typed when Run, View or Close read the grid, and a
+// double-click in it chooses a file as one on the grid does.
+class GridCellEditor : public QStyledItemDelegate {
+public:
+    GridCellEditor(TJamManagerDlg* dialog) : QStyledItemDelegate(dialog), dialog_(dialog) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        editor->installEventFilter(const_cast<GridCellEditor*>(this));
+        open_ = editor;
+        return editor;
+    }
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        if (editor == open_) open_ = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+    void CommitOpenEditor() {
+        if (open_ != nullptr) emit commitData(open_);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            CommitOpenEditor();
+            dialog_->JamFilesSGDblClick();
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    TJamManagerDlg* dialog_;
+    mutable QWidget* open_ = nullptr;
+};
+
+TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
+    : FormDialog(owner),
+      JamLB(ui::Named(new QListWidget(this), "JamLB")),
+      JamFilesSG(ui::Named(new QTableWidget(GridRows, 2, this), "JamFilesSG")),
+      ConvCarsCB(ui::Named(new QCheckBox(QStringLiteral("Convert cars and helmets jams"), this), "ConvCarsCB")),
+      ConvOtherCB(ui::Named(new QCheckBox(QStringLiteral("Convert other jams"), this), "ConvOtherCB")),
+      Label1(ui::Named(new QLabel(this), "Label1")),
+      Gauge1(ui::Named(new QProgressBar(this), "Gauge1")),
+      Label2(ui::Named(new QLabel(this), "Label2")),
+      OpenDialog1(ui::Named(new ui::PatternFileDialog(this), "OpenDialog1")),
+      doc_(doc),
+      state_(state),
+      runner_(new JamRunner(this)),
+      cellEditor_(new GridCellEditor(this)) {
+    setObjectName(QStringLiteral("TJamManagerDlg"));
+    setWindowTitle(QStringLiteral("Gp2jam Manager"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    for (const std::string_view name : JamNames) {
+        JamLB->addItem(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+    }
+    JamLB->hide();
+
+    // Row 0 and column 0 are fixed: captions and JAM names, not editable.
+    JamFilesSG->horizontalHeader()->hide();
+    JamFilesSG->verticalHeader()->hide();
+    JamFilesSG->verticalHeader()->setDefaultSectionSize(RowHeight);
+    JamFilesSG->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    JamFilesSG->setColumnWidth(NameColumn, NameColumnWidth);
+    JamFilesSG->setColumnWidth(BitmapColumn, BitmapColumnWidth);
+    JamFilesSG->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    JamFilesSG->setSelectionMode(QAbstractItemView::SingleSelection);
+    JamFilesSG->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+                                QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    JamFilesSG->setItemDelegateForColumn(BitmapColumn, cellEditor_);
+    JamFilesSG->setWordWrap(false);
+    const QBrush fixedColour = palette().button();
+    for (int row = 0; row < GridRows; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            auto* item = new QTableWidgetItem;
+            if (row == 0 || column == NameColumn) {
+                item->setFlags(Qt::ItemIsEnabled);
+                item->setBackground(fixedColour);
+            }
+            JamFilesSG->setItem(row, column, item);
+        }
+    }
+    JamFilesSG->item(0, NameColumn)->setText(QStringLiteral("JAMs"));
+    JamFilesSG->item(0, BitmapColumn)->setText(QStringLiteral("Bitmaps"));
+    for (int row = 1; row < GridRows; ++row) {
+        JamFilesSG->item(row, NameColumn)->setText(JamLB->item(static_cast<int>(JamNumberOfRow(row)) - 1)->text());
+    }
+    const int frame = 2 * JamFilesSG->frameWidth();
+    JamFilesSG->setFixedSize(NameColumnWidth + BitmapColumnWidth + frame +
+                                 JamFilesSG->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                             VisibleRows * RowHeight + frame);
+    connect(JamFilesSG, &QTableWidget::cellDoubleClicked, this, [this] { JamFilesSGDblClick(); });
+
+    Label1->setAlignment(Qt::AlignCenter);
+    Gauge1->setRange(0, GaugeScale);
+    Gauge1->setTextVisible(false);
+    QPalette navy = Gauge1->palette();
+    navy.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    Gauge1->setPalette(navy);
+    Label2->setWordWrap(true);
+
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog1->setWindowTitle(QStringLiteral("Open"));
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+
+    auto* checks = new QVBoxLayout;
+    checks->addWidget(ConvCarsCB);
+    checks->addWidget(ConvOtherCB);
+    auto* controls = new QHBoxLayout;
+    controls->addLayout(checks);
+    controls->addLayout(ui::ButtonRow(this,
+                                      {{"RunBtn", QStringLiteral("&Run"), ui::ButtonRole::Plain},
+                                       {"ViewBtn", QStringLiteral("&View"), ui::ButtonRole::Plain},
+                                       {"CloseBtn", QStringLiteral("&Close"), ui::ButtonRole::Cancel}},
+                                      {&RunBtn, &ViewBtn, &CloseBtn}));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(JamFilesSG);
+    layout->addLayout(controls);
+    layout->addWidget(Label1);
+    layout->addWidget(Gauge1);
+    layout->addWidget(Label2);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The window keeps its size whether the progress shows or not.
+    for (QWidget* line : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Gauge1)}) {
+        QSizePolicy policy = line->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        line->setSizePolicy(policy);
+    }
+    Label2->setMinimumHeight(2 * fontMetrics().height());
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ShowProgress(false);
+
+    connect(RunBtn, &QPushButton::clicked, this, &TJamManagerDlg::RunBtnClick);
+    connect(ViewBtn, &QPushButton::clicked, this, &TJamManagerDlg::ViewBtnClick);
+    connect(CloseBtn, &QPushButton::clicked, this, &TJamManagerDlg::CloseBtnClick);
+    connect(runner_, &JamRunner::ConversionStarted, this, &TJamManagerDlg::ConversionStarted);
+    connect(runner_, &JamRunner::ConversionFinished, this,
+            [this](const JamConversion& conversion, bool) { ConversionFinished(conversion); });
+    connect(runner_, &JamRunner::Finished, this, &TJamManagerDlg::RunFinished);
+}
+
+TJamManagerDlg::~TJamManagerDlg() { runner_->Stop(); }
+
+QTableWidgetItem* TJamManagerDlg::BitmapCell(int row) const { return JamFilesSG->item(row, BitmapColumn); }
+
+void TJamManagerDlg::FormShow() {
+    ConvCarsCB->setChecked(state_.ImpExpSelection.IsSet(ImpExpItem::ConvertCarJams));
+    ConvOtherCB->setChecked(state_.ImpExpSelection.IsSet(ImpExpItem::ConvertOtherJams));
+    for (int row = 1; row < GridRows; ++row) {
+        BitmapCell(row)->setText(ShownPath(doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)].Text()));
+    }
+    JamFilesSG->setCurrentCell(1, BitmapColumn);
+    if (viewer_ == nullptr) viewer_ = new TBitmapDlg(this);
+}
+
+std::string TJamManagerDlg::CellPath(int row) const {
+    return EditedPath(BitmapCell(row)->text(), doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)].Text());
+}
+
+int TJamManagerDlg::CurrentGridRow() const {
+    const int row = JamFilesSG->currentRow();
+    return row >= 1 ? row : 0;
+}
+
+void TJamManagerDlg::ShowProgress(bool shown) {
+    Label1->setVisible(shown);
+    Gauge1->setVisible(shown);
+}
+
+// The cars and helmets from the document, the other textures from the grid
+// as it shows them, stored or not; a path without a file-name part is
+// skipped.
+std::vector<JamConversion> TJamManagerDlg::Conversions() const {
+    std::vector<JamConversion> conversions;
+    const auto add = [&](std::size_t number, const std::string& path) {
+        if (paths::FileNamePart(path).empty()) return;
+        conversions.push_back({number, paths::ResolveBitmapPath(path, state_.LastFile, state_.StartDirectory)});
+    };
+    if (ConvCarsCB->isChecked()) {
+        for (std::size_t number = 1; number <= HelmetsJamNumber; ++number) {
+            add(number, game::JamBitmap(doc_, number).Text());
+        }
+    }
+    if (ConvOtherCB->isChecked()) {
+        for (int row = 1; row < GridRows; ++row) add(JamNumberOfRow(row), CellPath(row));
+    }
+    return conversions;
+}
+
+void TJamManagerDlg::RunBtnClick() {
+    if (runner_->Running()) return;
+    cellEditor_->CommitOpenEditor();
+    std::vector<JamConversion> conversions = Conversions();
+    const std::optional<std::string> runner = ChosenDosRunner(state_);
+    if (!conversions.empty() && !runner) {
+        ui::CurrentInteraction().ShowError(this, QString::fromUtf8(NoRunnerMessage));
+        return;
+    }
+    Label2->clear();
+    Gauge1->setValue(GaugeBefore(ConvCarsCB->isChecked() ? 1 : FirstAdditionalJamNumber));
+    Label1->clear();
+    ShowProgress(true);
+    const std::optional<std::string> gamejams = game::FindGamejamsFolder(state_.Gp2Path);
+    if (!gamejams || conversions.empty()) {
+        // Nothing is started: without a gamejams folder the JAM files would
+        // land where the game never looks.
+        JamRunSummary summary{conversions.size(), {}, std::nullopt};
+        if (!conversions.empty()) summary.MissingGamejamsIn = state_.Gp2Path;
+        for (const JamConversion& conversion : conversions) summary.Failed.emplace_back(JamName(conversion.Number));
+        RunFinished(summary);
+        return;
+    }
+    RunBtn->setEnabled(false);
+    runner_->Start(*runner, *gamejams, std::move(conversions));
+}
+
+void TJamManagerDlg::ConversionStarted(const JamConversion& conversion) {
+    Gauge1->setValue(std::max(Gauge1->value(), GaugeBefore(conversion.Number)));
+    const std::string path = conversion.Number <= HelmetsJamNumber
+                                 ? game::JamBitmap(doc_, conversion.Number).Text()
+                                 : CellPath(static_cast<int>(conversion.Number - HelmetsJamNumber));
+    Label1->setText(QStringLiteral("Converting %1 in %2")
+                        .arg(ShownPath(std::string(paths::FileNamePart(path))),
+                             QString::fromLatin1(JamName(conversion.Number).data())));
+}
+
+void TJamManagerDlg::ConversionFinished(const JamConversion& conversion) {
+    Gauge1->setValue(std::max(Gauge1->value(), GaugeBefore(conversion.Number + 1)));
+}
+
+void TJamManagerDlg::RunFinished(const JamRunSummary& summary) {
+    ShowProgress(false);
+    RunBtn->setEnabled(true);
+    Label2->setText(ClosingLine(summary));
+}
+
+void TJamManagerDlg::ViewBtnClick() {
+    cellEditor_->CommitOpenEditor();
+    const int row = CurrentGridRow();
+    if (row == 0 || viewer_ == nullptr) return;
+    const std::string path = CellPath(row);
+    if (path.empty()) return;
+    const std::string resolved = paths::ResolveBitmapPath(path, state_.LastFile, state_.StartDirectory);
+    if (files::IsRegularFile(resolved)) viewer_->ShowBitmap(ShownPath(resolved));
+}
+
+void TJamManagerDlg::JamFilesSGDblClick() {
+    const int row = CurrentGridRow();
+    if (row == 0) return;
+    const std::string path = PathBytes(BitmapCell(row)->text());
+    const std::string folder(paths::FolderPart(path));
+    if (!folder.empty()) OpenDialog1->setDirectory(ShownPath(folder));
+    OpenDialog1->selectFile(QStringLiteral("*.bmp"));
+    if (const std::optional<QString> chosen = ui::CurrentInteraction().ChooseFile(*OpenDialog1)) {
+        BitmapCell(row)->setText(*chosen);
+    }
+}
+
+bool TJamManagerDlg::MayClose() {
+    if (!runner_->Running()) return true;
+    if (ui::CurrentInteraction().AskYesNoCancel(this, QString::fromLatin1(StopQuestion)) != ui::Answer::Yes) {
+        return false;
+    }
+    runner_->Stop();
+    ShowProgress(false);
+    RunBtn->setEnabled(true);
+    return true;
+}
+
+void TJamManagerDlg::CloseBtnClick() {
+    if (!MayClose()) return;
+    cellEditor_->CommitOpenEditor();
+    bool changed = false;
+    for (int row = 1; row < GridRows; ++row) {
+        PathText& stored = doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)];
+        const std::string path = CellPath(row);
+        if (path == stored.Text()) continue;
+        changed = true;
+        stored.SetText(path);
+    }
+    if (changed) MarkModified(state_);
+    accept();
+}
+
+void TJamManagerDlg::closeEvent(QCloseEvent* event) {
+    if (!MayClose()) {
+        event->ignore();
+        return;
+    }
+    FormDialog::closeEvent(event);
+}
+
+void TJamManagerDlg::FormClose() {
+    state_.ImpExpSelection.Set(ImpExpItem::ConvertCarJams, ConvCarsCB->isChecked());
+    state_.ImpExpSelection.Set(ImpExpItem::ConvertOtherJams, ConvOtherCB->isChecked());
+}
+
+// Every way out passes here: Close, Escape, the close box.
+void TJamManagerDlg::done(int result) {
+    runner_->Stop();
+    ShowProgress(false);
+    RunBtn->setEnabled(true);
+    FormClose();
+    delete viewer_;
+    viewer_ = nullptr;
+    FormDialog::done(result);
+}
+
+}  // namespace kelvo::artwork
