@@ -81,11 +81,13 @@ TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QStrin
         DosBoxBtn = Button(this, "DosBoxBtn", "Use &kelvo-dosbox");
         DosBoxBtn->setAutoDefault(false);
         DosBoxBtn->setToolTip(*installedRunner_);
+        DosBoxBtn->setMinimumWidth(DosBoxBtn->sizeHint().width() + 12);
         runnerLine->addWidget(DosBoxBtn);
         connect(DosBoxBtn, &QPushButton::clicked, this, &TConfigDlg::DosBoxBtnClick);
     }
     layout->addWidget(runnerLabel);
     layout->addLayout(runnerLine);
+    layout->addSpacing(6);
     layout->addStretch();
     layout->addLayout(buttons);
     ui::MakeFixedDialog(this, DialogSize);

@@ -1,6 +1,7 @@
 #include "artwork/jam_manager_dialog.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -24,7 +25,7 @@ namespace kelvo::artwork {
 
 namespace {
 
-constexpr int GridRows = 1 + static_cast<int>(AdditionalJamCount);
+constexpr int GridRows = 1 + static_cast<int>(AdditionalJamCount);  // with the fixed row
 constexpr int NameColumn = 0;
 constexpr int BitmapColumn = 1;
 constexpr int NameColumnWidth = 80;
@@ -82,7 +83,7 @@ private:
 TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
       JamLB(ui::Named(new QListWidget(this), "JamLB")),
-      JamFilesSG(ui::Named(new QTableWidget(GridRows, 2, this), "JamFilesSG")),
+      JamFilesSG(ui::Named(new QTableWidget(GridRows - 1, 2, this), "JamFilesSG")),
       ConvCarsCB(ui::Named(new QCheckBox(QStringLiteral("Convert cars and helmets jams"), this), "ConvCarsCB")),
       ConvOtherCB(ui::Named(new QCheckBox(QStringLiteral("Convert other jams"), this), "ConvOtherCB")),
       Label1(ui::Named(new QLabel(this), "Label1")),
@@ -102,39 +103,40 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
     }
     JamLB->hide();
 
-    // Row 0 and column 0 are fixed: captions and JAM names, not editable.
-    JamFilesSG->horizontalHeader()->hide();
+    // The fixed row is the header, which stays in view; the fixed column
+    // holds the JAM names, which cannot be edited.
+    JamFilesSG->setHorizontalHeaderLabels({QStringLiteral("JAMs"), QStringLiteral("Bitmaps")});
+    JamFilesSG->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    JamFilesSG->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    JamFilesSG->horizontalHeader()->setHighlightSections(false);
     JamFilesSG->verticalHeader()->hide();
     JamFilesSG->verticalHeader()->setDefaultSectionSize(RowHeight);
     JamFilesSG->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    JamFilesSG->setColumnWidth(NameColumn, NameColumnWidth);
-    JamFilesSG->setColumnWidth(BitmapColumn, BitmapColumnWidth);
-    JamFilesSG->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     JamFilesSG->setSelectionMode(QAbstractItemView::SingleSelection);
     JamFilesSG->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
                                 QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     JamFilesSG->setItemDelegateForColumn(BitmapColumn, cellEditor_);
     JamFilesSG->setWordWrap(false);
+    JamFilesSG->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    JamFilesSG->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const QBrush fixedColour = palette().button();
-    for (int row = 0; row < GridRows; ++row) {
-        for (int column = 0; column < 2; ++column) {
-            auto* item = new QTableWidgetItem;
-            if (row == 0 || column == NameColumn) {
-                item->setFlags(Qt::ItemIsEnabled);
-                item->setBackground(fixedColour);
-            }
-            JamFilesSG->setItem(row, column, item);
-        }
+    int widestName = 0;
+    for (int row = 0; row < JamFilesSG->rowCount(); ++row) {
+        auto* name = new QTableWidgetItem(JamLB->item(static_cast<int>(JamNumberOfRow(row + 1)) - 1)->text());
+        name->setFlags(Qt::ItemIsEnabled);
+        name->setBackground(fixedColour);
+        widestName = std::max(widestName, fontMetrics().horizontalAdvance(name->text()));
+        JamFilesSG->setItem(row, NameColumn, name);
+        JamFilesSG->setItem(row, BitmapColumn, new QTableWidgetItem);
     }
-    JamFilesSG->item(0, NameColumn)->setText(QStringLiteral("JAMs"));
-    JamFilesSG->item(0, BitmapColumn)->setText(QStringLiteral("Bitmaps"));
-    for (int row = 1; row < GridRows; ++row) {
-        JamFilesSG->item(row, NameColumn)->setText(JamLB->item(static_cast<int>(JamNumberOfRow(row)) - 1)->text());
-    }
+    // This platform's font is wider than the one the widths were made for.
+    const int nameWidth = std::max(NameColumnWidth, widestName + 12);
+    JamFilesSG->setColumnWidth(NameColumn, nameWidth);
+    JamFilesSG->setColumnWidth(BitmapColumn, BitmapColumnWidth);
     const int frame = 2 * JamFilesSG->frameWidth();
-    JamFilesSG->setFixedSize(NameColumnWidth + BitmapColumnWidth + frame +
+    JamFilesSG->setFixedSize(nameWidth + BitmapColumnWidth + frame +
                                  JamFilesSG->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
-                             VisibleRows * RowHeight + frame);
+                             JamFilesSG->horizontalHeader()->sizeHint().height() + VisibleRows * RowHeight + frame);
     connect(JamFilesSG, &QTableWidget::cellDoubleClicked, this, [this] { JamFilesSGDblClick(); });
 
     Label1->setAlignment(Qt::AlignCenter);
@@ -163,9 +165,13 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(JamFilesSG);
     layout->addLayout(controls);
-    layout->addWidget(Label1);
-    layout->addWidget(Gauge1);
-    layout->addWidget(Label2);
+    // The progress and the closing line share one place: one shows while
+    // Run works, the other once it is done.
+    auto* progress = new QGridLayout;
+    progress->addWidget(Label1, 0, 0);
+    progress->addWidget(Gauge1, 1, 0);
+    progress->addWidget(Label2, 0, 0, 2, 1);
+    layout->addLayout(progress);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     // The window keeps its size whether the progress shows or not.
     for (QWidget* line : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Gauge1)}) {
@@ -173,8 +179,7 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
         policy.setRetainSizeWhenHidden(true);
         line->setSizePolicy(policy);
     }
-    Label2->setMinimumHeight(2 * fontMetrics().height());
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ShowProgress(false);
 
     connect(RunBtn, &QPushButton::clicked, this, &TJamManagerDlg::RunBtnClick);
@@ -188,7 +193,7 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
 
 TJamManagerDlg::~TJamManagerDlg() { runner_->Stop(); }
 
-QTableWidgetItem* TJamManagerDlg::BitmapCell(int row) const { return JamFilesSG->item(row, BitmapColumn); }
+QTableWidgetItem* TJamManagerDlg::BitmapCell(int row) const { return JamFilesSG->item(row - 1, BitmapColumn); }
 
 void TJamManagerDlg::FormShow() {
     ConvCarsCB->setChecked(state_.ImpExpSelection.IsSet(ImpExpItem::ConvertCarJams));
@@ -196,7 +201,7 @@ void TJamManagerDlg::FormShow() {
     for (int row = 1; row < GridRows; ++row) {
         BitmapCell(row)->setText(ShownPath(doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)].Text()));
     }
-    JamFilesSG->setCurrentCell(1, BitmapColumn);
+    JamFilesSG->setCurrentCell(0, BitmapColumn);
     if (viewer_ == nullptr) viewer_ = new TBitmapDlg(this);
 }
 
@@ -206,12 +211,13 @@ std::string TJamManagerDlg::CellPath(int row) const {
 
 int TJamManagerDlg::CurrentGridRow() const {
     const int row = JamFilesSG->currentRow();
-    return row >= 1 ? row : 0;
+    return row >= 0 ? row + 1 : 0;
 }
 
 void TJamManagerDlg::ShowProgress(bool shown) {
     Label1->setVisible(shown);
     Gauge1->setVisible(shown);
+    Label2->setVisible(!shown);
 }
 
 // The cars and helmets from the document, the other textures from the grid

@@ -34,7 +34,8 @@ public:
 
     // The 68 JAM names, hidden.
     QListWidget* JamLB;
-    // Row 0 is the header ("JAMs", "Bitmaps"); rows 1..53 are the grid rows.
+    // The fixed row is the header ("JAMs", "Bitmaps"); grid rows 1..53 are
+    // the table's rows 0..52, the fixed column 0 holds the JAM names.
     QTableWidget* JamFilesSG;
     QCheckBox* ConvCarsCB;
     QCheckBox* ConvOtherCB;
@@ -44,7 +45,7 @@ public:
     // Progress while Run works, hidden otherwise.
     QLabel* Label1;
     QProgressBar* Gauge1;
-    // The closing line of the last Run.
+    // The closing line of the last Run, in the place of the progress.
     QLabel* Label2;
     ui::PatternFileDialog* OpenDialog1;
 
