@@ -10,6 +10,7 @@
 #include <numeric>
 #include <random>
 
+#include "artwork/nosecones_dialog.h"
 #include "dialog_fixture.h"
 #include "dialogs/driving_aids_dialog.h"
 #include "dialogs/names_dialog.h"
@@ -129,6 +130,7 @@ TEST(BindingTables, show_then_ok_changes_no_byte_in_any_dialog) {
     ShowThenOkChangesNothing<dialogs::TRaceLapsDlg>("Race laps");
     ShowThenOkChangesNothing<dialogs::TAidsDlg>("Driving aids");
     ShowThenOkChangesNothing<dialogs::TNamesDlg>("Names", SetValidNumbers);
+    ShowThenOkChangesNothing<artwork::TCarNosesDlg>("Nosecones");
 }
 
 TEST(BindingTables, every_table_binds_each_control_once) {
@@ -152,13 +154,14 @@ TEST(BindingTables, every_table_binds_each_control_once) {
     };
     const std::pair<const char*, std::size_t> expected[] = {
         {"Standard Options", 13 + 21 + 1 + 2 + 8}, {"Other Options", 7 + 5}, {"Race laps", 16},
-        {"Driving aids", 35}, {"Names", 28 + 28 + 28}};
+        {"Driving aids", 35}, {"Names", 28 + 28 + 28}, {"Nosecones", 14}};
     const std::vector<std::vector<const QObject*>> tables = {
         controlsOf(dialogs::TOptionsDlg(nullptr, doc, state).Bindings()),
         controlsOf(dialogs::TOptions2Dlg(nullptr, doc, state).Bindings()),
         controlsOf(dialogs::TRaceLapsDlg(nullptr, doc, state).Bindings()),
         controlsOf(dialogs::TAidsDlg(nullptr, doc, state).Bindings()),
         controlsOf(dialogs::TNamesDlg(nullptr, doc, state).Bindings()),
+        controlsOf(artwork::TCarNosesDlg(nullptr, doc, state).Bindings()),
     };
     for (std::size_t i = 0; i < tables.size(); ++i) {
         std::vector<const QObject*> controls = tables[i];

@@ -1,6 +1,8 @@
 // The main window: start-up, the file commands, the save question and
 // closing, driven through the window and answered through the boxes.
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
@@ -432,6 +434,32 @@ TEST_F(MainWindowTest, about_names_the_program) {
     form->About();
     ASSERT_EQ(boxes.Informations.size(), 1u);
     EXPECT_TRUE(boxes.Informations[0].contains(QStringLiteral("Kelvo v2.12")));
+}
+
+// The buttons of the texture windows open them, and a change made there
+// shows in the document.
+TEST_F(MainWindowTest, cars_nosecones_and_the_gp2jam_manager_open_from_their_buttons) {
+    WriteConfiguration("");
+    Start();
+    boxes.DialogScripts.push_back([](QDialog& dialog) {
+        TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("Edit1")), QStringLiteral("/Art/Williams.BMP"));
+        Click(dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")));
+    });
+    boxes.DialogScripts.push_back([](QDialog& dialog) {
+        Click(dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox2")));
+        Click(dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")));
+    });
+    boxes.DialogScripts.push_back([](QDialog& dialog) {
+        Click(dialog.findChild<QPushButton*>(QStringLiteral("CloseBtn")));
+    });
+    const bool tyrrellHigh = doc.HighNose[1] != 0;
+    for (const char* name : {"CarsBtn", "CarNosesBtn", "JamManagerBtn"}) {
+        Click(form->GridButton(QString::fromLatin1(name)));
+    }
+    EXPECT_EQ(boxes.DialogsRun, (std::vector<QString>{"TJamsDlg", "TCarNosesDlg", "TJamManagerDlg"}));
+    EXPECT_EQ(doc.CarBitmaps[0].Text(), "/Art/Williams.BMP");
+    EXPECT_EQ(doc.HighNose[1] != 0, !tyrrellHigh);
+    EXPECT_FALSE(state.DocumentSaved);
 }
 
 }  // namespace
