@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core xvfb xauth xdotool imagemagick
+  dosbox nasm
 )
 
 sudo_cmd=()
