@@ -125,12 +125,12 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
         auto* name = new QTableWidgetItem(JamLB->item(static_cast<int>(JamNumberOfRow(row + 1)) - 1)->text());
         name->setFlags(Qt::ItemIsEnabled);
         name->setBackground(fixedColour);
-        widestName = std::max(widestName, fontMetrics().horizontalAdvance(name->text()));
+        widestName = std::max(widestName, JamFilesSG->fontMetrics().horizontalAdvance(name->text()));
         JamFilesSG->setItem(row, NameColumn, name);
         JamFilesSG->setItem(row, BitmapColumn, new QTableWidgetItem);
     }
     // This platform's font is wider than the one the widths were made for.
-    const int nameWidth = std::max(NameColumnWidth, widestName + 12);
+    const int nameWidth = std::max(NameColumnWidth, widestName + 16);
     JamFilesSG->setColumnWidth(NameColumn, nameWidth);
     JamFilesSG->setColumnWidth(BitmapColumn, BitmapColumnWidth);
     const int frame = 2 * JamFilesSG->frameWidth();
