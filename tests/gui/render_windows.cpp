@@ -84,11 +84,13 @@ bool RenderArtwork(QWidget& main, SettingsDocument& doc, WorkingState& state, co
                    const QDir& work) {
     bool ok = true;
     const QString bitmap = MakeSampleBitmap(work);
+    QDir(work.filePath(QStringLiteral("GP2 Art"))).mkpath(QStringLiteral("."));
+    QFile::copy(bitmap, work.filePath(QStringLiteral("GP2 Art/Tarmac.bmp")));
     doc.CarBitmaps[0].SetText(QFile::encodeName(bitmap).toStdString());
     doc.CarBitmaps[1].SetText("Tyrrell.bmp");
     doc.CarBitmaps[2].SetText("/home/me/GP2 Art/Benetton B194.bmp");
     doc.HelmetsBitmap.SetText("helmets.bmp");
-    doc.AdditionalJamBitmaps[0].SetText("/home/me/GP2 Art/Tarmac.bmp");
+    doc.AdditionalJamBitmaps[0].SetText(QFile::encodeName(work.filePath(QStringLiteral("GP2 Art/Tarmac.bmp"))).toStdString());
     doc.AdditionalJamBitmaps[4].SetText("b1rtr.bmp");
     for (std::size_t team = 0; team < TeamCount; team += 3) doc.HighNose[team] = 1;
 
@@ -115,7 +117,7 @@ bool RenderArtwork(QWidget& main, SettingsDocument& doc, WorkingState& state, co
     state.DosRunner = QFile::encodeName(runner).toStdString();
     state.LastFile = QFile::encodeName(work.filePath(QStringLiteral("Season94.kvd"))).toStdString();
     jams.show();
-    jams.ConvCarsCB->setChecked(true);
+    jams.ConvCarsCB->setChecked(false);
     jams.ConvOtherCB->setChecked(true);
     jams.RunBtnClick();
     ok &= Render(jams, folder, QStringLiteral("jam-manager-running"));
