@@ -266,6 +266,63 @@ TEST_F(DosboxTest, kelvoexp_with_kelvo_dosbox_as_comspec_converts_every_jam_into
                 static_cast<long long>(elapsed));
 }
 
+TEST_F(DosboxTest, gp2jam_kept_in_another_folder_is_found_there_in_any_letter_case) {
+    ASSERT_TRUE(QFile::remove(gamejams + QStringLiteral("/GP2JAM.EXE")));
+    QDir(PathIn(QStringLiteral("Tools"))).mkpath(QStringLiteral("Gp2jam Tool"));
+    ASSERT_TRUE(QFile::copy(standIn, PathIn(QStringLiteral("Tools/Gp2jam Tool/Gp2Jam.Exe"))));
+    const QString bitmap = Bitmap(QStringLiteral("My Art/Ferrari 412T1.BMP"), 'f');
+    const QStringList call = {Runner, "/c", "gp2jam.exe", "-b" + bitmap, "-jferrari.jam", "/y"};
+    const Outcome byVariable =
+        RunIn(gamejams, {"GP2JAM_DIR=" + PathIn(QStringLiteral("Tools/Gp2jam Tool"))}, call);
+    EXPECT_EQ(byVariable.Status, 0) << byVariable.Errors.toStdString();
+    ExpectJam("ferrari.jam", bitmap);
+    ASSERT_TRUE(QFile::remove(FindIgnoringCase(gamejams, QStringLiteral("ferrari.jam"))));
+
+    QStringList byOption = call;
+    byOption.insert(1, QStringLiteral("--gp2jam-dir"));
+    byOption.insert(2, PathIn(QStringLiteral("Tools/Gp2jam Tool")));
+    const Outcome outcome = RunIn(gamejams, {}, byOption);
+    EXPECT_EQ(outcome.Status, 0) << outcome.Errors.toStdString();
+    ExpectJam("ferrari.jam", bitmap);
+    EXPECT_TRUE(FindIgnoringCase(PathIn(QStringLiteral("Tools/Gp2jam Tool")), QStringLiteral("tail.txt")).isEmpty())
+        << "gp2jam.exe runs in gamejams, not in its own folder";
+    ExpectHomeUntouched();
+}
+
+// What closing the Gp2jam Manager during a conversion does to the runner: a
+// gp2jam.exe that never ends is stopped with DOSBox, and the runner's
+// scratch folder goes with them.
+TEST_F(DosboxTest, stopping_the_runner_ends_dosbox_and_removes_its_scratch_folder) {
+    WriteFile(gamejams + QStringLiteral("/GP2JAM.EXE"), QByteArray("\xEB\xFE", 2));  // jmp $
+    const QString bitmap = Bitmap(QStringLiteral("My Art/Car.bmp"), 'c');
+    const QString scratch = PathIn(QStringLiteral("Scratch"));
+    QDir().mkpath(scratch);
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(scratch));
+    auto child = process::ChildProcess::Start(Runner, {"/c", "gp2jam.exe", "-b" + Bytes(bitmap), "-jcar.jam", "/y"},
+                                              {Bytes(gamejams), true});
+    qputenv("TMPDIR", previous);
+    ASSERT_TRUE(child.has_value());
+    const auto dosboxRuns = [&] {
+        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            if (ReadFile(QStringLiteral("/proc/%1/cmdline").arg(pid)).contains(QFile::encodeName(scratch))) return true;
+        }
+        return false;
+    };
+    QElapsedTimer timer;
+    timer.start();
+    while (!dosboxRuns() && timer.elapsed() < 10000) QTest::qWait(20);
+    ASSERT_TRUE(dosboxRuns()) << "DOSBox never started";
+    QTest::qWait(300);
+    EXPECT_TRUE(child->Running()) << "gp2jam.exe never ends by itself";
+    timer.restart();
+    child->Stop();
+    EXPECT_LT(timer.elapsed(), 5000);
+    QTest::qWait(100);
+    EXPECT_FALSE(dosboxRuns());
+    EXPECT_EQ(QDir(scratch).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
 class JamManagerUnderDosbox : public DosboxTest {
 protected:
     void SetUp() override {
