@@ -4,7 +4,9 @@
 
 namespace kelvo::artwork {
 
-QString ShownPath(const std::string& bytes) { return QFile::decodeName(QByteArray::fromStdString(bytes)); }
+QString ShownPath(const std::string& bytes) {
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
 
 std::string PathBytes(const QString& text) { return QFile::encodeName(text).toStdString(); }
 

@@ -15,8 +15,8 @@ constexpr QPoint PictureAt(15, 15);
 }  // namespace
 
 TBitmapDlg::TBitmapDlg(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       Image1(new QLabel(this)),
       Bevel1(new QFrame(this)),
       OKBtn(new QPushButton(QStringLiteral("OK"), this)),
@@ -43,16 +43,16 @@ bool TBitmapDlg::ShowBitmap(const QString& path) {
     QImageReader reader(path);
     const QImage picture = reader.read();
     if (picture.isNull()) {
-        ui::CurrentInteraction().ShowError(parentWidget() != nullptr ? parentWidget() : this,
-                                           QStringLiteral("Cannot show the picture %1:\r\n%2")
-                                               .arg(path, reader.errorString()));
+        ui::CurrentInteraction().ShowError(
+            parentWidget() != nullptr ? parentWidget() : this,
+            QStringLiteral("Cannot show the picture %1:\r\n%2").arg(path, reader.errorString()));
         return false;
     }
     const QSize size = picture.size();
     Image1->setPixmap(QPixmap::fromImage(picture));
     Image1->setGeometry(QRect(PictureAt, size));
-    Bevel1->setGeometry(PictureAt.x() - BevelMargin / 2, PictureAt.y() - BevelMargin / 2, size.width() + BevelMargin,
-                        size.height() + BevelMargin);
+    Bevel1->setGeometry(PictureAt.x() - BevelMargin / 2, PictureAt.y() - BevelMargin / 2,
+                        size.width() + BevelMargin, size.height() + BevelMargin);
     setFixedSize(size.width() + ViewerExtraWidth, size.height() + ViewerExtraHeight);
     OKBtn->move(width() / 2 - OkHalfWidth, height() - OkFromBottom);
     show();

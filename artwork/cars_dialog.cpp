@@ -65,8 +65,10 @@ TJamsDlg::TJamsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
         rows->addWidget(Edit[team], row, 1);
         rows->addWidget(ChooseButton[team], row, 2);
         rows->addWidget(ShowButton[team], row, 3);
-        connect(ChooseButton[team], &QToolButton::clicked, this, [this, team] { AssignBitmapClick(team); });
-        connect(ShowButton[team], &QToolButton::clicked, this, [this, team] { ShowBitmapClick(team); });
+        connect(ChooseButton[team], &QToolButton::clicked, this,
+                [this, team] { AssignBitmapClick(team); });
+        connect(ShowButton[team], &QToolButton::clicked, this,
+                [this, team] { ShowBitmapClick(team); });
     }
     rows->setColumnMinimumWidth(0, 110);
 
@@ -116,7 +118,8 @@ void TJamsDlg::AssignBitmapClick(std::size_t team) {
 void TJamsDlg::ShowBitmapClick(std::size_t team) {
     const std::string path = EditPath(team);
     if (path.empty() || viewer_ == nullptr) return;
-    const std::string resolved = paths::ResolveBitmapPath(path, state_.LastFile, state_.StartDirectory);
+    const std::string resolved =
+        paths::ResolveBitmapPath(path, state_.LastFile, state_.StartDirectory);
     if (files::IsRegularFile(resolved)) viewer_->ShowBitmap(ShownPath(resolved));
 }
 

@@ -84,8 +84,10 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
     : FormDialog(owner),
       JamLB(ui::Named(new QListWidget(this), "JamLB")),
       JamFilesSG(ui::Named(new QTableWidget(GridRows - 1, 2, this), "JamFilesSG")),
-      ConvCarsCB(ui::Named(new QCheckBox(QStringLiteral("Convert cars and helmets jams"), this), "ConvCarsCB")),
-      ConvOtherCB(ui::Named(new QCheckBox(QStringLiteral("Convert other jams"), this), "ConvOtherCB")),
+      ConvCarsCB(ui::Named(new QCheckBox(QStringLiteral("Convert cars and helmets jams"), this),
+                           "ConvCarsCB")),
+      ConvOtherCB(
+          ui::Named(new QCheckBox(QStringLiteral("Convert other jams"), this), "ConvOtherCB")),
       Label1(ui::Named(new QLabel(this), "Label1")),
       Gauge1(ui::Named(new QProgressBar(this), "Gauge1")),
       Label2(ui::Named(new QLabel(this), "Label2")),
@@ -113,8 +115,9 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
     JamFilesSG->verticalHeader()->setDefaultSectionSize(RowHeight);
     JamFilesSG->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     JamFilesSG->setSelectionMode(QAbstractItemView::SingleSelection);
-    JamFilesSG->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
-                                QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    JamFilesSG->setEditTriggers(
+        QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+        QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     JamFilesSG->setItemDelegateForColumn(BitmapColumn, cellEditor_);
     JamFilesSG->setWordWrap(false);
     JamFilesSG->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -122,10 +125,12 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
     const QBrush fixedColour = palette().button();
     int widestName = 0;
     for (int row = 0; row < JamFilesSG->rowCount(); ++row) {
-        auto* name = new QTableWidgetItem(JamLB->item(static_cast<int>(JamNumberOfRow(row + 1)) - 1)->text());
+        auto* name = new QTableWidgetItem(
+            JamLB->item(static_cast<int>(JamNumberOfRow(row + 1)) - 1)->text());
         name->setFlags(Qt::ItemIsEnabled);
         name->setBackground(fixedColour);
-        widestName = std::max(widestName, JamFilesSG->fontMetrics().horizontalAdvance(name->text()));
+        widestName =
+            std::max(widestName, JamFilesSG->fontMetrics().horizontalAdvance(name->text()));
         JamFilesSG->setItem(row, NameColumn, name);
         JamFilesSG->setItem(row, BitmapColumn, new QTableWidgetItem);
     }
@@ -134,9 +139,10 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
     JamFilesSG->setColumnWidth(NameColumn, nameWidth);
     JamFilesSG->setColumnWidth(BitmapColumn, BitmapColumnWidth);
     const int frame = 2 * JamFilesSG->frameWidth();
-    JamFilesSG->setFixedSize(nameWidth + BitmapColumnWidth + frame +
-                                 JamFilesSG->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
-                             JamFilesSG->horizontalHeader()->sizeHint().height() + VisibleRows * RowHeight + frame);
+    JamFilesSG->setFixedSize(
+        nameWidth + BitmapColumnWidth + frame +
+            JamFilesSG->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+        JamFilesSG->horizontalHeader()->sizeHint().height() + VisibleRows * RowHeight + frame);
     connect(JamFilesSG, &QTableWidget::cellDoubleClicked, this, [this] { JamFilesSGDblClick(); });
 
     Label1->setAlignment(Qt::AlignCenter);
@@ -157,11 +163,12 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
     checks->addWidget(ConvOtherCB);
     auto* controls = new QHBoxLayout;
     controls->addLayout(checks);
-    controls->addLayout(ui::ButtonRow(this,
-                                      {{"RunBtn", QStringLiteral("&Run"), ui::ButtonRole::Plain},
-                                       {"ViewBtn", QStringLiteral("&View"), ui::ButtonRole::Plain},
-                                       {"CloseBtn", QStringLiteral("&Close"), ui::ButtonRole::Cancel}},
-                                      {&RunBtn, &ViewBtn, &CloseBtn}));
+    controls->addLayout(
+        ui::ButtonRow(this,
+                      {{"RunBtn", QStringLiteral("&Run"), ui::ButtonRole::Plain},
+                       {"ViewBtn", QStringLiteral("&View"), ui::ButtonRole::Plain},
+                       {"CloseBtn", QStringLiteral("&Close"), ui::ButtonRole::Cancel}},
+                      {&RunBtn, &ViewBtn, &CloseBtn}));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(JamFilesSG);
     layout->addLayout(controls);
@@ -193,20 +200,24 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
 
 TJamManagerDlg::~TJamManagerDlg() { runner_->Stop(); }
 
-QTableWidgetItem* TJamManagerDlg::BitmapCell(int row) const { return JamFilesSG->item(row - 1, BitmapColumn); }
+QTableWidgetItem* TJamManagerDlg::BitmapCell(int row) const {
+    return JamFilesSG->item(row - 1, BitmapColumn);
+}
 
 void TJamManagerDlg::FormShow() {
     ConvCarsCB->setChecked(state_.ImpExpSelection.IsSet(ImpExpItem::ConvertCarJams));
     ConvOtherCB->setChecked(state_.ImpExpSelection.IsSet(ImpExpItem::ConvertOtherJams));
     for (int row = 1; row < GridRows; ++row) {
-        BitmapCell(row)->setText(ShownPath(doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)].Text()));
+        BitmapCell(row)->setText(
+            ShownPath(doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)].Text()));
     }
     JamFilesSG->setCurrentCell(0, BitmapColumn);
     if (viewer_ == nullptr) viewer_ = new TBitmapDlg(this);
 }
 
 std::string TJamManagerDlg::CellPath(int row) const {
-    return EditedPath(BitmapCell(row)->text(), doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)].Text());
+    return EditedPath(BitmapCell(row)->text(),
+                      doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)].Text());
 }
 
 int TJamManagerDlg::CurrentGridRow() const {
@@ -227,7 +238,8 @@ std::vector<JamConversion> TJamManagerDlg::Conversions() const {
     std::vector<JamConversion> conversions;
     const auto add = [&](std::size_t number, const std::string& path) {
         if (paths::FileNamePart(path).empty()) return;
-        conversions.push_back({number, paths::ResolveBitmapPath(path, state_.LastFile, state_.StartDirectory)});
+        conversions.push_back(
+            {number, paths::ResolveBitmapPath(path, state_.LastFile, state_.StartDirectory)});
     };
     if (ConvCarsCB->isChecked()) {
         for (std::size_t number = 1; number <= HelmetsJamNumber; ++number) {
@@ -259,7 +271,8 @@ void TJamManagerDlg::RunBtnClick() {
         // land where the game never looks.
         JamRunSummary summary{conversions.size(), {}, std::nullopt};
         if (!conversions.empty()) summary.MissingGamejamsIn = state_.Gp2Path;
-        for (const JamConversion& conversion : conversions) summary.Failed.emplace_back(JamName(conversion.Number));
+        for (const JamConversion& conversion : conversions)
+            summary.Failed.emplace_back(JamName(conversion.Number));
         RunFinished(summary);
         return;
     }
@@ -293,7 +306,8 @@ void TJamManagerDlg::ViewBtnClick() {
     if (row == 0 || viewer_ == nullptr) return;
     const std::string path = CellPath(row);
     if (path.empty()) return;
-    const std::string resolved = paths::ResolveBitmapPath(path, state_.LastFile, state_.StartDirectory);
+    const std::string resolved =
+        paths::ResolveBitmapPath(path, state_.LastFile, state_.StartDirectory);
     if (files::IsRegularFile(resolved)) viewer_->ShowBitmap(ShownPath(resolved));
 }
 
@@ -311,7 +325,8 @@ void TJamManagerDlg::JamFilesSGDblClick() {
 
 bool TJamManagerDlg::MayClose() {
     if (!runner_->Running()) return true;
-    if (ui::CurrentInteraction().AskYesNoCancel(this, QString::fromLatin1(StopQuestion)) != ui::Answer::Yes) {
+    if (ui::CurrentInteraction().AskYesNoCancel(this, QString::fromLatin1(StopQuestion)) !=
+        ui::Answer::Yes) {
         return false;
     }
     runner_->Stop();

@@ -48,7 +48,8 @@ std::optional<QString> InstalledDosRunner() {
 QString ClosingLine(const JamRunSummary& summary) {
     QString line;
     if (summary.MissingGamejamsIn) {
-        line = QStringLiteral("No gamejams folder in %1: ").arg(ShownPath(*summary.MissingGamejamsIn));
+        line =
+            QStringLiteral("No gamejams folder in %1: ").arg(ShownPath(*summary.MissingGamejamsIn));
     }
     line += Counted(summary.Conversions, "conversion", "conversions") + QStringLiteral(", ") +
             QString::number(summary.Failed.size()) + QStringLiteral(" failed");
@@ -65,7 +66,8 @@ JamRunner::JamRunner(QObject* parent) : QObject(parent) {
 
 JamRunner::~JamRunner() { Stop(); }
 
-void JamRunner::Start(std::string runner, std::string gamejamsFolder, std::vector<JamConversion> conversions) {
+void JamRunner::Start(std::string runner, std::string gamejamsFolder,
+                      std::vector<JamConversion> conversions) {
     Stop();
     runner_ = std::move(runner);
     folder_ = std::move(gamejamsFolder);
@@ -83,7 +85,8 @@ void JamRunner::StartNext() {
         if (BitmapExists(conversion.Bitmap, folder_)) {
             process::StartOptions options{folder_, true};
             child_ = process::ChildProcess::Start(
-                runner_, game::Gp2jamArguments(conversion.Bitmap, JamName(conversion.Number)), options);
+                runner_, game::Gp2jamArguments(conversion.Bitmap, JamName(conversion.Number)),
+                options);
             if (child_) {
                 poll_.start();
                 return;

@@ -53,7 +53,8 @@ public:
     // Starts the first conversion and returns; the others follow as each
     // ends. ConversionStarted for the first one is emitted before Start
     // returns.
-    void Start(std::string runner, std::string gamejamsFolder, std::vector<JamConversion> conversions);
+    void Start(std::string runner, std::string gamejamsFolder,
+               std::vector<JamConversion> conversions);
     bool Running() const { return running_; }
     // Stops the conversion that runs (and what its runner started) and
     // starts no more. Finished is not emitted.

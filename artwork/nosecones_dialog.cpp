@@ -16,7 +16,8 @@ TCarNosesDlg::TCarNosesDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
     : FormDialog(owner),
       Label(ui::MakeNumbered<QLabel, TeamCount>(this, "Label")),
       CheckBox(ui::MakeNumbered<QCheckBox, TeamCount>(this, "CheckBox")),
-      Label15(ui::Named(new QLabel(QStringLiteral("( select teams with high nosecones )"), this), "Label15")),
+      Label15(ui::Named(new QLabel(QStringLiteral("( select teams with high nosecones )"), this),
+                        "Label15")),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TCarNosesDlg"));
@@ -27,7 +28,8 @@ TCarNosesDlg::TCarNosesDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
     for (std::size_t team = 0; team < TeamCount; ++team) {
-        bindings_.Add(ui::CheckBinding{CheckBox[team], ui::MakeNumberField(KELVO_FIELD(HighNose[team]))});
+        bindings_.Add(
+            ui::CheckBinding{CheckBox[team], ui::MakeNumberField(KELVO_FIELD(HighNose[team]))});
         const int row = static_cast<int>(team % TeamsPerColumn);
         const int column = static_cast<int>(team / TeamsPerColumn) * 3;
         Label[team]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

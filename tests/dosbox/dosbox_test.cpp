@@ -6,6 +6,8 @@
 // bitmap named by -b and appends its command tail to TAIL.TXT; its failing
 // variant records its tail and ends with errorlevel 3.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,7 +15,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "artwork/jam_manager_dialog.h"
 #include "document/settings_document.h"
@@ -48,7 +49,8 @@ void MakeExecutable(const QString& path) {
 
 // The entry of the folder whose name is `name` in any letter case.
 QString FindIgnoringCase(const QString& folder, const QString& name) {
-    const auto found = files::FindEntryIgnoringCase(Bytes(folder), Bytes(name), files::EntryKind::File);
+    const auto found =
+        files::FindEntryIgnoringCase(Bytes(folder), Bytes(name), files::EntryKind::File);
     return found ? QFile::decodeName(QByteArray::fromStdString(*found)) : QString();
 }
 
@@ -62,8 +64,9 @@ struct Outcome {
 Outcome RunIn(const QString& folder, const QStringList& variables, const QStringList& command) {
     QTemporaryDir scratch;
     const QString errors = QDir(scratch.path()).filePath(QStringLiteral("errors"));
-    std::vector<std::string> arguments = {"-c", "cd \"$1\" || exit 99; err=$2; shift 2; exec env \"$@\" 2>\"$err\"",
-                                          "sh", Bytes(folder), Bytes(errors)};
+    std::vector<std::string> arguments = {
+        "-c", "cd \"$1\" || exit 99; err=$2; shift 2; exec env \"$@\" 2>\"$err\"", "sh",
+        Bytes(folder), Bytes(errors)};
     for (const QString& item : variables + command) arguments.push_back(Bytes(item));
     Outcome outcome;
     outcome.Status = process::RunAndWait("/bin/sh", arguments);
@@ -112,50 +115,82 @@ TEST_F(DosRunnerTest, wrong_calls_and_missing_pieces_end_with_a_message_before_d
     };
     const Case cases[] = {
         {"too few arguments", {}, {QStringLiteral("/c")}, 125, "Usage:"},
-        {"not gp2jam", {}, {"/c", "format.com", "-b" + bitmap, "-jwilliams.jam", "/y"}, 125, "gp2jam.exe only"},
-        {"a jam outside gamejams", {}, {"/c", "gp2jam.exe", "-b" + bitmap, "-j../williams.jam", "/y"}, 125,
+        {"not gp2jam",
+         {},
+         {"/c", "format.com", "-b" + bitmap, "-jwilliams.jam", "/y"},
+         125,
+         "gp2jam.exe only"},
+        {"a jam outside gamejams",
+         {},
+         {"/c", "gp2jam.exe", "-b" + bitmap, "-j../williams.jam", "/y"},
+         125,
          "not a DOS file name"},
-        {"a jam name with a blank", {}, {"/c", "gp2jam.exe", "-b" + bitmap, "-jwill iams.jam", "/y"}, 125,
+        {"a jam name with a blank",
+         {},
+         {"/c", "gp2jam.exe", "-b" + bitmap, "-jwill iams.jam", "/y"},
+         125,
          "not a DOS file name"},
-        {"a missing bitmap", {}, {"/c", "gp2jam.exe", "-b/no/such.bmp", "-jwilliams.jam", "/y"}, 125, "no bitmap"},
-        {"no gp2jam.exe in gamejams", {}, {"/c", "gp2jam.exe", "-b" + bitmap, "-jwilliams.jam", "/y"}, 127,
+        {"a missing bitmap",
+         {},
+         {"/c", "gp2jam.exe", "-b/no/such.bmp", "-jwilliams.jam", "/y"},
+         125,
+         "no bitmap"},
+        {"no gp2jam.exe in gamejams",
+         {},
+         {"/c", "gp2jam.exe", "-b" + bitmap, "-jwilliams.jam", "/y"},
+         127,
          "no gp2jam.exe in"},
-        {"no gp2jam.exe in GP2JAM_DIR", {"GP2JAM_DIR=" + PathIn(QStringLiteral("Tools"))},
-         {"/c", "gp2jam.exe", "-b" + bitmap, "-jwilliams.jam", "/y"}, 127, "no gp2jam.exe in"},
+        {"no gp2jam.exe in GP2JAM_DIR",
+         {"GP2JAM_DIR=" + PathIn(QStringLiteral("Tools"))},
+         {"/c", "gp2jam.exe", "-b" + bitmap, "-jwilliams.jam", "/y"},
+         127,
+         "no gp2jam.exe in"},
     };
     for (const Case& c : cases) {
-        const Outcome outcome = RunIn(gamejams, c.Variables, QStringList{QString::fromLatin1(Runner)} + c.Arguments);
+        const Outcome outcome =
+            RunIn(gamejams, c.Variables, QStringList{QString::fromLatin1(Runner)} + c.Arguments);
         EXPECT_EQ(outcome.Status, c.Status) << c.Name;
-        EXPECT_TRUE(outcome.Errors.contains(c.Says)) << c.Name << ": " << outcome.Errors.toStdString();
+        EXPECT_TRUE(outcome.Errors.contains(c.Says))
+            << c.Name << ": " << outcome.Errors.toStdString();
     }
 
     WriteFile(gamejams + QStringLiteral("/GP2JAM.EXE"), "MZ");
-    const Outcome noDosbox = RunIn(gamejams, {QStringLiteral("KELVO_DOSBOX=kelvo-no-such-dosbox")},
-                                   {Runner, "/c", "gp2jam.exe", "-b" + bitmap, "-jwilliams.jam", "/y"});
+    const Outcome noDosbox =
+        RunIn(gamejams, {QStringLiteral("KELVO_DOSBOX=kelvo-no-such-dosbox")},
+              {Runner, "/c", "gp2jam.exe", "-b" + bitmap, "-jwilliams.jam", "/y"});
     EXPECT_EQ(noDosbox.Status, 127);
-    EXPECT_TRUE(noDosbox.Errors.contains("kelvo-no-such-dosbox is not installed")) << noDosbox.Errors.toStdString();
-    EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_TRUE(noDosbox.Errors.contains("kelvo-no-such-dosbox is not installed"))
+        << noDosbox.Errors.toStdString();
+    EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 // A DOSBox that only records how it was started and answers with the
 // errorlevel the test chose, as the batch line would.
-TEST_F(DosRunnerTest, dosbox_gets_a_home_and_configuration_of_its_own_headless_and_its_errorlevel_comes_back) {
+TEST_F(DosRunnerTest,
+       dosbox_gets_a_home_and_configuration_of_its_own_headless_and_its_errorlevel_comes_back) {
     const QString fake = PathIn(QStringLiteral("Tools/fake-dosbox"));
     const QString log = PathIn(QStringLiteral("dosbox.log"));
-    WriteFile(fake, "#!/bin/sh\n"
-                    "{ printf '%s\\n' \"HOME=$HOME\" \"VIDEO=$SDL_VIDEODRIVER\" \"AUDIO=$SDL_AUDIODRIVER\";\n"
-                    "  for a in \"$@\"; do printf 'ARG=%s\\n' \"$a\"; done; } > '" + QFile::encodeName(log) + "'\n"
-                    "for a in \"$@\"; do case $a in 'mount d '*) d=${a#mount d \\\"}; d=${d%\\\"} ;; esac; done\n"
-                    "[ -f \"$d/RUN.BAT\" ] || exit 1\n"
-                    "echo \"$FAKE_LEVEL \" > \"$d/STATUS.TXT\"\n");
+    WriteFile(
+        fake,
+        "#!/bin/sh\n"
+        "{ printf '%s\\n' \"HOME=$HOME\" \"VIDEO=$SDL_VIDEODRIVER\" \"AUDIO=$SDL_AUDIODRIVER\";\n"
+        "  for a in \"$@\"; do printf 'ARG=%s\\n' \"$a\"; done; } > '" +
+            QFile::encodeName(log) +
+            "'\n"
+            "for a in \"$@\"; do case $a in 'mount d '*) d=${a#mount d \\\"}; d=${d%\\\"} ;; esac; "
+            "done\n"
+            "[ -f \"$d/RUN.BAT\" ] || exit 1\n"
+            "echo \"$FAKE_LEVEL \" > \"$d/STATUS.TXT\"\n");
     MakeExecutable(fake);
     WriteFile(gamejams + QStringLiteral("/Gp2Jam.Exe"), "MZ");
     WriteFile(gamejams + QStringLiteral("/WILLIAMS.JAM"), "old");
     const QString bitmap = Bitmap(QStringLiteral("My Art/Williams FW16.BMP"), 'w');
 
     for (const int level : {0, 3}) {
-        const Outcome outcome = RunIn(gamejams, {"KELVO_DOSBOX=" + fake, "FAKE_LEVEL=" + QString::number(level)},
-                                      {Runner, "/c", "gp2jam.exe", "-b" + bitmap, "-jwilliams.jam", "/y"});
+        const Outcome outcome =
+            RunIn(gamejams, {"KELVO_DOSBOX=" + fake, "FAKE_LEVEL=" + QString::number(level)},
+                  {Runner, "/c", "gp2jam.exe", "-b" + bitmap, "-jwilliams.jam", "/y"});
         EXPECT_EQ(outcome.Status, level) << outcome.Errors.toStdString();
     }
     const QStringList lines = QString::fromLocal8Bit(ReadFile(log)).split(QLatin1Char('\n'));
@@ -166,10 +201,13 @@ TEST_F(DosRunnerTest, dosbox_gets_a_home_and_configuration_of_its_own_headless_a
     EXPECT_EQ(lines.value(1), QStringLiteral("VIDEO=dummy"));
     EXPECT_EQ(lines.value(2), QStringLiteral("AUDIO=dummy"));
     EXPECT_EQ(lines.value(3), QStringLiteral("ARG=-conf"));
-    EXPECT_TRUE(lines.contains(QStringLiteral("ARG=mount c \"%1\"").arg(QDir(gamejams).canonicalPath())));
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("ARG=mount c \"%1\"").arg(QDir(gamejams).canonicalPath())));
     EXPECT_TRUE(lines.contains(QStringLiteral("ARG=d:\\run.bat")));
-    EXPECT_FALSE(lines.join(QLatin1Char(' ')).contains(QStringLiteral("mount e"))) << "gp2jam.exe lies in C:";
-    EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_FALSE(lines.join(QLatin1Char(' ')).contains(QStringLiteral("mount e")))
+        << "gp2jam.exe lies in C:";
+    EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 // --- under a real DOSBox -----------------------------------------------------
@@ -222,7 +260,8 @@ protected:
             .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     }
     void ExpectHomeUntouched() const {
-        EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
+        EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList())
             << "DOSBox wrote into the home folder";
     }
 
@@ -230,7 +269,8 @@ protected:
     QString failingStandIn;
 };
 
-TEST_F(DosboxTest, kelvoexp_with_kelvo_dosbox_as_comspec_converts_every_jam_into_the_games_gamejams) {
+TEST_F(DosboxTest,
+       kelvoexp_with_kelvo_dosbox_as_comspec_converts_every_jam_into_the_games_gamejams) {
     const QString williams = Bitmap(QStringLiteral("My Art/Williams FW16.BMP"), 'w');
     const QString tyrrell = Bitmap(QStringLiteral("Start/tyrrell.bmp"), 't');
     const QString helmets = Bitmap(QStringLiteral("My Art/Helmets.BMP"), 'h');
@@ -242,15 +282,17 @@ TEST_F(DosboxTest, kelvoexp_with_kelvo_dosbox_as_comspec_converts_every_jam_into
     doc.AdditionalJamBitmaps[0].SetText("tarmac.bmp");  // in gamejams
     const std::vector<std::uint8_t> image = formats::WriteCurrentLayout(doc);
     WriteFile(PathIn(QStringLiteral("Start/1996.kvd")),
-              QByteArray(reinterpret_cast<const char*>(image.data()), static_cast<qsizetype>(image.size())));
+              QByteArray(reinterpret_cast<const char*>(image.data()),
+                         static_cast<qsizetype>(image.size())));
 
     const QString output = PathIn(QStringLiteral("kelvoexp.out"));
     QElapsedTimer timer;
     timer.start();
     const Outcome outcome =
         RunIn(PathIn(QStringLiteral("Start")), {"COMSPEC=" + QString::fromLatin1(Runner)},
-              {QStringLiteral("/bin/sh"), QStringLiteral("-c"), QStringLiteral("exec \"$@\" > '%1'").arg(output),
-               QStringLiteral("sh"), QString::fromLatin1(KELVOEXP_PROGRAM), QStringLiteral("1996.kvd"),
+              {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+               QStringLiteral("exec \"$@\" > '%1'").arg(output), QStringLiteral("sh"),
+               QString::fromLatin1(KELVOEXP_PROGRAM), QStringLiteral("1996.kvd"),
                PathIn(QStringLiteral("GP2")), QStringLiteral("/NoSav"), QStringLiteral("/NoExe")});
     const qint64 elapsed = timer.elapsed();
     EXPECT_EQ(outcome.Status, 0) << outcome.Errors.toStdString();
@@ -259,8 +301,9 @@ TEST_F(DosboxTest, kelvoexp_with_kelvo_dosbox_as_comspec_converts_every_jam_into
     ExpectJam("tyrrell.jam", tyrrell);
     ExpectJam("helmets1.jam", helmets);
     ExpectJam("2tarmac2.jam", tarmac);
-    EXPECT_EQ(Tails(), (QStringList{" -bd:\\in.bmp -jwilliams.jam /y", " -bd:\\in.bmp -jtyrrell.jam /y",
-                                    " -bd:\\in.bmp -jhelmets1.jam /y", " -bd:\\in.bmp -j2tarmac2.jam /y"}));
+    EXPECT_EQ(Tails(),
+              (QStringList{" -bd:\\in.bmp -jwilliams.jam /y", " -bd:\\in.bmp -jtyrrell.jam /y",
+                           " -bd:\\in.bmp -jhelmets1.jam /y", " -bd:\\in.bmp -j2tarmac2.jam /y"}));
     ExpectHomeUntouched();
     std::printf("[ measured ] four conversions under DOSBox through kelvoexp: %lld ms\n",
                 static_cast<long long>(elapsed));
@@ -284,7 +327,9 @@ TEST_F(DosboxTest, gp2jam_kept_in_another_folder_is_found_there_in_any_letter_ca
     const Outcome outcome = RunIn(gamejams, {}, byOption);
     EXPECT_EQ(outcome.Status, 0) << outcome.Errors.toStdString();
     ExpectJam("ferrari.jam", bitmap);
-    EXPECT_TRUE(FindIgnoringCase(PathIn(QStringLiteral("Tools/Gp2jam Tool")), QStringLiteral("tail.txt")).isEmpty())
+    EXPECT_TRUE(
+        FindIgnoringCase(PathIn(QStringLiteral("Tools/Gp2jam Tool")), QStringLiteral("tail.txt"))
+            .isEmpty())
         << "gp2jam.exe runs in gamejams, not in its own folder";
     ExpectHomeUntouched();
 }
@@ -299,13 +344,16 @@ TEST_F(DosboxTest, stopping_the_runner_ends_dosbox_and_removes_its_scratch_folde
     QDir().mkpath(scratch);
     const QByteArray previous = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(scratch));
-    auto child = process::ChildProcess::Start(Runner, {"/c", "gp2jam.exe", "-b" + Bytes(bitmap), "-jcar.jam", "/y"},
-                                              {Bytes(gamejams), true});
+    auto child = process::ChildProcess::Start(
+        Runner, {"/c", "gp2jam.exe", "-b" + Bytes(bitmap), "-jcar.jam", "/y"},
+        {Bytes(gamejams), true});
     qputenv("TMPDIR", previous);
     ASSERT_TRUE(child.has_value());
     const auto dosboxRuns = [&] {
         for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-            if (ReadFile(QStringLiteral("/proc/%1/cmdline").arg(pid)).contains(QFile::encodeName(scratch))) return true;
+            if (ReadFile(QStringLiteral("/proc/%1/cmdline").arg(pid))
+                    .contains(QFile::encodeName(scratch)))
+                return true;
         }
         return false;
     };
@@ -320,7 +368,8 @@ TEST_F(DosboxTest, stopping_the_runner_ends_dosbox_and_removes_its_scratch_folde
     EXPECT_LT(timer.elapsed(), 5000);
     QTest::qWait(100);
     EXPECT_FALSE(dosboxRuns());
-    EXPECT_EQ(QDir(scratch).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(scratch).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 class JamManagerUnderDosbox : public DosboxTest {
@@ -381,10 +430,12 @@ TEST_F(JamManagerUnderDosbox, a_failing_gp2jam_is_reported_as_failed_and_writes_
     EXPECT_EQ(Tails().size(), 2) << "both ran and failed";
 
     // The runner hands the errorlevel on as its exit status.
-    const Outcome outcome = RunIn(gamejams, {}, {Runner, "/c", "gp2jam.exe", "-b" + PathIn("My Art/Williams.bmp"),
-                                                 "-jwilliams.jam", "/y"});
+    const Outcome outcome = RunIn(
+        gamejams, {},
+        {Runner, "/c", "gp2jam.exe", "-b" + PathIn("My Art/Williams.bmp"), "-jwilliams.jam", "/y"});
     EXPECT_EQ(outcome.Status, 3);
-    EXPECT_TRUE(outcome.Errors.contains("failed with errorlevel 3")) << outcome.Errors.toStdString();
+    EXPECT_TRUE(outcome.Errors.contains("failed with errorlevel 3"))
+        << outcome.Errors.toStdString();
     ExpectHomeUntouched();
 }
 

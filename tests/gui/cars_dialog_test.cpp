@@ -1,6 +1,10 @@
 // The cars dialog, the nosecones dialog and the bitmap viewer, through
 // their widgets.
 
+#include "artwork/cars_dialog.h"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -8,10 +12,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "artwork/bitmap_viewer.h"
-#include "artwork/cars_dialog.h"
 #include "artwork/nosecones_dialog.h"
 #include "dialog_fixture.h"
 #include "scripted_interaction.h"
@@ -51,8 +53,10 @@ TEST_F(CarsTest, rows_show_team_names_and_paths_with_their_letter_case) {
     doc.CarBitmaps[2].SetText("/Art/Benetton B194.BMP");
     const auto dialog = Open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Cars"));
-    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("Benetton"));
-    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Edit3"))->text(), QStringLiteral("/Art/Benetton B194.BMP"));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
+              QStringLiteral("Benetton"));
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Edit3"))->text(),
+              QStringLiteral("/Art/Benetton B194.BMP"));
     EXPECT_TRUE(dialog->Label[2]->alignment() & Qt::AlignRight);
     for (const char* name : {"SpeedButton1", "SpeedButton14", "SpeedButton16", "SpeedButton29"}) {
         EXPECT_NE(dialog->findChild<QToolButton*>(QString::fromLatin1(name)), nullptr) << name;
@@ -87,7 +91,8 @@ TEST_F(CarsTest, ok_stores_chosen_and_typed_paths_cut_to_79_and_keeps_untouched_
     const auto dialog = Open();
     boxes.FileChoices = {QStringLiteral("/New Art/Williams FW16.BMP")};
     Click(dialog->ChooseButton[0]);
-    const QString long85 = QStringLiteral("/Art/") + QString(76, QLatin1Char('x')) + QStringLiteral(".BMP");
+    const QString long85 =
+        QStringLiteral("/Art/") + QString(76, QLatin1Char('x')) + QStringLiteral(".BMP");
     ASSERT_EQ(long85.size(), 85);
     TypeInto(dialog->Edit[1], long85);
     Click(dialog->OKBtn);
@@ -129,7 +134,8 @@ TEST_F(CarsTest, a_bare_name_is_shown_from_the_last_settings_files_folder_else_t
 }
 
 TEST_F(CarsTest, a_320_by_200_bitmap_gets_a_350_by_290_viewer_with_ok_at_136_230) {
-    doc.CarBitmaps[0].SetText(Bytes(WritePicture(PathIn(QStringLiteral("car.bmp")), QSize(320, 200))));
+    doc.CarBitmaps[0].SetText(
+        Bytes(WritePicture(PathIn(QStringLiteral("car.bmp")), QSize(320, 200))));
     const auto dialog = Open();
     Click(dialog->ShowButton[0]);
     TBitmapDlg* viewer = dialog->Viewer();
@@ -143,7 +149,8 @@ TEST_F(CarsTest, a_320_by_200_bitmap_gets_a_350_by_290_viewer_with_ok_at_136_230
 }
 
 TEST_F(CarsTest, ok_and_escape_hide_the_viewer_and_closing_the_dialog_frees_it) {
-    doc.CarBitmaps[0].SetText(Bytes(WritePicture(PathIn(QStringLiteral("car.bmp")), QSize(32, 20))));
+    doc.CarBitmaps[0].SetText(
+        Bytes(WritePicture(PathIn(QStringLiteral("car.bmp")), QSize(32, 20))));
     const auto dialog = Open();
     Click(dialog->ShowButton[0]);
     QPointer<TBitmapDlg> viewer = dialog->Viewer();
@@ -165,7 +172,8 @@ TEST_F(CarsTest, missing_files_show_nothing_and_a_file_that_is_no_picture_is_nam
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("these are my notes, not a picture");
     }
-    doc.CarBitmaps[0].SetText(Bytes(WritePicture(PathIn(QStringLiteral("car.bmp")), QSize(32, 20))));
+    doc.CarBitmaps[0].SetText(
+        Bytes(WritePicture(PathIn(QStringLiteral("car.bmp")), QSize(32, 20))));
     doc.CarBitmaps[1].SetText(Bytes(PathIn(QStringLiteral("missing.bmp"))));
     doc.CarBitmaps[2].SetText(Bytes(notes));
     const auto dialog = Open();
@@ -184,10 +192,13 @@ TEST_F(CarsTest, missing_files_show_nothing_and_a_file_that_is_no_picture_is_nam
 }
 
 TEST_F(CarsTest, the_viewer_shows_every_kind_of_picture_the_image_plugins_read) {
-    const std::pair<const char*, const char*> kinds[] = {{"car.png", "PNG"}, {"car.ico", "ICO"}, {"CAR.BMP", "BMP"}};
+    const std::pair<const char*, const char*> kinds[] = {
+        {"car.png", "PNG"}, {"car.ico", "ICO"}, {"CAR.BMP", "BMP"}};
     for (const auto& [name, format] : kinds) {
         TBitmapDlg viewer(nullptr);
-        EXPECT_TRUE(viewer.ShowBitmap(WritePicture(PathIn(QString::fromLatin1(name)), QSize(48, 32), format))) << name;
+        EXPECT_TRUE(viewer.ShowBitmap(
+            WritePicture(PathIn(QString::fromLatin1(name)), QSize(48, 32), format)))
+            << name;
         EXPECT_EQ(viewer.Image1->pixmap().size(), QSize(48, 32)) << name;
     }
     EXPECT_TRUE(boxes.Errors.empty());
@@ -202,8 +213,9 @@ TEST_F(CarsTest, help_shows_where_a_bare_name_is_looked_for) {
         size = popup.size();
     });
     Click(dialog->HelpBtn);
-    EXPECT_EQ(text, QStringLiteral("If bitmap path is not specified, editor will try to find it in *.kvd or "
-                                   "current directory."));
+    EXPECT_EQ(text, QStringLiteral(
+                        "If bitmap path is not specified, editor will try to find it in *.kvd or "
+                        "current directory."));
     EXPECT_EQ(size, QSize(236, 50));
 }
 
@@ -215,7 +227,8 @@ TEST_F(NosesTest, a_stored_2_shows_checked_and_ok_stores_1_which_is_a_change) {
     doc.TeamNames[4].SetText("Footwork");
     const auto dialog = Open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Nosecones"));
-    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label5"))->text(), QStringLiteral("Footwork"));
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label5"))->text(),
+              QStringLiteral("Footwork"));
     EXPECT_EQ(dialog->Label15->text(), QStringLiteral("( select teams with high nosecones )"));
     std::vector<int> checked;
     for (std::size_t team = 0; team < TeamCount; ++team) {

@@ -2,6 +2,10 @@
 // logs where it runs and what it gets, on a game whose folders are upper
 // case as DOS installs carry them.
 
+#include "artwork/jam_manager_dialog.h"
+
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,11 +15,9 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <cstdlib>
 
 #include "artwork/bitmap_viewer.h"
-#include "artwork/jam_manager_dialog.h"
 #include "artwork/jam_runner.h"
 #include "dialog_fixture.h"
 #include "platform/files.h"
@@ -35,8 +37,10 @@ public:
         qunsetenv("COMSPEC");
     }
     ~ComspecGuard() {
-        if (had_) qputenv("COMSPEC", value_);
-        else qunsetenv("COMSPEC");
+        if (had_)
+            qputenv("COMSPEC", value_);
+        else
+            qunsetenv("COMSPEC");
     }
 
 private:
@@ -61,14 +65,17 @@ protected:
         // Logs "folder|argument|argument..."; fails with 3 for a JAM named in
         // the file "fail", waits for as many seconds as the file "wait" says.
         const QString runner = PathIn(QStringLiteral("runner"));
-        WriteFile(runner, "#!/bin/sh\n"
-                          "{ printf '%s' \"$(pwd -P)\"; printf '|%s' \"$@\"; printf '\\n'; } >> '" +
-                              QFile::encodeName(PathIn(QStringLiteral("log"))) +
-                              "'\n"
-                              "cd '" + QFile::encodeName(folder.path()) + "'\n"
-                              "[ -f wait ] && sleep \"$(cat wait)\"\n"
-                              "[ -f fail ] && grep -qx -- \"${4#-j}\" fail && exit 3\n"
-                              "exit 0\n");
+        WriteFile(runner,
+                  "#!/bin/sh\n"
+                  "{ printf '%s' \"$(pwd -P)\"; printf '|%s' \"$@\"; printf '\\n'; } >> '" +
+                      QFile::encodeName(PathIn(QStringLiteral("log"))) +
+                      "'\n"
+                      "cd '" +
+                      QFile::encodeName(folder.path()) +
+                      "'\n"
+                      "[ -f wait ] && sleep \"$(cat wait)\"\n"
+                      "[ -f fail ] && grep -qx -- \"${4#-j}\" fail && exit 3\n"
+                      "exit 0\n");
         QFile::setPermissions(runner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         state.DosRunner = Bytes(runner);
     }
@@ -144,7 +151,8 @@ TEST_F(JamManagerTest, shows_the_53_other_jams_with_their_bitmaps_and_the_two_bo
     EXPECT_EQ(dialog->ViewBtn->text(), QStringLiteral("&View"));
 }
 
-TEST_F(JamManagerTest, run_converts_cars_helmets_and_grid_rows_in_order_in_the_games_gamejams_folder) {
+TEST_F(JamManagerTest,
+       run_converts_cars_helmets_and_grid_rows_in_order_in_the_games_gamejams_folder) {
     const QString williams = Picture(QStringLiteral("Seasons/Williams.bmp"));
     const QString tyrrell = Picture(QStringLiteral("Art/Tyrrell 022.BMP"));
     const QString helmets = Picture(QStringLiteral("Art/Helmets.BMP"));
@@ -189,7 +197,8 @@ TEST_F(JamManagerTest, conversions_that_fail_or_cannot_start_are_counted_and_nam
     Click(dialog->RunBtn);
     ASSERT_TRUE(WaitUntilDone(*dialog));
     EXPECT_EQ(Runs().size(), 2) << "a missing bitmap is not handed to the runner";
-    EXPECT_EQ(dialog->Label2->text(), QStringLiteral("3 conversions, 2 failed: tyrrell.jam, benetton.jam."));
+    EXPECT_EQ(dialog->Label2->text(),
+              QStringLiteral("3 conversions, 2 failed: tyrrell.jam, benetton.jam."));
 
     state.DosRunner = Bytes(PathIn(QStringLiteral("no-such-runner")));
     Click(dialog->RunBtn);
@@ -206,8 +215,10 @@ TEST_F(JamManagerTest, without_a_runner_run_says_so_once_and_starts_nothing_and_
     state.DosRunner.clear();
     const auto dialog = Open();
     Click(dialog->RunBtn);
-    EXPECT_EQ(boxes.Errors, std::vector<QString>{QString::fromUtf8(
-                                "No program is set to run gp2jam.exe: choose a DOS runner in File \u2192 Configure.")});
+    EXPECT_EQ(
+        boxes.Errors,
+        std::vector<QString>{QString::fromUtf8(
+            "No program is set to run gp2jam.exe: choose a DOS runner in File \u2192 Configure.")});
     EXPECT_FALSE(dialog->Runner().Running());
     EXPECT_FALSE(dialog->Gauge1->isVisible());
     EXPECT_TRUE(Runs().isEmpty());
@@ -244,9 +255,10 @@ TEST_F(JamManagerTest, a_game_without_a_gamejams_folder_is_said_once_and_nothing
     Click(dialog->RunBtn);
     EXPECT_FALSE(dialog->Runner().Running());
     EXPECT_TRUE(Runs().isEmpty());
-    EXPECT_EQ(dialog->Label2->text(), QStringLiteral("No gamejams folder in %1/: 2 conversions, 2 failed: "
-                                                     "williams.jam, tyrrell.jam.")
-                                          .arg(PathIn(QStringLiteral("GP2"))));
+    EXPECT_EQ(dialog->Label2->text(),
+              QStringLiteral("No gamejams folder in %1/: 2 conversions, 2 failed: "
+                             "williams.jam, tyrrell.jam.")
+                  .arg(PathIn(QStringLiteral("GP2"))));
 }
 
 TEST_F(JamManagerTest, only_other_jams_start_the_bar_at_22_and_the_helmets_label_names_the_bitmap) {
@@ -274,7 +286,8 @@ TEST_F(JamManagerTest, only_other_jams_start_the_bar_at_22_and_the_helmets_label
 
 TEST_F(JamManagerTest, an_85_character_grid_path_runs_whole_and_close_stores_it_cut_to_79) {
     const QString art = PathIn(QStringLiteral("Art/"));
-    const QString long85 = art + QString(85 - art.size() - 4, QLatin1Char('T')) + QStringLiteral(".bmp");
+    const QString long85 =
+        art + QString(85 - art.size() - 4, QLatin1Char('T')) + QStringLiteral(".bmp");
     ASSERT_EQ(long85.size(), 85);
     Picture(long85.mid(QDir(folder.path()).path().size() + 1));
     const auto dialog = Open();
@@ -346,7 +359,8 @@ TEST_F(JamManagerTest, closing_while_conversions_run_asks_and_yes_stops_them) {
     EXPECT_LT(timer.elapsed(), 5000);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(dialog->Runner().Running());
-    EXPECT_EQ(boxes.Questions, std::vector<QString>(2, QStringLiteral("Conversions are still running. Stop them?")));
+    EXPECT_EQ(boxes.Questions,
+              std::vector<QString>(2, QStringLiteral("Conversions are still running. Stop them?")));
     EXPECT_EQ(Runs().size(), 1) << "the second conversion never starts";
 }
 
@@ -374,7 +388,8 @@ TEST_F(JamManagerTest, view_shows_the_current_rows_bitmap_and_double_click_choos
     EXPECT_EQ(boxes.FileRequests[0].Directory, PathIn(QStringLiteral("Art")));
     EXPECT_EQ(boxes.FileRequests[0].FileName, QStringLiteral("*.bmp"));
     EXPECT_EQ(boxes.FileRequests[0].Files, QFileDialog::ExistingFile);
-    EXPECT_EQ(dialog->BitmapCell(2)->text(), QStringLiteral("/New Art/Adverts.BMP")) << "letter case kept";
+    EXPECT_EQ(dialog->BitmapCell(2)->text(), QStringLiteral("/New Art/Adverts.BMP"))
+        << "letter case kept";
 
     boxes.FileChoices = {QStringLiteral("/New Art/Row4.BMP")};
     const QRect cell = dialog->JamFilesSG->visualItemRect(dialog->BitmapCell(4));
@@ -390,11 +405,14 @@ TEST_F(JamManagerTest, view_shows_the_current_rows_bitmap_and_double_click_choos
 }
 
 TEST(JamRunSummary, the_closing_line_counts_and_names_the_failed_jams) {
-    EXPECT_EQ(artwork::ClosingLine({1, {}, std::nullopt}), QStringLiteral("1 conversion, 0 failed."));
+    EXPECT_EQ(artwork::ClosingLine({1, {}, std::nullopt}),
+              QStringLiteral("1 conversion, 0 failed."));
     EXPECT_EQ(artwork::ClosingLine({5, {"tyrrell.jam"}, std::nullopt}),
               QStringLiteral("5 conversions, 1 failed: tyrrell.jam."));
-    EXPECT_EQ(artwork::ClosingLine({2, {"williams.jam", "tyrrell.jam"}, std::string("/games/GP2/")}),
-              QStringLiteral("No gamejams folder in /games/GP2/: 2 conversions, 2 failed: williams.jam, tyrrell.jam."));
+    EXPECT_EQ(
+        artwork::ClosingLine({2, {"williams.jam", "tyrrell.jam"}, std::string("/games/GP2/")}),
+        QStringLiteral("No gamejams folder in /games/GP2/: 2 conversions, 2 failed: williams.jam, "
+                       "tyrrell.jam."));
 }
 
 }  // namespace
