@@ -519,6 +519,12 @@ void TMainForm::RunEditingDialog() {
 
 void TMainForm::NamesBtnClick() { RunEditingDialog<dialogs::TNamesDlg>(); }
 
+void TMainForm::CarsBtnClick() { RunEditingDialog<artwork::TJamsDlg>(); }
+
+void TMainForm::CarNosesBtnClick() { RunEditingDialog<artwork::TCarNosesDlg>(); }
+
+void TMainForm::JamManagerBtnClick() { RunEditingDialog<artwork::TJamManagerDlg>(); }
+
 void TMainForm::Options2BtnClick() { RunEditingDialog<dialogs::TOptions2Dlg>(); }
 
 void TMainForm::OptionsBtnClick() { RunEditingDialog<dialogs::TOptionsDlg>(); }
@@ -528,11 +534,5 @@ void TMainForm::AidsBtnClick() { RunEditingDialog<dialogs::TAidsDlg>(); }
 void TMainForm::RaceLapsBtnClick() { RunEditingDialog<dialogs::TRaceLapsDlg>(); }
 
 void TMainForm::PitlaneBtnClick() { RunEditingDialog<dialogs::TPitlaneDlg>(); }
-
-void TMainForm::CarsBtnClick() { RunEditingDialog<artwork::TJamsDlg>(); }
-
-void TMainForm::CarNosesBtnClick() { RunEditingDialog<artwork::TCarNosesDlg>(); }
-
-void TMainForm::JamManagerBtnClick() { RunEditingDialog<artwork::TJamManagerDlg>(); }
 
 }  // namespace kelvo::app

@@ -69,15 +69,15 @@ public slots:
     void ImportAll();
     void ExportAll();
     void ImpExp();
+    void CarsBtnClick();
+    void CarNosesBtnClick();
+    void JamManagerBtnClick();
     void NamesBtnClick();
     void Options2BtnClick();
     void OptionsBtnClick();
     void AidsBtnClick();
     void RaceLapsBtnClick();
     void PitlaneBtnClick();
-    void CarsBtnClick();
-    void CarNosesBtnClick();
-    void JamManagerBtnClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
