@@ -282,11 +282,10 @@ void TJamManagerDlg::RunBtnClick() {
 
 void TJamManagerDlg::ConversionStarted(const JamConversion& conversion) {
     Gauge1->setValue(std::max(Gauge1->value(), GaugeBefore(conversion.Number)));
-    const std::string path = conversion.Number <= HelmetsJamNumber
-                                 ? game::JamBitmap(doc_, conversion.Number).Text()
-                                 : CellPath(static_cast<int>(conversion.Number - HelmetsJamNumber));
+    // Resolving only puts a folder in front: the file name is the one the
+    // path had when Run collected it.
     Label1->setText(QStringLiteral("Converting %1 in %2")
-                        .arg(ShownPath(std::string(paths::FileNamePart(path))),
+                        .arg(ShownPath(std::string(paths::FileNamePart(conversion.Bitmap))),
                              QString::fromLatin1(JamName(conversion.Number).data())));
 }
 
