@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "artwork/jam_runner.h"
 #include "platform/paths.h"
 #include "ui/form_style.h"
 #include "ui/help_dialog.h"
@@ -36,13 +37,17 @@ QString ConfiguredGamePath(const QString& text) {
     return path;
 }
 
-TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state)
+std::optional<QString> TConfigDlg::InstalledRunner() { return artwork::InstalledDosRunner(); }
+
+TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QString> installedRunner)
     : FormDialog(owner),
       Gp2PathEB(new QLineEdit(this)),
+      DosRunnerEB(new QLineEdit(this)),
       OKBtn(Button(this, "OKBtn", "OK")),
       CancelBtn(Button(this, "CancelBtn", "Cancel")),
       HelpBtn(Button(this, "HelpBtn", "&Help")),
-      state_(state) {
+      state_(state),
+      installedRunner_(std::move(installedRunner)) {
     setObjectName(QStringLiteral("TConfigDlg"));
     setWindowTitle(QStringLiteral("Configuration"));
     Gp2PathEB->setObjectName(QStringLiteral("Gp2PathEB"));
@@ -64,6 +69,25 @@ TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state)
     layout->setSpacing(2);
     layout->addWidget(label);
     layout->addWidget(Gp2PathEB);
+    layout->addSpacing(4);
+    auto* runnerLabel = new QLabel(QStringLiteral("DOS runner:"), this);
+    runnerLabel->setBuddy(DosRunnerEB);
+    DosRunnerEB->setObjectName(QStringLiteral("DosRunnerEB"));
+    DosRunnerEB->setToolTip(QStringLiteral("The program that runs gp2jam.exe; empty: the one COMSPEC names"));
+    auto* runnerLine = new QHBoxLayout;
+    runnerLine->setSpacing(6);
+    runnerLine->addWidget(DosRunnerEB, 1);
+    if (installedRunner_) {
+        DosBoxBtn = Button(this, "DosBoxBtn", "Use &kelvo-dosbox");
+        DosBoxBtn->setAutoDefault(false);
+        DosBoxBtn->setToolTip(*installedRunner_);
+        DosBoxBtn->setMinimumWidth(DosBoxBtn->sizeHint().width() + 12);
+        runnerLine->addWidget(DosBoxBtn);
+        connect(DosBoxBtn, &QPushButton::clicked, this, &TConfigDlg::DosBoxBtnClick);
+    }
+    layout->addWidget(runnerLabel);
+    layout->addLayout(runnerLine);
+    layout->addSpacing(6);
     layout->addStretch();
     layout->addLayout(buttons);
     ui::MakeFixedDialog(this, DialogSize);
@@ -73,10 +97,18 @@ TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state)
     connect(HelpBtn, &QPushButton::clicked, this, &TConfigDlg::HelpBtnClick);
 }
 
-void TConfigDlg::FormShow() { Gp2PathEB->setText(PathText(state_.Gp2Path)); }
+void TConfigDlg::FormShow() {
+    Gp2PathEB->setText(PathText(state_.Gp2Path));
+    DosRunnerEB->setText(PathText(state_.DosRunner));
+}
+
+void TConfigDlg::DosBoxBtnClick() {
+    if (installedRunner_) DosRunnerEB->setText(*installedRunner_);
+}
 
 void TConfigDlg::OKBtnClick() {
     state_.Gp2Path = QFile::encodeName(ConfiguredGamePath(Gp2PathEB->text())).toStdString();
+    state_.DosRunner = QFile::encodeName(DosRunnerEB->text().trimmed()).toStdString();
     accept();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// The Configuration dialog: the game folder. It changes only Gp2Path and
-// does not check that the folder holds the game.
+// The Configuration dialog: the game folder and the DOS runner that runs
+// gp2jam.exe. It changes only Gp2Path and DosRunner and does not check that
+// the folder holds the game. When kelvo-dosbox is installed, a button puts
+// it into the runner's edit.
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <optional>
 
 #include "document/settings_document.h"
 #include "ui/form_dialog.h"
@@ -26,9 +29,16 @@ QString ConfiguredGamePath(const QString& text);
 class TConfigDlg : public ui::FormDialog {
     Q_OBJECT
 public:
-    TConfigDlg(QWidget* owner, WorkingState& state);
+    // installedRunner: the DOS runner to offer, nullopt when none is
+    // installed.
+    TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QString> installedRunner = InstalledRunner());
+
+    static std::optional<QString> InstalledRunner();
 
     QLineEdit* Gp2PathEB;
+    QLineEdit* DosRunnerEB;
+    // "Use kelvo-dosbox", present only when it is installed.
+    QPushButton* DosBoxBtn = nullptr;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QPushButton* HelpBtn;
@@ -38,9 +48,11 @@ public slots:
     void OKBtnClick();
     void CancelBtnClick();
     void HelpBtnClick();
+    void DosBoxBtnClick();
 
 private:
     WorkingState& state_;
+    std::optional<QString> installedRunner_;
 };
 
 }  // namespace kelvo::app

@@ -15,8 +15,11 @@
 
 #include "app/config_dialog.h"
 #include "app/program_icon.h"
+#include "artwork/cars_dialog.h"
 #include "artwork/cockpit_dialog.h"
 #include "artwork/helmets_dialog.h"
+#include "artwork/jam_manager_dialog.h"
+#include "artwork/nosecones_dialog.h"
 #include "artwork/pit_crew_dialog.h"
 #include "dialogs/error_box_reporter.h"
 #include "dialogs/import_export_dialog.h"
@@ -77,7 +80,7 @@ struct GridEntry {
 
 const GridEntry GridEntries[] = {
     {0, 0, "NamesBtn", "&Names", &TMainForm::NamesBtnClick},
-    {0, 1, "CarsBtn", "Cars", nullptr},
+    {0, 1, "CarsBtn", "Cars", &TMainForm::CarsBtnClick},
     {0, 2, "OptionsBtn", "Standard Options", &TMainForm::OptionsBtnClick},
     {1, 0, "CockpitBtn", "Cockpit Colors", &TMainForm::CockpitBtnClick},
     {1, 1, "PitCrewBtn", "Pit Crew Colors", &TMainForm::PitCrewBtnClick},
@@ -89,11 +92,11 @@ const GridEntry GridEntries[] = {
     {3, 1, "DriversPerformBtn", "Drivers Performance", &TMainForm::DriversPerformBtnClick},
     {3, 2, "PerfMngBtn", "Performance Manager", &TMainForm::PerfMngBtnClick},
     {4, 0, "HelmetsBtn", "Helmets", &TMainForm::HelmetsBtnClick},
-    {4, 1, "CarNosesBtn", "Nosecones", nullptr},
+    {4, 1, "CarNosesBtn", "Nosecones", &TMainForm::CarNosesBtnClick},
     {6, 0, "ImportAllBtn", "Import All", &TMainForm::ImportAll},
     {6, 1, "ImpExpBtn", "Import && Export", &TMainForm::ImpExp},
     {6, 2, "ExportAllBtn", "Export All", &TMainForm::ExportAll},
-    {7, 1, "JamManagerBtn", "Gp2jam Manager", nullptr},
+    {7, 1, "JamManagerBtn", "Gp2jam Manager", &TMainForm::JamManagerBtnClick},
 };
 
 }  // namespace
@@ -531,6 +534,12 @@ void TMainForm::RunEditingDialog() {
 }
 
 void TMainForm::NamesBtnClick() { RunEditingDialog<dialogs::TNamesDlg>(); }
+
+void TMainForm::CarsBtnClick() { RunEditingDialog<artwork::TJamsDlg>(); }
+
+void TMainForm::CarNosesBtnClick() { RunEditingDialog<artwork::TCarNosesDlg>(); }
+
+void TMainForm::JamManagerBtnClick() { RunEditingDialog<artwork::TJamManagerDlg>(); }
 
 void TMainForm::Options2BtnClick() { RunEditingDialog<dialogs::TOptions2Dlg>(); }
 

@@ -71,6 +71,9 @@ public slots:
     void ImportAll();
     void ExportAll();
     void ImpExp();
+    void CarsBtnClick();
+    void CarNosesBtnClick();
+    void JamManagerBtnClick();
     void NamesBtnClick();
     void Options2BtnClick();
     void OptionsBtnClick();

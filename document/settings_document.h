@@ -206,6 +206,9 @@ struct WorkingState {
     std::uint8_t GameVersion = 0;  // 0 = not detected, 1..7 = row of GameVersions
     std::uint8_t OffsetShift = 0;  // shift of that row while GameVersion != 0
     ImpExpFlags ImpExpSelection;
+    // The program that runs gp2jam.exe for the JAM manager (a DOS runner
+    // such as kelvo-dosbox); empty: the one COMSPEC names.
+    std::string DosRunner;
     bool AllGroups = false;  // set by Import All / Export All; not saved
 };
 

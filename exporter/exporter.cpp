@@ -17,6 +17,7 @@
 #include "game/game_executable.h"
 #include "game/game_files.h"
 #include "game/game_version.h"
+#include "game/gp2jam.h"
 #include "game/messages.h"
 #include "game/options_file.h"
 #include "platform/files.h"
@@ -110,12 +111,6 @@ SettingsLoad LoadSettingsFile(const std::string& path, SettingsDocument& doc) {
     return SettingsLoad::Loaded;
 }
 
-const PathText& BitmapOf(const SettingsDocument& doc, std::size_t jamNumber) {
-    if (jamNumber <= TeamCount) return doc.CarBitmaps[jamNumber - 1];
-    if (jamNumber == HelmetsJamNumber) return doc.HelmetsBitmap;
-    return doc.AdditionalJamBitmaps[jamNumber - FirstAdditionalJamNumber];
-}
-
 // The start folder comes from the system, where a backslash is an ordinary
 // character of a name: only the separator itself, or a drive colon, makes a
 // further one unnecessary.
@@ -141,7 +136,7 @@ void RunTextures(std::size_t firstJam, std::size_t lastJam, const SettingsDocume
 
     const bool canRun = environment.Comspec.has_value() && !environment.Comspec->empty();
     for (std::size_t number = firstJam; number <= lastJam; ++number) {
-        const std::string path = BitmapOf(doc, number).Text();
+        const std::string path = game::JamBitmap(doc, number).Text();
         if (path.empty()) continue;
         const auto found = FindBitmap(path, startFolder);
         if (!found) {
@@ -151,8 +146,7 @@ void RunTextures(std::size_t firstJam, std::size_t lastJam, const SettingsDocume
         if (!canRun) continue;
         // The converter writes to the same console: our lines come first.
         out.flush();
-        process::RunAndWait(*environment.Comspec,
-                            {"/c", "gp2jam.exe", "-b" + *found, "-j" + std::string(JamName(number)), "/y"});
+        process::RunAndWait(*environment.Comspec, game::Gp2jamArguments(*found, JamName(number)));
     }
 }
 

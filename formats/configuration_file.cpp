@@ -12,6 +12,7 @@ constexpr const char* Section = "Configuration";
 constexpr const char* LastFileKey = "LastFile";
 constexpr const char* Gp2PathKey = "Gp2 path";
 constexpr const char* ImpExpKey = "ImpExp";
+constexpr const char* DosRunnerKey = "DOS runner";
 }  // namespace
 
 void ReadConfigurationText(std::string_view text, WorkingState& state) {
@@ -27,6 +28,7 @@ void ReadConfigurationText(std::string_view text, WorkingState& state) {
     for (std::size_t i = 0; i < ImpExpItemCount; ++i) {
         state.ImpExpSelection.Flags[i] = items[i] == "1" ? 1 : 0;
     }
+    state.DosRunner = ini.ValueOr(Section, DosRunnerKey, "");
 }
 
 void ReadConfiguration(const std::string& path, WorkingState& state) {
@@ -39,7 +41,12 @@ std::string ConfigurationText(std::string_view existing, const WorkingState& sta
     for (std::uint8_t flag : state.ImpExpSelection.Flags) items.push_back(flag != 0 ? "1" : "0");
     std::string text = ini::UpdateText(existing, Section, Gp2PathKey, state.Gp2Path);
     text = ini::UpdateText(text, Section, LastFileKey, state.LastFile);
-    return ini::UpdateText(text, Section, ImpExpKey, JoinCommaList(items));
+    text = ini::UpdateText(text, Section, ImpExpKey, JoinCommaList(items));
+    // A player who never named a runner gets no empty key; one who cleared
+    // it gets the key cleared.
+    const bool runnerKnown = ini::IniDocument::Parse(existing).Value(Section, DosRunnerKey).has_value();
+    if (state.DosRunner.empty() && !runnerKnown) return text;
+    return ini::UpdateText(text, Section, DosRunnerKey, state.DosRunner);
 }
 
 SaveResult WriteConfiguration(const std::string& path, const WorkingState& state) {

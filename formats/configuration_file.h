@@ -1,6 +1,7 @@
 #pragma once
 // The configuration file "kelvo.ini": section "Configuration" with the keys
-// "LastFile", "Gp2 path" and "ImpExp". The caller chooses where it lives.
+// "LastFile", "Gp2 path" and "ImpExp", and "DOS runner", the program that
+// runs gp2jam.exe. The caller chooses where it lives.
 
 #include <cstddef>
 #include <string>
@@ -14,14 +15,15 @@ namespace kelvo::formats {
 // takes it as missing, writing refuses it ("File too large").
 inline constexpr std::size_t MaxConfigurationFileSize = 1024 * 1024;
 
-// Fills LastFile (cut to 255), Gp2Path (cut to 79) and ImpExpSelection. A
+// Fills LastFile, Gp2Path, ImpExpSelection and DosRunner. A
 // missing file or key gives the empty text or clear flags; nothing is
 // reported.
 void ReadConfiguration(const std::string& path, WorkingState& state);
 void ReadConfigurationText(std::string_view text, WorkingState& state);
 
 // Writes "Gp2 path", "LastFile", "ImpExp" in that order into the file,
-// keeping whatever else it holds (other keys, sections, comments).
+// keeping whatever else it holds (other keys, sections, comments), then
+// "DOS runner" when one is set or the file already has the key.
 SaveResult WriteConfiguration(const std::string& path, const WorkingState& state);
 std::string ConfigurationText(std::string_view existing, const WorkingState& state);
 

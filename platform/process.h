@@ -1,6 +1,9 @@
 #pragma once
 // Starting outside programs with an argument vector, never a shell string.
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,5 +30,56 @@ std::optional<std::string> FlushStandardOutput();
 
 // Reads an environment variable; nullopt when unset.
 std::optional<std::string> Environment(const std::string& name);
+
+struct StartOptions {
+    // The folder the program runs in; empty keeps the caller's. The caller's
+    // own current folder never changes.
+    std::string WorkingFolder;
+    // Puts the program and everything it starts into a process group of its
+    // own, so that Stop reaches them all (a script and the emulator it runs).
+    bool OwnProcessGroup = false;
+};
+
+// How a program ended: its exit status, or nullopt when a signal ended it.
+struct Ending {
+    std::optional<int> ExitStatus;
+    friend bool operator==(const Ending&, const Ending&) = default;
+};
+
+// A program started in the background. Poll or Wait collects its end; a
+// ChildProcess destroyed while its program runs stops it and waits for it,
+// so no program outlives its owner unnoticed.
+class ChildProcess {
+public:
+    // nullopt when the program cannot be started: not found, not
+    // executable, or a working folder that cannot be entered. A relative
+    // program path with a folder part is taken from the caller's current
+    // folder, not from the working folder.
+    static std::optional<ChildProcess> Start(const std::string& program, const std::vector<std::string>& arguments,
+                                             const StartOptions& options = {});
+
+    ChildProcess(ChildProcess&& other) noexcept;
+    ChildProcess& operator=(ChildProcess&& other) noexcept;
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    bool Running() const { return pid_ > 0 && !ending_; }
+    // The ending once the program has ended; nullopt while it runs.
+    std::optional<Ending> Poll();
+    Ending Wait();
+    // Asks the program (its group, when it has one) to end, gives it the
+    // grace time, then ends it by force; returns once it has ended.
+    Ending Stop(std::chrono::milliseconds grace = std::chrono::milliseconds(2000));
+
+private:
+    ChildProcess(pid_t pid, bool ownGroup) : pid_(pid), ownGroup_(ownGroup) {}
+    void Signal(int signal) const;
+    std::optional<Ending> Collect(bool block);
+
+    pid_t pid_ = 0;
+    bool ownGroup_ = false;
+    std::optional<Ending> ending_;
+};
 
 }  // namespace kelvo::process

@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build
   qt6-base-dev libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev
+  dosbox nasm
   clang libclang-rt-14-dev
   fonts-dejavu-core xvfb xauth xdotool imagemagick
   dpkg-dev file appstream lintian libx11-dev

@@ -132,5 +132,33 @@ TEST(ConfigurationFile, one_over_one_mebibyte_is_not_read_and_not_replaced) {
     EXPECT_EQ(testing::ReadBytes(path), big);
 }
 
+TEST(Configuration, the_dos_runner_is_kept_as_written_and_only_written_once_named) {
+    testing::TempFolder folder;
+    const std::string path = folder.File("kelvo.ini");
+    WorkingState state;
+    state.Gp2Path = "/gp2/";
+    ASSERT_TRUE(WriteConfiguration(path, state).Ok());
+    EXPECT_EQ(testing::ReadBytes(path).find("DOS runner"), std::string::npos) << "no runner, no key";
+
+    state.DosRunner = "/usr/bin/kelvo-dosbox";
+    ASSERT_TRUE(WriteConfiguration(path, state).Ok());
+    EXPECT_EQ(testing::ReadBytes(path),
+              "[Configuration]\r\nGp2 path=/gp2/\r\nLastFile=\r\nImpExp=0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
+              "DOS runner=/usr/bin/kelvo-dosbox\r\n");
+    WorkingState again;
+    ReadConfiguration(path, again);
+    EXPECT_EQ(again.DosRunner, "/usr/bin/kelvo-dosbox");
+
+    // Cleared in the dialog, cleared in the file.
+    state.DosRunner.clear();
+    ASSERT_TRUE(WriteConfiguration(path, state).Ok());
+    EXPECT_NE(testing::ReadBytes(path).find("DOS runner=\r\n"), std::string::npos);
+    ReadConfiguration(path, again);
+    EXPECT_EQ(again.DosRunner, "");
+
+    ReadConfigurationText("[configuration]\ndos RUNNER=/home/Me/Bin/My Runner\n", again);
+    EXPECT_EQ(again.DosRunner, "/home/Me/Bin/My Runner") << "key in any case, value as written";
+}
+
 }  // namespace
 }  // namespace kelvo::formats

@@ -11,6 +11,7 @@
 #include <numeric>
 #include <random>
 
+#include "artwork/nosecones_dialog.h"
 #include "dialog_fixture.h"
 #include "dialogs/driving_aids_dialog.h"
 #include "dialogs/names_dialog.h"
@@ -137,6 +138,7 @@ TEST(BindingTables, show_then_ok_changes_no_byte_in_any_dialog) {
     ShowThenOkChangesNothing<dialogs::TNamesDlg>("Names", SetValidNumbers);
     ShowThenOkChangesNothing<dialogs::TTeamsPerformDlg>("Teams Performance");
     ShowThenOkChangesNothing<dialogs::TDriversPerformDlg>("Drivers Performance");
+    ShowThenOkChangesNothing<artwork::TCarNosesDlg>("Nosecones");
 }
 
 TEST(BindingTables, every_table_binds_each_control_once) {
@@ -166,7 +168,8 @@ TEST(BindingTables, every_table_binds_each_control_once) {
         {"Driving aids", 35},
         {"Names", 28 + 28 + 28},
         {"Teams Performance", 42},
-        {"Drivers Performance", 84}};
+        {"Drivers Performance", 84},
+        {"Nosecones", 14}};
     const std::vector<std::vector<const QObject*>> tables = {
         controlsOf(dialogs::TOptionsDlg(nullptr, doc, state).Bindings()),
         controlsOf(dialogs::TOptions2Dlg(nullptr, doc, state).Bindings()),
@@ -175,6 +178,7 @@ TEST(BindingTables, every_table_binds_each_control_once) {
         controlsOf(dialogs::TNamesDlg(nullptr, doc, state).Bindings()),
         controlsOf(dialogs::TTeamsPerformDlg(nullptr, doc, state).Bindings()),
         controlsOf(dialogs::TDriversPerformDlg(nullptr, doc, state).Bindings()),
+        controlsOf(artwork::TCarNosesDlg(nullptr, doc, state).Bindings()),
     };
     for (std::size_t i = 0; i < tables.size(); ++i) {
         std::vector<const QObject*> controls = tables[i];

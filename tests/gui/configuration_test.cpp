@@ -3,11 +3,13 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/application.h"
 #include "app/config_dialog.h"
 #include "app/startup.h"
+#include "artwork/jam_runner.h"
 #include "main_window_fixture.h"
 
 namespace kelvo::testing {
@@ -103,6 +105,68 @@ TEST(CommandLine, config_names_the_file_and_the_default_is_in_the_configuration_
     EXPECT_EQ(joined.ConfigurationPath, QStringLiteral("/tmp/j.ini"));
     EXPECT_FALSE(app::ParseCommandLine({QStringLiteral("kelvo"), QStringLiteral("--config")}).Error.isEmpty());
     EXPECT_FALSE(app::ParseCommandLine({QStringLiteral("kelvo"), QStringLiteral("extra")}).Error.isEmpty());
+}
+
+TEST(ConfigurationDialog, offers_kelvo_dosbox_only_when_installed_and_keeps_the_runner_as_typed) {
+    ScriptedInteraction boxes;
+    WorkingState state;
+    state.DosRunner = "/Old/Runner";
+    {
+        app::TConfigDlg dialog(nullptr, state, std::nullopt);
+        dialog.show();
+        EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("DosBoxBtn")), nullptr);
+        EXPECT_EQ(dialog.DosRunnerEB->text(), QStringLiteral("/Old/Runner"));
+        TypeInto(dialog.DosRunnerEB, QStringLiteral("/Home/Me/My Runner"));
+        Click(dialog.CancelBtn);
+        EXPECT_EQ(state.DosRunner, "/Old/Runner");
+    }
+    {
+        app::TConfigDlg dialog(nullptr, state, QStringLiteral("/usr/bin/kelvo-dosbox"));
+        dialog.show();
+        ASSERT_NE(dialog.DosBoxBtn, nullptr);
+        Click(dialog.DosBoxBtn);
+        EXPECT_EQ(dialog.DosRunnerEB->text(), QStringLiteral("/usr/bin/kelvo-dosbox"));
+        EXPECT_TRUE(dialog.isVisible());
+        Click(dialog.OKBtn);
+        EXPECT_EQ(state.DosRunner, "/usr/bin/kelvo-dosbox");
+    }
+    {
+        app::TConfigDlg dialog(nullptr, state, std::nullopt);
+        dialog.show();
+        TypeInto(dialog.DosRunnerEB, QStringLiteral("  /Home/Me/My Runner "));
+        Click(dialog.OKBtn);
+        EXPECT_EQ(state.DosRunner, "/Home/Me/My Runner") << "letter case and inner blanks kept";
+    }
+}
+
+TEST(ConfigurationDialog, kelvo_dosbox_is_found_on_the_path_when_it_is_not_beside_the_program) {
+    QTemporaryDir bin;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    EXPECT_EQ(artwork::InstalledDosRunner(), std::nullopt);
+    const QString runner = QDir(bin.path()).filePath(QStringLiteral("kelvo-dosbox"));
+    {
+        QFile file(runner);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+    }
+    QFile::setPermissions(runner, QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(artwork::InstalledDosRunner(), runner);
+    qputenv("PATH", path);
+}
+
+TEST_F(MainWindowTest, the_dos_runner_from_configure_is_kept_in_the_configuration_file) {
+    WriteConfiguration("DOS runner=/Old/kelvo-dosbox\r\n");
+    Start();
+    EXPECT_EQ(state.DosRunner, "/Old/kelvo-dosbox");
+    boxes.DialogScripts.push_back([](QDialog& dialog) {
+        TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("DosRunnerEB")), QStringLiteral("/Opt/Kelvo/kelvo-dosbox"));
+        Click(dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")));
+    });
+    form->Configure();
+    EXPECT_EQ(state.DosRunner, "/Opt/Kelvo/kelvo-dosbox");
+    ASSERT_TRUE(form->close());
+    EXPECT_TRUE(ReadFile(configuration).contains("DOS runner=/Opt/Kelvo/kelvo-dosbox\r\n"));
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ QtMessageHandler previousHandler = nullptr;
 
 void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     // The offscreen platform cannot pass size hints on; nothing is wrong.
-    if (message.contains(QStringLiteral("propagateSizeHints"))) {
+    if (message.contains(QStringLiteral("propagateSizeHints")) ||
+        message.contains(QStringLiteral("does not support raise"))) {
         return;
     }
     if (previousHandler != nullptr) {

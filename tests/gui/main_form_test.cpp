@@ -3,6 +3,8 @@
 
 #include <QFileDialog>
 #include <QImage>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 #include <QStyle>
@@ -52,13 +54,13 @@ TEST_F(MainWindowTest, the_window_has_its_caption_tools_buttons_and_menus) {
     const Cell cells[] = {
         {"NamesBtn", "&Names", true},          {"Options2Btn", "Other Options", true},
         {"ImportAllBtn", "Import All", true},  {"ImpExpBtn", "Import && Export", true},
-        {"ExportAllBtn", "Export All", true},  {"CarsBtn", "Cars", false},
+        {"ExportAllBtn", "Export All", true},  {"CarsBtn", "Cars", true},
         {"OptionsBtn", "Standard Options", true}, {"AidsBtn", "Driving Aids", true},
         {"RaceLapsBtn", "Number of Laps", true},  {"PitlaneBtn", "Pitlane Order", true},
         {"TeamsPerformBtn", "Teams Performance", true}, {"DriversPerformBtn", "Drivers Performance", true},
-        {"PerfMngBtn", "Performance Manager", true}, {"JamManagerBtn", "Gp2jam Manager", false},
+        {"PerfMngBtn", "Performance Manager", true}, {"JamManagerBtn", "Gp2jam Manager", true},
         {"CockpitBtn", "Cockpit Colors", true},  {"PitCrewBtn", "Pit Crew Colors", true},
-        {"HelmetsBtn", "Helmets", true},
+        {"HelmetsBtn", "Helmets", true}, {"CarNosesBtn", "Nosecones", true},
     };
     for (const Cell& cell : cells) {
         QPushButton* button = form->GridButton(QString::fromLatin1(cell.Name));
@@ -491,6 +493,32 @@ TEST_F(MainWindowTest, the_tool_buttons_and_the_extension_arrows_show_drawn_pict
             EXPECT_NE(pictures[i], pictures[earlier]) << "pictures " << earlier << " and " << i;
         }
     }
+}
+
+// The buttons of the texture windows open them, and a change made there
+// shows in the document.
+TEST_F(MainWindowTest, cars_nosecones_and_the_gp2jam_manager_open_from_their_buttons) {
+    WriteConfiguration("");
+    Start();
+    boxes.DialogScripts.push_back([](QDialog& dialog) {
+        TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("Edit1")), QStringLiteral("/Art/Williams.BMP"));
+        Click(dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")));
+    });
+    boxes.DialogScripts.push_back([](QDialog& dialog) {
+        Click(dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox2")));
+        Click(dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")));
+    });
+    boxes.DialogScripts.push_back([](QDialog& dialog) {
+        Click(dialog.findChild<QPushButton*>(QStringLiteral("CloseBtn")));
+    });
+    const bool tyrrellHigh = doc.HighNose[1] != 0;
+    for (const char* name : {"CarsBtn", "CarNosesBtn", "JamManagerBtn"}) {
+        Click(form->GridButton(QString::fromLatin1(name)));
+    }
+    EXPECT_EQ(boxes.DialogsRun, (std::vector<QString>{"TJamsDlg", "TCarNosesDlg", "TJamManagerDlg"}));
+    EXPECT_EQ(doc.CarBitmaps[0].Text(), "/Art/Williams.BMP");
+    EXPECT_EQ(doc.HighNose[1] != 0, !tyrrellHigh);
+    EXPECT_FALSE(state.DocumentSaved);
 }
 
 }  // namespace

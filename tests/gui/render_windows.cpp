@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QThread>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <cstdio>
@@ -15,6 +18,10 @@
 #include "artwork/cockpit_dialog.h"
 #include "artwork/helmets_dialog.h"
 #include "artwork/pit_crew_dialog.h"
+#include "artwork/bitmap_viewer.h"
+#include "artwork/cars_dialog.h"
+#include "artwork/jam_manager_dialog.h"
+#include "artwork/nosecones_dialog.h"
 #include "dialogs/driving_aids_dialog.h"
 #include "dialogs/import_export_dialog.h"
 #include "dialogs/names_dialog.h"
@@ -60,6 +67,69 @@ QString PrepareStartUp(const QDir& work) {
     return configuration;
 }
 
+
+// A car picture of 320 x 200 in a few colours, for the viewer.
+QString MakeSampleBitmap(const QDir& work) {
+    QImage picture(320, 200, QImage::Format_RGB32);
+    picture.fill(QColor(0, 70, 160));
+    QPainter painter(&picture);
+    painter.fillRect(40, 80, 240, 40, QColor(230, 230, 230));
+    painter.fillRect(20, 100, 40, 30, Qt::black);
+    painter.fillRect(260, 100, 40, 30, Qt::black);
+    painter.fillRect(140, 70, 40, 20, QColor(200, 0, 0));
+    painter.end();
+    const QString path = work.filePath(QStringLiteral("Williams.bmp"));
+    picture.save(path);
+    return path;
+}
+
+// Cars, Nosecones, the viewer and the Gp2jam Manager, also while its Run
+// works (on a runner that takes its time).
+bool RenderArtwork(QWidget& main, SettingsDocument& doc, WorkingState& state, const QDir& folder,
+                   const QDir& work) {
+    bool ok = true;
+    const QString bitmap = MakeSampleBitmap(work);
+    QDir(work.filePath(QStringLiteral("GP2 Art"))).mkpath(QStringLiteral("."));
+    QFile::copy(bitmap, work.filePath(QStringLiteral("GP2 Art/Tarmac.bmp")));
+    doc.CarBitmaps[0].SetText(QFile::encodeName(bitmap).toStdString());
+    doc.CarBitmaps[1].SetText("Tyrrell.bmp");
+    doc.CarBitmaps[2].SetText("/home/me/GP2 Art/Benetton B194.bmp");
+    doc.HelmetsBitmap.SetText("helmets.bmp");
+    doc.AdditionalJamBitmaps[0].SetText(QFile::encodeName(work.filePath(QStringLiteral("GP2 Art/Tarmac.bmp"))).toStdString());
+    doc.AdditionalJamBitmaps[4].SetText("b1rtr.bmp");
+    for (std::size_t team = 0; team < TeamCount; team += 3) doc.HighNose[team] = 1;
+
+    artwork::TJamsDlg cars(&main, doc, state);
+    ok &= Render(cars, folder, QStringLiteral("cars"));
+    artwork::TCarNosesDlg noses(&main, doc, state);
+    ok &= Render(noses, folder, QStringLiteral("nosecones"));
+
+    artwork::TBitmapDlg viewer(&main);
+    ok &= viewer.ShowBitmap(bitmap);
+    ok &= Render(viewer, folder, QStringLiteral("bitmap-viewer"));
+
+    artwork::TJamManagerDlg jams(&main, doc, state);
+    ok &= Render(jams, folder, QStringLiteral("jam-manager"));
+
+    // A game with a gamejams folder and a runner that waits a moment.
+    QDir(work.filePath(QStringLiteral("GP2"))).mkpath(QStringLiteral("GAMEJAMS"));
+    state.Gp2Path = QFile::encodeName(work.filePath(QStringLiteral("GP2"))).toStdString() + "/";
+    const QString runner = work.filePath(QStringLiteral("slow-runner"));
+    QFile script(runner);
+    if (script.open(QIODevice::WriteOnly)) script.write("#!/bin/sh\nsleep 2\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    state.DosRunner = QFile::encodeName(runner).toStdString();
+    state.LastFile = QFile::encodeName(work.filePath(QStringLiteral("Season94.kvd"))).toStdString();
+    jams.show();
+    jams.ConvCarsCB->setChecked(false);
+    jams.ConvOtherCB->setChecked(true);
+    jams.RunBtnClick();
+    ok &= Render(jams, folder, QStringLiteral("jam-manager-running"));
+    jams.reject();
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -78,7 +148,7 @@ int main(int argc, char* argv[]) {
     app::TMainForm main(doc, state, PrepareStartUp(work));
     ok &= Render(main, folder, QStringLiteral("main-window"));
 
-    app::TConfigDlg config(&main, state);
+    app::TConfigDlg config(&main, state, QStringLiteral("/usr/bin/kelvo-dosbox"));
     ok &= Render(config, folder, QStringLiteral("configuration"));
 
     ui::THelpDlg help(&config);
@@ -144,6 +214,7 @@ int main(int argc, char* argv[]) {
     artwork::THelmetsDlg helmetsDialog(&main, doc, state);
     ok &= Render(helmetsDialog, folder, QStringLiteral("helmets"));
     doc = withoutHelmets;
+    ok &= RenderArtwork(main, doc, state, folder, work);
 
     QMessageBox question(QMessageBox::Question, QStringLiteral("Kelvo"),
                          QString::fromLatin1(app::SaveQuestion),

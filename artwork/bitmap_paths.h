@@ -1,0 +1,17 @@
+#pragma once
+// Bitmap paths between the document and the edits. The document keeps a
+// path as the file system's bytes; an edit shows them in the local 8-bit
+// encoding of file names, as typed, chosen or stored, letter case included.
+
+#include <QString>
+#include <string>
+
+namespace kelvo::artwork {
+
+QString ShownPath(const std::string& bytes);
+std::string PathBytes(const QString& text);
+// The bytes for an edit's text: the stored bytes themselves while the edit
+// still shows them, so that a path the encoding cannot show survives OK.
+std::string EditedPath(const QString& text, const std::string& stored);
+
+}  // namespace kelvo::artwork

@@ -1,0 +1,376 @@
+#include "artwork/jam_manager_dialog.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include "artwork/bitmap_paths.h"
+#include "artwork/bitmap_viewer.h"
+#include "document/defaults.h"
+#include "document/jam_names.h"
+#include "game/game_files.h"
+#include "game/gp2jam.h"
+#include "platform/bitmap_path.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "ui/form_builders.h"
+#include "ui/interaction.h"
+
+namespace kelvo::artwork {
+
+namespace {
+
+constexpr int GridRows = 1 + static_cast<int>(AdditionalJamCount);  // with the fixed row
+constexpr int NameColumn = 0;
+constexpr int BitmapColumn = 1;
+constexpr int NameColumnWidth = 80;
+constexpr int BitmapColumnWidth = 352;
+constexpr int RowHeight = 18;
+constexpr int VisibleRows = 12;
+constexpr int GaugeScale = 100;
+
+// Where the bar stands when the conversion of JAM number `number` starts.
+int GaugeBefore(std::size_t number) {
+    return static_cast<int>((number - 1) * GaugeScale / JamCount);
+}
+
+std::size_t JamNumberOfRow(int row) { return static_cast<std::size_t>(row) + HelmetsJamNumber; }
+
+}  // namespace
+
+// The editor of the bitmap column, always shown on the current cell: it
+// commits what is typed when Run, View or Close read the grid, and a
+// double-click in it chooses a file as one on the grid does.
+class GridCellEditor : public QStyledItemDelegate {
+public:
+    explicit GridCellEditor(TJamManagerDlg* dialog) : QStyledItemDelegate(dialog), dialog_(dialog) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        editor->installEventFilter(const_cast<GridCellEditor*>(this));
+        open_ = editor;
+        return editor;
+    }
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        if (editor == open_) open_ = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+    void CommitOpenEditor() {
+        if (open_ != nullptr) emit commitData(open_);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            CommitOpenEditor();
+            dialog_->JamFilesSGDblClick();
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    TJamManagerDlg* dialog_;
+    mutable QWidget* open_ = nullptr;
+};
+
+TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
+    : FormDialog(owner),
+      JamLB(ui::Named(new QListWidget(this), "JamLB")),
+      JamFilesSG(ui::Named(new QTableWidget(GridRows - 1, 2, this), "JamFilesSG")),
+      ConvCarsCB(ui::Named(new QCheckBox(QStringLiteral("Convert cars and helmets jams"), this),
+                           "ConvCarsCB")),
+      ConvOtherCB(
+          ui::Named(new QCheckBox(QStringLiteral("Convert other jams"), this), "ConvOtherCB")),
+      Label1(ui::Named(new QLabel(this), "Label1")),
+      Gauge1(ui::Named(new QProgressBar(this), "Gauge1")),
+      Label2(ui::Named(new QLabel(this), "Label2")),
+      OpenDialog1(ui::Named(new ui::PatternFileDialog(this), "OpenDialog1")),
+      doc_(doc),
+      state_(state),
+      runner_(new JamRunner(this)),
+      cellEditor_(new GridCellEditor(this)) {
+    setObjectName(QStringLiteral("TJamManagerDlg"));
+    setWindowTitle(QStringLiteral("Gp2jam Manager"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    for (const std::string_view name : JamNames) {
+        JamLB->addItem(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+    }
+    JamLB->hide();
+
+    // The fixed row is the header, which stays in view; the fixed column
+    // holds the JAM names, which cannot be edited.
+    JamFilesSG->setHorizontalHeaderLabels({QStringLiteral("JAMs"), QStringLiteral("Bitmaps")});
+    JamFilesSG->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    JamFilesSG->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    JamFilesSG->horizontalHeader()->setHighlightSections(false);
+    JamFilesSG->verticalHeader()->hide();
+    JamFilesSG->verticalHeader()->setDefaultSectionSize(RowHeight);
+    JamFilesSG->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    JamFilesSG->setSelectionMode(QAbstractItemView::SingleSelection);
+    JamFilesSG->setEditTriggers(
+        QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+        QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    JamFilesSG->setItemDelegateForColumn(BitmapColumn, cellEditor_);
+    JamFilesSG->setWordWrap(false);
+    JamFilesSG->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    JamFilesSG->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const QBrush fixedColour = palette().button();
+    int widestName = 0;
+    for (int row = 0; row < JamFilesSG->rowCount(); ++row) {
+        auto* name = new QTableWidgetItem(
+            JamLB->item(static_cast<int>(JamNumberOfRow(row + 1)) - 1)->text());
+        name->setFlags(Qt::ItemIsEnabled);
+        name->setBackground(fixedColour);
+        widestName =
+            std::max(widestName, JamFilesSG->fontMetrics().horizontalAdvance(name->text()));
+        JamFilesSG->setItem(row, NameColumn, name);
+        JamFilesSG->setItem(row, BitmapColumn, new QTableWidgetItem);
+    }
+    // This platform's font is wider than the one the widths were made for.
+    const int nameWidth = std::max(NameColumnWidth, widestName + 16);
+    JamFilesSG->setColumnWidth(NameColumn, nameWidth);
+    JamFilesSG->setColumnWidth(BitmapColumn, BitmapColumnWidth);
+    const int frame = 2 * JamFilesSG->frameWidth();
+    JamFilesSG->setFixedSize(
+        nameWidth + BitmapColumnWidth + frame +
+            JamFilesSG->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+        JamFilesSG->horizontalHeader()->sizeHint().height() + VisibleRows * RowHeight + frame);
+    connect(JamFilesSG, &QTableWidget::cellDoubleClicked, this, [this] { JamFilesSGDblClick(); });
+
+    Label1->setAlignment(Qt::AlignCenter);
+    Gauge1->setRange(0, GaugeScale);
+    Gauge1->setTextVisible(false);
+    QPalette navy = Gauge1->palette();
+    navy.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    Gauge1->setPalette(navy);
+    Label2->setWordWrap(true);
+
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog1->setWindowTitle(QStringLiteral("Open"));
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+
+    auto* checks = new QVBoxLayout;
+    checks->addWidget(ConvCarsCB);
+    checks->addWidget(ConvOtherCB);
+    auto* controls = new QHBoxLayout;
+    controls->addLayout(checks);
+    controls->addLayout(
+        ui::ButtonRow(this,
+                      {{"RunBtn", QStringLiteral("&Run"), ui::ButtonRole::Plain},
+                       {"ViewBtn", QStringLiteral("&View"), ui::ButtonRole::Plain},
+                       {"CloseBtn", QStringLiteral("&Close"), ui::ButtonRole::Cancel}},
+                      {&RunBtn, &ViewBtn, &CloseBtn}));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(JamFilesSG);
+    layout->addLayout(controls);
+    // The progress and the closing line share one place: one shows while
+    // Run works, the other once it is done.
+    auto* progress = new QGridLayout;
+    progress->addWidget(Label1, 0, 0);
+    progress->addWidget(Gauge1, 1, 0);
+    progress->addWidget(Label2, 0, 0, 2, 1);
+    layout->addLayout(progress);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The window keeps its size whether the progress shows or not.
+    for (QWidget* line : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Gauge1)}) {
+        QSizePolicy policy = line->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        line->setSizePolicy(policy);
+    }
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ShowProgress(false);
+
+    connect(RunBtn, &QPushButton::clicked, this, &TJamManagerDlg::RunBtnClick);
+    connect(ViewBtn, &QPushButton::clicked, this, &TJamManagerDlg::ViewBtnClick);
+    connect(CloseBtn, &QPushButton::clicked, this, &TJamManagerDlg::CloseBtnClick);
+    connect(runner_, &JamRunner::ConversionStarted, this, &TJamManagerDlg::ConversionStarted);
+    connect(runner_, &JamRunner::ConversionFinished, this,
+            [this](const JamConversion& conversion, bool) { ConversionFinished(conversion); });
+    connect(runner_, &JamRunner::Finished, this, &TJamManagerDlg::RunFinished);
+}
+
+TJamManagerDlg::~TJamManagerDlg() { runner_->Stop(); }
+
+QTableWidgetItem* TJamManagerDlg::BitmapCell(int row) const {
+    return JamFilesSG->item(row - 1, BitmapColumn);
+}
+
+void TJamManagerDlg::FormShow() {
+    ConvCarsCB->setChecked(state_.ImpExpSelection.IsSet(ImpExpItem::ConvertCarJams));
+    ConvOtherCB->setChecked(state_.ImpExpSelection.IsSet(ImpExpItem::ConvertOtherJams));
+    for (int row = 1; row < GridRows; ++row) {
+        BitmapCell(row)->setText(
+            ShownPath(doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)].Text()));
+    }
+    JamFilesSG->setCurrentCell(0, BitmapColumn);
+    if (viewer_ == nullptr) viewer_ = new TBitmapDlg(this);
+}
+
+std::string TJamManagerDlg::CellPath(int row) const {
+    return EditedPath(BitmapCell(row)->text(),
+                      doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)].Text());
+}
+
+int TJamManagerDlg::CurrentGridRow() const {
+    const int row = JamFilesSG->currentRow();
+    return row >= 0 ? row + 1 : 0;
+}
+
+void TJamManagerDlg::ShowProgress(bool shown) {
+    Label1->setVisible(shown);
+    Gauge1->setVisible(shown);
+    Label2->setVisible(!shown);
+}
+
+// The cars and helmets from the document, the other textures from the grid
+// as it shows them, stored or not; a path without a file-name part is
+// skipped.
+std::vector<JamConversion> TJamManagerDlg::Conversions() const {
+    std::vector<JamConversion> conversions;
+    const auto add = [&](std::size_t number, const std::string& path) {
+        if (paths::FileNamePart(path).empty()) return;
+        conversions.push_back(
+            {number, paths::ResolveBitmapPath(path, state_.LastFile, state_.StartDirectory)});
+    };
+    if (ConvCarsCB->isChecked()) {
+        for (std::size_t number = 1; number <= HelmetsJamNumber; ++number) {
+            add(number, game::JamBitmap(doc_, number).Text());
+        }
+    }
+    if (ConvOtherCB->isChecked()) {
+        for (int row = 1; row < GridRows; ++row) add(JamNumberOfRow(row), CellPath(row));
+    }
+    return conversions;
+}
+
+void TJamManagerDlg::RunBtnClick() {
+    if (runner_->Running()) return;
+    cellEditor_->CommitOpenEditor();
+    std::vector<JamConversion> conversions = Conversions();
+    const std::optional<std::string> runner = ChosenDosRunner(state_);
+    if (!conversions.empty() && !runner) {
+        ui::CurrentInteraction().ShowError(this, QString::fromUtf8(NoRunnerMessage));
+        return;
+    }
+    Label2->clear();
+    Gauge1->setValue(GaugeBefore(ConvCarsCB->isChecked() ? 1 : FirstAdditionalJamNumber));
+    Label1->clear();
+    ShowProgress(true);
+    const std::optional<std::string> gamejams = game::FindGamejamsFolder(state_.Gp2Path);
+    if (!gamejams || conversions.empty()) {
+        // Nothing is started: without a gamejams folder the JAM files would
+        // land where the game never looks.
+        JamRunSummary summary{conversions.size(), {}, std::nullopt};
+        if (!conversions.empty()) summary.MissingGamejamsIn = state_.Gp2Path;
+        for (const JamConversion& conversion : conversions)
+            summary.Failed.emplace_back(JamName(conversion.Number));
+        RunFinished(summary);
+        return;
+    }
+    RunBtn->setEnabled(false);
+    runner_->Start(*runner, *gamejams, std::move(conversions));
+}
+
+void TJamManagerDlg::ConversionStarted(const JamConversion& conversion) {
+    Gauge1->setValue(std::max(Gauge1->value(), GaugeBefore(conversion.Number)));
+    // Resolving only puts a folder in front: the file name is the one the
+    // path had when Run collected it.
+    Label1->setText(QStringLiteral("Converting %1 in %2")
+                        .arg(ShownPath(std::string(paths::FileNamePart(conversion.Bitmap))),
+                             QString::fromLatin1(JamName(conversion.Number).data())));
+}
+
+void TJamManagerDlg::ConversionFinished(const JamConversion& conversion) {
+    Gauge1->setValue(std::max(Gauge1->value(), GaugeBefore(conversion.Number + 1)));
+}
+
+void TJamManagerDlg::RunFinished(const JamRunSummary& summary) {
+    ShowProgress(false);
+    RunBtn->setEnabled(true);
+    Label2->setText(ClosingLine(summary));
+}
+
+void TJamManagerDlg::ViewBtnClick() {
+    cellEditor_->CommitOpenEditor();
+    const int row = CurrentGridRow();
+    if (row == 0 || viewer_ == nullptr) return;
+    const std::string path = CellPath(row);
+    if (path.empty()) return;
+    const std::string resolved =
+        paths::ResolveBitmapPath(path, state_.LastFile, state_.StartDirectory);
+    if (files::IsRegularFile(resolved)) viewer_->ShowBitmap(ShownPath(resolved));
+}
+
+void TJamManagerDlg::JamFilesSGDblClick() {
+    const int row = CurrentGridRow();
+    if (row == 0) return;
+    const std::string path = PathBytes(BitmapCell(row)->text());
+    const std::string folder(paths::FolderPart(path));
+    if (!folder.empty()) OpenDialog1->setDirectory(ShownPath(folder));
+    OpenDialog1->selectFile(QStringLiteral("*.bmp"));
+    if (const std::optional<QString> chosen = ui::CurrentInteraction().ChooseFile(*OpenDialog1)) {
+        BitmapCell(row)->setText(*chosen);
+    }
+}
+
+bool TJamManagerDlg::MayClose() {
+    if (!runner_->Running()) return true;
+    if (ui::CurrentInteraction().AskYesNoCancel(this, QString::fromLatin1(StopQuestion)) !=
+        ui::Answer::Yes) {
+        return false;
+    }
+    runner_->Stop();
+    ShowProgress(false);
+    RunBtn->setEnabled(true);
+    return true;
+}
+
+void TJamManagerDlg::CloseBtnClick() {
+    if (!MayClose()) return;
+    cellEditor_->CommitOpenEditor();
+    bool changed = false;
+    for (int row = 1; row < GridRows; ++row) {
+        PathText& stored = doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)];
+        const std::string path = CellPath(row);
+        if (path == stored.Text()) continue;
+        changed = true;
+        stored.SetText(path);
+    }
+    if (changed) MarkModified(state_);
+    accept();
+}
+
+void TJamManagerDlg::closeEvent(QCloseEvent* event) {
+    if (!MayClose()) {
+        event->ignore();
+        return;
+    }
+    FormDialog::closeEvent(event);
+}
+
+void TJamManagerDlg::FormClose() {
+    state_.ImpExpSelection.Set(ImpExpItem::ConvertCarJams, ConvCarsCB->isChecked());
+    state_.ImpExpSelection.Set(ImpExpItem::ConvertOtherJams, ConvOtherCB->isChecked());
+}
+
+// Every way out passes here: Close, Escape, the close box.
+void TJamManagerDlg::done(int result) {
+    runner_->Stop();
+    ShowProgress(false);
+    RunBtn->setEnabled(true);
+    FormClose();
+    delete viewer_;
+    viewer_ = nullptr;
+    FormDialog::done(result);
+}
+
+}  // namespace kelvo::artwork

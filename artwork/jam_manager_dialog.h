@@ -1,0 +1,87 @@
+#pragma once
+// The Gp2jam Manager: bitmaps for the 53 JAM files that are neither cars nor
+// helmets, edited in a grid, and Run, which converts every JAM file that has
+// a bitmap with gp2jam.exe through the DOS runner, in the background and one
+// after another, and ends with one line saying how many ran and which
+// failed. Close is the only way that stores the grid (each path cut to 79
+// characters); the two check boxes are kept however the dialog closes.
+// Closing while conversions run asks whether to stop them.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "artwork/jam_runner.h"
+#include "document/settings_document.h"
+#include "ui/file_chooser.h"
+#include "ui/form_dialog.h"
+
+namespace kelvo::artwork {
+
+class TBitmapDlg;
+class GridCellEditor;
+
+inline constexpr const char* StopQuestion = "Conversions are still running. Stop them?";
+
+class TJamManagerDlg : public ui::FormDialog {
+    Q_OBJECT
+public:
+    TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state);
+    ~TJamManagerDlg() override;
+
+    // The 68 JAM names, hidden.
+    QListWidget* JamLB;
+    // The fixed row is the header ("JAMs", "Bitmaps"); grid rows 1..53 are
+    // the table's rows 0..52, the fixed column 0 holds the JAM names.
+    QTableWidget* JamFilesSG;
+    QCheckBox* ConvCarsCB;
+    QCheckBox* ConvOtherCB;
+    QPushButton* RunBtn = nullptr;
+    QPushButton* CloseBtn = nullptr;
+    QPushButton* ViewBtn = nullptr;
+    // Progress while Run works, hidden otherwise.
+    QLabel* Label1;
+    QProgressBar* Gauge1;
+    // The closing line of the last Run, in the place of the progress.
+    QLabel* Label2;
+    ui::PatternFileDialog* OpenDialog1;
+
+    // The bitmap cell of grid row 1..53 (JAM number row + 15).
+    QTableWidgetItem* BitmapCell(int row) const;
+    TBitmapDlg* Viewer() const { return viewer_; }
+    const JamRunner& Runner() const { return *runner_; }
+
+public slots:
+    void FormShow() override;
+    void RunBtnClick();
+    void ViewBtnClick();
+    void JamFilesSGDblClick();
+    void CloseBtnClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
+
+private:
+    void FormClose();
+    // Whether closing may go on: nothing runs, or the user chose to stop it.
+    bool MayClose();
+    std::vector<JamConversion> Conversions() const;
+    std::string CellPath(int row) const;
+    int CurrentGridRow() const;
+    void ShowProgress(bool shown);
+    void ConversionStarted(const JamConversion& conversion);
+    void ConversionFinished(const JamConversion& conversion);
+    void RunFinished(const JamRunSummary& summary);
+
+    SettingsDocument& doc_;
+    WorkingState& state_;
+    TBitmapDlg* viewer_ = nullptr;
+    JamRunner* runner_;
+    GridCellEditor* cellEditor_;
+};
+
+}  // namespace kelvo::artwork

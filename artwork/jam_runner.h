@@ -1,0 +1,84 @@
+#pragma once
+// Texture conversions in the background: gp2jam.exe once per JAM file,
+// through a DOS runner, one after another, in the game's gamejams folder.
+// The editor's own current folder never changes. Each conversion that
+// cannot be started, whose bitmap is missing or whose runner ends with a
+// status other than 0 counts as failed; nothing is retried.
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/settings_document.h"
+#include "platform/process.h"
+
+namespace kelvo::artwork {
+
+inline constexpr const char* DosRunnerName = "kelvo-dosbox";
+inline constexpr const char* NoRunnerMessage =
+    "No program is set to run gp2jam.exe: choose a DOS runner in File \u2192 Configure.";
+
+// The configured DOS runner, else the one COMSPEC names; nullopt when
+// neither names one.
+std::optional<std::string> ChosenDosRunner(const WorkingState& state);
+// kelvo-dosbox beside this program, else on PATH; nullopt when it is not
+// installed.
+std::optional<QString> InstalledDosRunner();
+
+struct JamConversion {
+    std::size_t Number = 0;  // 1..68
+    std::string Bitmap;      // as the runner receives it
+};
+
+// What one run did, for the dialog's closing line.
+struct JamRunSummary {
+    std::size_t Conversions = 0;
+    std::vector<std::string> Failed;  // JAM names, in order
+    // The game folder, when it holds no gamejams folder and so nothing was
+    // started.
+    std::optional<std::string> MissingGamejamsIn;
+};
+QString ClosingLine(const JamRunSummary& summary);
+
+class JamRunner : public QObject {
+    Q_OBJECT
+public:
+    explicit JamRunner(QObject* parent = nullptr);
+    ~JamRunner() override;
+
+    // Starts the first conversion and returns; the others follow as each
+    // ends. ConversionStarted for the first one is emitted before Start
+    // returns.
+    void Start(std::string runner, std::string gamejamsFolder,
+               std::vector<JamConversion> conversions);
+    bool Running() const { return running_; }
+    // Stops the conversion that runs (and what its runner started) and
+    // starts no more. Finished is not emitted.
+    void Stop();
+    const JamRunSummary& Summary() const { return summary_; }
+
+signals:
+    void ConversionStarted(const JamConversion& conversion);
+    void ConversionFinished(const JamConversion& conversion, bool succeeded);
+    void Finished(const JamRunSummary& summary);
+
+private:
+    void StartNext();
+    void Poll();
+    void Finish(bool succeeded);
+
+    std::string runner_;
+    std::string folder_;
+    std::vector<JamConversion> conversions_;
+    std::size_t next_ = 0;
+    std::optional<process::ChildProcess> child_;
+    bool running_ = false;
+    JamRunSummary summary_;
+    QTimer poll_;
+};
+
+}  // namespace kelvo::artwork
