@@ -73,7 +73,8 @@ TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QStrin
     auto* runnerLabel = new QLabel(QStringLiteral("DOS runner:"), this);
     runnerLabel->setBuddy(DosRunnerEB);
     DosRunnerEB->setObjectName(QStringLiteral("DosRunnerEB"));
-    DosRunnerEB->setToolTip(QStringLiteral("The program that runs gp2jam.exe; empty: the one COMSPEC names"));
+    DosRunnerEB->setToolTip(
+        QStringLiteral("The program that runs gp2jam.exe; empty: the one COMSPEC names"));
     auto* runnerLine = new QHBoxLayout;
     runnerLine->setSpacing(6);
     runnerLine->addWidget(DosRunnerEB, 1);

@@ -31,7 +31,8 @@ class TConfigDlg : public ui::FormDialog {
 public:
     // installedRunner: the DOS runner to offer, nullopt when none is
     // installed.
-    TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QString> installedRunner = InstalledRunner());
+    TConfigDlg(QWidget* owner, WorkingState& state,
+               std::optional<QString> installedRunner = InstalledRunner());
 
     static std::optional<QString> InstalledRunner();
 

@@ -21,10 +21,10 @@
 #include "artwork/jam_manager_dialog.h"
 #include "artwork/nosecones_dialog.h"
 #include "artwork/pit_crew_dialog.h"
+#include "dialogs/driving_aids_dialog.h"
 #include "dialogs/error_box_reporter.h"
 #include "dialogs/import_export_dialog.h"
 #include "dialogs/names_dialog.h"
-#include "dialogs/driving_aids_dialog.h"
 #include "dialogs/other_options_dialog.h"
 #include "dialogs/performance_dialog.h"
 #include "dialogs/performance_manager_dialog.h"
@@ -103,10 +103,9 @@ const GridEntry GridEntries[] = {
 
 TMainForm::TMainForm(SettingsDocument& doc, WorkingState& state, QString configurationPath,
                      QWidget* parent)
-    : QMainWindow(parent,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       NewSB(new QToolButton(this)),
       OpenSB(new QToolButton(this)),
       SaveSB(new QToolButton(this)),
@@ -349,8 +348,8 @@ QFileDialog* TMainForm::OpenDialog1() {
 
 QFileDialog* TMainForm::SaveDialog1() {
     if (saveDialog_ == nullptr) {
-        saveDialog_ = MakeFileDialog("SaveDialog1", "Save As", QFileDialog::AnyFile,
-                                     QFileDialog::AcceptSave);
+        saveDialog_ =
+            MakeFileDialog("SaveDialog1", "Save As", QFileDialog::AnyFile, QFileDialog::AcceptSave);
     }
     return saveDialog_;
 }
@@ -514,7 +513,8 @@ void TMainForm::ExportAll() {
 
 QString TMainForm::GameFolderText() const {
     QString folder = PathText(state_.Gp2Path);
-    while (folder.size() > 1 && (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))) {
+    while (folder.size() > 1 &&
+           (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))) {
         folder.chop(1);
     }
     return folder;

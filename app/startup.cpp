@@ -27,13 +27,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments)) {
         line.Error = parser.errorText();
     } else if (!parser.positionalArguments().isEmpty()) {
-        line.Error = QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first());
+        line.Error =
+            QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first());
     } else if (parser.isSet(config) && parser.value(config).isEmpty()) {
         line.Error = QStringLiteral("--config needs a file name.");
     }
     line.ShowHelp = parser.isSet(help);
     line.ShowVersion = parser.isSet(version);
-    line.ConfigurationPath = parser.isSet(config) ? parser.value(config) : DefaultConfigurationPath();
+    line.ConfigurationPath =
+        parser.isSet(config) ? parser.value(config) : DefaultConfigurationPath();
     return line;
 }
 

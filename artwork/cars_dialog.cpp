@@ -82,9 +82,7 @@ TJamsDlg::TJamsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GroupBox1);
     layout->addLayout(ui::ButtonRow(this,
-                                    {ui::OkButton(),
-                                     ui::CancelButton(),
-                                     ui::HelpButton("HelpBtn")},
+                                    {ui::OkButton(), ui::CancelButton(), ui::HelpButton("HelpBtn")},
                                     {&OKBtn, &CancelBtn, &HelpBtn}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

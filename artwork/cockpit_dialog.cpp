@@ -15,7 +15,6 @@ namespace kelvo::artwork {
 
 namespace {
 
-
 CockpitColorCopy CopyOf(const std::array<CockpitColorSet, TeamCount>& colors) {
     CockpitColorCopy copy{};
     for (std::size_t t = 0; t < TeamCount; ++t) {
@@ -29,7 +28,8 @@ CockpitColorCopy CopyOf(const std::array<CockpitColorSet, TeamCount>& colors) {
 std::array<CockpitColorSet, TeamCount> SetsOf(const CockpitColorCopy& copy) {
     std::array<CockpitColorSet, TeamCount> colors{};
     for (std::size_t t = 0; t < TeamCount; ++t) {
-        colors[t] = {copy[t * CockpitPartCount], copy[t * CockpitPartCount + 1], copy[t * CockpitPartCount + 2]};
+        colors[t] = {copy[t * CockpitPartCount], copy[t * CockpitPartCount + 1],
+                     copy[t * CockpitPartCount + 2]};
     }
     return colors;
 }
@@ -40,8 +40,9 @@ TCockpitDlg::TCockpitDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     : FormDialog(owner),
       TeamsLB(MakeTeamList(this)),
       View(new RecolorableView(this,
-                               pictures::RecolorablePicture(BuiltInPicture(QStringLiteral("cockpit.bmp")),
-                                                            {pictures::CockpitParts.begin(), pictures::CockpitParts.end()}),
+                               pictures::RecolorablePicture(
+                                   BuiltInPicture(QStringLiteral("cockpit.bmp")),
+                                   {pictures::CockpitParts.begin(), pictures::CockpitParts.end()}),
                                "CockpitImg")),
       CockpitImg(View->Picture),
       doc_(doc),
@@ -59,7 +60,8 @@ TCockpitDlg::TCockpitDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     auto* rows = new QGridLayout;
     for (std::size_t p = 0; p < CockpitPartCount; ++p) {
         const pictures::PartRange& range = pictures::CockpitParts[p];
-        ColorRow* row = new ColorRow(this, names[p], QString::fromLatin1(captions[p]), range.Shades(), range.LargestValue());
+        ColorRow* row = new ColorRow(this, names[p], QString::fromLatin1(captions[p]),
+                                     range.Shades(), range.LargestValue());
         Rows[p] = row;
         const int line = static_cast<int>(p);
         rows->addWidget(row->Caption, line, 0);
@@ -68,7 +70,8 @@ TCockpitDlg::TCockpitDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
         rows->addWidget(row->Strip, line, 3, Qt::AlignLeft);
         rows->addWidget(row->Previous, line, 4);
         rows->addWidget(row->Next, line, 5);
-        connect(row, &ColorRow::ValueChanged, this, [this, p](int value) { View->Apply(p, static_cast<unsigned>(value)); });
+        connect(row, &ColorRow::ValueChanged, this,
+                [this, p](int value) { View->Apply(p, static_cast<unsigned>(value)); });
     }
     rows->setColumnMinimumWidth(3, 80);
     rows->setColumnStretch(6, 1);
@@ -83,12 +86,9 @@ TCockpitDlg::TCockpitDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(ui::ButtonRow(this,
-                                    {ui::OkButton(),
-                                     ui::CancelButton(),
-                                     ui::DefaultButton(),
-                                     ui::HelpButton("HelpBtn")},
-                                    {&OKBtn, &CancelBtn, &DefaultBtn, &HelpBtn}));
+    layout->addLayout(ui::ButtonRow(
+        this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton(), ui::HelpButton("HelpBtn")},
+        {&OKBtn, &CancelBtn, &DefaultBtn, &HelpBtn}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     DefaultBtn->setToolTip(QStringLiteral("Click here for original GP2 values."));
 

@@ -53,7 +53,8 @@ QFileDialog* Chooser(QWidget* parent, const char* objectName, QFileDialog::Accep
     chooser->setOption(QFileDialog::DontUseNativeDialog);
     chooser->setNameFilter(QString::fromLatin1(HelmetsFilter));
     chooser->setAcceptMode(mode);
-    chooser->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    chooser->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                         : QFileDialog::AnyFile);
     return chooser;
 }
 
@@ -63,10 +64,14 @@ THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     : FormDialog(owner),
       HelmetsEB(ui::Named(new QLineEdit(this), "HelmetsEB")),
       HelmetsImg(ui::Named(new PictureLabel(this), "HelmetsImg")),
-      LoadHelmetsSB(ui::Named(new QPushButton(QStringLiteral("Load all helmets"), this), "LoadHelmetsSB")),
-      SaveHelmetsSB(ui::Named(new QPushButton(QStringLiteral("Save all helmets"), this), "SaveHelmetsSB")),
-      LoadHelmetSB(ui::Named(new QPushButton(QStringLiteral("Load single helmet"), this), "LoadHelmetSB")),
-      SaveHelmetSB(ui::Named(new QPushButton(QStringLiteral("Save single helmet"), this), "SaveHelmetSB")),
+      LoadHelmetsSB(
+          ui::Named(new QPushButton(QStringLiteral("Load all helmets"), this), "LoadHelmetsSB")),
+      SaveHelmetsSB(
+          ui::Named(new QPushButton(QStringLiteral("Save all helmets"), this), "SaveHelmetsSB")),
+      LoadHelmetSB(
+          ui::Named(new QPushButton(QStringLiteral("Load single helmet"), this), "LoadHelmetSB")),
+      SaveHelmetSB(
+          ui::Named(new QPushButton(QStringLiteral("Save single helmet"), this), "SaveHelmetSB")),
       OpenDialog1(Chooser(this, "OpenDialog1", QFileDialog::AcceptOpen)),
       SaveDialog1(Chooser(this, "SaveDialog1", QFileDialog::AcceptSave)),
       doc_(doc),
@@ -94,7 +99,8 @@ THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     picture->setSpacing(6);
     picture->addWidget(NameColumn(this, Names, 0, Qt::AlignRight, frame));
     picture->addWidget(panel, 0, Qt::AlignTop);
-    picture->addWidget(NameColumn(this, Names, pictures::HelmetsPerDisplayColumn, Qt::AlignLeft, frame));
+    picture->addWidget(
+        NameColumn(this, Names, pictures::HelmetsPerDisplayColumn, Qt::AlignLeft, frame));
 
     auto* fileButtons = new QGridLayout;
     fileButtons->addWidget(LoadHelmetsSB, 0, 0);
@@ -106,11 +112,8 @@ THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     }
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(fileButtons);
-    bottom->addLayout(ui::ButtonRow(this,
-                                    {ui::OkButton("OK"),
-                                     ui::CancelButton("BitBtn1")},
-                                    {&OK, &BitBtn1}),
-                      1);
+    bottom->addLayout(
+        ui::ButtonRow(this, {ui::OkButton("OK"), ui::CancelButton("BitBtn1")}, {&OK, &BitBtn1}), 1);
     bottom->setAlignment(bottom->itemAt(1)->layout(), Qt::AlignBottom);
 
     auto* layout = new QVBoxLayout(this);
@@ -119,10 +122,13 @@ THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(HelmetsImg, &PictureLabel::Pressed, this, [this](QPoint point, Qt::MouseButton) { HelmetsImgClick(point); });
+    connect(HelmetsImg, &PictureLabel::Pressed, this,
+            [this](QPoint point, Qt::MouseButton) { HelmetsImgClick(point); });
     connect(HelmetsImg, &PictureLabel::Moved, this, &THelmetsDlg::HelmetsImgMouseMove);
-    connect(HelmetsImg, &PictureLabel::Released, this, [this](QPoint, Qt::MouseButton) { HelmetsImgMouseUp(); });
-    connect(HelmetsImg, &PictureLabel::DoubleClicked, this, [this](QPoint) { HelmetsImgDblClick(); });
+    connect(HelmetsImg, &PictureLabel::Released, this,
+            [this](QPoint, Qt::MouseButton) { HelmetsImgMouseUp(); });
+    connect(HelmetsImg, &PictureLabel::DoubleClicked, this,
+            [this](QPoint) { HelmetsImgDblClick(); });
     connect(LoadHelmetsSB, &QPushButton::clicked, this, &THelmetsDlg::LoadHelmetsSBClick);
     connect(LoadHelmetSB, &QPushButton::clicked, this, &THelmetsDlg::LoadHelmetsSBClick);
     connect(SaveHelmetsSB, &QPushButton::clicked, this, &THelmetsDlg::SaveHelmetsSBClick);
@@ -175,9 +181,13 @@ void THelmetsDlg::HelmetsImgDblClick() {
     editor_.DoubleClicked();
 }
 
-void THelmetsDlg::LoadHelmetsSBClick() { Load(sender() == LoadHelmetSB ? Scope::OneHelmet : Scope::AllHelmets); }
+void THelmetsDlg::LoadHelmetsSBClick() {
+    Load(sender() == LoadHelmetSB ? Scope::OneHelmet : Scope::AllHelmets);
+}
 
-void THelmetsDlg::SaveHelmetsSBClick() { Save(sender() == SaveHelmetSB ? Scope::OneHelmet : Scope::AllHelmets); }
+void THelmetsDlg::SaveHelmetsSBClick() {
+    Save(sender() == SaveHelmetSB ? Scope::OneHelmet : Scope::AllHelmets);
+}
 
 void THelmetsDlg::PrepareChooser(QFileDialog& chooser) const {
     const QString path = HelmetsEB->text();
@@ -194,7 +204,9 @@ std::optional<QString> THelmetsDlg::ChoosePath(QFileDialog& chooser) {
     const std::optional<QString> chosen = ui::CurrentInteraction().ChooseFile(chooser);
     if (chosen && PathBytes(*chosen).size() > PathText::Capacity) {
         ui::CurrentInteraction().ShowError(
-            this, QStringLiteral("The path %1 is longer than %2 characters.").arg(*chosen).arg(PathCapacity));
+            this, QStringLiteral("The path %1 is longer than %2 characters.")
+                      .arg(*chosen)
+                      .arg(PathCapacity));
         return std::nullopt;
     }
     return chosen;
@@ -233,17 +245,21 @@ void THelmetsDlg::Save(Scope scope) {
 std::optional<pictures::BmpImage> THelmetsDlg::ReadBitmap(const QString& path, Scope scope) {
     const files::ReadResult read = files::ReadFile(PathBytes(path), LargestBitmapFile + 1);
     if (!read.Ok) {
-        ui::CurrentInteraction().ShowError(
-            this, QStringLiteral("Cannot read the file %1:\r\n%2").arg(path, QString::fromStdString(read.Error)));
+        ui::CurrentInteraction().ShowError(this,
+                                           QStringLiteral("Cannot read the file %1:\r\n%2")
+                                               .arg(path, QString::fromStdString(read.Error)));
         return std::nullopt;
     }
-    const pictures::Size wanted = scope == Scope::AllHelmets ? pictures::HelmetsFileSize : pictures::HelmetSize;
-    pictures::BmpReadResult bitmap = read.Bytes.size() <= LargestBitmapFile
-                                         ? pictures::BmpImage::Read(read.Bytes)
-                                         : pictures::BmpReadResult{std::nullopt, pictures::BmpError::BadDimensions};
+    const pictures::Size wanted =
+        scope == Scope::AllHelmets ? pictures::HelmetsFileSize : pictures::HelmetSize;
+    pictures::BmpReadResult bitmap =
+        read.Bytes.size() <= LargestBitmapFile
+            ? pictures::BmpImage::Read(read.Bytes)
+            : pictures::BmpReadResult{std::nullopt, pictures::BmpError::BadDimensions};
     if (!bitmap.Image || bitmap.Image->Dimensions() != wanted) {
         ui::CurrentInteraction().ShowError(
-            this, QString::fromUtf8(scope == Scope::AllHelmets ? NotAHelmetsBitmap : NotAHelmetBitmap));
+            this,
+            QString::fromUtf8(scope == Scope::AllHelmets ? NotAHelmetsBitmap : NotAHelmetBitmap));
         return std::nullopt;
     }
     return std::move(bitmap.Image);
@@ -252,8 +268,9 @@ std::optional<pictures::BmpImage> THelmetsDlg::ReadBitmap(const QString& path, S
 bool THelmetsDlg::WriteBitmap(const QString& path, const pictures::BmpImage& image) {
     const files::WriteResult written = files::WriteFileAtomically(PathBytes(path), image.Bytes());
     if (!written.Ok) {
-        ui::CurrentInteraction().ShowError(
-            this, QStringLiteral("Cannot write the file %1:\r\n%2").arg(path, QString::fromStdString(written.Error)));
+        ui::CurrentInteraction().ShowError(this,
+                                           QStringLiteral("Cannot write the file %1:\r\n%2")
+                                               .arg(path, QString::fromStdString(written.Error)));
     }
     return written.Ok;
 }

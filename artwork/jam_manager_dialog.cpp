@@ -48,7 +48,8 @@ std::size_t JamNumberOfRow(int row) { return static_cast<std::size_t>(row) + Hel
 // double-click in it chooses a file as one on the grid does.
 class GridCellEditor : public QStyledItemDelegate {
 public:
-    explicit GridCellEditor(TJamManagerDlg* dialog) : QStyledItemDelegate(dialog), dialog_(dialog) {}
+    explicit GridCellEditor(TJamManagerDlg* dialog)
+        : QStyledItemDelegate(dialog), dialog_(dialog) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {

@@ -44,10 +44,8 @@ TCarNosesDlg::TCarNosesDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(Label15);
-    layout->addLayout(ui::ButtonRow(this,
-                                    {ui::OkButton(),
-                                     ui::CancelButton()},
-                                    {&OKBtn, &CancelBtn}));
+    layout->addLayout(
+        ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton()}, {&OKBtn, &CancelBtn}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(OKBtn, &QPushButton::clicked, this, &TCarNosesDlg::OKBtnClick);

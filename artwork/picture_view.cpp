@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QFrame>
-#include <QVBoxLayout>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QVBoxLayout>
 #include <vector>
 
 // Outside every namespace: the macro declares the resource's initialiser
@@ -21,7 +21,8 @@ QImage ToQImage(const pictures::BmpImage& image) {
         colors.push_back(qRgb(entry[2], entry[1], entry[0]));
     }
     // A short colour table still gives every index a colour.
-    while (colors.size() < static_cast<qsizetype>(pictures::PaletteEntries)) colors.push_back(qRgb(0, 0, 0));
+    while (colors.size() < static_cast<qsizetype>(pictures::PaletteEntries))
+        colors.push_back(qRgb(0, 0, 0));
     shown.setColorTable(colors);
     for (int y = 0; y < image.Height(); ++y) {
         const auto row = image.PaddedRow(y);

@@ -21,18 +21,22 @@ constexpr int PartRows = 8;
 constexpr int LargestCrewValue = 240;
 constexpr int CrewShades = 16;
 
-PitCrewColorCopy CopyOf(const std::array<std::array<std::uint8_t, PitCrewPartCount>, TeamCount>& colors) {
+PitCrewColorCopy CopyOf(
+    const std::array<std::array<std::uint8_t, PitCrewPartCount>, TeamCount>& colors) {
     PitCrewColorCopy copy{};
     for (std::size_t t = 0; t < TeamCount; ++t) {
-        std::copy(colors[t].begin(), colors[t].end(), copy.begin() + static_cast<std::ptrdiff_t>(t * PitCrewPartCount));
+        std::copy(colors[t].begin(), colors[t].end(),
+                  copy.begin() + static_cast<std::ptrdiff_t>(t * PitCrewPartCount));
     }
     return copy;
 }
 
-std::array<std::array<std::uint8_t, PitCrewPartCount>, TeamCount> TablesOf(const PitCrewColorCopy& copy) {
+std::array<std::array<std::uint8_t, PitCrewPartCount>, TeamCount> TablesOf(
+    const PitCrewColorCopy& copy) {
     std::array<std::array<std::uint8_t, PitCrewPartCount>, TeamCount> colors{};
     for (std::size_t t = 0; t < TeamCount; ++t) {
-        std::copy_n(copy.begin() + static_cast<std::ptrdiff_t>(t * PitCrewPartCount), PitCrewPartCount, colors[t].begin());
+        std::copy_n(copy.begin() + static_cast<std::ptrdiff_t>(t * PitCrewPartCount),
+                    PitCrewPartCount, colors[t].begin());
     }
     return colors;
 }
@@ -44,12 +48,13 @@ TPitCrewDlg::TPitCrewDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
       TeamsLB(MakeTeamList(this)),
       BodyPartsRG(ui::Named(new QGroupBox(QStringLiteral("Body parts"), this), "BodyPartsRG")),
       View(new RecolorableView(this,
-                               pictures::RecolorablePicture(BuiltInPicture(QStringLiteral("pit_crew.bmp")),
-                                                            {pictures::PitCrewParts.begin(), pictures::PitCrewParts.end()}),
+                               pictures::RecolorablePicture(
+                                   BuiltInPicture(QStringLiteral("pit_crew.bmp")),
+                                   {pictures::PitCrewParts.begin(), pictures::PitCrewParts.end()}),
                                "CrewImg")),
       CrewImg(View->Picture),
-      Row(new ColorRow(this, {nullptr, "ColorEB", "ColorSB", "ColorImg", "Previous", "Next"}, QString(), CrewShades,
-                       LargestCrewValue)),
+      Row(new ColorRow(this, {nullptr, "ColorEB", "ColorSB", "ColorImg", "Previous", "Next"},
+                       QString(), CrewShades, LargestCrewValue)),
       ColorEB(Row->Edit),
       ColorSB(Row->Bar),
       ColorImg(Row->Strip),
@@ -68,7 +73,8 @@ TPitCrewDlg::TPitCrewDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     for (std::size_t p = 0; p < PitCrewPartCount; ++p) {
         parts_[p] = new QRadioButton(QString::fromLatin1(PitCrewPartNames[p]), BodyPartsRG);
         partGroup_->addButton(parts_[p], static_cast<int>(p));
-        partGrid->addWidget(parts_[p], static_cast<int>(p) % PartRows, static_cast<int>(p) / PartRows);
+        partGrid->addWidget(parts_[p], static_cast<int>(p) % PartRows,
+                            static_cast<int>(p) / PartRows);
     }
     parts_[0]->setChecked(true);
 
@@ -93,12 +99,9 @@ TPitCrewDlg::TPitCrewDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(ui::ButtonRow(this,
-                                    {ui::OkButton(),
-                                     ui::CancelButton(),
-                                     ui::DefaultButton(),
-                                     ui::HelpButton("HelpBtn")},
-                                    {&OKBtn, &CancelBtn, &DefaultBtn, &HelpBtn}));
+    layout->addLayout(ui::ButtonRow(
+        this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton(), ui::HelpButton("HelpBtn")},
+        {&OKBtn, &CancelBtn, &DefaultBtn, &HelpBtn}));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(TeamsLB, &QListWidget::currentRowChanged, this, &TPitCrewDlg::ListBox);
@@ -127,14 +130,18 @@ void TPitCrewDlg::FormShow() {
 // The bar holds the value shown, a stored value above 240 already clamped;
 // so each team and part that was current is written back as shown.
 void TPitCrewDlg::SaveCurrentValue() {
-    colors_[currentTeam_ * PitCrewPartCount + currentPart_] = static_cast<std::uint8_t>(ColorSB->value());
+    colors_[currentTeam_ * PitCrewPartCount + currentPart_] =
+        static_cast<std::uint8_t>(ColorSB->value());
 }
 
-void TPitCrewDlg::ShowCurrentValue() { Row->Show(colors_[currentTeam_ * PitCrewPartCount + currentPart_]); }
+void TPitCrewDlg::ShowCurrentValue() {
+    Row->Show(colors_[currentTeam_ * PitCrewPartCount + currentPart_]);
+}
 
 void TPitCrewDlg::ShowTeamPicture() {
     for (std::size_t p = 0; p < PitCrewPartCount; ++p) {
-        View->Apply(p, std::min<unsigned>(colors_[currentTeam_ * PitCrewPartCount + p], LargestCrewValue));
+        View->Apply(
+            p, std::min<unsigned>(colors_[currentTeam_ * PitCrewPartCount + p], LargestCrewValue));
     }
 }
 

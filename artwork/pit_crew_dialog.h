@@ -22,9 +22,9 @@ namespace kelvo::artwork {
 using PitCrewColorCopy = std::array<std::uint8_t, TeamCount * PitCrewPartCount>;
 
 inline constexpr const char* PitCrewPartNames[PitCrewPartCount] = {
-    "Equip. edge", "Equipment",     "Shoes",    "Trousers",     "Wide stripe", "Tight stripe",
-    "Left chest",  "Right chest",   "Shoulders", "Right arm",   "Right forearm", "Left arm",
-    "Left forearm", "Gloves",       "Face mask", "Team sign",
+    "Equip. edge",  "Equipment",   "Shoes",     "Trousers",  "Wide stripe",   "Tight stripe",
+    "Left chest",   "Right chest", "Shoulders", "Right arm", "Right forearm", "Left arm",
+    "Left forearm", "Gloves",      "Face mask", "Team sign",
 };
 
 class TPitCrewDlg : public ui::FormDialog {

@@ -29,12 +29,16 @@ QListWidget* MakeTeamList(QWidget* parent) {
     list->addItem(QStringLiteral("X"));
     const int rowHeight = list->sizeHintForRow(0);
     list->clear();
-    list->setFixedSize(TeamListWidth, rowHeight * static_cast<int>(TeamCount) + 2 * list->frameWidth() + 2);
+    list->setFixedSize(TeamListWidth,
+                       rowHeight * static_cast<int>(TeamCount) + 2 * list->frameWidth() + 2);
     return list;
 }
 
-RecolorableView::RecolorableView(QWidget* parent, pictures::RecolorablePicture picture, const char* objectName)
-    : QObject(parent), Picture(ui::Named(new PictureLabel(parent), objectName)), picture_(std::move(picture)) {
+RecolorableView::RecolorableView(QWidget* parent, pictures::RecolorablePicture picture,
+                                 const char* objectName)
+    : QObject(parent),
+      Picture(ui::Named(new PictureLabel(parent), objectName)),
+      picture_(std::move(picture)) {
     Picture->Show(picture_.Image());
     connect(Picture, &PictureLabel::Pressed, this, &RecolorableView::PictureMouseDown);
 }
@@ -50,7 +54,8 @@ void RecolorableView::PictureMouseDown(QPoint point, Qt::MouseButton button) {
     if (part) emit PartClicked(*part, button == Qt::LeftButton ? Step::Previous : Step::Next);
 }
 
-ColorRow::ColorRow(QWidget* parent, const ColorRowNames& names, const QString& caption, int shades, int largest)
+ColorRow::ColorRow(QWidget* parent, const ColorRowNames& names, const QString& caption, int shades,
+                   int largest)
     : QObject(parent),
       Edit(ui::Named(new QLineEdit(parent), names.Edit)),
       Bar(ui::Named(new QScrollBar(parent), names.Bar)),
@@ -75,20 +80,24 @@ ColorRow::ColorRow(QWidget* parent, const ColorRowNames& names, const QString& c
 }
 
 void ColorRow::Show(unsigned value) {
-    Bar->setValue(static_cast<int>(std::min<unsigned>(value, static_cast<unsigned>(Bar->maximum()))));
+    Bar->setValue(
+        static_cast<int>(std::min<unsigned>(value, static_cast<unsigned>(Bar->maximum()))));
     ui::ShowBarPosition(Edit, Bar);
     DrawStrip();
     emit ValueChanged(Bar->value());
 }
 
-std::optional<int> ColorRow::ReadEdit() const { return ui::TextToInteger(Edit->window(), Edit->text()); }
+std::optional<int> ColorRow::ReadEdit() const {
+    return ui::TextToInteger(Edit->window(), Edit->text());
+}
 
 bool ColorRow::StepValue(Step step) {
     if (!ReadEdit()) return false;
     // The bar holds the typed number clamped into the range, from which a
     // step gives the same ramp start as from the number itself.
     const auto value = static_cast<std::uint8_t>(Value());
-    Show(step == Step::Previous ? pictures::PreviousRampStart(value) : pictures::NextRampStart(value));
+    Show(step == Step::Previous ? pictures::PreviousRampStart(value)
+                                : pictures::NextRampStart(value));
     return true;
 }
 

@@ -9,8 +9,8 @@
 // user type it (see ui::ScrollEditPairs); the strip follows the position.
 
 #include <QLabel>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QObject>
 #include <QScrollBar>
 #include <QToolButton>
@@ -67,7 +67,8 @@ public:
     static constexpr int LargeStep = 10;
     static constexpr int EditChars = 3;
 
-    ColorRow(QWidget* parent, const ColorRowNames& names, const QString& caption, int shades, int largest);
+    ColorRow(QWidget* parent, const ColorRowNames& names, const QString& caption, int shades,
+             int largest);
 
     QLabel* Caption = nullptr;
     QLineEdit* Edit;

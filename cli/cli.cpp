@@ -38,8 +38,8 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
-    {"new", CommandNew},         {"convert", CommandConvert}, {"import", CommandImport},
-    {"export", CommandExport},   {"version", CommandVersion},
+    {"new", CommandNew},       {"convert", CommandConvert}, {"import", CommandImport},
+    {"export", CommandExport}, {"version", CommandVersion},
 };
 
 }  // namespace
@@ -75,7 +75,8 @@ int RunCommand(const Arguments& arguments, std::ostream& out, std::ostream& err)
         return 0;
     }
     for (const Command& command : Commands) {
-        if (name == command.Name) return command.Run(Arguments(arguments.begin() + 1, arguments.end()), out, err);
+        if (name == command.Name)
+            return command.Run(Arguments(arguments.begin() + 1, arguments.end()), out, err);
     }
     return UsageError(reporter, "unknown command '" + name + "'");
 }

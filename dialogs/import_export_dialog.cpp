@@ -41,8 +41,8 @@ TImpExpDlg::TImpExpDlg(QWidget* owner, SettingsDocument& doc, WorkingState& stat
       StandardOptionsCB(Box(SavGB, "StandardOptionsCB", "Standard game options")),
       ColorsCB(Box(SavGB, "ColorsCB", "Cockpit colors")),
       SetupsCB(Box(SavGB, "SetupsCB", "Setups")),
-      CheckBox1(Box(ExeGB, "CheckBox1",
-                    "Aditional game options (speed limit, damage, nosecones, etc.)")),
+      CheckBox1(
+          Box(ExeGB, "CheckBox1", "Aditional game options (speed limit, damage, nosecones, etc.)")),
       CheckBox3(Box(ExeGB, "CheckBox3", "Pit crew colors")),
       CheckBox4(Box(ExeGB, "CheckBox4", "Driving aids")),
       CheckBox5(Box(ExeGB, "CheckBox5", "Number of laps")),

@@ -81,12 +81,13 @@ constexpr std::uint16_t StoredTeamPower(std::int64_t shown) {
 inline constexpr std::uint16_t SpeedLimitStep = 324;
 inline constexpr std::uint16_t SpeedLimitBase = 392;
 constexpr std::uint16_t StoredSpeedLimit(std::int64_t mph) {
-    return static_cast<std::uint16_t>(static_cast<std::uint64_t>(mph * SpeedLimitStep + SpeedLimitBase) &
-                                      0xFFFFu);
+    return static_cast<std::uint16_t>(
+        static_cast<std::uint64_t>(mph * SpeedLimitStep + SpeedLimitBase) & 0xFFFFu);
 }
 // Rounded down, on unsigned 16-bit values (a stored value below 392 wraps).
 constexpr std::uint16_t ShownSpeedLimit(std::uint16_t stored) {
-    return static_cast<std::uint16_t>(static_cast<std::uint16_t>(stored - SpeedLimitBase) / SpeedLimitStep);
+    return static_cast<std::uint16_t>(static_cast<std::uint16_t>(stored - SpeedLimitBase) /
+                                      SpeedLimitStep);
 }
 
 }  // namespace kelvo

@@ -49,7 +49,8 @@ struct PathText {
     std::string Text() const {
         const std::size_t count = std::min<std::size_t>(Bytes[0], Capacity);
         const auto begin = Bytes.begin() + 1;
-        const auto end = std::find(begin, begin + static_cast<std::ptrdiff_t>(count), std::uint8_t{0});
+        const auto end =
+            std::find(begin, begin + static_cast<std::ptrdiff_t>(count), std::uint8_t{0});
         return std::string(begin, end);
     }
 

@@ -68,7 +68,8 @@ struct PrinterLinkOptionsBlock {
     std::uint8_t DirectLink = 0;
     std::uint8_t CommPort = 0;
     std::uint8_t BaudRate = 0;
-    friend bool operator==(const PrinterLinkOptionsBlock&, const PrinterLinkOptionsBlock&) = default;
+    friend bool operator==(const PrinterLinkOptionsBlock&,
+                           const PrinterLinkOptionsBlock&) = default;
 };
 
 // Palette indices of one team's cockpit, in the stored order.
@@ -199,10 +200,10 @@ struct ImpExpFlags {
 struct WorkingState {
     // Paths of this machine, kept whole: unlike the settings files' path
     // slots they have no fixed capacity.
-    std::string Gp2Path;         // game folder, normally ending in a separator
-    std::string LastFile;        // settings file of the document; empty after New
+    std::string Gp2Path;   // game folder, normally ending in a separator
+    std::string LastFile;  // settings file of the document; empty after New
     bool DocumentSaved = true;
-    std::string StartDirectory;  // current folder when the program started
+    std::string StartDirectory;    // current folder when the program started
     std::uint8_t GameVersion = 0;  // 0 = not detected, 1..7 = row of GameVersions
     std::uint8_t OffsetShift = 0;  // shift of that row while GameVersion != 0
     ImpExpFlags ImpExpSelection;

@@ -87,7 +87,8 @@ SettingsLoad LoadSettingsFile(const std::string& path, SettingsDocument& doc) {
     if (!file) return SettingsLoad::NotRecognised;
 
     std::array<std::uint8_t, formats::SignatureSize> head{};
-    const std::size_t headSize = file->Size() < head.size() ? static_cast<std::size_t>(file->Size()) : head.size();
+    const std::size_t headSize =
+        file->Size() < head.size() ? static_cast<std::size_t>(file->Size()) : head.size();
     const std::span<std::uint8_t> firstBytes(head.data(), headSize);
     if (!file->ReadAt(0, firstBytes)) return SettingsLoad::NotRecognised;
 
@@ -105,7 +106,8 @@ SettingsLoad LoadSettingsFile(const std::string& path, SettingsDocument& doc) {
     }
     // Unlike the editor, the exporter trusts an old-layout file only when its
     // trailer matches, since it goes straight into the game.
-    if (game::FileChecksum(image) != game::StoredChecksum(image)) return SettingsLoad::ChecksumMismatch;
+    if (game::FileChecksum(image) != game::StoredChecksum(image))
+        return SettingsLoad::ChecksumMismatch;
     formats::ReadOldLayout(image, doc);
     formats::ReadOldLayoutExtraJamPaths(image, doc);
     return SettingsLoad::Loaded;
@@ -115,12 +117,14 @@ SettingsLoad LoadSettingsFile(const std::string& path, SettingsDocument& doc) {
 // character of a name: only the separator itself, or a drive colon, makes a
 // further one unnecessary.
 std::string JoinToStartFolder(const std::string& folder, const std::string& path) {
-    if (folder.empty() || folder.back() == paths::Separator || folder.back() == ':') return folder + path;
+    if (folder.empty() || folder.back() == paths::Separator || folder.back() == ':')
+        return folder + path;
     return folder + paths::Separator + path;
 }
 
 void RunTextures(std::size_t firstJam, std::size_t lastJam, const SettingsDocument& doc,
-                 const std::string& gameFolder, const ExporterEnvironment& environment, std::ostream& out) {
+                 const std::string& gameFolder, const ExporterEnvironment& environment,
+                 std::ostream& out) {
     const std::string startFolder = files::CurrentFolder();
     // The start folder comes back however the conversions end, out of
     // memory included.
@@ -132,7 +136,8 @@ void RunTextures(std::size_t firstJam, std::size_t lastJam, const SettingsDocume
     } backToStart{startFolder};
     // Without a gamejams folder the conversions run where the exporter was
     // started; a folder that cannot be entered is not reported either.
-    if (const auto gamejams = game::FindGamejamsFolder(gameFolder)) files::SetCurrentFolder(*gamejams);
+    if (const auto gamejams = game::FindGamejamsFolder(gameFolder))
+        files::SetCurrentFolder(*gamejams);
 
     const bool canRun = environment.Comspec.has_value() && !environment.Comspec->empty();
     for (std::size_t number = firstJam; number <= lastJam; ++number) {
@@ -159,7 +164,9 @@ std::optional<std::string> FindBitmap(const std::string& path, const std::string
     return std::nullopt;
 }
 
-ExporterEnvironment ProcessEnvironment() { return ExporterEnvironment{process::Environment("COMSPEC")}; }
+ExporterEnvironment ProcessEnvironment() {
+    return ExporterEnvironment{process::Environment("COMSPEC")};
+}
 
 namespace {
 
@@ -180,7 +187,8 @@ int RunSteps(const std::vector<std::string>& parameters, std::ostream& out,
     // separator always added: a folder name ending in a backslash or a colon
     // is an ordinary name here, and an empty one means the root, as
     // "\gp2.exe" did on DOS.
-    const std::string gameFolder = (parameters.size() > 1 ? parameters[1] : std::string()) + paths::Separator;
+    const std::string gameFolder =
+        (parameters.size() > 1 ? parameters[1] : std::string()) + paths::Separator;
     const auto executablePath = game::FindExecutable(gameFolder);
     if (!executablePath) {
         PrintLine(out, messages::ExecutableNotFound);
@@ -196,7 +204,8 @@ int RunSteps(const std::vector<std::string>& parameters, std::ostream& out,
     {
         // Detection only reads, so that a write-protected gp2.exe is told
         // apart by the executable step rather than called unsupported here.
-        const auto executable = files::RandomAccessFile::Open(*executablePath, files::RandomAccessFile::Mode::Read);
+        const auto executable =
+            files::RandomAccessFile::Open(*executablePath, files::RandomAccessFile::Mode::Read);
         if (!executable || !game::DetectGameVersion(*executable, state)) {
             PrintLine(out, messages::NotSupportedVersion);
             return 0;
@@ -206,14 +215,14 @@ int RunSteps(const std::vector<std::string>& parameters, std::ostream& out,
 
     SettingsDocument doc{};  // no defaults: every byte the file does not set stays 0
     switch (LoadSettingsFile(settingsPath, doc)) {
-    case SettingsLoad::Loaded:
-        break;
-    case SettingsLoad::NotRecognised:
-        PrintLine(out, "Error in " + settingsPath + "!");
-        return 0;
-    case SettingsLoad::ChecksumMismatch:
-        PrintLine(out, "Error in " + settingsPath);
-        return 0;
+        case SettingsLoad::Loaded:
+            break;
+        case SettingsLoad::NotRecognised:
+            PrintLine(out, "Error in " + settingsPath + "!");
+            return 0;
+        case SettingsLoad::ChecksumMismatch:
+            PrintLine(out, "Error in " + settingsPath);
+            return 0;
     }
 
     const Steps steps = StepsFromOptions(parameters);
@@ -246,7 +255,8 @@ int RunSteps(const std::vector<std::string>& parameters, std::ostream& out,
     }
 
     if (steps.CarJams) RunTextures(1, LastCarJamNumber, doc, gameFolder, environment, out);
-    if (steps.OtherJams) RunTextures(FirstAdditionalJamNumber, JamCount, doc, gameFolder, environment, out);
+    if (steps.OtherJams)
+        RunTextures(FirstAdditionalJamNumber, JamCount, doc, gameFolder, environment, out);
     out.flush();
     return 0;
 }

@@ -31,6 +31,7 @@ ExporterEnvironment ProcessEnvironment();
 // neither is a regular file.
 std::optional<std::string> FindBitmap(const std::string& path, const std::string& startFolder);
 
-int RunExporter(const std::vector<std::string>& parameters, std::ostream& out, const ExporterEnvironment& environment);
+int RunExporter(const std::vector<std::string>& parameters, std::ostream& out,
+                const ExporterEnvironment& environment);
 
 }  // namespace kelvo::exporter

@@ -21,7 +21,8 @@ constexpr std::size_t SoundVolumes = 16;
 constexpr std::size_t PrinterLinkOptions = 21;
 constexpr std::size_t DialNumber = 31;
 constexpr std::size_t InitString = 71;
-constexpr std::size_t QuickRaceGridPosition = 112;  // grid position before track, unlike the document
+constexpr std::size_t QuickRaceGridPosition =
+    112;  // grid position before track, unlike the document
 constexpr std::size_t QuickRaceTrack = 113;
 constexpr std::size_t QuickRaceLength = 114;
 constexpr std::size_t MultiplayerTurns = 115;
@@ -69,7 +70,8 @@ constexpr std::size_t DriverSelected = 3261;
 constexpr std::size_t AdditionalJamBitmaps = 3289;
 // The file ends one byte short of the last path slot.
 constexpr std::size_t LastJamSlotStoredBytes = sizeof(PathText::Bytes) - 1;
-static_assert(AdditionalJamBitmaps + AdditionalJamCount * sizeof(PathText::Bytes) - 1 == CurrentLayoutSize);
+static_assert(AdditionalJamBitmaps + AdditionalJamCount * sizeof(PathText::Bytes) - 1 ==
+              CurrentLayoutSize);
 }  // namespace current
 
 // Old layout: the game's options image (described in
@@ -111,10 +113,13 @@ class ImageIn {
 public:
     explicit ImageIn(std::span<const std::uint8_t> image) : image_(image) {}
     void Byte(std::size_t offset, std::uint8_t& value) const { value = image_[offset]; }
-    void Word(std::size_t offset, std::uint16_t& value) const { value = bytes::ReadLe16(image_, offset); }
+    void Word(std::size_t offset, std::uint16_t& value) const {
+        value = bytes::ReadLe16(image_, offset);
+    }
     void Raw(std::size_t offset, std::span<std::uint8_t> field) const {
         assert(offset + field.size() <= image_.size());
-        std::copy_n(image_.begin() + static_cast<std::ptrdiff_t>(offset), field.size(), field.begin());
+        std::copy_n(image_.begin() + static_cast<std::ptrdiff_t>(offset), field.size(),
+                    field.begin());
     }
 
 private:
@@ -125,7 +130,9 @@ class ImageOut {
 public:
     explicit ImageOut(std::span<std::uint8_t> image) : image_(image) {}
     void Byte(std::size_t offset, const std::uint8_t& value) const { image_[offset] = value; }
-    void Word(std::size_t offset, const std::uint16_t& value) const { bytes::WriteLe16(image_, offset, value); }
+    void Word(std::size_t offset, const std::uint16_t& value) const {
+        bytes::WriteLe16(image_, offset, value);
+    }
     void Raw(std::size_t offset, std::span<const std::uint8_t> field) const {
         assert(offset + field.size() <= image_.size());
         std::copy(field.begin(), field.end(), image_.begin() + static_cast<std::ptrdiff_t>(offset));
@@ -147,7 +154,8 @@ void Words(const Io& io, std::size_t offset, Array& values) {
 
 template <class Io, class Fields>
 void RawFields(const Io& io, std::size_t offset, Fields& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) io.Raw(offset + i * fields[i].Bytes.size(), fields[i].Bytes);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        io.Raw(offset + i * fields[i].Bytes.size(), fields[i].Bytes);
 }
 
 template <class Io, class Doc>
@@ -236,14 +244,18 @@ void MapCurrentLayout(const Io& io, Doc& doc) {
     Bytes(io, DriverSelected, doc.DriverSelected);
     for (std::size_t j = 0; j < AdditionalJamCount; ++j) {
         auto& slot = doc.AdditionalJamBitmaps[j].Bytes;
-        const std::size_t stored = (j + 1 == AdditionalJamCount) ? LastJamSlotStoredBytes : PathSize;
+        const std::size_t stored =
+            (j + 1 == AdditionalJamCount) ? LastJamSlotStoredBytes : PathSize;
         io.Raw(AdditionalJamBitmaps + j * PathSize, std::span(slot).first(stored));
     }
 }
 
-std::uint8_t NonZeroFlag(std::span<const std::uint8_t> image, std::size_t offset) { return image[offset] != 0 ? 1 : 0; }
+std::uint8_t NonZeroFlag(std::span<const std::uint8_t> image, std::size_t offset) {
+    return image[offset] != 0 ? 1 : 0;
+}
 
-void CopyRaw(std::span<const std::uint8_t> image, std::size_t offset, std::span<std::uint8_t> field) {
+void CopyRaw(std::span<const std::uint8_t> image, std::size_t offset,
+             std::span<std::uint8_t> field) {
     ImageIn(image).Raw(offset, field);
 }
 
@@ -335,7 +347,8 @@ std::vector<std::uint8_t> WriteCurrentLayout(const SettingsDocument& doc) {
 void ReadOldLayout(std::span<const std::uint8_t> image, SettingsDocument& doc) {
     if (image.size() != OldLayoutSize) return;
     options_image::Decode(image.first(options_image::ImageSize), doc, options_image::EveryGroup);
-    for (std::size_t t = 0; t < TeamCount; ++t) CopyRaw(image, old::CarBitmaps + t * PathSize, doc.CarBitmaps[t].Bytes);
+    for (std::size_t t = 0; t < TeamCount; ++t)
+        CopyRaw(image, old::CarBitmaps + t * PathSize, doc.CarBitmaps[t].Bytes);
     CopyRaw(image, old::HelmetsBitmap, doc.HelmetsBitmap.Bytes);
     ReadOldAdditionalOptions(image, doc);
     ReadOldGrips(image, doc);

@@ -33,7 +33,8 @@ void ReadConfigurationText(std::string_view text, WorkingState& state) {
 
 void ReadConfiguration(const std::string& path, WorkingState& state) {
     const files::ReadResult file = files::ReadWholeFile(path, MaxConfigurationFileSize);
-    ReadConfigurationText(file.Ok ? std::string(file.Bytes.begin(), file.Bytes.end()) : std::string(), state);
+    ReadConfigurationText(
+        file.Ok ? std::string(file.Bytes.begin(), file.Bytes.end()) : std::string(), state);
 }
 
 std::string ConfigurationText(std::string_view existing, const WorkingState& state) {
@@ -44,7 +45,8 @@ std::string ConfigurationText(std::string_view existing, const WorkingState& sta
     text = ini::UpdateText(text, Section, ImpExpKey, JoinCommaList(items));
     // A player who never named a runner gets no empty key; one who cleared
     // it gets the key cleared.
-    const bool runnerKnown = ini::IniDocument::Parse(existing).Value(Section, DosRunnerKey).has_value();
+    const bool runnerKnown =
+        ini::IniDocument::Parse(existing).Value(Section, DosRunnerKey).has_value();
     if (state.DosRunner.empty() && !runnerKnown) return text;
     return ini::UpdateText(text, Section, DosRunnerKey, state.DosRunner);
 }
@@ -54,10 +56,11 @@ SaveResult WriteConfiguration(const std::string& path, const WorkingState& state
     // What is there is kept in the new file; one too large to keep is left
     // as it is rather than cut.
     if (existing.TooLarge) return {SaveStatus::WriteFailed, existing.Error};
-    const std::string before = existing.Ok ? std::string(existing.Bytes.begin(), existing.Bytes.end()) : std::string();
+    const std::string before =
+        existing.Ok ? std::string(existing.Bytes.begin(), existing.Bytes.end()) : std::string();
     const std::string text = ConfigurationText(before, state);
-    const files::WriteResult written =
-        files::WriteFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    const files::WriteResult written = files::WriteFileAtomically(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (!written.Ok) return {SaveStatus::WriteFailed, written.Error};
     return {SaveStatus::Saved, {}};
 }

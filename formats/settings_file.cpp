@@ -13,7 +13,8 @@ namespace {
 LoadResult LoadBinary(const std::string& path, FileType type, SettingsDocument& doc) {
     const std::size_t expected = type == FileType::BinaryOld ? OldLayoutSize : CurrentLayoutSize;
     const files::ReadResult file = files::ReadFile(path, expected + 1);
-    if (!file.Ok || file.Bytes.size() != expected || ClassifyBinaryImage(file.Bytes, file.Bytes.size()) != type) {
+    if (!file.Ok || file.Bytes.size() != expected ||
+        ClassifyBinaryImage(file.Bytes, file.Bytes.size()) != type) {
         return {};
     }
     if (type == FileType::BinaryOld) {

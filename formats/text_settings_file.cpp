@@ -173,15 +173,18 @@ public:
         ForEachSingleKey(doc_,
                          [this](const SingleKey& key, auto& field) { ReadSingle(key, field); });
         for (std::size_t r = 0; r < RaceCount; ++r) {
-            doc_.RaceLaps[r] = Wrapped<std::uint8_t>(Number(LapsSection, "Race" + std::to_string(r + 1), 100));
+            doc_.RaceLaps[r] =
+                Wrapped<std::uint8_t>(Number(LapsSection, "Race" + std::to_string(r + 1), 100));
         }
         for (std::size_t p = 0; p < TeamCount; ++p) {
             const auto position = static_cast<std::int64_t>(p + 1);
-            doc_.PitlaneOrder[p] = Wrapped<std::uint8_t>(Number(PitlaneSection, "Team" + std::to_string(p + 1), position));
+            doc_.PitlaneOrder[p] = Wrapped<std::uint8_t>(
+                Number(PitlaneSection, "Team" + std::to_string(p + 1), position));
         }
         for (std::size_t level = 0; level < AidLevelCount; ++level) {
             const auto items = List(AidsSection, "Level" + std::to_string(level + 1), AidCount);
-            for (std::size_t aid = 0; aid < AidCount; ++aid) doc_.DrivingAids[level][aid] = FlagItem(items[aid]);
+            for (std::size_t aid = 0; aid < AidCount; ++aid)
+                doc_.DrivingAids[level][aid] = FlagItem(items[aid]);
         }
         for (std::size_t j = 0; j < AdditionalJamCount; ++j) {
             doc_.AdditionalJamBitmaps[j].SetText(
@@ -293,7 +296,8 @@ public:
             Set(LapsSection, "Race" + std::to_string(r + 1), std::to_string(doc_.RaceLaps[r]));
         }
         for (std::size_t p = 0; p < TeamCount; ++p) {
-            Set(PitlaneSection, "Team" + std::to_string(p + 1), std::to_string(doc_.PitlaneOrder[p]));
+            Set(PitlaneSection, "Team" + std::to_string(p + 1),
+                std::to_string(doc_.PitlaneOrder[p]));
         }
         for (std::size_t level = 0; level < AidLevelCount; ++level) {
             std::vector<std::string> items;
@@ -321,7 +325,8 @@ private:
     void WriteTeam(std::size_t t) {
         const std::string section = TeamSection(t);
         Set(section, "Name",
-            JoinCommaList({doc_.TeamNames[t].Text(), doc_.EngineNames[t].Text(), FlagText(doc_.HighNose[t])}));
+            JoinCommaList({doc_.TeamNames[t].Text(), doc_.EngineNames[t].Text(),
+                           FlagText(doc_.HighNose[t])}));
         Set(section, "Bitmap", doc_.CarBitmaps[t].Text());
         const CockpitColorSet& c = doc_.CockpitColors[t];
         Set(section, "Cockpit colors", NumberList(c.Cockpit, c.Mirrors, c.Wing));
@@ -336,9 +341,10 @@ private:
     }
 
     std::string DriverList(std::size_t d) const {
-        return JoinCommaList({doc_.DriverNames[d].Text(), std::to_string(doc_.DriverNumbers[d]),
-                              FlagText(doc_.DriverSelected[d]), std::to_string(doc_.DriverQualGrip[d]),
-                              std::to_string(doc_.DriverRaceGrip[d]), std::to_string(doc_.DriverRandomGrip[d])});
+        return JoinCommaList(
+            {doc_.DriverNames[d].Text(), std::to_string(doc_.DriverNumbers[d]),
+             FlagText(doc_.DriverSelected[d]), std::to_string(doc_.DriverQualGrip[d]),
+             std::to_string(doc_.DriverRaceGrip[d]), std::to_string(doc_.DriverRandomGrip[d])});
     }
 
     template <class Field>

@@ -23,7 +23,7 @@ void WriteGameExecutable(const SettingsDocument& doc, WorkingState& state, Repor
 // The writer's work on a file already opened for reading and writing whose
 // version shift is known: every selected group, in map order. Returns false
 // when a write failed part way.
-bool PatchGameExecutable(files::RandomAccessFile& file, const SettingsDocument& doc, const WorkingState& selection,
-                         std::uint8_t offsetShift);
+bool PatchGameExecutable(files::RandomAccessFile& file, const SettingsDocument& doc,
+                         const WorkingState& selection, std::uint8_t offsetShift);
 
 }  // namespace kelvo::game

@@ -36,12 +36,15 @@ void WriteOptionsFile(const SettingsDocument& doc, const WorkingState& state, Re
 
 enum class OptionsUpdate { Updated, Missing, TooShort, TooLarge, CannotAccess };
 // The writer without the messages, for callers that print their own lines.
-OptionsUpdate UpdateOptionsFile(const std::string& path, const SettingsDocument& doc, const WorkingState& selection);
+OptionsUpdate UpdateOptionsFile(const std::string& path, const SettingsDocument& doc,
+                                const WorkingState& selection);
 
 // The in-memory parts, for tests and fuzzing: image must hold at least
 // OptionsFileSize bytes. The groups are those of the selection; encoding
 // also stores the checksum.
-void DecodeOptionsImage(std::span<const std::uint8_t> image, SettingsDocument& doc, const WorkingState& selection);
-void EncodeOptionsImage(std::span<std::uint8_t> image, const SettingsDocument& doc, const WorkingState& selection);
+void DecodeOptionsImage(std::span<const std::uint8_t> image, SettingsDocument& doc,
+                        const WorkingState& selection);
+void EncodeOptionsImage(std::span<std::uint8_t> image, const SettingsDocument& doc,
+                        const WorkingState& selection);
 
 }  // namespace kelvo::game

@@ -34,22 +34,33 @@ std::int32_t ReadSigned32(std::span<const std::uint8_t> data, std::size_t offset
 
 const char* BmpErrorText(BmpError error) {
     switch (error) {
-        case BmpError::None: return "no error";
-        case BmpError::NotBitmap: return "not a BMP file";
-        case BmpError::Truncated: return "the file is shorter than its headers and pixels need";
-        case BmpError::UnsupportedHeader: return "an information header of an unknown size";
-        case BmpError::BadDimensions: return "a width or height that no picture has";
-        case BmpError::BadPlanes: return "not one colour plane";
-        case BmpError::NotEightBits: return "not 8 bits a pixel";
-        case BmpError::Compressed: return "compressed pixels";
-        case BmpError::TooManyColors: return "a colour table of more than 256 entries";
-        case BmpError::BadPixelOffset: return "pixels said to start inside the headers";
+        case BmpError::None:
+            return "no error";
+        case BmpError::NotBitmap:
+            return "not a BMP file";
+        case BmpError::Truncated:
+            return "the file is shorter than its headers and pixels need";
+        case BmpError::UnsupportedHeader:
+            return "an information header of an unknown size";
+        case BmpError::BadDimensions:
+            return "a width or height that no picture has";
+        case BmpError::BadPlanes:
+            return "not one colour plane";
+        case BmpError::NotEightBits:
+            return "not 8 bits a pixel";
+        case BmpError::Compressed:
+            return "compressed pixels";
+        case BmpError::TooManyColors:
+            return "a colour table of more than 256 entries";
+        case BmpError::BadPixelOffset:
+            return "pixels said to start inside the headers";
     }
     return "unknown error";
 }
 
 BmpImage BmpImage::Blank(Size size, const ColorTable& colors) {
-    assert(size.Width > 0 && size.Height > 0 && size.Width <= LargestSide && size.Height <= LargestSide);
+    assert(size.Width > 0 && size.Height > 0 && size.Width <= LargestSide &&
+           size.Height <= LargestSide);
     BmpImage image;
     image.width_ = size.Width;
     image.height_ = size.Height;
@@ -107,7 +118,8 @@ BmpReadResult BmpImage::Read(std::span<const std::uint8_t> file) {
     if (pixelOffset < tableEnd) return fail(BmpError::BadPixelOffset);
     const std::size_t stride = RowStride(static_cast<int>(width));
     const std::size_t pixelBytes = stride * static_cast<std::size_t>(std::abs(height));
-    if (pixelOffset > file.size() || file.size() - pixelOffset < pixelBytes) return fail(BmpError::Truncated);
+    if (pixelOffset > file.size() || file.size() - pixelOffset < pixelBytes)
+        return fail(BmpError::Truncated);
     // A file that says it is longer than it is has lost its end.
     if (bytes::ReadLe32(file, bmp::FileSize) > file.size()) return fail(BmpError::Truncated);
 
@@ -135,7 +147,8 @@ bool BmpImage::Contains(Point at, Size size) const {
 
 std::size_t BmpImage::RowOffset(int y) const {
     assert(y >= 0 && y < height_);
-    const std::size_t row = topDown_ ? static_cast<std::size_t>(y) : static_cast<std::size_t>(height_ - 1 - y);
+    const std::size_t row =
+        topDown_ ? static_cast<std::size_t>(y) : static_cast<std::size_t>(height_ - 1 - y);
     return pixelOffset_ + row * stride_;
 }
 
@@ -166,13 +179,15 @@ std::span<const std::uint8_t> BmpImage::PaddedRow(int y) const {
 
 std::span<std::uint8_t, ColorEntrySize> BmpImage::ColorEntry(std::size_t entry) {
     assert(entry < colorCount_);
-    return std::span<std::uint8_t>(bytes_).subspan(colorTableOffset_ + entry * ColorEntrySize)
+    return std::span<std::uint8_t>(bytes_)
+        .subspan(colorTableOffset_ + entry * ColorEntrySize)
         .first<ColorEntrySize>();
 }
 
 std::span<const std::uint8_t, ColorEntrySize> BmpImage::ColorEntry(std::size_t entry) const {
     assert(entry < colorCount_);
-    return std::span<const std::uint8_t>(bytes_).subspan(colorTableOffset_ + entry * ColorEntrySize)
+    return std::span<const std::uint8_t>(bytes_)
+        .subspan(colorTableOffset_ + entry * ColorEntrySize)
         .first<ColorEntrySize>();
 }
 
@@ -182,21 +197,25 @@ bool CopyCell(const BmpImage& from, Point fromAt, BmpImage& to, Point toAt, Size
     // reads what it held before.
     std::vector<std::uint8_t> row(static_cast<std::size_t>(size.Width));
     for (int y = 0; y < size.Height; ++y) {
-        const auto source = from.PaddedRow(fromAt.Y + y).subspan(static_cast<std::size_t>(fromAt.X), row.size());
+        const auto source =
+            from.PaddedRow(fromAt.Y + y).subspan(static_cast<std::size_t>(fromAt.X), row.size());
         std::copy(source.begin(), source.end(), row.begin());
-        const auto target = to.PaddedRow(toAt.Y + y).subspan(static_cast<std::size_t>(toAt.X), row.size());
+        const auto target =
+            to.PaddedRow(toAt.Y + y).subspan(static_cast<std::size_t>(toAt.X), row.size());
         std::copy(row.begin(), row.end(), target.begin());
     }
     return true;
 }
 
 bool SwapCells(BmpImage& image, Point a, Point b, Size size) {
-    const bool overlap = a.X < b.X + size.Width && b.X < a.X + size.Width && a.Y < b.Y + size.Height &&
-                         b.Y < a.Y + size.Height;
+    const bool overlap = a.X < b.X + size.Width && b.X < a.X + size.Width &&
+                         a.Y < b.Y + size.Height && b.Y < a.Y + size.Height;
     if (overlap || !image.Contains(a, size) || !image.Contains(b, size)) return false;
     for (int y = 0; y < size.Height; ++y) {
-        const auto rowA = image.PaddedRow(a.Y + y).subspan(static_cast<std::size_t>(a.X), static_cast<std::size_t>(size.Width));
-        const auto rowB = image.PaddedRow(b.Y + y).subspan(static_cast<std::size_t>(b.X), static_cast<std::size_t>(size.Width));
+        const auto rowA = image.PaddedRow(a.Y + y).subspan(static_cast<std::size_t>(a.X),
+                                                           static_cast<std::size_t>(size.Width));
+        const auto rowB = image.PaddedRow(b.Y + y).subspan(static_cast<std::size_t>(b.X),
+                                                           static_cast<std::size_t>(size.Width));
         std::swap_ranges(rowA.begin(), rowA.end(), rowB.begin());
     }
     return true;

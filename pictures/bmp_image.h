@@ -69,13 +69,15 @@ enum class BmpError {
     BadPlanes,
     NotEightBits,
     Compressed,
-    TooManyColors,      // a colour table of more than 256 entries
-    BadPixelOffset,     // pixels said to start inside the headers or colour table
+    TooManyColors,   // a colour table of more than 256 entries
+    BadPixelOffset,  // pixels said to start inside the headers or colour table
 };
 const char* BmpErrorText(BmpError error);
 
 // Pixel rows padded to a multiple of 4 bytes.
-constexpr std::size_t RowStride(int width) { return (static_cast<std::size_t>(width) + 3U) / 4U * 4U; }
+constexpr std::size_t RowStride(int width) {
+    return (static_cast<std::size_t>(width) + 3U) / 4U * 4U;
+}
 
 struct BmpReadResult;
 

@@ -27,7 +27,8 @@ constexpr int PickBottom = 284;
 
 Point FileCellPlace(int helmet) {
     assert(helmet >= 0 && helmet < HelmetCount);
-    return {FileColumnWidth * (helmet / HelmetsPerFileColumn), FileRowHeight * (helmet % HelmetsPerFileColumn)};
+    return {FileColumnWidth * (helmet / HelmetsPerFileColumn),
+            FileRowHeight * (helmet % HelmetsPerFileColumn)};
 }
 
 Point DisplayCellPlace(int helmet) {
@@ -41,7 +42,8 @@ std::optional<int> HelmetAt(Point point) {
         return std::nullopt;
     }
     // C++ division truncates toward zero, so y from 0 to 24 is row 0.
-    return (point.Y - PickRowOffset) / DisplayRowHeight + HelmetsPerDisplayColumn * (point.X / PickColumnWidth);
+    return (point.Y - PickRowOffset) / DisplayRowHeight +
+           HelmetsPerDisplayColumn * (point.X / PickColumnWidth);
 }
 
 void DrawFrame(BmpImage& display, int helmet, std::uint8_t color) {
@@ -90,7 +92,9 @@ void HelmetsEditor::LoadHelmets() {
     DrawFrame(display_, selected_, SelectedFrame);
 }
 
-void HelmetsEditor::LoadHelmet() { CopyCell(single_, {0, 0}, display_, DisplayCellPlace(selected_), HelmetSize); }
+void HelmetsEditor::LoadHelmet() {
+    CopyCell(single_, {0, 0}, display_, DisplayCellPlace(selected_), HelmetSize);
+}
 
 void HelmetsEditor::SaveHelmets() {
     for (int h = 0; h < HelmetCount; ++h) {

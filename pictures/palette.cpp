@@ -62,7 +62,8 @@ constexpr std::size_t LastHelmetColor = 191;
 }  // namespace
 
 const ColorTable& GamePalette() {
-    static const ColorTable table = MakeTable([](std::size_t entry) { return GamePaletteRgb[entry]; });
+    static const ColorTable table =
+        MakeTable([](std::size_t entry) { return GamePaletteRgb[entry]; });
     return table;
 }
 

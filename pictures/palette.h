@@ -28,7 +28,8 @@ const ColorTable& HelmetPalette();
 
 Rgb EntryRgb(const ColorTable& table, std::size_t entry);
 
-inline constexpr std::array<std::uint8_t, 11> RampStarts = {1, 16, 32, 48, 64, 84, 104, 124, 144, 194, 214};
+inline constexpr std::array<std::uint8_t, 11> RampStarts = {1,   16,  32,  48,  64, 84,
+                                                            104, 124, 144, 194, 214};
 
 // The largest ramp start below the value; the value itself when there is none.
 std::uint8_t PreviousRampStart(std::uint8_t value);

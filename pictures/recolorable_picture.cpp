@@ -25,7 +25,8 @@ void RecolorablePicture::Apply(std::size_t part, unsigned value) {
     const std::size_t first = range.Allowed(value);
     for (std::size_t j = range.First; j <= range.Last; ++j) {
         const std::size_t from = (first + j - range.First) * ColorEntrySize;
-        const auto source = std::span<const std::uint8_t>(GamePalette()).subspan(from, ColorEntrySize);
+        const auto source =
+            std::span<const std::uint8_t>(GamePalette()).subspan(from, ColorEntrySize);
         std::copy(source.begin(), source.end(), image_.ColorEntry(j).begin());
     }
 }

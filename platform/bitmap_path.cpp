@@ -4,7 +4,8 @@
 
 namespace kelvo::paths {
 
-std::string ResolveBitmapPath(std::string_view path, std::string_view lastFile, std::string_view startDirectory) {
+std::string ResolveBitmapPath(std::string_view path, std::string_view lastFile,
+                              std::string_view startDirectory) {
     if (!FolderPart(path).empty()) return std::string(path);
     const std::string_view settingsFolder = FolderPart(lastFile);
     if (!settingsFolder.empty()) return std::string(settingsFolder) + std::string(path);

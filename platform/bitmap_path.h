@@ -11,6 +11,7 @@ namespace kelvo::paths {
 // The folder part ends at the last ':', '\\' or '/'. A bare name gets the
 // folder part of lastFile, or, when lastFile has none, startDirectory and the
 // platform separator. Letter case is kept throughout.
-std::string ResolveBitmapPath(std::string_view path, std::string_view lastFile, std::string_view startDirectory);
+std::string ResolveBitmapPath(std::string_view path, std::string_view lastFile,
+                              std::string_view startDirectory);
 
 }  // namespace kelvo::paths

@@ -28,7 +28,8 @@ inline void WriteLe16(std::span<std::uint8_t> data, std::size_t offset, std::uin
 
 inline std::uint32_t ReadLe32(std::span<const std::uint8_t> data, std::size_t offset) {
     assert(offset + 4 <= data.size());
-    return static_cast<std::uint32_t>(data[offset]) | (static_cast<std::uint32_t>(data[offset + 1]) << 8) |
+    return static_cast<std::uint32_t>(data[offset]) |
+           (static_cast<std::uint32_t>(data[offset + 1]) << 8) |
            (static_cast<std::uint32_t>(data[offset + 2]) << 16) |
            (static_cast<std::uint32_t>(data[offset + 3]) << 24);
 }

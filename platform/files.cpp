@@ -338,10 +338,12 @@ std::optional<std::string> FindEntryIgnoringCase(const std::string& folder, cons
     const std::string wanted = paths::ToLowerAscii(name);
     std::vector<std::string> matches;
     std::error_code error;
-    const std::filesystem::path where = folder.empty() ? std::filesystem::path(".") : std::filesystem::path(folder);
+    const std::filesystem::path where =
+        folder.empty() ? std::filesystem::path(".") : std::filesystem::path(folder);
     // Stepped with an error code: a folder that vanishes or cannot be read
     // part way simply ends the search.
-    for (std::filesystem::directory_iterator it(where, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(where, error), end; !error && it != end;
+         it.increment(error)) {
         const std::string entryName = it->path().filename().string();
         if (paths::ToLowerAscii(entryName) != wanted) continue;
         const std::string candidate = paths::Join(folder, entryName);

@@ -59,7 +59,8 @@ enum class EntryKind { File, Folder };
 // the one entry of that kind in the folder whose lower-cased name equals the
 // lower-cased name (the first in name order when several match); else
 // nullopt. The folder is taken as given (it may end in a separator).
-std::optional<std::string> FindEntryIgnoringCase(const std::string& folder, const std::string& name, EntryKind kind);
+std::optional<std::string> FindEntryIgnoringCase(const std::string& folder, const std::string& name,
+                                                 EntryKind kind);
 
 std::string CurrentFolder();
 bool SetCurrentFolder(const std::string& path);

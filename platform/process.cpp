@@ -51,7 +51,8 @@ private:
 // The child enters the working folder before it runs the program, so a
 // relative "./tool" would be looked for there; it is meant from here.
 std::string ProgramFromHere(const std::string& program) {
-    if (program.empty() || program.front() == '/' || program.find('/') == std::string::npos) return program;
+    if (program.empty() || program.front() == '/' || program.find('/') == std::string::npos)
+        return program;
     return paths::Join(files::CurrentFolder(), program);
 }
 
@@ -62,7 +63,8 @@ Ending EndingOf(int status) {
 
 }  // namespace
 
-std::optional<int> RunAndWait(const std::string& program, const std::vector<std::string>& arguments) {
+std::optional<int> RunAndWait(const std::string& program,
+                              const std::vector<std::string>& arguments) {
     std::optional<ChildProcess> child = ChildProcess::Start(program, arguments);
     if (!child) return std::nullopt;
     return child->Wait().ExitStatus;
@@ -102,7 +104,8 @@ std::optional<std::string> Environment(const std::string& name) {
     return std::string(value);
 }
 
-std::optional<ChildProcess> ChildProcess::Start(const std::string& program, const std::vector<std::string>& arguments,
+std::optional<ChildProcess> ChildProcess::Start(const std::string& program,
+                                                const std::vector<std::string>& arguments,
                                                 const StartOptions& options) {
     const std::string path = ProgramFromHere(program);
     std::vector<std::string> argvStrings;
@@ -132,7 +135,8 @@ std::optional<ChildProcess> ChildProcess::Start(const std::string& program, cons
     }
     ::posix_spawnattr_setflags(attributes.Get(), flags);
     pid_t child = 0;
-    if (::posix_spawnp(&child, path.c_str(), actions.Get(), attributes.Get(), argv.data(), environ) != 0) {
+    if (::posix_spawnp(&child, path.c_str(), actions.Get(), attributes.Get(), argv.data(),
+                       environ) != 0) {
         return std::nullopt;
     }
     return ChildProcess(child, options.OwnProcessGroup);

@@ -13,7 +13,8 @@ namespace kelvo::process {
 // Starts program (looked up on PATH when it has no folder part) with the
 // arguments in the process's current folder and waits for it to end.
 // Returns its exit status, or nullopt when it could not be started.
-std::optional<int> RunAndWait(const std::string& program, const std::vector<std::string>& arguments);
+std::optional<int> RunAndWait(const std::string& program,
+                              const std::vector<std::string>& arguments);
 
 // What every program of the project does first, before it opens any file:
 // descriptors 0, 1 and 2 that are closed are opened to the null device, so
@@ -55,7 +56,8 @@ public:
     // executable, or a working folder that cannot be entered. A relative
     // program path with a folder part is taken from the caller's current
     // folder, not from the working folder.
-    static std::optional<ChildProcess> Start(const std::string& program, const std::vector<std::string>& arguments,
+    static std::optional<ChildProcess> Start(const std::string& program,
+                                             const std::vector<std::string>& arguments,
                                              const StartOptions& options = {});
 
     ChildProcess(ChildProcess&& other) noexcept;

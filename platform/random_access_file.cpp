@@ -9,7 +9,8 @@
 
 namespace kelvo::files {
 
-std::optional<RandomAccessFile> RandomAccessFile::Open(const std::string& path, Mode mode, int* error) {
+std::optional<RandomAccessFile> RandomAccessFile::Open(const std::string& path, Mode mode,
+                                                       int* error) {
     // O_NONBLOCK keeps open() from waiting on a named pipe, which is then
     // refused; it changes nothing for the regular file that is accepted.
     const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
@@ -22,11 +23,11 @@ std::optional<RandomAccessFile> RandomAccessFile::Open(const std::string& path, 
     // A file without any write bit is write-protected by its owner; a
     // privileged user whom open() lets through does not patch it either.
     constexpr mode_t AnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
-    const int reason = ::fstat(fd, &info) != 0 ? errno
-                       : S_ISDIR(info.st_mode) ? EISDIR
-                       : !S_ISREG(info.st_mode) ? EINVAL
+    const int reason = ::fstat(fd, &info) != 0                                          ? errno
+                       : S_ISDIR(info.st_mode)                                          ? EISDIR
+                       : !S_ISREG(info.st_mode)                                         ? EINVAL
                        : (mode == Mode::ReadWrite && (info.st_mode & AnyWriteBit) == 0) ? EACCES
-                                                : 0;
+                                                                                        : 0;
     if (reason != 0) {
         if (error != nullptr) *error = reason;
         ::close(fd);
@@ -56,7 +57,8 @@ bool RandomAccessFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> buff
     if (fd_ < 0 || offset > size_ || buffer.size() > size_ - offset) return false;
     std::size_t done = 0;
     while (done < buffer.size()) {
-        const ssize_t n = ::pread(fd_, buffer.data() + done, buffer.size() - done, static_cast<off_t>(offset + done));
+        const ssize_t n = ::pread(fd_, buffer.data() + done, buffer.size() - done,
+                                  static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
@@ -69,7 +71,8 @@ bool RandomAccessFile::WriteAt(std::uint64_t offset, std::span<const std::uint8_
     written_ = true;
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
+                                   static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);

@@ -16,7 +16,8 @@ public:
 
     // Opens an existing regular file; the errno-style reason goes to *error on
     // failure. ReadWrite refuses a file that has no write bit at all (EACCES).
-    static std::optional<RandomAccessFile> Open(const std::string& path, Mode mode, int* error = nullptr);
+    static std::optional<RandomAccessFile> Open(const std::string& path, Mode mode,
+                                                int* error = nullptr);
 
     RandomAccessFile(RandomAccessFile&& other) noexcept;
     RandomAccessFile& operator=(RandomAccessFile&& other) noexcept;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test:
+#   0. every C++ file in the house format;
 #   1. the whole project (GUI included) with its test suites;
 #   2. its Debian package, checked and its programs started from it;
 #   3. the core (no Qt) under AddressSanitizer and UndefinedBehaviorSanitizer;
@@ -14,6 +15,16 @@ bash scripts/install-deps.sh
 # KELVO_JOBS caps the parallel jobs on a shared machine.
 jobs=${KELVO_JOBS:-$(nproc)}
 fuzz_runs=${KELVO_FUZZ_RUNS:-20000}
+
+# Every C++ file of the project is in the house format (.clang-format);
+# outside a git checkout the sources are found by name.
+echo "== Format"
+cpp_sources() {
+  git ls-files -z '*.cpp' '*.h' 2>/dev/null ||
+    find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0
+}
+cpp_sources | xargs -0 clang-format --dry-run --Werror
+echo "-- every C++ file is in the house format"
 
 echo "== Build and test: everything"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_WERROR=ON

@@ -55,8 +55,9 @@ void LimitedMemo::OnTextChanged() {
     // Refuse the edit as a limited edit box refuses a key: the text goes back
     // to what it was and the cursor to where the refused input began.
     const int cursorAfter = textCursor().position();
-    const int insertStart = std::clamp(cursorAfter - static_cast<int>(text.size() - accepted_.size()),
-                                       0, static_cast<int>(accepted_.size()));
+    const int insertStart =
+        std::clamp(cursorAfter - static_cast<int>(text.size() - accepted_.size()), 0,
+                   static_cast<int>(accepted_.size()));
     restoring_ = true;
     setPlainText(accepted_);
     restoring_ = false;

@@ -20,7 +20,8 @@ QString FromWindows1252(std::string_view bytes) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (const char raw : bytes) {
-        text.append(QChar(static_cast<char16_t>(text::CodePointOfWindows1252(static_cast<std::uint8_t>(raw)))));
+        text.append(QChar(
+            static_cast<char16_t>(text::CodePointOfWindows1252(static_cast<std::uint8_t>(raw)))));
     }
     return text;
 }

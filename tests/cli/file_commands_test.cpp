@@ -26,7 +26,7 @@ CliRun Cli(const Arguments& arguments) {
     return {exit, out.str(), err.str()};
 }
 
-TEST(CliNew, WritesTheDefaultsInTheFormatOfTheExtension) {
+TEST(CliNew, writes_the_defaults_in_the_format_of_the_extension) {
     testing::TempFolder folder;
     for (const char* name : {"season.kvd", "SEASON2.KVD", "season.kvt", "Season2.KvT"}) {
         const CliRun run = Cli({"new", folder.File(name)});
@@ -37,11 +37,12 @@ TEST(CliNew, WritesTheDefaultsInTheFormatOfTheExtension) {
         EXPECT_EQ(read.Description.Text(), "[no description]");
         EXPECT_EQ(read.DriverRandomGrip[12], 1552);
     }
-    EXPECT_EQ(testing::ReadBytes(folder.File("season.kvd")), testing::ReadBytes(folder.File("SEASON2.KVD")));
+    EXPECT_EQ(testing::ReadBytes(folder.File("season.kvd")),
+              testing::ReadBytes(folder.File("SEASON2.KVD")));
     EXPECT_EQ(testing::ReadBytes(folder.File("season.kvd")).size(), 7528u);
 }
 
-TEST(CliNew, RefusesAnOtherExtensionAndWritesNothing) {
+TEST(CliNew, refuses_an_other_extension_and_writes_nothing) {
     testing::TempFolder folder;
     const CliRun run = Cli({"new", folder.File("season.ini")});
     EXPECT_EQ(run.Exit, 1);
@@ -49,7 +50,7 @@ TEST(CliNew, RefusesAnOtherExtensionAndWritesNothing) {
     EXPECT_TRUE(folder.Entries().empty());
 }
 
-TEST(CliConvert, ConvertsBothWaysAndKeepsTheSettings) {
+TEST(CliConvert, converts_both_ways_and_keeps_the_settings) {
     testing::TempFolder folder;
     SettingsDocument doc = testing::DefaultDocument();
     doc.TeamNames[0].SetText("Williams");
@@ -61,7 +62,7 @@ TEST(CliConvert, ConvertsBothWaysAndKeepsTheSettings) {
     EXPECT_EQ(testing::ReadBytes(folder.File("a.kvd")), testing::ReadBytes(folder.File("c.kvd")));
 }
 
-TEST(CliConvert, ReportsAnUnrecognisedInputBeforeLookingAtTheOutput) {
+TEST(CliConvert, reports_an_unrecognised_input_before_looking_at_the_output) {
     testing::TempFolder folder;
     testing::WriteBytes(folder.File("short.kvd"), "v2.12   ");
     struct Case {
@@ -82,7 +83,7 @@ TEST(CliConvert, ReportsAnUnrecognisedInputBeforeLookingAtTheOutput) {
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"short.kvd"});
 }
 
-TEST(CliConvert, ReadsAnOldLayoutFileWithoutTouchingHighNose) {
+TEST(CliConvert, reads_an_old_layout_file_without_touching_high_nose) {
     testing::TempFolder folder;
     testing::WriteBytes(folder.File("old.kvd"), std::string(24577, '\0'));
     ASSERT_EQ(Cli({"convert", folder.File("old.kvd"), folder.File("new.kvd")}).Exit, 0);
@@ -92,7 +93,7 @@ TEST(CliConvert, ReadsAnOldLayoutFileWithoutTouchingHighNose) {
     EXPECT_EQ(read.SpeedLimit, 0);
 }
 
-TEST(CliConvert, NamesTheFileAndTheReasonWhenItCannotWrite) {
+TEST(CliConvert, names_the_file_and_the_reason_when_it_cannot_write) {
     testing::TempFolder folder;
     ASSERT_EQ(Cli({"new", folder.File("a.kvd")}).Exit, 0);
     const std::string target = folder.File("no/such/b.kvt");
@@ -101,7 +102,7 @@ TEST(CliConvert, NamesTheFileAndTheReasonWhenItCannotWrite) {
     EXPECT_EQ(run.Err, target + ": No such file or directory\n");
 }
 
-TEST(CliConvert, NamesTheFileAndTheReasonWhenItCannotRead) {
+TEST(CliConvert, names_the_file_and_the_reason_when_it_cannot_read) {
     if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
     testing::TempFolder folder;
     const std::string source = folder.File("locked.kvt");
@@ -112,7 +113,7 @@ TEST(CliConvert, NamesTheFileAndTheReasonWhenItCannotRead) {
     EXPECT_EQ(run.Err, source + ": Permission denied\n");
 }
 
-TEST(CliConvert, ClassifiesAnUnreadableInputByItsNameBeforeOpeningIt) {
+TEST(CliConvert, classifies_an_unreadable_input_by_its_name_before_opening_it) {
     if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
     testing::TempFolder folder;
     struct Case {
@@ -120,14 +121,16 @@ TEST(CliConvert, ClassifiesAnUnreadableInputByItsNameBeforeOpeningIt) {
         bool NamesTheReason;  // else "Error in file!"
     };
     // Only the two settings extensions lead to opening the file.
-    const Case cases[] = {{"locked.kvd", true}, {"locked.KVT", true}, {"locked.txt", false}, {"locked", false}};
+    const Case cases[] = {
+        {"locked.kvd", true}, {"locked.KVT", true}, {"locked.txt", false}, {"locked", false}};
     for (const Case& c : cases) {
         const std::string source = folder.File(c.Name);
         testing::WriteBytes(source, "[General]\r\n");
         ASSERT_EQ(::chmod(source.c_str(), 0), 0);
         const CliRun run = Cli({"convert", source, folder.File("b.kvd")});
         EXPECT_EQ(run.Exit, 1) << c.Name;
-        EXPECT_EQ(run.Err, c.NamesTheReason ? source + ": Permission denied\n" : "Error in file!\n") << c.Name;
+        EXPECT_EQ(run.Err, c.NamesTheReason ? source + ": Permission denied\n" : "Error in file!\n")
+            << c.Name;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.File("b.kvd")));
 }
@@ -146,11 +149,12 @@ TEST(CliConvert, writes_an_output_whose_name_holds_colons_and_backslashes) {
               (std::vector<std::string>{"a.kvt", "c:\\seasons\\1994.kvt", "season:1994.kvd"}));
 }
 
-TEST(Cli, AnswersHelpVersionAndWrongUsage) {
+TEST(Cli, answers_help_version_and_wrong_usage) {
     const CliRun help = Cli({"--help"});
     EXPECT_EQ(help.Exit, 0);
     EXPECT_NE(help.Out.find("Usage: kelvo-cli"), std::string::npos);
-    for (const Arguments& later : {Arguments{"new", "--help"}, Arguments{"export", "a.kvd", "-h"}}) {
+    for (const Arguments& later :
+         {Arguments{"new", "--help"}, Arguments{"export", "a.kvd", "-h"}}) {
         const CliRun run = Cli(later);
         EXPECT_EQ(run.Exit, 0);
         EXPECT_EQ(run.Out, help.Out);
@@ -159,7 +163,8 @@ TEST(Cli, AnswersHelpVersionAndWrongUsage) {
     const CliRun version = Cli({"--version"});
     EXPECT_EQ(version.Exit, 0);
     EXPECT_EQ(version.Out, "kelvo-cli 2.12\n");
-    for (const Arguments& wrong : {Arguments{}, Arguments{"bogus"}, Arguments{"new"}, Arguments{"convert", "a"}}) {
+    for (const Arguments& wrong :
+         {Arguments{}, Arguments{"bogus"}, Arguments{"new"}, Arguments{"convert", "a"}}) {
         const CliRun run = Cli(wrong);
         EXPECT_EQ(run.Exit, 1);
         EXPECT_EQ(run.Out, "");

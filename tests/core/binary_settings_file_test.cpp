@@ -1,12 +1,12 @@
+#include "formats/binary_settings_file.h"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "document/defaults.h"
-#include "formats/binary_settings_file.h"
 #include "test_documents.h"
 
 namespace kelvo::formats {
@@ -14,7 +14,7 @@ namespace {
 
 using Image = std::vector<std::uint8_t>;
 
-TEST(CurrentLayout, RoundTripsEveryByteOfTheDocumentButTheOneTheFileLacks) {
+TEST(CurrentLayout, round_trips_every_byte_of_the_document_but_the_one_the_file_lacks) {
     const SettingsDocument original = testing::PatternedDocument();
     const Image image = WriteCurrentLayout(original);
     ASSERT_EQ(image.size(), CurrentLayoutSize);
@@ -27,7 +27,7 @@ TEST(CurrentLayout, RoundTripsEveryByteOfTheDocumentButTheOneTheFileLacks) {
     EXPECT_EQ(WriteCurrentLayout(read), image);
 }
 
-TEST(CurrentLayout, PutsFieldsAtTheirOffsets) {
+TEST(CurrentLayout, puts_fields_at_their_offsets) {
     SettingsDocument doc = testing::DefaultDocument();
     doc.QuickRaceTrack = 11;
     doc.QuickRaceGridPosition = 6;
@@ -37,14 +37,14 @@ TEST(CurrentLayout, PutsFieldsAtTheirOffsets) {
     const Image image = WriteCurrentLayout(doc);
 
     EXPECT_EQ(std::string(image.begin(), image.begin() + 8), "v2.12   ");
-    EXPECT_EQ(image[8], 2);                        // MenuDelay
-    EXPECT_EQ(image[71], 'A');                     // InitString
-    EXPECT_EQ(image[112], 6);                      // grid position comes first
-    EXPECT_EQ(image[113], 11);                     // then the track
-    EXPECT_EQ(image[125], 1);                      // first car number
-    EXPECT_EQ(image[153 + 24], 'D');               // second driver's name
-    EXPECT_EQ(image[1189], 16);                    // first cockpit colour
-    EXPECT_EQ(image[2431], 208);                   // SpeedLimit 16592, little-endian
+    EXPECT_EQ(image[8], 2);           // MenuDelay
+    EXPECT_EQ(image[71], 'A');        // InitString
+    EXPECT_EQ(image[112], 6);         // grid position comes first
+    EXPECT_EQ(image[113], 11);        // then the track
+    EXPECT_EQ(image[125], 1);         // first car number
+    EXPECT_EQ(image[153 + 24], 'D');  // second driver's name
+    EXPECT_EQ(image[1189], 16);       // first cockpit colour
+    EXPECT_EQ(image[2431], 208);      // SpeedLimit 16592, little-endian
     EXPECT_EQ(image[2432], 64);
     EXPECT_EQ(image[2468], 1);                     // first aid of Rookie
     EXPECT_EQ(image[2504], 33597 & 0xFF);          // TeamRacePower of team 1
@@ -57,7 +57,7 @@ TEST(CurrentLayout, PutsFieldsAtTheirOffsets) {
 
 // Reader and writer share one map, so a round trip cannot catch two fields
 // that trade places; every field's bytes are checked where the file keeps them.
-TEST(CurrentLayout, KeepsEveryFieldAtItsOwnOffset) {
+TEST(CurrentLayout, keeps_every_field_at_its_own_offset) {
     const SettingsDocument doc = testing::PatternedDocument();
     const Image image = WriteCurrentLayout(doc);
     using Bytes = std::vector<std::uint8_t>;
@@ -78,7 +78,8 @@ TEST(CurrentLayout, KeepsEveryFieldAtItsOwnOffset) {
     const auto& s = doc.SoundVolumes;
     const auto& p = doc.PrinterLinkOptions;
     Bytes cockpit;
-    for (const auto& c : doc.CockpitColors) cockpit.insert(cockpit.end(), {c.Cockpit, c.Mirrors, c.Wing});
+    for (const auto& c : doc.CockpitColors)
+        cockpit.insert(cockpit.end(), {c.Cockpit, c.Mirrors, c.Wing});
     Bytes aids;
     for (const auto& level : doc.DrivingAids) aids.insert(aids.end(), level.begin(), level.end());
     Bytes crew;
@@ -92,17 +93,25 @@ TEST(CurrentLayout, KeepsEveryFieldAtItsOwnOffset) {
         Bytes Expected;
     };
     const Row rows[] = {
-        {"AdvancedOptions", 8, {a.MenuDelay, a.MouseSpeed, a.UseBiosPalette, a.FadeSpeed, a.DateFormat,
-                                a.UseHddSwap, a.DisableJoystick, a.ShowDistance}},
-        {"SoundVolumes", 16, {s.MusicVolume, s.BackgroundMusic, s.EngineVolume, s.SkidVolume, s.EffectsVolume}},
-        {"PrinterLinkOptions", 21, {p.PrinterType, p.SendAtEndOfLine, p.PrinterPort, p.SendFormFeed, p.LinkType,
-                                    p.ModemLink, p.DialUsing, p.DirectLink, p.CommPort, p.BaudRate}},
+        {"AdvancedOptions",
+         8,
+         {a.MenuDelay, a.MouseSpeed, a.UseBiosPalette, a.FadeSpeed, a.DateFormat, a.UseHddSwap,
+          a.DisableJoystick, a.ShowDistance}},
+        {"SoundVolumes",
+         16,
+         {s.MusicVolume, s.BackgroundMusic, s.EngineVolume, s.SkidVolume, s.EffectsVolume}},
+        {"PrinterLinkOptions",
+         21,
+         {p.PrinterType, p.SendAtEndOfLine, p.PrinterPort, p.SendFormFeed, p.LinkType, p.ModemLink,
+          p.DialUsing, p.DirectLink, p.CommPort, p.BaudRate}},
         {"DialNumber", 31, raw(std::array{doc.DialNumber})},
         {"InitString", 71, raw(std::array{doc.InitString})},
-        {"quick race, race, pit stop", 112,
+        {"quick race, race, pit stop",
+         112,
          {doc.QuickRaceGridPosition, doc.QuickRaceTrack, doc.QuickRaceLength, doc.MultiplayerTurns,
-          doc.OppositionStandard, doc.OppositionSpread, doc.RaceLength, doc.QualifyingTime, doc.PracticeTime,
-          doc.PlayerCarsOnly, doc.PitAutomatic, doc.PitDecideAtStart, doc.CarRealism}},
+          doc.OppositionStandard, doc.OppositionSpread, doc.RaceLength, doc.QualifyingTime,
+          doc.PracticeTime, doc.PlayerCarsOnly, doc.PitAutomatic, doc.PitDecideAtStart,
+          doc.CarRealism}},
         {"DriverNumbers", 125, Bytes(doc.DriverNumbers.begin(), doc.DriverNumbers.end())},
         {"DriverNames", 153, raw(doc.DriverNames)},
         {"TeamNames", 825, raw(doc.TeamNames)},
@@ -126,9 +135,11 @@ TEST(CurrentLayout, KeepsEveryFieldAtItsOwnOffset) {
         {"Description", 2756, raw(std::array{doc.Description})},
         {"PitCrewColors", 3012, crew},
         {"UseNumberZero", 3236, {doc.UseNumberZero}},
-        {"PlayerRacePower, PlayerQualPower", 3237, le(std::array{doc.PlayerRacePower, doc.PlayerQualPower})},
+        {"PlayerRacePower, PlayerQualPower", 3237,
+         le(std::array{doc.PlayerRacePower, doc.PlayerQualPower})},
         {"RandomPower, ShowCcFuel", 3241, {doc.RandomPower, doc.ShowCcFuel}},
-        {"PlayerCarWeight, ComputerCarWeight", 3243, le(std::array{doc.PlayerCarWeight, doc.ComputerCarWeight})},
+        {"PlayerCarWeight, ComputerCarWeight", 3243,
+         le(std::array{doc.PlayerCarWeight, doc.ComputerCarWeight})},
         {"HighNose", 3247, Bytes(doc.HighNose.begin(), doc.HighNose.end())},
         {"DriverSelected", 3261, Bytes(doc.DriverSelected.begin(), doc.DriverSelected.end())},
         {"AdditionalJamBitmaps", 3289, jams},
@@ -136,9 +147,10 @@ TEST(CurrentLayout, KeepsEveryFieldAtItsOwnOffset) {
     std::size_t covered = 8;
     for (const Row& row : rows) {
         ASSERT_LE(row.Offset + row.Expected.size(), image.size()) << row.Field;
-        EXPECT_EQ(Bytes(image.begin() + static_cast<std::ptrdiff_t>(row.Offset),
-                        image.begin() + static_cast<std::ptrdiff_t>(row.Offset + row.Expected.size())),
-                  row.Expected)
+        EXPECT_EQ(
+            Bytes(image.begin() + static_cast<std::ptrdiff_t>(row.Offset),
+                  image.begin() + static_cast<std::ptrdiff_t>(row.Offset + row.Expected.size())),
+            row.Expected)
             << row.Field;
         EXPECT_EQ(row.Offset, covered) << row.Field << " leaves a gap or overlaps";
         covered = row.Offset + row.Expected.size();
@@ -148,7 +160,7 @@ TEST(CurrentLayout, KeepsEveryFieldAtItsOwnOffset) {
 
 // The image readers are handed whatever a caller has; a span of the wrong
 // size is not that layout and must leave the document as it was.
-TEST(ImageReaders, LeaveTheDocumentAloneForAnImageOfTheWrongSize) {
+TEST(ImageReaders, leave_the_document_alone_for_an_image_of_the_wrong_size) {
     const SettingsDocument before = testing::PatternedDocument();
     const Image current = WriteCurrentLayout(testing::DefaultDocument());
     const Image old(OldLayoutSize, 0xFF);
@@ -160,10 +172,17 @@ TEST(ImageReaders, LeaveTheDocumentAloneForAnImageOfTheWrongSize) {
     const Case cases[] = {
         {"current, truncated", Image(current.begin(), current.end() - 1), ReadCurrentLayout},
         {"current, empty", Image{}, ReadCurrentLayout},
-        {"current, oversized", [&] { Image i = current; i.push_back(0); return i; }(), ReadCurrentLayout},
+        {"current, oversized",
+         [&] {
+             Image i = current;
+             i.push_back(0);
+             return i;
+         }(),
+         ReadCurrentLayout},
         {"old, truncated", Image(old.begin(), old.begin() + 18000), ReadOldLayout},
         {"old, oversized", Image(OldLayoutSize + 1, 0xFF), ReadOldLayout},
-        {"old extra paths, truncated", Image(old.begin(), old.begin() + 17200), ReadOldLayoutExtraJamPaths},
+        {"old extra paths, truncated", Image(old.begin(), old.begin() + 17200),
+         ReadOldLayoutExtraJamPaths},
     };
     for (const Case& c : cases) {
         // A heap copy of the exact size, so a read past it is caught.
@@ -175,7 +194,7 @@ TEST(ImageReaders, LeaveTheDocumentAloneForAnImageOfTheWrongSize) {
     }
 }
 
-TEST(CurrentLayout, ReadingSetsTheByteTheFileLacksToZero) {
+TEST(CurrentLayout, reading_sets_the_byte_the_file_lacks_to_zero) {
     SettingsDocument doc{};
     doc.AdditionalJamBitmaps.back().Bytes.fill('x');
     ReadCurrentLayout(WriteCurrentLayout(doc), doc);
@@ -183,7 +202,7 @@ TEST(CurrentLayout, ReadingSetsTheByteTheFileLacksToZero) {
     EXPECT_EQ(doc.AdditionalJamBitmaps.back().Bytes[78], 'x');
 }
 
-TEST(CurrentLayout, CarriesTheBytesAfterANamesTerminator) {
+TEST(CurrentLayout, carries_the_bytes_after_a_names_terminator) {
     SettingsDocument doc = testing::DefaultDocument();
     doc.TeamNames[3].Bytes = {'M', 'c', 'L', 'a', 'r', 'e', 'n', 0, 'o', 'l', 'd', 0, 7};
     SettingsDocument read{};
@@ -191,7 +210,7 @@ TEST(CurrentLayout, CarriesTheBytesAfterANamesTerminator) {
     EXPECT_EQ(read.TeamNames[3].Bytes, doc.TeamNames[3].Bytes);
 }
 
-TEST(ClassifyBinaryImage, TellsTheLayoutsApartBySizeAndSignature) {
+TEST(ClassifyBinaryImage, tells_the_layouts_apart_by_size_and_signature) {
     const Image signature(CurrentSignature, CurrentSignature + 8);
     const Image other = {'v', '2', '.', '1', '1', ' ', ' ', ' '};
     EXPECT_EQ(ClassifyBinaryImage(signature, 7528), FileType::BinaryV212);
@@ -200,10 +219,11 @@ TEST(ClassifyBinaryImage, TellsTheLayoutsApartBySizeAndSignature) {
     EXPECT_EQ(ClassifyBinaryImage(other, 7528), FileType::NotRecognised);
     EXPECT_EQ(ClassifyBinaryImage(other, 24577), FileType::BinaryOld);
     EXPECT_EQ(ClassifyBinaryImage({}, 24577), FileType::BinaryOld);
-    EXPECT_EQ(ClassifyBinaryImage(Image(signature.begin(), signature.begin() + 4), 7528), FileType::NotRecognised);
+    EXPECT_EQ(ClassifyBinaryImage(Image(signature.begin(), signature.begin() + 4), 7528),
+              FileType::NotRecognised);
 }
 
-TEST(DetectFileType, LooksAtTheExtensionInLowerCaseThenAtSizeAndSignature) {
+TEST(DetectFileType, looks_at_the_extension_in_lower_case_then_at_size_and_signature) {
     testing::TempFolder folder;
     const Image current = WriteCurrentLayout(testing::DefaultDocument());
     const std::string currentBytes(current.begin(), current.end());
@@ -238,18 +258,19 @@ protected:
         std::memcpy(image.data() + offset, text.data(), text.size());
     }
     void PutBe16(std::size_t offset, std::uint16_t value) {
-        Put(offset, {static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value & 0xFF)});
+        Put(offset,
+            {static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value & 0xFF)});
     }
 };
 
-TEST_F(OldLayout, DecodesTheOptionsImageWithFlagsSetOnlyBy255) {
-    Put(123, {9});        // MenuDelay
-    Put(125, {3});        // MouseSpeed
-    Put(128, {0xFF});     // UseBiosPalette
-    Put(129, {200});      // FadeSpeed
-    Put(133, {2});        // DateFormat
-    Put(134, {1});        // UseHddSwap: 1 is not 255, so clear
-    Put(135, {0xFF});     // DisableJoystick
+TEST_F(OldLayout, decodes_the_options_image_with_flags_set_only_by_255) {
+    Put(123, {9});     // MenuDelay
+    Put(125, {3});     // MouseSpeed
+    Put(128, {0xFF});  // UseBiosPalette
+    Put(129, {200});   // FadeSpeed
+    Put(133, {2});     // DateFormat
+    Put(134, {1});     // UseHddSwap: 1 is not 255, so clear
+    Put(135, {0xFF});  // DisableJoystick
     Put(136, {10, 11, 12, 13, 14});
     Put(143, {4, 0xFF, 5, 0xFF});
     Put(148, {0xFF, 0, 0xFF, 0xFE});
@@ -282,13 +303,13 @@ TEST_F(OldLayout, DecodesTheOptionsImageWithFlagsSetOnlyBy255) {
     EXPECT_EQ(doc.PitDecideAtStart, 1);
 }
 
-TEST_F(OldLayout, GivesEachDriverTheNameAndGripsOfItsCarNumber) {
+TEST_F(OldLayout, gives_each_driver_the_name_and_grips_of_its_car_number) {
     Put(14322, {0x85, 0x00, 41, 7});  // slot 0: number 5 selected; slot 1: 0; slot 2: 41; slot 3: 7
     PutText(14438 + 24 * 5, "Michael");
     PutText(14438 + 24 * 7, "Mika");
     PutBe16(17991 + 4 * 4, 30000);  // number 5: qualifying, race
     PutBe16(17991 + 4 * 4 + 2, 30001);
-    PutBe16(18151 + 4 * 4, 1234);  // number 5: random
+    PutBe16(18151 + 4 * 4, 1234);   // number 5: random
     PutBe16(17991 + 4 * 6, 29000);  // number 7
 
     SettingsDocument doc = testing::DefaultDocument();
@@ -317,14 +338,20 @@ TEST_F(OldLayout, GivesEachDriverTheNameAndGripsOfItsCarNumber) {
     EXPECT_EQ(doc.DriverNames[2].Text(), "Also kept");
 }
 
-TEST_F(OldLayout, ReadsTheEditorsFieldsWithTheirMixedByteOrders) {
+TEST_F(OldLayout, reads_the_editors_fields_with_their_mixed_byte_orders) {
     PutText(15422 + 13 * 13, "Pacific");
     PutText(15682, "Renault");
     Put(14362, {1, 2, 3});
-    PutText(15946 + 80 * 2, "\x08" "c:\\b.bmp");
-    PutText(17066, "\x03" "h.b");
-    PutText(17146, "\x04" "x.bm");  // not taken by this reader
-    Put(17786, {64, 208});         // SpeedLimit 16592, big-endian
+    PutText(15946 + 80 * 2,
+            "\x08"
+            "c:\\b.bmp");
+    PutText(17066,
+            "\x03"
+            "h.b");
+    PutText(17146,
+            "\x04"
+            "x.bm");        // not taken by this reader
+    Put(17786, {64, 208});  // SpeedLimit 16592, big-endian
     Put(17788, {2});
     PutBe16(17789, 1000);
     PutBe16(17791, 2000);
@@ -371,7 +398,8 @@ TEST_F(OldLayout, ReadsTheEditorsFieldsWithTheirMixedByteOrders) {
     EXPECT_EQ(doc.PlayerCarWeight, 1313);
     EXPECT_EQ(doc.ComputerCarWeight, 1314);
     // The old layout holds neither.
-    EXPECT_EQ(doc.HighNose, (std::array<std::uint8_t, 14>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(doc.HighNose,
+              (std::array<std::uint8_t, 14>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(doc.AdditionalJamBitmaps[0].Text(), "kept.bmp");
 
     ReadOldLayoutExtraJamPaths(image, doc);

@@ -1,8 +1,8 @@
 // Where the editor looks for a bitmap named in the settings.
 
-#include <gtest/gtest.h>
-
 #include "platform/bitmap_path.h"
+
+#include <gtest/gtest.h>
 
 namespace kelvo {
 namespace {
@@ -34,7 +34,8 @@ TEST(ResolveBitmapPath, a_bare_name_lies_beside_the_last_settings_file_else_in_t
 }
 
 TEST(ResolveBitmapPath, a_path_with_a_folder_part_is_used_unchanged) {
-    for (const char* path : {"/art/Car1.bmp", "art/car1.bmp", "c:\\art\\car1.bmp", "a:car1.bmp", "art\\"}) {
+    for (const char* path :
+         {"/art/Car1.bmp", "art/car1.bmp", "c:\\art\\car1.bmp", "a:car1.bmp", "art\\"}) {
         EXPECT_EQ(paths::ResolveBitmapPath(path, "/seasons/1996.kvd", "/start"), path);
     }
 }

@@ -1,7 +1,8 @@
+#include "formats/configuration_file.h"
+
 #include <gtest/gtest.h>
 
 #include "formats/comma_list.h"
-#include "formats/configuration_file.h"
 #include "test_documents.h"
 
 namespace kelvo::formats {
@@ -13,7 +14,7 @@ std::string Flags(const WorkingState& state) {
     return out;
 }
 
-TEST(SplitCommaList, RepeatsTheLastItemAndIgnoresItemsBeyondTheCount) {
+TEST(SplitCommaList, repeats_the_last_item_and_ignores_items_beyond_the_count) {
     using Items = std::vector<std::string>;
     EXPECT_EQ(SplitCommaList("a,b,c", 3), (Items{"a", "b", "c"}));
     EXPECT_EQ(SplitCommaList("a,b", 4), (Items{"a", "b", "b", "b"}));
@@ -24,7 +25,7 @@ TEST(SplitCommaList, RepeatsTheLastItemAndIgnoresItemsBeyondTheCount) {
     EXPECT_EQ(JoinCommaList({"1", "", "0"}), "1,,0");
 }
 
-TEST(ReadConfiguration, TakesEachImpExpItemAsSetOnlyWhenItIsExactlyOne) {
+TEST(ReadConfiguration, takes_each_imp_exp_item_as_set_only_when_it_is_exactly_one) {
     struct Case {
         const char* Value;
         const char* Flags;
@@ -44,7 +45,7 @@ TEST(ReadConfiguration, TakesEachImpExpItemAsSetOnlyWhenItIsExactlyOne) {
     }
 }
 
-TEST(ReadConfiguration, CutsThePathsAndGivesEmptyValuesForAMissingFile) {
+TEST(ReadConfiguration, cuts_the_paths_and_gives_empty_values_for_a_missing_file) {
     testing::TempFolder folder;
     WorkingState state;
     state.LastFile = "stale";
@@ -54,13 +55,14 @@ TEST(ReadConfiguration, CutsThePathsAndGivesEmptyValuesForAMissingFile) {
     EXPECT_EQ(state.Gp2Path, "");
     EXPECT_EQ(Flags(state), "00000000000000");
 
-    ReadConfigurationText("[configuration]\nlastfile=" + std::string(300, 'l') + "\nGP2 PATH=" + std::string(90, 'g'),
-                          state);
+    ReadConfigurationText(
+        "[configuration]\nlastfile=" + std::string(300, 'l') + "\nGP2 PATH=" + std::string(90, 'g'),
+        state);
     EXPECT_EQ(state.LastFile, std::string(300, 'l')) << "paths of this machine are kept whole";
     EXPECT_EQ(state.Gp2Path, std::string(90, 'g'));
 }
 
-TEST(WriteConfiguration, WritesThePathThenTheLastFileThenExactlyFourteenItems) {
+TEST(WriteConfiguration, writes_the_path_then_the_last_file_then_exactly_fourteen_items) {
     testing::TempFolder folder;
     const std::string path = folder.File("kelvo.ini");
     WorkingState state;
@@ -79,16 +81,18 @@ TEST(WriteConfiguration, WritesThePathThenTheLastFileThenExactlyFourteenItems) {
     EXPECT_EQ(again.ImpExpSelection, state.ImpExpSelection);
 }
 
-TEST(WriteConfiguration, KeepsWhatElseTheFileHolds) {
+TEST(WriteConfiguration, keeps_what_else_the_file_holds) {
     testing::TempFolder folder;
     const std::string path = folder.File("kelvo.ini");
-    testing::WriteBytes(path, "; my notes\r\n[Configuration]\r\nImpExp=1\r\nWindow=left\r\n\r\n[Other]\r\nx=1\r\n");
+    testing::WriteBytes(
+        path, "; my notes\r\n[Configuration]\r\nImpExp=1\r\nWindow=left\r\n\r\n[Other]\r\nx=1\r\n");
     WorkingState state;
     state.Gp2Path = "/gp2/";
     ASSERT_TRUE(WriteConfiguration(path, state).Ok());
-    EXPECT_EQ(testing::ReadBytes(path),
-              "; my notes\r\n[Configuration]\r\nImpExp=0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\nWindow=left\r\n"
-              "Gp2 path=/gp2/\r\nLastFile=\r\n\r\n[Other]\r\nx=1\r\n");
+    EXPECT_EQ(
+        testing::ReadBytes(path),
+        "; my notes\r\n[Configuration]\r\nImpExp=0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\nWindow=left\r\n"
+        "Gp2 path=/gp2/\r\nLastFile=\r\n\r\n[Other]\r\nx=1\r\n");
 }
 
 TEST(ConfigurationFile, a_lone_cr_ends_a_line_so_that_every_value_is_written_back_as_it_was_read) {
@@ -138,13 +142,15 @@ TEST(Configuration, the_dos_runner_is_kept_as_written_and_only_written_once_name
     WorkingState state;
     state.Gp2Path = "/gp2/";
     ASSERT_TRUE(WriteConfiguration(path, state).Ok());
-    EXPECT_EQ(testing::ReadBytes(path).find("DOS runner"), std::string::npos) << "no runner, no key";
+    EXPECT_EQ(testing::ReadBytes(path).find("DOS runner"), std::string::npos)
+        << "no runner, no key";
 
     state.DosRunner = "/usr/bin/kelvo-dosbox";
     ASSERT_TRUE(WriteConfiguration(path, state).Ok());
-    EXPECT_EQ(testing::ReadBytes(path),
-              "[Configuration]\r\nGp2 path=/gp2/\r\nLastFile=\r\nImpExp=0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
-              "DOS runner=/usr/bin/kelvo-dosbox\r\n");
+    EXPECT_EQ(
+        testing::ReadBytes(path),
+        "[Configuration]\r\nGp2 path=/gp2/\r\nLastFile=\r\nImpExp=0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
+        "DOS runner=/usr/bin/kelvo-dosbox\r\n");
     WorkingState again;
     ReadConfiguration(path, again);
     EXPECT_EQ(again.DosRunner, "/usr/bin/kelvo-dosbox");

@@ -7,7 +7,7 @@
 namespace kelvo {
 namespace {
 
-TEST(SetDefaults, LeavesNamesEmptyAndTheDescriptionSetAndMarksTheDocumentSaved) {
+TEST(SetDefaults, leaves_names_empty_and_the_description_set_and_marks_the_document_saved) {
     SettingsDocument doc = testing::PatternedDocument();
     WorkingState state;
     state.LastFile = "/seasons/1994.kvd";
@@ -19,14 +19,15 @@ TEST(SetDefaults, LeavesNamesEmptyAndTheDescriptionSetAndMarksTheDocumentSaved) 
     for (const auto& name : doc.EngineNames) EXPECT_EQ(name, TeamName{});
     EXPECT_EQ(doc.Description.Text(), "[no description]");
     // The bytes after the terminator are zero too.
-    for (std::size_t i = 16; i < doc.Description.Bytes.size(); ++i) EXPECT_EQ(doc.Description.Bytes[i], 0) << i;
+    for (std::size_t i = 16; i < doc.Description.Bytes.size(); ++i)
+        EXPECT_EQ(doc.Description.Bytes[i], 0) << i;
     EXPECT_EQ(doc.InitString.Text(), "ATZ&K0&M0^M");
     EXPECT_EQ(doc.DialNumber.Bytes, ZText<40>{}.Bytes);
     EXPECT_TRUE(state.LastFile.empty());
     EXPECT_TRUE(state.DocumentSaved);
 }
 
-TEST(SetDefaults, SetsOfAPathOnlyItsLength) {
+TEST(SetDefaults, sets_of_a_path_only_its_length) {
     SettingsDocument doc = testing::PatternedDocument();
     const SettingsDocument before = doc;
     WorkingState state;
@@ -42,7 +43,7 @@ TEST(SetDefaults, SetsOfAPathOnlyItsLength) {
     }
 }
 
-TEST(SetDefaults, FillsTheOptionsAndTablesWithTheGamesDefaults) {
+TEST(SetDefaults, fills_the_options_and_tables_with_the_games_defaults) {
     const SettingsDocument doc = testing::DefaultDocument();
     EXPECT_EQ(doc.AdvancedOptions, (AdvancedOptionsBlock{2, 1, 0, 0, 0, 1, 0, 0}));
     EXPECT_EQ(doc.SoundVolumes, (SoundVolumesBlock{80, 80, 80, 80, 80}));
@@ -71,13 +72,14 @@ TEST(SetDefaults, FillsTheOptionsAndTablesWithTheGamesDefaults) {
     EXPECT_EQ(doc.RaceLaps[15], 81);
     EXPECT_EQ(doc.PitlaneOrder[3], 11);
     EXPECT_EQ(doc.PitCrewColors[12][15], 142);
-    EXPECT_EQ(doc.HighNose, (std::array<std::uint8_t, 14>{0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 1}));
+    EXPECT_EQ(doc.HighNose,
+              (std::array<std::uint8_t, 14>{0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 1}));
     EXPECT_EQ(doc.TeamRacePower[10], 33617);
     EXPECT_EQ(doc.TeamQualPower[10], 33637);
     EXPECT_EQ(doc.TeamFailureRate[10], 5632);
 }
 
-TEST(SetDefaults, SwitchesTheDrivingAidsOnByTheLevelMasks) {
+TEST(SetDefaults, switches_the_driving_aids_on_by_the_level_masks) {
     const SettingsDocument doc = testing::DefaultDocument();
     using Aids = std::array<std::uint8_t, AidCount>;
     EXPECT_EQ(doc.DrivingAids[0], (Aids{1, 1, 1, 1, 1, 1, 1}));
@@ -87,7 +89,7 @@ TEST(SetDefaults, SwitchesTheDrivingAidsOnByTheLevelMasks) {
     EXPECT_EQ(doc.DrivingAids[4], (Aids{0, 1, 0, 0, 0, 0, 1}));
 }
 
-TEST(SetDefaults, TakesEachDriversGripsFromTheRowOfItsCarNumber) {
+TEST(SetDefaults, takes_each_drivers_grips_from_the_row_of_its_car_number) {
     const SettingsDocument doc = testing::DefaultDocument();
     // Slot 12 carries number 14: its row, not row 13.
     EXPECT_EQ(doc.DriverNumbers[12], 14);
@@ -97,13 +99,13 @@ TEST(SetDefaults, TakesEachDriversGripsFromTheRowOfItsCarNumber) {
     EXPECT_EQ(doc.DriverRandomGrip[27], 3476);  // number 34
 }
 
-TEST(MarkModified, ClearsDocumentSaved) {
+TEST(MarkModified, clears_document_saved) {
     WorkingState state;
     MarkModified(state);
     EXPECT_FALSE(state.DocumentSaved);
 }
 
-TEST(Encodings, ConvertTeamPowerAndSpeedLimitBothWays) {
+TEST(Encodings, convert_team_power_and_speed_limit_both_ways) {
     EXPECT_EQ(StoredTeamPower(780), 33597);
     EXPECT_EQ(ShownTeamPower(0), 32719);
     EXPECT_EQ(StoredTeamPower(0), 32817);
@@ -118,14 +120,14 @@ TEST(Encodings, ConvertTeamPowerAndSpeedLimitBothWays) {
     EXPECT_EQ(ShownSpeedLimit(0), (65536 - 392) / 324);
 }
 
-TEST(DefaultDriverPerformance, HasRowsForCarNumbersOneToFortyOnly) {
+TEST(DefaultDriverPerformance, has_rows_for_car_numbers_one_to_forty_only) {
     EXPECT_EQ(DefaultDriverPerformanceFor(0), nullptr);
     EXPECT_EQ(DefaultDriverPerformanceFor(41), nullptr);
     ASSERT_NE(DefaultDriverPerformanceFor(40), nullptr);
     EXPECT_EQ(DefaultDriverPerformanceFor(33)->RandomGrip, 3738);
 }
 
-TEST(FixedTexts, ReadUpToTheTerminatorAndWriteWithoutTouchingTheBytesAfterIt) {
+TEST(FixedTexts, read_up_to_the_terminator_and_write_without_touching_the_bytes_after_it) {
     ZText<8> text;
     text.Bytes = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'};
     EXPECT_EQ(text.Text(), "abcdefgh");  // no terminator: the whole field
@@ -145,7 +147,7 @@ TEST(FixedTexts, ReadUpToTheTerminatorAndWriteWithoutTouchingTheBytesAfterIt) {
     EXPECT_EQ(path.Text(), "pppp");
 }
 
-TEST(JamNames, ListsTheSixtyEightTexturesInTheGamesOrder) {
+TEST(JamNames, lists_the_sixty_eight_textures_in_the_games_order) {
     EXPECT_EQ(JamName(1), "williams.jam");
     EXPECT_EQ(JamName(14), "pacific.jam");
     EXPECT_EQ(JamName(15), "helmets1.jam");

@@ -1,16 +1,16 @@
-#include <gtest/gtest.h>
-
 #include "platform/ini_file.h"
+
+#include <gtest/gtest.h>
 
 namespace kelvo::ini {
 namespace {
 
-TEST(IniDocument, MatchesSectionsAndKeysRegardlessOfCaseAndTrimsBlanks) {
+TEST(IniDocument, matches_sections_and_keys_regardless_of_case_and_trims_blanks) {
     const auto ini = IniDocument::Parse("[Car Realism]\r\n  Oil or water LEAKS \t=\t 1 \r\n");
     EXPECT_EQ(ini.Value("car realism", "Oil or Water leaks"), "1");
 }
 
-TEST(IniDocument, TakesTheFirstSectionAndTheFirstKey) {
+TEST(IniDocument, takes_the_first_section_and_the_first_key) {
     const auto ini = IniDocument::Parse(
         "[A]\nkey=first\nkey=second\n"
         "[a]\nkey=later section\nother=only here\n");
@@ -19,7 +19,7 @@ TEST(IniDocument, TakesTheFirstSectionAndTheFirstKey) {
     EXPECT_EQ(ini.Value("A", "other"), std::nullopt);
 }
 
-TEST(IniDocument, IgnoresCommentsStrayLinesAndKeysBeforeTheFirstSection) {
+TEST(IniDocument, ignores_comments_stray_lines_and_keys_before_the_first_section) {
     const auto ini = IniDocument::Parse(
         "early=1\n"
         "[S]\n"
@@ -41,7 +41,7 @@ TEST(IniDocument, IgnoresCommentsStrayLinesAndKeysBeforeTheFirstSection) {
 // Many sections and keys, so that every one is found through the index:
 // each key of each section in other letter case, a repeated key and a
 // repeated section further down, and names that differ only in length.
-TEST(IniDocument, FindsEveryKeyOfAManySectionFileAndOnlyItsFirstOccurrence) {
+TEST(IniDocument, finds_every_key_of_a_many_section_file_and_only_its_first_occurrence) {
     std::string text;
     for (int s = 0; s < 60; ++s) {
         text += "[Section" + std::to_string(s) + "]\r\n";
@@ -65,12 +65,13 @@ TEST(IniDocument, FindsEveryKeyOfAManySectionFileAndOnlyItsFirstOccurrence) {
     EXPECT_EQ(ini.Value("Section", "Key0"), std::nullopt);
 }
 
-TEST(IniWriter, WritesSectionsInFirstUseOrderWithCrlfLineEnds) {
+TEST(IniWriter, writes_sections_in_first_use_order_with_crlf_line_ends) {
     IniWriter writer;
     writer.Set("General", "Description", "abc");
     writer.Set("Team1", "Name", ",,0");
     writer.Set("general", "Helmets", "");
-    EXPECT_EQ(writer.Serialize(), "[General]\r\nDescription=abc\r\nHelmets=\r\n\r\n[Team1]\r\nName=,,0\r\n");
+    EXPECT_EQ(writer.Serialize(),
+              "[General]\r\nDescription=abc\r\nHelmets=\r\n\r\n[Team1]\r\nName=,,0\r\n");
 }
 
 }  // namespace
@@ -79,7 +80,7 @@ TEST(IniWriter, WritesSectionsInFirstUseOrderWithCrlfLineEnds) {
 namespace kelvo::ini {
 namespace {
 
-TEST(UpdateText, ReplacesAddsAndAppendsWhileKeepingEveryOtherLine) {
+TEST(UpdateText, replaces_adds_and_appends_while_keeping_every_other_line) {
     struct Case {
         const char* Before;
         const char* After;

@@ -1,13 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fcntl.h>
-#include <limits.h>
-
-#include <chrono>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <future>
 
@@ -21,7 +20,7 @@
 namespace kelvo {
 namespace {
 
-TEST(Paths, SplitAtBackslashSlashAndColon) {
+TEST(Paths, split_at_backslash_slash_and_colon) {
     struct Case {
         const char* Path;
         const char* Name;
@@ -45,7 +44,7 @@ TEST(Paths, SplitAtBackslashSlashAndColon) {
     EXPECT_EQ(paths::ExtensionLower("X.KvD"), ".kvd");
 }
 
-TEST(Paths, JoinAddsASeparatorOnlyWhenTheFolderLacksOne) {
+TEST(Paths, join_adds_a_separator_only_when_the_folder_lacks_one) {
     EXPECT_EQ(paths::Join("/games/gp2", "gp2.exe"), "/games/gp2/gp2.exe");
     EXPECT_EQ(paths::Join("/games/gp2/", "gp2.exe"), "/games/gp2/gp2.exe");
     EXPECT_EQ(paths::Join("game\\", "gp2.exe"), "game\\/gp2.exe");
@@ -53,14 +52,15 @@ TEST(Paths, JoinAddsASeparatorOnlyWhenTheFolderLacksOne) {
     EXPECT_EQ(paths::Join("", "gp2.exe"), "gp2.exe");
 }
 
-TEST(WriteFileAtomically, ReplacesTheFileKeepsItsPermissionsAndLeavesNoTemporaryFile) {
+TEST(WriteFileAtomically, replaces_the_file_keeps_its_permissions_and_leaves_no_temporary_file) {
     testing::TempFolder folder;
     const std::string target = folder.File("season.kvd");
     testing::WriteBytes(target, "old contents");
     ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
 
     const std::string text = "new";
-    const auto result = files::WriteFileAtomically(target, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), 3));
+    const auto result = files::WriteFileAtomically(
+        target, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), 3));
     ASSERT_TRUE(result.Ok) << result.Error;
     EXPECT_EQ(testing::ReadBytes(target), "new");
     struct stat info {};
@@ -69,18 +69,18 @@ TEST(WriteFileAtomically, ReplacesTheFileKeepsItsPermissionsAndLeavesNoTemporary
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"season.kvd"});
 }
 
-TEST(WriteFileAtomically, WritesAFileWhoseNameIsAsLongAsTheSystemAllows) {
+TEST(WriteFileAtomically, writes_a_file_whose_name_is_as_long_as_the_system_allows) {
     testing::TempFolder folder;
     const std::string name = std::string(NAME_MAX - 4, 's') + ".kvd";
     const std::string text = "whole";
-    const auto result =
-        files::WriteFileAtomically(folder.File(name), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), 5));
+    const auto result = files::WriteFileAtomically(
+        folder.File(name), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), 5));
     ASSERT_TRUE(result.Ok) << result.Error;
     EXPECT_EQ(testing::ReadBytes(folder.File(name)), "whole");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{name});
 }
 
-TEST(WriteFileAtomically, KeepsTheOwnerOfAFileItReplacesForSomeoneElse) {
+TEST(WriteFileAtomically, keeps_the_owner_of_a_file_it_replaces_for_someone_else) {
     if (::geteuid() != 0) GTEST_SKIP() << "only a privileged user can give a file away";
     testing::TempFolder folder;
     const std::string target = folder.File("f1gstate.sav");
@@ -94,15 +94,16 @@ TEST(WriteFileAtomically, KeepsTheOwnerOfAFileItReplacesForSomeoneElse) {
     EXPECT_EQ(info.st_gid, 65534u);
 }
 
-TEST(WriteFileAtomically, FailsWithTheSystemsReasonWhenTheFolderIsMissing) {
+TEST(WriteFileAtomically, fails_with_the_systems_reason_when_the_folder_is_missing) {
     testing::TempFolder folder;
     const std::uint8_t byte = 1;
-    const auto result = files::WriteFileAtomically(folder.File("missing/season.kvd"), std::span(&byte, 1));
+    const auto result =
+        files::WriteFileAtomically(folder.File("missing/season.kvd"), std::span(&byte, 1));
     EXPECT_FALSE(result.Ok);
     EXPECT_EQ(result.Error, "No such file or directory");
 }
 
-TEST(WriteFileAtomically, LeavesTheOldFileWholeWhenTheFolderRefusesWriting) {
+TEST(WriteFileAtomically, leaves_the_old_file_whole_when_the_folder_refuses_writing) {
     if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
     testing::TempFolder folder;
     const std::string target = folder.File("season.kvd");
@@ -116,7 +117,7 @@ TEST(WriteFileAtomically, LeavesTheOldFileWholeWhenTheFolderRefusesWriting) {
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"season.kvd"});
 }
 
-TEST(WriteFileAtomically, RefusesToReplaceAWriteProtectedFileEvenForRoot) {
+TEST(WriteFileAtomically, refuses_to_replace_a_write_protected_file_even_for_root) {
     testing::TempFolder folder;
     const std::string target = folder.File("season.kvd");
     testing::WriteBytes(target, "old contents");
@@ -128,25 +129,33 @@ TEST(WriteFileAtomically, RefusesToReplaceAWriteProtectedFileEvenForRoot) {
     EXPECT_EQ(testing::ReadBytes(target), "old contents");
 }
 
-TEST(FindEntryIgnoringCase, PrefersTheExactNameAndElseMatchesAnyCaseOfTheSameKind) {
+TEST(FindEntryIgnoringCase, prefers_the_exact_name_and_else_matches_any_case_of_the_same_kind) {
     testing::TempFolder folder;
     testing::WriteBytes(folder.File("GP2.EXE"), "x");
     std::filesystem::create_directory(folder.File("F1GSTATE.SAV"));  // a folder is not the file
     std::filesystem::create_directory(folder.File("GameJams"));
     const std::string root = folder.Path();
 
-    EXPECT_EQ(files::FindEntryIgnoringCase(root, "gp2.exe", files::EntryKind::File), folder.File("GP2.EXE"));
-    EXPECT_EQ(files::FindEntryIgnoringCase(root + "/", "gp2.exe", files::EntryKind::File), folder.File("GP2.EXE"));
-    EXPECT_EQ(files::FindEntryIgnoringCase(root, "f1gstate.sav", files::EntryKind::File), std::nullopt);
-    EXPECT_EQ(files::FindEntryIgnoringCase(root, "gamejams", files::EntryKind::Folder), folder.File("GameJams"));
-    EXPECT_EQ(files::FindEntryIgnoringCase(root, "gp2.exe", files::EntryKind::Folder), std::nullopt);
+    EXPECT_EQ(files::FindEntryIgnoringCase(root, "gp2.exe", files::EntryKind::File),
+              folder.File("GP2.EXE"));
+    EXPECT_EQ(files::FindEntryIgnoringCase(root + "/", "gp2.exe", files::EntryKind::File),
+              folder.File("GP2.EXE"));
+    EXPECT_EQ(files::FindEntryIgnoringCase(root, "f1gstate.sav", files::EntryKind::File),
+              std::nullopt);
+    EXPECT_EQ(files::FindEntryIgnoringCase(root, "gamejams", files::EntryKind::Folder),
+              folder.File("GameJams"));
+    EXPECT_EQ(files::FindEntryIgnoringCase(root, "gp2.exe", files::EntryKind::Folder),
+              std::nullopt);
 
     testing::WriteBytes(folder.File("gp2.exe"), "y");
-    EXPECT_EQ(files::FindEntryIgnoringCase(root, "gp2.exe", files::EntryKind::File), folder.File("gp2.exe"));
-    EXPECT_EQ(files::FindEntryIgnoringCase(folder.File("missing"), "gp2.exe", files::EntryKind::File), std::nullopt);
+    EXPECT_EQ(files::FindEntryIgnoringCase(root, "gp2.exe", files::EntryKind::File),
+              folder.File("gp2.exe"));
+    EXPECT_EQ(
+        files::FindEntryIgnoringCase(folder.File("missing"), "gp2.exe", files::EntryKind::File),
+        std::nullopt);
 }
 
-TEST(ReadFile, ReadsAtMostTheAskedBytesAndReportsAMissingFile) {
+TEST(ReadFile, reads_at_most_the_asked_bytes_and_reports_a_missing_file) {
     testing::TempFolder folder;
     testing::WriteBytes(folder.File("f"), "abcdef");
     const auto head = files::ReadFile(folder.File("f"), 4);
@@ -164,7 +173,9 @@ template <class Work>
 auto WithoutBlockingOn(const std::vector<std::string>& pipes, Work work) {
     auto run = std::async(std::launch::async, work);
     if (run.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-        for (int i = 0; i < 3 && run.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready; ++i) {
+        for (int i = 0;
+             i < 3 && run.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready;
+             ++i) {
             for (const std::string& p : pipes) {
                 const int fd = ::open(p.c_str(), O_RDWR | O_NONBLOCK);
                 if (fd >= 0) ::close(fd);
@@ -178,7 +189,7 @@ auto WithoutBlockingOn(const std::vector<std::string>& pipes, Work work) {
 // A named pipe that happens to carry a settings extension would stop the
 // program in open() or read() until some other process writes to it; only
 // regular files are read.
-TEST(ReadFile, ReturnsAtOnceForANamedPipe) {
+TEST(ReadFile, returns_at_once_for_a_named_pipe) {
     testing::TempFolder folder;
     const std::string pipe = folder.File("pipe.kvd");
     const std::string textPipe = folder.File("pipe.kvt");
@@ -202,7 +213,7 @@ TEST(ReadFile, ReturnsAtOnceForANamedPipe) {
     EXPECT_FALSE(outcome.Loaded);
 }
 
-TEST(RandomAccessFile, OpensOnlyARegularFileAndSaysWhyNot) {
+TEST(RandomAccessFile, opens_only_a_regular_file_and_says_why_not) {
     testing::TempFolder folder;
     const std::string pipe = folder.File("gp2.exe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
@@ -233,7 +244,7 @@ TEST(RandomAccessFile, OpensOnlyARegularFileAndSaysWhyNot) {
 namespace kelvo {
 namespace {
 
-TEST(RandomAccessFile, StaysInsideTheFileAndRefusesToWriteAFileWithoutWriteBits) {
+TEST(RandomAccessFile, stays_inside_the_file_and_refuses_to_write_a_file_without_write_bits) {
     testing::TempFolder folder;
     const std::string path = folder.File("gp2.exe");
     testing::WriteBytes(path, "0123456789");
@@ -252,7 +263,8 @@ TEST(RandomAccessFile, StaysInsideTheFileAndRefusesToWriteAFileWithoutWriteBits)
 
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     int error = 0;
-    EXPECT_FALSE(files::RandomAccessFile::Open(path, files::RandomAccessFile::Mode::ReadWrite, &error));
+    EXPECT_FALSE(
+        files::RandomAccessFile::Open(path, files::RandomAccessFile::Mode::ReadWrite, &error));
     EXPECT_EQ(error, EACCES);
     EXPECT_TRUE(files::RandomAccessFile::Open(path, files::RandomAccessFile::Mode::Read));
 }

@@ -1,6 +1,8 @@
 // Programs started in the background: their folder, their arguments, how
 // they ended, and stopping them with everything they started.
 
+#include "platform/process.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -11,7 +13,6 @@
 #include <thread>
 
 #include "platform/files.h"
-#include "platform/process.h"
 #include "tests/support/temp_folder.h"
 
 namespace kelvo {
@@ -44,10 +45,12 @@ TEST(ChildProcess, runs_in_its_working_folder_with_the_arguments_as_given_and_le
     const std::string work = folder.File("Game Folder");
     ASSERT_TRUE(::mkdir(work.c_str(), 0755) == 0);
     const std::string log = folder.File("log");
-    WriteScript(folder.File("tool"), "pwd -P > '" + log + "'; printf '[%s]' \"$@\" >> '" + log + "'; exit 7\n");
+    WriteScript(folder.File("tool"),
+                "pwd -P > '" + log + "'; printf '[%s]' \"$@\" >> '" + log + "'; exit 7\n");
     const std::string before = files::CurrentFolder();
 
-    auto child = ChildProcess::Start(folder.File("tool"), {"/c", "a b", "-b/x/Car 1.bmp", "*"}, {work, false});
+    auto child = ChildProcess::Start(folder.File("tool"), {"/c", "a b", "-b/x/Car 1.bmp", "*"},
+                                     {work, false});
     ASSERT_TRUE(child.has_value());
     EXPECT_EQ(files::CurrentFolder(), before);
     const auto ended = PollUntilEnded(*child);
@@ -75,7 +78,8 @@ TEST(ChildProcess, a_missing_program_or_working_folder_cannot_be_started) {
     WriteScript(folder.File("tool"), "exit 0\n");
     EXPECT_FALSE(ChildProcess::Start(folder.File("missing"), {}).has_value());
     EXPECT_FALSE(ChildProcess::Start("kelvo-no-such-program-on-path", {}).has_value());
-    EXPECT_FALSE(ChildProcess::Start(folder.File("tool"), {}, {folder.File("no-folder"), false}).has_value());
+    EXPECT_FALSE(ChildProcess::Start(folder.File("tool"), {}, {folder.File("no-folder"), false})
+                     .has_value());
     EXPECT_EQ(process::RunAndWait(folder.File("missing"), {}), std::nullopt);
     EXPECT_EQ(process::RunAndWait(folder.File("tool"), {}), 0);
 }

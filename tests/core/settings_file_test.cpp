@@ -1,13 +1,14 @@
+#include "formats/settings_file.h"
+
 #include <gtest/gtest.h>
 
 #include "document/defaults.h"
-#include "formats/settings_file.h"
 #include "test_documents.h"
 
 namespace kelvo::formats {
 namespace {
 
-TEST(SaveSettingsFile, ChoosesTheFormatByTheExtensionInLowerCase) {
+TEST(SaveSettingsFile, chooses_the_format_by_the_extension_in_lower_case) {
     testing::TempFolder folder;
     const SettingsDocument doc = testing::DefaultDocument();
     ASSERT_TRUE(SaveSettingsFile(folder.File("SEASON.KVD"), doc).Ok());
@@ -20,14 +21,15 @@ TEST(SaveSettingsFile, ChoosesTheFormatByTheExtensionInLowerCase) {
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"SEASON.KVD", "season.Kvt"}));
 }
 
-TEST(SaveSettingsFile, ReportsTheReasonWhenItCannotWrite) {
+TEST(SaveSettingsFile, reports_the_reason_when_it_cannot_write) {
     testing::TempFolder folder;
-    const SaveResult result = SaveSettingsFile(folder.File("no/such/folder.kvd"), testing::DefaultDocument());
+    const SaveResult result =
+        SaveSettingsFile(folder.File("no/such/folder.kvd"), testing::DefaultDocument());
     EXPECT_EQ(result.Status, SaveStatus::WriteFailed);
     EXPECT_EQ(result.Error, "No such file or directory");
 }
 
-TEST(LoadSettingsFile, ReadsEachKindWithItsReaderAndLeavesTheDocumentAloneOtherwise) {
+TEST(LoadSettingsFile, reads_each_kind_with_its_reader_and_leaves_the_document_alone_otherwise) {
     testing::TempFolder folder;
     SettingsDocument doc = testing::DefaultDocument();
     doc.TeamNames[0].SetText("Williams");
@@ -47,7 +49,7 @@ TEST(LoadSettingsFile, ReadsEachKindWithItsReaderAndLeavesTheDocumentAloneOtherw
     }
 }
 
-TEST(LoadSettingsFile, TurnsAnOldLayoutFileIntoTheCurrentLayoutOnSave) {
+TEST(LoadSettingsFile, turns_an_old_layout_file_into_the_current_layout_on_save) {
     testing::TempFolder folder;
     std::string old(OldLayoutSize, '\0');
     old[14322] = 3;

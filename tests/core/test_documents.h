@@ -14,7 +14,6 @@ namespace kelvo::testing {
 SettingsDocument PatternedDocument();
 SettingsDocument DefaultDocument();
 
-
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
 

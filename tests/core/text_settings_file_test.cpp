@@ -1,7 +1,8 @@
+#include "formats/text_settings_file.h"
+
 #include <gtest/gtest.h>
 
 #include "document/defaults.h"
-#include "formats/text_settings_file.h"
 #include "platform/ini_file.h"
 #include "test_documents.h"
 
@@ -27,7 +28,7 @@ SettingsDocument ReadOverDefaults(const std::string& text) {
     return doc;
 }
 
-TEST(TextSettingsWriter, WritesANewDocumentsFirstTeamAsUsersKnowIt) {
+TEST(TextSettingsWriter, writes_a_new_documents_first_team_as_users_know_it) {
     const auto lines = Lines(WriteTextSettings(testing::DefaultDocument()));
     const std::vector<std::string> expected = {
         "[General]",
@@ -46,11 +47,12 @@ TEST(TextSettingsWriter, WritesANewDocumentsFirstTeamAsUsersKnowIt) {
         "[Team2]",
     };
     ASSERT_GE(lines.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())),
+    EXPECT_EQ(std::vector<std::string>(
+                  lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())),
               expected);
 }
 
-TEST(TextSettingsWriter, WritesEveryKeyOnceInTableOrder) {
+TEST(TextSettingsWriter, writes_every_key_once_in_table_order) {
     const auto lines = Lines(WriteTextSettings(testing::DefaultDocument()));
     std::vector<std::string> sections;
     std::size_t keys = 0;
@@ -67,9 +69,10 @@ TEST(TextSettingsWriter, WritesEveryKeyOnceInTableOrder) {
     }
     std::vector<std::string> expected = {"[General]"};
     for (int t = 1; t <= 14; ++t) expected.push_back("[Team" + std::to_string(t) + "]");
-    for (const char* s : {"[Quick race]", "[Race]", "[Pitstop]", "[Options]", "[Advanced]", "[Music]", "[Link]",
-                          "[Printer]", "[Car realism]", "[Aditional options]", "[Number of laps in 100% races]",
-                          "[Pitlane order]", "[Driving aids]", "[Aditional jam files]"}) {
+    for (const char* s :
+         {"[Quick race]", "[Race]", "[Pitstop]", "[Options]", "[Advanced]", "[Music]", "[Link]",
+          "[Printer]", "[Car realism]", "[Aditional options]", "[Number of laps in 100% races]",
+          "[Pitlane order]", "[Driving aids]", "[Aditional jam files]"}) {
         expected.push_back(s);
     }
     EXPECT_EQ(sections, expected);
@@ -78,12 +81,12 @@ TEST(TextSettingsWriter, WritesEveryKeyOnceInTableOrder) {
 
 // Reader and writer share their key names, so a misspelt key would still
 // round-trip; the file's keys are checked letter by letter, in their order.
-TEST(TextSettingsWriter, SpellsEveryKeyAsOtherToolsExpectIt) {
+TEST(TextSettingsWriter, spells_every_key_as_other_tools_expect_it) {
     std::vector<std::string> expected = {"[General]", "Description", "Helmets"};
     for (int t = 1; t <= 14; ++t) {
         expected.push_back("[Team" + std::to_string(t) + "]");
-        for (const char* key : {"Name", "Bitmap", "Cockpit colors", "Pit crew colors", "Team performance",
-                                "1st Driver", "2nd Driver"}) {
+        for (const char* key : {"Name", "Bitmap", "Cockpit colors", "Pit crew colors",
+                                "Team performance", "1st Driver", "2nd Driver"}) {
             expected.push_back(key);
         }
     }
@@ -91,20 +94,23 @@ TEST(TextSettingsWriter, SpellsEveryKeyAsOtherToolsExpectIt) {
         {"[Quick race]", "Track", "Starting position", "Length"},
         {"[Race]", "Practice time", "Qualifying time", "Race length"},
         {"[Pitstop]", "Automatic", "Decide at race start"},
-        {"[Options]", "Number of turns in multiplayer mode", "Opposition standard", "Opposition spread",
-         "Player cars only"},
+        {"[Options]", "Number of turns in multiplayer mode", "Opposition standard",
+         "Opposition spread", "Player cars only"},
         {"[Advanced]", "Show distance", "Date format", "Use HDD swap file", "Use BIOS for palette",
          "Mouse speed in menus", "Disable joystick in menus", "Menu delay time", "Fade speed"},
         {"[Music]", "Music volume", "Background music", "Car engine volume", "car skid volume",
          "Sound effect volume"},
-        {"[Link]", "Comm port", "Baud rate", "Link type", "Direct link", "Modem link", "Dial using", "Dial number",
-         "Init string"},
-        {"[Printer]", "Printer type", "Printer port", "Send at end of line", "Send form feed after print"},
-        {"[Car realism]", "Suspension failure", "Loose wheel", "Puncture", "Engine failure", "Transmission problem",
-         "Oil or water leaks", "Throttle or breaking problem", "Electrical problem"},
-        {"[Aditional options]", "Speed limit", "No speed limit", "Wall hiting damage", "Car hiting damage",
-         "Player's race power", "Player's qual. power", "Player's car weight", "Computer car weight",
-         "Save records", "Use number 0", "Random power", "See computer car fuel load"},
+        {"[Link]", "Comm port", "Baud rate", "Link type", "Direct link", "Modem link", "Dial using",
+         "Dial number", "Init string"},
+        {"[Printer]", "Printer type", "Printer port", "Send at end of line",
+         "Send form feed after print"},
+        {"[Car realism]", "Suspension failure", "Loose wheel", "Puncture", "Engine failure",
+         "Transmission problem", "Oil or water leaks", "Throttle or breaking problem",
+         "Electrical problem"},
+        {"[Aditional options]", "Speed limit", "No speed limit", "Wall hiting damage",
+         "Car hiting damage", "Player's race power", "Player's qual. power", "Player's car weight",
+         "Computer car weight", "Save records", "Use number 0", "Random power",
+         "See computer car fuel load"},
     };
     for (const auto& group : singles) expected.insert(expected.end(), group.begin(), group.end());
     const auto numbered = [&](const char* section, const char* key, int count) {
@@ -124,7 +130,7 @@ TEST(TextSettingsWriter, SpellsEveryKeyAsOtherToolsExpectIt) {
     EXPECT_EQ(written, expected);
 }
 
-TEST(TextSettingsWriter, ShowsValuesInTheUsersForm) {
+TEST(TextSettingsWriter, shows_values_in_the_users_form) {
     SettingsDocument doc = testing::DefaultDocument();
     doc.SpeedLimit = 16600;
     doc.CarRealism = OilOrWaterLeaks | SuspensionFailure;
@@ -142,7 +148,7 @@ TEST(TextSettingsWriter, ShowsValuesInTheUsersForm) {
     EXPECT_EQ(ini.Value("Link", "Init string"), "ATZ&K0&M0^M");
 }
 
-TEST(TextSettingsWriter, KeepsADescriptionWithLineBreaksOnOneLine) {
+TEST(TextSettingsWriter, keeps_a_description_with_line_breaks_on_one_line) {
     SettingsDocument doc = testing::DefaultDocument();
     doc.Description.SetText("first line\r\nsecond\nthird\r[Team1]");
     doc.TeamNames[0].SetText("Williams");
@@ -157,14 +163,14 @@ TEST(TextSettingsWriter, KeepsADescriptionWithLineBreaksOnOneLine) {
 
 // The reader trims the blanks around a value, so the writer leaves none to
 // trim: no blank follows "=", and a file read back writes the same again.
-TEST(TextSettingsWriter, LeavesNoBlanksAroundAValue) {
+TEST(TextSettingsWriter, leaves_no_blanks_around_a_value) {
     struct Case {
         const char* Description;
         const char* Line;
     };
     const Case cases[] = {
-        {" lead", "Description=lead"},       {"trail\t", "Description=trail"},
-        {"end\r", "Description=end"},        {"\r\nstart", "Description=start"},
+        {" lead", "Description=lead"},        {"trail\t", "Description=trail"},
+        {"end\r", "Description=end"},         {"\r\nstart", "Description=start"},
         {" in side ", "Description=in side"}, {"\t", "Description="},
     };
     for (const Case& c : cases) {
@@ -174,16 +180,18 @@ TEST(TextSettingsWriter, LeavesNoBlanksAroundAValue) {
         const auto lines = Lines(text);
         ASSERT_GE(lines.size(), 2u);
         EXPECT_EQ(lines[1], c.Line) << '"' << c.Description << '"';
-        EXPECT_TRUE(WriteTextSettings(ReadOverDefaults(text)) == text) << "rewritten differently: " << c.Description;
+        EXPECT_TRUE(WriteTextSettings(ReadOverDefaults(text)) == text)
+            << "rewritten differently: " << c.Description;
     }
 }
 
-TEST(TextSettingsRoundTrip, ReproducesEveryFieldUpToTheFormatsLosses) {
+TEST(TextSettingsRoundTrip, reproduces_every_field_up_to_the_formats_losses) {
     SettingsDocument doc = testing::PatternedDocument();
     // Texts of printable characters without commas, so lists do not shift.
     const auto printable = [](auto& text, std::size_t length) {
         std::string s;
-        for (std::size_t i = 0; i < length; ++i) s += static_cast<char>('a' + (i * 5 + length) % 26);
+        for (std::size_t i = 0; i < length; ++i)
+            s += static_cast<char>('a' + (i * 5 + length) % 26);
         text.SetText(s);
     };
     for (auto& n : doc.DriverNames) printable(n, 23);
@@ -203,14 +211,15 @@ TEST(TextSettingsRoundTrip, ReproducesEveryFieldUpToTheFormatsLosses) {
     // Flags come back as 0 or 1.
     SettingsDocument expected = doc;
     const auto flag = [](std::uint8_t& f) { f = f != 0 ? 1 : 0; };
-    for (std::uint8_t* f : {&expected.AdvancedOptions.UseBiosPalette, &expected.AdvancedOptions.UseHddSwap,
-                            &expected.AdvancedOptions.DisableJoystick, &expected.AdvancedOptions.ShowDistance,
-                            &expected.PrinterLinkOptions.SendAtEndOfLine, &expected.PrinterLinkOptions.SendFormFeed,
-                            &expected.PrinterLinkOptions.LinkType, &expected.PrinterLinkOptions.ModemLink,
-                            &expected.PrinterLinkOptions.DialUsing, &expected.PrinterLinkOptions.DirectLink,
-                            &expected.PlayerCarsOnly, &expected.PitAutomatic, &expected.PitDecideAtStart,
-                            &expected.NoSpeedLimit, &expected.SaveRecords, &expected.UseNumberZero,
-                            &expected.RandomPower, &expected.ShowCcFuel}) {
+    for (std::uint8_t* f :
+         {&expected.AdvancedOptions.UseBiosPalette, &expected.AdvancedOptions.UseHddSwap,
+          &expected.AdvancedOptions.DisableJoystick, &expected.AdvancedOptions.ShowDistance,
+          &expected.PrinterLinkOptions.SendAtEndOfLine, &expected.PrinterLinkOptions.SendFormFeed,
+          &expected.PrinterLinkOptions.LinkType, &expected.PrinterLinkOptions.ModemLink,
+          &expected.PrinterLinkOptions.DialUsing, &expected.PrinterLinkOptions.DirectLink,
+          &expected.PlayerCarsOnly, &expected.PitAutomatic, &expected.PitDecideAtStart,
+          &expected.NoSpeedLimit, &expected.SaveRecords, &expected.UseNumberZero,
+          &expected.RandomPower, &expected.ShowCcFuel}) {
         flag(*f);
     }
     for (auto& level : expected.DrivingAids) std::for_each(level.begin(), level.end(), flag);
@@ -219,14 +228,14 @@ TEST(TextSettingsRoundTrip, ReproducesEveryFieldUpToTheFormatsLosses) {
     EXPECT_EQ(read, expected);
 }
 
-TEST(TextSettingsRoundTrip, RoundsTheSpeedLimitDownToWholeMph) {
+TEST(TextSettingsRoundTrip, rounds_the_speed_limit_down_to_whole_mph) {
     SettingsDocument doc = testing::DefaultDocument();
     doc.SpeedLimit = 16600;
     const SettingsDocument read = ReadOverDefaults(WriteTextSettings(doc));
     EXPECT_EQ(read.SpeedLimit, 16592);
 }
 
-TEST(TextSettingsReader, UsesItsOwnDefaultsForMissingKeys) {
+TEST(TextSettingsReader, uses_its_own_defaults_for_missing_keys) {
     SettingsDocument doc = testing::PatternedDocument();
     ReadTextSettings("", doc);
     EXPECT_EQ(doc.Description.Text(), "[no description]");
@@ -263,31 +272,32 @@ TEST(TextSettingsReader, UsesItsOwnDefaultsForMissingKeys) {
     EXPECT_EQ(doc.AdditionalJamBitmaps[52].Length(), 0);
 }
 
-TEST(TextSettingsReader, SplitsListsAndRepeatsTheLastItem) {
+TEST(TextSettingsReader, splits_lists_and_repeats_the_last_item) {
     struct Case {
         const char* Value;
         CockpitColorSet Expected;
     };
     const Case cases[] = {
-        {"5", {5, 5, 5}},       {"5,6", {5, 6, 6}},     {"1,2,3,4", {1, 2, 3}},
-        {"", {0, 0, 0}},        {"7,,9", {7, 0, 9}},    {"x,300,-3", {0, 44, 253}},
-        {" 8 , 9,10", {8, 9, 10}},
+        {"5", {5, 5, 5}},    {"5,6", {5, 6, 6}},         {"1,2,3,4", {1, 2, 3}},    {"", {0, 0, 0}},
+        {"7,,9", {7, 0, 9}}, {"x,300,-3", {0, 44, 253}}, {" 8 , 9,10", {8, 9, 10}},
     };
     for (const Case& c : cases) {
-        const auto doc = ReadOverDefaults(std::string("[Team2]\r\nCockpit colors=") + c.Value + "\r\n");
+        const auto doc =
+            ReadOverDefaults(std::string("[Team2]\r\nCockpit colors=") + c.Value + "\r\n");
         EXPECT_EQ(doc.CockpitColors[1], c.Expected) << c.Value;
     }
 }
 
-TEST(TextSettingsReader, AcceptsOnlyDecimalNumbersWithinThirtyTwoBits) {
+TEST(TextSettingsReader, accepts_only_decimal_numbers_within_thirty_two_bits) {
     struct Case {
         const char* Value;
         int Expected;  // Track; 11 is the read default for a non-number
     };
     const Case cases[] = {
-        {"010", 10},   {"+7", 7},     {"-3", 253},   {" 42 ", 42},  {"0x10", 11},   {"$10", 11},
-        {"1e3", 11},   {"5a", 11},    {"1.5", 11},   {"", 11},      {"+", 11},      {"-", 11},
-        {"+-3", 11},   {"2147483647", 255}, {"2147483648", 11}, {"-2147483648", 0}, {"1 2", 11},
+        {"010", 10},        {"+7", 7},   {"-3", 253}, {" 42 ", 42},        {"0x10", 11},
+        {"$10", 11},        {"1e3", 11}, {"5a", 11},  {"1.5", 11},         {"", 11},
+        {"+", 11},          {"-", 11},   {"+-3", 11}, {"2147483647", 255}, {"2147483648", 11},
+        {"-2147483648", 0}, {"1 2", 11},
     };
     for (const Case& c : cases) {
         const auto doc = ReadOverDefaults(std::string("[Quick race]\r\nTrack=") + c.Value + "\r\n");
@@ -295,10 +305,10 @@ TEST(TextSettingsReader, AcceptsOnlyDecimalNumbersWithinThirtyTwoBits) {
     }
 }
 
-TEST(TextSettingsReader, TellsFlagItemsAndFlagKeysApart) {
+TEST(TextSettingsReader, tells_flag_items_and_flag_keys_apart) {
     struct Case {
         const char* Item;
-        int Selected;  // flag item of "1st Driver"
+        int Selected;   // flag item of "1st Driver"
         int Automatic;  // flag key "Automatic"
     };
     const Case cases[] = {
@@ -312,7 +322,7 @@ TEST(TextSettingsReader, TellsFlagItemsAndFlagKeysApart) {
     }
 }
 
-TEST(TextSettingsReader, ConvertsPowerSpeedLimitAndCarRealism) {
+TEST(TextSettingsReader, converts_power_speed_limit_and_car_realism) {
     const auto doc = ReadOverDefaults(
         "[team1]\nTeam performance=0,32719,70000\n"
         "[Aditional options]\nSpeed limit=0\n"
@@ -325,13 +335,15 @@ TEST(TextSettingsReader, ConvertsPowerSpeedLimitAndCarRealism) {
     EXPECT_EQ(doc.CarRealism, Puncture | OilOrWaterLeaks | ElectricalProblem);
 }
 
-TEST(TextSettingsReader, CutsTextsToTheirFieldsAndKeepsTheBytesAfterTheTerminator) {
+TEST(TextSettingsReader, cuts_texts_to_their_fields_and_keeps_the_bytes_after_the_terminator) {
     const std::string longName(30, 'n');
-    const auto doc = ReadOverDefaults("[General]\r\nDescription=abc\r\nHelmets=" + std::string(100, 'h') +
-                                      "\r\n[Team1]\r\nName=" + longName + "," + longName + ",1\r\n1st Driver=" +
-                                      longName + ",1\r\n[Link]\r\nDial number=" + longName + longName + "\r\n");
+    const auto doc = ReadOverDefaults(
+        "[General]\r\nDescription=abc\r\nHelmets=" + std::string(100, 'h') +
+        "\r\n[Team1]\r\nName=" + longName + "," + longName + ",1\r\n1st Driver=" + longName +
+        ",1\r\n[Link]\r\nDial number=" + longName + longName + "\r\n");
     EXPECT_EQ(doc.Description.Text(), "abc");
-    EXPECT_EQ(std::string(doc.Description.Bytes.begin() + 4, doc.Description.Bytes.begin() + 16), "description]");
+    EXPECT_EQ(std::string(doc.Description.Bytes.begin() + 4, doc.Description.Bytes.begin() + 16),
+              "description]");
     EXPECT_EQ(doc.HelmetsBitmap.Text(), std::string(79, 'h'));
     EXPECT_EQ(doc.TeamNames[0].Text(), std::string(12, 'n'));
     EXPECT_EQ(doc.EngineNames[0].Text(), std::string(12, 'n'));
@@ -339,7 +351,7 @@ TEST(TextSettingsReader, CutsTextsToTheirFieldsAndKeepsTheBytesAfterTheTerminato
     EXPECT_EQ(doc.DialNumber.Text(), std::string(39, 'n'));
 }
 
-TEST(TextSettingsReader, ShiftsTheListWhenANameHoldsAComma) {
+TEST(TextSettingsReader, shifts_the_list_when_a_name_holds_a_comma) {
     const auto doc = ReadOverDefaults("[Team1]\r\n1st Driver=Hill, Damon,0,1,30000,30000,1000\r\n");
     // Items: "Hill", " Damon", "0", "1", "30000", "30000".
     EXPECT_EQ(doc.DriverNames[0].Text(), "Hill");
@@ -350,7 +362,7 @@ TEST(TextSettingsReader, ShiftsTheListWhenANameHoldsAComma) {
     EXPECT_EQ(doc.DriverRandomGrip[0], 30000);
 }
 
-TEST(TextSettingsReader, ReadsAMissingFileAsOneWithoutKeys) {
+TEST(TextSettingsReader, reads_a_missing_file_as_one_without_keys) {
     testing::TempFolder folder;
     SettingsDocument fromFile = testing::PatternedDocument();
     ReadTextSettingsFile(folder.File("missing.kvt"), fromFile);

@@ -3,6 +3,8 @@
 // DOS installs copied to Linux carry them. Texture conversions go to a
 // stand-in interpreter that logs its folder and arguments.
 
+#include "exporter/exporter.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,7 +22,6 @@
 #include <vector>
 
 #include "document/settings_document.h"
-#include "exporter/exporter.h"
 #include "formats/binary_settings_file.h"
 
 namespace {
@@ -43,13 +44,19 @@ struct VersionFixture {
 
 const VersionFixture UsEnglish{"US English Version 1.0b", 0x568B3D, 0, "US English Version 1.0b"};
 const VersionFixture German{"Deutsche Ausgabe 1.0b", 0x56962F, 0x70, "Deutsche Ausgabe 1.0b"};
-const VersionFixture Spanish{"Versi\xA2n en espa\xA4ol 1.0b", 0x5699C1, 0x54, "Versi\xC3\xB3n en espa\xC3\xB1ol 1.0b"};
+const VersionFixture Spanish{"Versi\xA2n en espa\xA4ol 1.0b", 0x5699C1, 0x54,
+                             "Versi\xC3\xB3n en espa\xC3\xB1ol 1.0b"};
 // The UK name lies one byte after the US one, so a UK executable must not be
 // taken for a US one.
 const VersionFixture UkEnglish{"UK English Version 1.0b", 0x568B3E, 0, "UK English Version 1.0b"};
 const VersionFixture Italian{"Versione Italiana 1.0b", 0x56955A, 0x34, "Versione Italiana 1.0b"};
 const VersionFixture Dutch{"Nederlandse versie 1.0b", 0x56928D, 0x30, "Nederlandse versie 1.0b"};
-const VersionFixture French{"Version fran\x87" "aise 1.0b", 0x5697ED, 0x30, "Version fran\xC3\xA7" "aise 1.0b"};
+const VersionFixture French{
+    "Version fran\x87"
+    "aise 1.0b",
+    0x5697ED, 0x30,
+    "Version fran\xC3\xA7"
+    "aise 1.0b"};
 
 constexpr std::uint32_t SpeedLimitOffset = 0x138844;
 constexpr std::uint32_t RaceLapsOffset = 0x1DC868;  // plus the version's shift
@@ -85,8 +92,8 @@ void StoreTrailer(Bytes& bytes) {
 bool TrailerIsValid(const Bytes& bytes) {
     const Trailer t = ComputeTrailer(bytes);
     const std::size_t at = bytes.size() - 4;
-    return bytes[at] == (t.Sum & 0xFF) && bytes[at + 1] == (t.Sum >> 8) && bytes[at + 2] == (t.Rotate & 0xFF) &&
-           bytes[at + 3] == (t.Rotate >> 8);
+    return bytes[at] == (t.Sum & 0xFF) && bytes[at + 1] == (t.Sum >> 8) &&
+           bytes[at + 2] == (t.Rotate & 0xFF) && bytes[at + 3] == (t.Rotate >> 8);
 }
 
 TEST(ExporterTestTrailer, the_test_checksum_matches_the_worked_example) {
@@ -105,14 +112,16 @@ Bytes ReadAll(const fs::path& path) {
 
 void WriteAll(const fs::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     ASSERT_TRUE(out.good()) << path;
 }
 
 void WriteAt(const fs::path& path, std::uint64_t offset, const Bytes& bytes) {
     std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
     file.seekp(static_cast<std::streamoff>(offset));
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     ASSERT_TRUE(file.good()) << path;
 }
 
@@ -169,7 +178,8 @@ protected:
 
         MakeExecutable(UsEnglish);
         Bytes options(OptionsFileSize);
-        for (std::size_t i = 0; i < options.size(); ++i) options[i] = static_cast<std::uint8_t>(i * 7 + 3);
+        for (std::size_t i = 0; i < options.size(); ++i)
+            options[i] = static_cast<std::uint8_t>(i * 7 + 3);
         StoreTrailer(options);
         WriteAll(OptionsPath(), options);
 
@@ -177,7 +187,8 @@ protected:
         log_ = root_ / "runs.log";
         std::ofstream script(comspec_);
         script << "#!/bin/sh\n"
-               << "{ printf '%s' \"$(pwd -P)\"; printf '|%s' \"$@\"; printf '\\n'; } >> '" << log_.string() << "'\n";
+               << "{ printf '%s' \"$(pwd -P)\"; printf '|%s' \"$@\"; printf '\\n'; } >> '"
+               << log_.string() << "'\n";
         script.close();
         fs::permissions(comspec_, fs::perms::owner_all);
     }
@@ -224,7 +235,8 @@ public:
         return RunWith(parameters, ExporterEnvironment{comspec_.string()});
     }
 
-    RunResult RunWith(const std::vector<std::string>& parameters, const ExporterEnvironment& environment) const {
+    RunResult RunWith(const std::vector<std::string>& parameters,
+                      const ExporterEnvironment& environment) const {
         std::ostringstream out;
         RunResult result;
         result.ExitCode = RunExporter(parameters, out, environment);
@@ -260,7 +272,8 @@ SettingsDocument SampleDocument() {
     SettingsDocument doc{};
     doc.TeamNames[0].SetText("Kelvo Racing");
     doc.SpeedLimit = 16592;
-    for (std::size_t race = 0; race < kelvo::RaceCount; ++race) doc.RaceLaps[race] = static_cast<std::uint8_t>(40 + race);
+    for (std::size_t race = 0; race < kelvo::RaceCount; ++race)
+        doc.RaceLaps[race] = static_cast<std::uint8_t>(40 + race);
     doc.HighNose.fill(1);
     return doc;
 }
@@ -293,7 +306,8 @@ const std::string UsageText = Lines({
     "",
 });
 
-TEST_F(ExporterTest, a_missing_or_empty_first_parameter_prints_the_twelve_usage_lines_and_ends_with_zero) {
+TEST_F(ExporterTest,
+       a_missing_or_empty_first_parameter_prints_the_twelve_usage_lines_and_ends_with_zero) {
     const Bytes options = ReadAll(OptionsPath());
     for (const auto& parameters : std::vector<std::vector<std::string>>{{}, {""}, {"", Game()}}) {
         const RunResult result = Run(parameters);
@@ -313,9 +327,12 @@ struct EarlyEndCase {
 };
 void PrintTo(const EarlyEndCase& c, std::ostream* out) { PrintCase(c, out); }
 
-class ExporterEarlyEndTest : public ExporterTest, public ::testing::WithParamInterface<EarlyEndCase> {};
+class ExporterEarlyEndTest : public ExporterTest,
+                             public ::testing::WithParamInterface<EarlyEndCase> {};
 
-std::string WithVersion(const std::string& line) { return Lines({"Version: US English Version 1.0b", line}); }
+std::string WithVersion(const std::string& line) {
+    return Lines({"Version: US English Version 1.0b", line});
+}
 
 void PutPath(Bytes& image, std::size_t offset, const std::string& path) {
     image[offset] = static_cast<std::uint8_t>(path.size());
@@ -342,7 +359,9 @@ SettingsDocument DocumentWithCarBitmap() {
 
 const EarlyEndCase EarlyEndCases[] = {
     {"settings_file_missing",
-     [](ExporterTest& test) { return std::vector<std::string>{"nothere.kvd", test.Game()}; },
+     [](ExporterTest& test) {
+         return std::vector<std::string>{"nothere.kvd", test.Game()};
+     },
      Lines({"nothere.kvd not found!"})},
     {"settings_path_is_a_folder",
      [](ExporterTest& test) {
@@ -419,7 +438,8 @@ const EarlyEndCase EarlyEndCases[] = {
 
 TEST_P(ExporterEarlyEndTest, ends_with_its_line_before_any_game_file_changes) {
     std::vector<std::string> parameters = GetParam().Prepare(*this);
-    const Bytes executableBefore = fs::exists(ExecutablePath()) ? ReadAll(ExecutablePath()) : Bytes{};
+    const Bytes executableBefore =
+        fs::exists(ExecutablePath()) ? ReadAll(ExecutablePath()) : Bytes{};
     const Bytes optionsBefore = fs::exists(OptionsPath()) ? ReadAll(OptionsPath()) : Bytes{};
 
     const RunResult result = Run(parameters);
@@ -447,10 +467,12 @@ struct UnreadableCase {
 };
 void PrintTo(const UnreadableCase& c, std::ostream* out) { PrintCase(c, out); }
 
-class ExporterUnreadableTest : public ExporterTest, public ::testing::WithParamInterface<UnreadableCase> {};
+class ExporterUnreadableTest : public ExporterTest,
+                               public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(ExporterUnreadableTest, an_unreadable_file_ends_the_run_with_its_line) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores permission bits, so an unreadable file cannot be made";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root ignores permission bits, so an unreadable file cannot be made";
     WriteSettings("season.kvd", DocumentWithCarBitmap());
     Touch(gamejams_ / "car1.bmp");
     const Bytes executableBefore = ReadAll(ExecutablePath());
@@ -468,18 +490,23 @@ TEST_P(ExporterUnreadableTest, an_unreadable_file_ends_the_run_with_its_line) {
     EXPECT_TRUE(Conversions().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Unreadable, ExporterUnreadableTest,
-    ::testing::Values(UnreadableCase{"executable", [](const ExporterTest& test) { return test.ExecutablePath(); },
-                                     Lines({"Not supported GP2 version"})},
-                      UnreadableCase{"settings_file",
-                                     [](const ExporterTest& test) { return test.Start() / "season.kvd"; },
-                                     WithVersion("Error in season.kvd!")}),
-    CaseName<UnreadableCase>);
+INSTANTIATE_TEST_SUITE_P(Unreadable, ExporterUnreadableTest,
+                         ::testing::Values(UnreadableCase{"executable",
+                                                          [](const ExporterTest& test) {
+                                                              return test.ExecutablePath();
+                                                          },
+                                                          Lines({"Not supported GP2 version"})},
+                                           UnreadableCase{"settings_file",
+                                                          [](const ExporterTest& test) {
+                                                              return test.Start() / "season.kvd";
+                                                          },
+                                                          WithVersion("Error in season.kvd!")}),
+                         CaseName<UnreadableCase>);
 
 // --- a full run and the options ---------------------------------------------
 
-TEST_F(ExporterTest, a_current_layout_file_named_bin_updates_both_game_files_and_runs_both_texture_steps) {
+TEST_F(ExporterTest,
+       a_current_layout_file_named_bin_updates_both_game_files_and_runs_both_texture_steps) {
     SettingsDocument doc = SampleDocument();
     doc.CarBitmaps[0].SetText("car1.bmp");
     doc.AdditionalJamBitmaps[0].SetText("tarmac.bmp");
@@ -491,19 +518,22 @@ TEST_F(ExporterTest, a_current_layout_file_named_bin_updates_both_game_files_and
     const RunResult result = Run({name, Game()});
 
     EXPECT_EQ(result.ExitCode, 0);
-    EXPECT_EQ(result.Output,
-              Lines({"Version: US English Version 1.0b", "f1gstate.sav updated.", "gp2.exe updated."}));
+    EXPECT_EQ(result.Output, Lines({"Version: US English Version 1.0b", "f1gstate.sav updated.",
+                                    "gp2.exe updated."}));
     const Bytes options = ReadAll(OptionsPath());
     ASSERT_EQ(options.size(), OptionsFileSize);
     EXPECT_NE(options, optionsBefore);
     EXPECT_TRUE(TrailerIsValid(options));
-    EXPECT_EQ(Bytes(options.begin() + OptionsTeamNamesOffset, options.begin() + OptionsTeamNamesOffset + 13),
+    EXPECT_EQ(Bytes(options.begin() + OptionsTeamNamesOffset,
+                    options.begin() + OptionsTeamNamesOffset + 13),
               AsBytes(std::string("Kelvo Racing") + '\0'));
     EXPECT_EQ(ReadAt(ExecutablePath(), SpeedLimitOffset, 2), (Bytes{0xD0, 0x40}));
-    EXPECT_EQ(ReadAt(ExecutablePath(), LowNoseOffset, 1), Bytes{0x00});  // high nosecone from the document
+    EXPECT_EQ(ReadAt(ExecutablePath(), LowNoseOffset, 1),
+              Bytes{0x00});  // high nosecone from the document
     EXPECT_EQ(fs::file_size(ExecutablePath()), UsEnglish.NameOffset + 64);
-    EXPECT_EQ(Conversions(), (std::vector<Invocation>{Conversion(gamejams_, "car1.bmp", "williams.jam"),
-                                                      Conversion(gamejams_, "tarmac.bmp", "2tarmac2.jam")}));
+    EXPECT_EQ(Conversions(),
+              (std::vector<Invocation>{Conversion(gamejams_, "car1.bmp", "williams.jam"),
+                                       Conversion(gamejams_, "tarmac.bmp", "2tarmac2.jam")}));
 }
 
 struct VersionCase {
@@ -512,7 +542,8 @@ struct VersionCase {
 };
 void PrintTo(const VersionCase& c, std::ostream* out) { PrintCase(c, out); }
 
-class ExporterVersionTest : public ExporterTest, public ::testing::WithParamInterface<VersionCase> {};
+class ExporterVersionTest : public ExporterTest,
+                            public ::testing::WithParamInterface<VersionCase> {};
 
 TEST_P(ExporterVersionTest, shows_the_version_name_in_utf8_and_writes_at_the_versions_shift) {
     const VersionFixture& version = GetParam().Version;
@@ -523,16 +554,18 @@ TEST_P(ExporterVersionTest, shows_the_version_name_in_utf8_and_writes_at_the_ver
 
     EXPECT_EQ(result.Output, Lines({"Version: " + version.ShownName, "gp2.exe updated."}));
     Bytes laps;
-    for (std::uint8_t race = 0; race < kelvo::RaceCount; ++race) laps.push_back(static_cast<std::uint8_t>(40 + race));
+    for (std::uint8_t race = 0; race < kelvo::RaceCount; ++race)
+        laps.push_back(static_cast<std::uint8_t>(40 + race));
     EXPECT_EQ(ReadAt(ExecutablePath(), RaceLapsOffset + version.Shift, kelvo::RaceCount), laps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, ExporterVersionTest,
-                         ::testing::Values(VersionCase{"US", UsEnglish}, VersionCase{"UK", UkEnglish},
-                                           VersionCase{"German", German}, VersionCase{"Italian", Italian},
-                                           VersionCase{"Dutch", Dutch}, VersionCase{"Spanish", Spanish},
-                                           VersionCase{"French", French}),
-                         CaseName<VersionCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Versions, ExporterVersionTest,
+    ::testing::Values(VersionCase{"US", UsEnglish}, VersionCase{"UK", UkEnglish},
+                      VersionCase{"German", German}, VersionCase{"Italian", Italian},
+                      VersionCase{"Dutch", Dutch}, VersionCase{"Spanish", Spanish},
+                      VersionCase{"French", French}),
+    CaseName<VersionCase>);
 
 struct OptionCase {
     std::string Name;
@@ -572,26 +605,32 @@ TEST_P(ExporterOptionTest, switches_off_exactly_the_steps_its_options_name) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, ExporterOptionTest,
-    ::testing::Values(OptionCase{"none", {}, true, true, true, true},
-                      OptionCase{"NoSav_in_lower_case", {"/nosav"}, false, true, true, true},
-                      OptionCase{"NoExe_in_upper_case", {"/NOEXE"}, true, false, true, true},
-                      OptionCase{"NoCarJam_as_documented", {"/NoCarJam"}, true, true, false, true},
-                      OptionCase{"NoOtherJam_in_mixed_case", {"/nOoThErJaM"}, true, true, true, false},
-                      OptionCase{"the_usage_examples_nojam_matches_nothing", {"/nojam", "/noexe"}, true, false, true,
-                                 true},
-                      OptionCase{"unknown_words_are_ignored", {"NoSav", "/NoSav:", "-NoExe"}, true, true, true, true},
-                      OptionCase{"the_sixth_parameter_is_ignored",
-                                 {"/NoSav", "/NoExe", "/NoCarJam", "/NoOtherJam"},
-                                 false,
-                                 false,
-                                 false,
-                                 true},
-                      OptionCase{"options_after_an_ignored_word_count_up_to_the_fifth_parameter",
-                                 {"/nojam", "/NoCarJam", "/NoOtherJam"},
-                                 true,
-                                 true,
-                                 false,
-                                 false}),
+    ::testing::Values(
+        OptionCase{"none", {}, true, true, true, true},
+        OptionCase{"NoSav_in_lower_case", {"/nosav"}, false, true, true, true},
+        OptionCase{"NoExe_in_upper_case", {"/NOEXE"}, true, false, true, true},
+        OptionCase{"NoCarJam_as_documented", {"/NoCarJam"}, true, true, false, true},
+        OptionCase{"NoOtherJam_in_mixed_case", {"/nOoThErJaM"}, true, true, true, false},
+        OptionCase{"the_usage_examples_nojam_matches_nothing",
+                   {"/nojam", "/noexe"},
+                   true,
+                   false,
+                   true,
+                   true},
+        OptionCase{
+            "unknown_words_are_ignored", {"NoSav", "/NoSav:", "-NoExe"}, true, true, true, true},
+        OptionCase{"the_sixth_parameter_is_ignored",
+                   {"/NoSav", "/NoExe", "/NoCarJam", "/NoOtherJam"},
+                   false,
+                   false,
+                   false,
+                   true},
+        OptionCase{"options_after_an_ignored_word_count_up_to_the_fifth_parameter",
+                   {"/nojam", "/NoCarJam", "/NoOtherJam"},
+                   true,
+                   true,
+                   false,
+                   false}),
     CaseName<OptionCase>);
 
 // One location of every group of both game files: the exporter has no
@@ -607,7 +646,8 @@ TEST_F(ExporterTest, every_group_of_both_game_files_is_written) {
     SettingsDocument doc = SampleDocument();
     doc.AdvancedOptions.MenuDelay = 7;
     doc.CockpitColors[0] = {11, 12, 13};
-    for (std::size_t t = 0; t < kelvo::TeamCount; ++t) doc.PitlaneOrder[t] = static_cast<std::uint8_t>(100 + t);
+    for (std::size_t t = 0; t < kelvo::TeamCount; ++t)
+        doc.PitlaneOrder[t] = static_cast<std::uint8_t>(100 + t);
     for (std::size_t part = 0; part < doc.PitCrewColors[0].size(); ++part) {
         doc.PitCrewColors[0][part] = static_cast<std::uint8_t>(200 + part);
     }
@@ -629,8 +669,8 @@ TEST_F(ExporterTest, every_group_of_both_game_files_is_written) {
 
     const RunResult result = Run({name, Game(), "/NoCarJam", "/NoOtherJam"});
 
-    EXPECT_EQ(result.Output,
-              Lines({"Version: US English Version 1.0b", "f1gstate.sav updated.", "gp2.exe updated."}));
+    EXPECT_EQ(result.Output, Lines({"Version: US English Version 1.0b", "f1gstate.sav updated.",
+                                    "gp2.exe updated."}));
     for (const GroupLocation& at : locations) {
         const fs::path file = at.InExecutable ? ExecutablePath() : OptionsPath();
         EXPECT_EQ(ReadAt(file, at.Offset, at.Expected.size()), at.Expected) << at.Group;
@@ -646,7 +686,8 @@ struct FolderNameCase {
 };
 void PrintTo(const FolderNameCase& c, std::ostream* out) { PrintCase(c, out); }
 
-class ExporterFolderNameTest : public ExporterTest, public ::testing::WithParamInterface<FolderNameCase> {};
+class ExporterFolderNameTest : public ExporterTest,
+                               public ::testing::WithParamInterface<FolderNameCase> {};
 
 TEST_P(ExporterFolderNameTest, folders_ending_in_a_dos_folder_break_are_joined_with_the_separator) {
     const FolderNameCase& c = GetParam();
@@ -664,41 +705,45 @@ TEST_P(ExporterFolderNameTest, folders_ending_in_a_dos_folder_break_are_joined_w
 
     const RunResult result = Run({name, Game(), "/NoOtherJam"});
 
-    EXPECT_EQ(result.Output,
-              Lines({"Version: US English Version 1.0b", "f1gstate.sav updated.", "gp2.exe updated."}));
+    EXPECT_EQ(result.Output, Lines({"Version: US English Version 1.0b", "f1gstate.sav updated.",
+                                    "gp2.exe updated."}));
     EXPECT_EQ(ReadAt(ExecutablePath(), SpeedLimitOffset, 2), (Bytes{0xD0, 0x40}));
-    EXPECT_EQ(Conversions(), (std::vector<Invocation>{
-                                 Conversion(gamejams_, start_.string() + "/car1.bmp", "williams.jam")}));
+    EXPECT_EQ(Conversions(), (std::vector<Invocation>{Conversion(
+                                 gamejams_, start_.string() + "/car1.bmp", "williams.jam")}));
 }
 
-INSTANTIATE_TEST_SUITE_P(FolderNames, ExporterFolderNameTest,
-                         ::testing::Values(FolderNameCase{"game_folder_ends_in_a_backslash", "game\\", "start"},
-                                           FolderNameCase{"game_folder_ends_in_a_colon", "game:", "start"},
-                                           FolderNameCase{"start_folder_ends_in_a_backslash", "game", "start\\"}),
-                         CaseName<FolderNameCase>);
+INSTANTIATE_TEST_SUITE_P(
+    FolderNames, ExporterFolderNameTest,
+    ::testing::Values(FolderNameCase{"game_folder_ends_in_a_backslash", "game\\", "start"},
+                      FolderNameCase{"game_folder_ends_in_a_colon", "game:", "start"},
+                      FolderNameCase{"start_folder_ends_in_a_backslash", "game", "start\\"}),
+    CaseName<FolderNameCase>);
 
 // --- old layout --------------------------------------------------------------
 
-TEST_F(ExporterTest, an_old_layout_file_converts_its_five_extra_textures_and_gives_every_team_a_low_nosecone) {
+TEST_F(ExporterTest,
+       an_old_layout_file_converts_its_five_extra_textures_and_gives_every_team_a_low_nosecone) {
     Bytes image = OldLayoutImage();
     PutPath(image, OldLayoutCarBitmapsOffset, "car1.bmp");
     PutPath(image, OldLayoutCarBitmapsOffset + 80 * 13, "car14.bmp");  // team 14
     PutPath(image, OldLayoutHelmetsBitmapOffset, "helmets.bmp");
     const std::vector<std::string> extras{"x1.bmp", "x2.bmp", "x3.bmp", "x4.bmp", "x5.bmp"};
-    for (std::size_t k = 0; k < extras.size(); ++k) PutPath(image, OldLayoutExtraPathsOffset + 80 * k, extras[k]);
-    PutPath(image, OldLayoutExtraPathsOffset + 80 * 5, "x6.bmp");  // past the five slots the exporter takes
+    for (std::size_t k = 0; k < extras.size(); ++k)
+        PutPath(image, OldLayoutExtraPathsOffset + 80 * k, extras[k]);
+    PutPath(image, OldLayoutExtraPathsOffset + 80 * 5,
+            "x6.bmp");  // past the five slots the exporter takes
     StoreTrailer(image);
     WriteAll(start_ / "old.kvd", image);
-    for (const char* bitmap : {"car1.bmp", "car14.bmp", "helmets.bmp", "x1.bmp", "x2.bmp", "x3.bmp", "x4.bmp",
-                               "x5.bmp", "x6.bmp"}) {
+    for (const char* bitmap : {"car1.bmp", "car14.bmp", "helmets.bmp", "x1.bmp", "x2.bmp", "x3.bmp",
+                               "x4.bmp", "x5.bmp", "x6.bmp"}) {
         Touch(gamejams_ / bitmap);
     }
 
     const RunResult result = Run({"old.kvd", Game()});
 
     EXPECT_EQ(result.ExitCode, 0);
-    EXPECT_EQ(result.Output,
-              Lines({"Version: US English Version 1.0b", "f1gstate.sav updated.", "gp2.exe updated."}));
+    EXPECT_EQ(result.Output, Lines({"Version: US English Version 1.0b", "f1gstate.sav updated.",
+                                    "gp2.exe updated."}));
     EXPECT_EQ(Conversions(), (std::vector<Invocation>{
                                  Conversion(gamejams_, "car1.bmp", "williams.jam"),
                                  Conversion(gamejams_, "car14.bmp", "pacific.jam"),
@@ -710,29 +755,36 @@ TEST_F(ExporterTest, an_old_layout_file_converts_its_five_extra_textures_and_giv
                                  Conversion(gamejams_, "x5.bmp", "b1rtr.jam"),
                              }));
     for (std::uint32_t team = 0; team < kelvo::TeamCount; ++team) {
-        EXPECT_EQ(ReadAt(ExecutablePath(), LowNoseOffset + 4 * team, 1), Bytes{0x02}) << "team " << team;
-        EXPECT_EQ(ReadAt(ExecutablePath(), HighNoseOffset + 4 * team, 1), Bytes{0x00}) << "team " << team;
+        EXPECT_EQ(ReadAt(ExecutablePath(), LowNoseOffset + 4 * team, 1), Bytes{0x02})
+            << "team " << team;
+        EXPECT_EQ(ReadAt(ExecutablePath(), HighNoseOffset + 4 * team, 1), Bytes{0x00})
+            << "team " << team;
     }
     const Bytes options = ReadAll(OptionsPath());
     EXPECT_TRUE(TrailerIsValid(options));
-    EXPECT_EQ(Bytes(options.begin() + OptionsTeamNamesOffset, options.begin() + OptionsTeamNamesOffset + 9),
+    EXPECT_EQ(Bytes(options.begin() + OptionsTeamNamesOffset,
+                    options.begin() + OptionsTeamNamesOffset + 9),
               AsBytes(std::string("Old Team") + '\0'));
 }
 
 // --- finding bitmaps ---------------------------------------------------------
 
-TEST_F(ExporterTest, bitmaps_are_found_as_given_from_gamejams_else_in_the_start_folder_and_missing_ones_are_named) {
+TEST_F(
+    ExporterTest,
+    bitmaps_are_found_as_given_from_gamejams_else_in_the_start_folder_and_missing_ones_are_named) {
     const fs::path elsewhere = root_ / "art" / "car3.bmp";
     SettingsDocument doc = SampleDocument();
-    doc.CarBitmaps[0].SetText("car1.bmp");              // in gamejams: as given
-    doc.CarBitmaps[1].SetText("start.bmp");             // only in the start folder
-    doc.CarBitmaps[2].SetText(elsewhere.string());      // absolute: as given
-    doc.CarBitmaps[3].SetText("missing.bmp");           // nowhere
-    doc.CarBitmaps[4].SetText("folder.bmp");            // a folder in both places
+    doc.CarBitmaps[0].SetText("car1.bmp");          // in gamejams: as given
+    doc.CarBitmaps[1].SetText("start.bmp");         // only in the start folder
+    doc.CarBitmaps[2].SetText(elsewhere.string());  // absolute: as given
+    doc.CarBitmaps[3].SetText("missing.bmp");       // nowhere
+    doc.CarBitmaps[4].SetText("folder.bmp");        // a folder in both places
     // CarBitmaps[5] stays empty and is skipped silently.
-    doc.CarBitmaps[6].Bytes = {79, 'c', 'a', 'r', '1', '.', 'b', 'm', 'p', 0, 'x', 'y', 'z'};  // ends at the zero
-    doc.HelmetsBitmap.SetText("sub/helmets.bmp");       // relative with a folder, in the start folder
-    doc.AdditionalJamBitmaps[0].SetText("start.bmp");   // the second step starts from the start folder again
+    doc.CarBitmaps[6].Bytes = {79,  'c', 'a', 'r', '1', '.', 'b',
+                               'm', 'p', 0,   'x', 'y', 'z'};  // ends at the zero
+    doc.HelmetsBitmap.SetText("sub/helmets.bmp");  // relative with a folder, in the start folder
+    doc.AdditionalJamBitmaps[0].SetText(
+        "start.bmp");  // the second step starts from the start folder again
     doc.AdditionalJamBitmaps[1].SetText("gone.bmp");
     Touch(gamejams_ / "car1.bmp");
     Touch(start_ / "start.bmp");
@@ -749,14 +801,15 @@ TEST_F(ExporterTest, bitmaps_are_found_as_given_from_gamejams_else_in_the_start_
     EXPECT_EQ(result.ExitCode, 0);
     EXPECT_EQ(result.Output, Lines({"Version: US English Version 1.0b", "missing.bmp don't exist",
                                     "folder.bmp don't exist", "gone.bmp don't exist"}));
-    EXPECT_EQ(Conversions(), (std::vector<Invocation>{
-                                 Conversion(gamejams_, "car1.bmp", "williams.jam"),
-                                 Conversion(gamejams_, (start_ / "start.bmp").string(), "tyrrell.jam"),
-                                 Conversion(gamejams_, elsewhere.string(), "benetton.jam"),
-                                 Conversion(gamejams_, "car1.bmp", "jordan.jam"),
-                                 Conversion(gamejams_, (start_ / "sub/helmets.bmp").string(), "helmets1.jam"),
-                                 Conversion(gamejams_, (start_ / "start.bmp").string(), "2tarmac2.jam"),
-                             }));
+    EXPECT_EQ(Conversions(),
+              (std::vector<Invocation>{
+                  Conversion(gamejams_, "car1.bmp", "williams.jam"),
+                  Conversion(gamejams_, (start_ / "start.bmp").string(), "tyrrell.jam"),
+                  Conversion(gamejams_, elsewhere.string(), "benetton.jam"),
+                  Conversion(gamejams_, "car1.bmp", "jordan.jam"),
+                  Conversion(gamejams_, (start_ / "sub/helmets.bmp").string(), "helmets1.jam"),
+                  Conversion(gamejams_, (start_ / "start.bmp").string(), "2tarmac2.jam"),
+              }));
 }
 
 TEST_F(ExporterTest, without_a_gamejams_folder_the_conversions_run_in_the_start_folder) {
@@ -769,7 +822,8 @@ TEST_F(ExporterTest, without_a_gamejams_folder_the_conversions_run_in_the_start_
     const RunResult result = Run({name, Game(), "/NoSav", "/NoExe"});
 
     EXPECT_EQ(result.Output, Lines({"Version: US English Version 1.0b"}));
-    EXPECT_EQ(Conversions(), (std::vector<Invocation>{Conversion(start_, "car1.bmp", "williams.jam")}));
+    EXPECT_EQ(Conversions(),
+              (std::vector<Invocation>{Conversion(start_, "car1.bmp", "williams.jam")}));
 }
 
 struct InterpreterCase {
@@ -778,9 +832,11 @@ struct InterpreterCase {
 };
 void PrintTo(const InterpreterCase& c, std::ostream* out) { PrintCase(c, out); }
 
-class ExporterInterpreterTest : public ExporterTest, public ::testing::WithParamInterface<InterpreterCase> {};
+class ExporterInterpreterTest : public ExporterTest,
+                                public ::testing::WithParamInterface<InterpreterCase> {};
 
-TEST_P(ExporterInterpreterTest, without_a_usable_interpreter_nothing_runs_but_missing_bitmaps_are_still_named) {
+TEST_P(ExporterInterpreterTest,
+       without_a_usable_interpreter_nothing_runs_but_missing_bitmaps_are_still_named) {
     SettingsDocument doc = SampleDocument();
     doc.CarBitmaps[0].SetText("car1.bmp");
     doc.CarBitmaps[1].SetText("missing.bmp");
@@ -788,27 +844,31 @@ TEST_P(ExporterInterpreterTest, without_a_usable_interpreter_nothing_runs_but_mi
     Touch(gamejams_ / "car1.bmp");
     const std::string name = WriteSettings("season.kvd", doc);
 
-    const RunResult result = RunWith({name, Game(), "/NoSav", "/NoExe"}, ExporterEnvironment{GetParam().Comspec});
+    const RunResult result =
+        RunWith({name, Game(), "/NoSav", "/NoExe"}, ExporterEnvironment{GetParam().Comspec});
 
     EXPECT_EQ(result.ExitCode, 0);
-    EXPECT_EQ(result.Output,
-              Lines({"Version: US English Version 1.0b", "missing.bmp don't exist", "gone.bmp don't exist"}));
+    EXPECT_EQ(result.Output, Lines({"Version: US English Version 1.0b", "missing.bmp don't exist",
+                                    "gone.bmp don't exist"}));
     EXPECT_TRUE(Conversions().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Interpreters, ExporterInterpreterTest,
-                         ::testing::Values(InterpreterCase{"unset", std::nullopt}, InterpreterCase{"empty", ""},
-                                           InterpreterCase{"not_startable", "/nonexistent/command.com"}),
-                         CaseName<InterpreterCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Interpreters, ExporterInterpreterTest,
+    ::testing::Values(InterpreterCase{"unset", std::nullopt}, InterpreterCase{"empty", ""},
+                      InterpreterCase{"not_startable", "/nonexistent/command.com"}),
+    CaseName<InterpreterCase>);
 
 // --- game files that cannot be written -----------------------------------
 
-TEST_F(ExporterTest, a_write_protected_executable_is_reported_by_the_executable_step_and_the_textures_still_run) {
+TEST_F(ExporterTest,
+       a_write_protected_executable_is_reported_by_the_executable_step_and_the_textures_still_run) {
     SettingsDocument doc = SampleDocument();
     doc.CarBitmaps[0].SetText("car1.bmp");
     Touch(gamejams_ / "car1.bmp");
     const std::string name = WriteSettings("season.kvd", doc);
-    fs::permissions(ExecutablePath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(ExecutablePath(),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const Bytes executableBefore = ReadAll(ExecutablePath());
 
     const RunResult result = Run({name, Game()});
@@ -816,7 +876,8 @@ TEST_F(ExporterTest, a_write_protected_executable_is_reported_by_the_executable_
     EXPECT_EQ(result.Output, Lines({"Version: US English Version 1.0b", "f1gstate.sav updated.",
                                     "Cannot access gp2.exe."}));
     EXPECT_EQ(ReadAll(ExecutablePath()), executableBefore);
-    EXPECT_EQ(Conversions(), (std::vector<Invocation>{Conversion(gamejams_, "car1.bmp", "williams.jam")}));
+    EXPECT_EQ(Conversions(),
+              (std::vector<Invocation>{Conversion(gamejams_, "car1.bmp", "williams.jam")}));
 }
 
 struct BadOptionsFileCase {
@@ -826,9 +887,11 @@ struct BadOptionsFileCase {
 };
 void PrintTo(const BadOptionsFileCase& c, std::ostream* out) { PrintCase(c, out); }
 
-class ExporterBadOptionsFileTest : public ExporterTest, public ::testing::WithParamInterface<BadOptionsFileCase> {};
+class ExporterBadOptionsFileTest : public ExporterTest,
+                                   public ::testing::WithParamInterface<BadOptionsFileCase> {};
 
-TEST_P(ExporterBadOptionsFileTest, an_options_file_that_cannot_be_updated_is_reported_and_the_run_goes_on) {
+TEST_P(ExporterBadOptionsFileTest,
+       an_options_file_that_cannot_be_updated_is_reported_and_the_run_goes_on) {
     if (GetParam().NeedsPermissions && ::geteuid() == 0) {
         GTEST_SKIP() << "root ignores permission bits, so a write-protected file cannot be made";
     }
@@ -839,18 +902,21 @@ TEST_P(ExporterBadOptionsFileTest, an_options_file_that_cannot_be_updated_is_rep
     const RunResult result = Run({name, Game()});
 
     EXPECT_EQ(result.ExitCode, 0);
-    EXPECT_EQ(result.Output, Lines({"Version: US English Version 1.0b", "Cannot access f1gstate.sav.",
-                                    "gp2.exe updated."}));
+    EXPECT_EQ(result.Output, Lines({"Version: US English Version 1.0b",
+                                    "Cannot access f1gstate.sav.", "gp2.exe updated."}));
     EXPECT_EQ(ReadAll(OptionsPath()), optionsBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     OptionsFiles, ExporterBadOptionsFileTest,
     ::testing::Values(BadOptionsFileCase{"too_short", false,
-                                         [](const fs::path& path) { fs::resize_file(path, OptionsFileSize - 1); }},
+                                         [](const fs::path& path) {
+                                             fs::resize_file(path, OptionsFileSize - 1);
+                                         }},
                       BadOptionsFileCase{"write_protected", true,
                                          [](const fs::path& path) {
-                                             fs::permissions(path, fs::perms::owner_read | fs::perms::group_read |
+                                             fs::permissions(path, fs::perms::owner_read |
+                                                                       fs::perms::group_read |
                                                                        fs::perms::others_read);
                                          }}),
     CaseName<BadOptionsFileCase>);
@@ -874,17 +940,20 @@ struct ProgramCase {
 };
 void PrintTo(const ProgramCase& c, std::ostream* out) { PrintCase(c, out); }
 
-class ExporterProgramTest : public ExporterTest, public ::testing::WithParamInterface<ProgramCase> {};
+class ExporterProgramTest : public ExporterTest,
+                            public ::testing::WithParamInterface<ProgramCase> {};
 
 // The stand-in interpreter takes a while and then speaks on the same output,
 // so its line shows whether the exporter waited for it and had written its
 // own lines first.
-TEST_P(ExporterProgramTest, runs_from_the_command_line_with_comspec_from_the_environment_and_ends_with_zero) {
+TEST_P(ExporterProgramTest,
+       runs_from_the_command_line_with_comspec_from_the_environment_and_ends_with_zero) {
     const ProgramCase& c = GetParam();
     const fs::path talking = root_ / "talking.sh";
     {
         std::ofstream script(talking);
-        script << "#!/bin/sh\nsleep 0.2\n'" << comspec_.string() << "' \"$@\"\necho \"converted $3 into $4\"\n";
+        script << "#!/bin/sh\nsleep 0.2\n'" << comspec_.string()
+               << "' \"$@\"\necho \"converted $3 into $4\"\n";
     }
     fs::permissions(talking, fs::perms::owner_all);
     SettingsDocument doc = SampleDocument();
@@ -895,10 +964,11 @@ TEST_P(ExporterProgramTest, runs_from_the_command_line_with_comspec_from_the_env
     Touch(gamejams_ / "tarmac.bmp");
     WriteSettings("season.kvd", doc);
     const fs::path output = root_ / "output.txt";
-    const std::string environment = c.WithInterpreter ? "env COMSPEC='" + talking.string() + "'" : "env -u COMSPEC";
+    const std::string environment =
+        c.WithInterpreter ? "env COMSPEC='" + talking.string() + "'" : "env -u COMSPEC";
 
-    const int status = std::system((environment + " '" + ExporterProgram() + "' " + c.Parameters + " > '" +
-                                    output.string() + "' 2>&1")
+    const int status = std::system((environment + " '" + ExporterProgram() + "' " + c.Parameters +
+                                    " > '" + output.string() + "' 2>&1")
                                        .c_str());
 
     ASSERT_TRUE(WIFEXITED(status));
@@ -912,15 +982,17 @@ TEST_P(ExporterProgramTest, runs_from_the_command_line_with_comspec_from_the_env
 
 INSTANTIATE_TEST_SUITE_P(
     Program, ExporterProgramTest,
-    ::testing::Values(ProgramCase{"no_parameters", "", true, UsageText},
-                      ProgramCase{"settings_file_missing", "nothere.kvd ../game", true,
-                                  Lines({"nothere.kvd not found!"})},
-                      ProgramCase{"every_step_with_an_interpreter", "season.kvd ../game", true,
-                                  Lines({"Version: US English Version 1.0b", "f1gstate.sav updated.",
-                                         "gp2.exe updated.", "converted -bcar1.bmp into -jwilliams.jam",
-                                         "missing.bmp don't exist", "converted -btarmac.bmp into -j2tarmac2.jam"})},
-                      ProgramCase{"comspec_unset", "season.kvd ../game /nosav /noexe", false,
-                                  Lines({"Version: US English Version 1.0b", "missing.bmp don't exist"})}),
+    ::testing::Values(
+        ProgramCase{"no_parameters", "", true, UsageText},
+        ProgramCase{"settings_file_missing", "nothere.kvd ../game", true,
+                    Lines({"nothere.kvd not found!"})},
+        ProgramCase{
+            "every_step_with_an_interpreter", "season.kvd ../game", true,
+            Lines({"Version: US English Version 1.0b", "f1gstate.sav updated.", "gp2.exe updated.",
+                   "converted -bcar1.bmp into -jwilliams.jam", "missing.bmp don't exist",
+                   "converted -btarmac.bmp into -j2tarmac2.jam"})},
+        ProgramCase{"comspec_unset", "season.kvd ../game /nosav /noexe", false,
+                    Lines({"Version: US English Version 1.0b", "missing.bmp don't exist"})}),
     CaseName<ProgramCase>);
 #endif
 

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     BmpImage& image = *result.Image;
-    if (!std::equal(input.begin(), input.end(), image.Bytes().begin(), image.Bytes().end())) std::abort();
+    if (!std::equal(input.begin(), input.end(), image.Bytes().begin(), image.Bytes().end()))
+        std::abort();
 
     unsigned sum = 0;
     for (int y = 0; y < image.Height(); ++y) {
@@ -31,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Cells at places and sizes taken from the input, partly outside the
     // images or negative: copied and swapped only where they fit.
-    const auto number = [&](std::size_t at) { return static_cast<int>(static_cast<std::int8_t>(input[at % size])) * 3; };
+    const auto number = [&](std::size_t at) {
+        return static_cast<int>(static_cast<std::int8_t>(input[at % size])) * 3;
+    };
     BmpImage display = BlankHelmetsDisplay();
     const Point from{number(3), number(5)}, to{number(7), number(11)};
     const Size cell{number(13), number(17)};

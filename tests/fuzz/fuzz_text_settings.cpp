@@ -38,7 +38,8 @@ std::size_t CheckedLineCount(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kelvo::formats;
-    static const std::size_t expectedLines = CheckedLineCount(WriteTextSettings(kelvo::SettingsDocument{}));
+    static const std::size_t expectedLines =
+        CheckedLineCount(WriteTextSettings(kelvo::SettingsDocument{}));
     kelvo::SettingsDocument doc{};
     ReadTextSettings(SettingsTextOfFile(std::span<const std::uint8_t>(data, size)), doc);
     const std::string written = WriteTextSettings(doc);

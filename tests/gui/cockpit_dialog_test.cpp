@@ -1,10 +1,12 @@
 // Cockpit Colors through its widgets: the rows of the three parts, the
 // picture clicked with real mouse events, the teams, Default, OK and Cancel.
 
-#include <QPlainTextEdit>
+#include "artwork/cockpit_dialog.h"
+
 #include <gtest/gtest.h>
 
-#include "artwork/cockpit_dialog.h"
+#include <QPlainTextEdit>
+
 #include "colour_dialog_support.h"
 #include "dialog_fixture.h"
 #include "document/defaults.h"
@@ -20,7 +22,8 @@ protected:
     CockpitTest() { FillSampleDocument(doc, state); }
 
     static std::vector<QString> Texts(const TCockpitDlg& dialog) {
-        return {dialog.Rows[0]->Edit->text(), dialog.Rows[1]->Edit->text(), dialog.Rows[2]->Edit->text()};
+        return {dialog.Rows[0]->Edit->text(), dialog.Rows[1]->Edit->text(),
+                dialog.Rows[2]->Edit->text()};
     }
     static QPoint Rim(const TCockpitDlg& dialog) { return PointOfPart(*dialog.View, 0); }
 };
@@ -51,11 +54,14 @@ TEST_F(CockpitTest, team_1s_defaults_show_16_144_16_a_grey_rim_blue_mirrors_and_
         EXPECT_EQ(row.Strip->pixmap().toImage().pixel(rows[p].StripWidth - 1, 19) & 0xFFFFFFU,
                   Shade(rows[p].Value, static_cast<unsigned>(rows[p].StripWidth / 5 - 1)));
         const QPoint point = PointOfPart(*dialog->View, p);
-        EXPECT_EQ(ShownColour(*dialog->View, point), Shade(rows[p].Value, ShadeAt(*dialog->View, point))) << rows[p].Label;
+        EXPECT_EQ(ShownColour(*dialog->View, point),
+                  Shade(rows[p].Value, ShadeAt(*dialog->View, point)))
+            << rows[p].Label;
     }
     EXPECT_EQ(dialog->DefaultBtn->toolTip(), QStringLiteral("Click here for original GP2 values."));
-    for (const char* name : {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5",
-                             "SpeedButton6", "Image1", "Image2", "Image3", "ScrollBar1", "Edit3", "Label2"}) {
+    for (const char* name :
+         {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5",
+          "SpeedButton6", "Image1", "Image2", "Image3", "ScrollBar1", "Edit3", "Label2"}) {
         EXPECT_NE(dialog->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     }
 }
@@ -103,7 +109,8 @@ TEST_F(CockpitTest, previous_and_next_buttons_step_their_own_part) {
     EXPECT_EQ(ShownColour(*dialog->View, wing), Shade(32, ShadeAt(*dialog->View, wing)));
 }
 
-TEST_F(CockpitTest, default_with_team_5_shows_16_16_144_resets_every_team_and_cancel_keeps_the_document) {
+TEST_F(CockpitTest,
+       default_with_team_5_shows_16_16_144_resets_every_team_and_cancel_keeps_the_document) {
     for (auto& colors : doc.CockpitColors) colors = {200, 201, 202};
     const auto dialog = Open();
     dialog->TeamsLB->setCurrentRow(4);
@@ -148,7 +155,8 @@ TEST_F(CockpitTest, ok_without_a_change_leaves_the_document_saved) {
     EXPECT_TRUE(state.DocumentSaved);
 }
 
-TEST_F(CockpitTest, stored_values_above_the_largest_show_as_the_largest_and_only_shown_teams_are_written_back) {
+TEST_F(CockpitTest,
+       stored_values_above_the_largest_show_as_the_largest_and_only_shown_teams_are_written_back) {
     doc.CockpitColors[0] = {250, 255, 243};
     doc.CockpitColors[3] = {255, 255, 255};
     const auto dialog = Open();
@@ -160,7 +168,8 @@ TEST_F(CockpitTest, stored_values_above_the_largest_show_as_the_largest_and_only
     EXPECT_EQ(doc.CockpitColors[3], (CockpitColorSet{255, 255, 255})) << "team 4 was never shown";
 }
 
-TEST_F(CockpitTest, a_text_that_is_not_a_number_is_reported_and_an_empty_one_only_by_the_step_buttons) {
+TEST_F(CockpitTest,
+       a_text_that_is_not_a_number_is_reported_and_an_empty_one_only_by_the_step_buttons) {
     const auto dialog = Open();
     TypeInto(dialog->Rows[2]->Edit, QStringLiteral("x"));
     ASSERT_EQ(boxes.Errors.size(), 1U);
@@ -183,7 +192,8 @@ TEST_F(CockpitTest, help_shows_the_colour_help) {
     boxes.DialogScripts.push_back([](QDialog& popup) {
         const auto* memo = popup.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
         ASSERT_NE(memo, nullptr);
-        EXPECT_EQ(memo->toPlainText(), QStringLiteral("Click picture with mouse to change colors."));
+        EXPECT_EQ(memo->toPlainText(),
+                  QStringLiteral("Click picture with mouse to change colors."));
         EXPECT_EQ(popup.height(), 60);
         EXPECT_EQ(memo->height(), 50);
     });

@@ -2,11 +2,11 @@
 // Helpers for the colour dialogs' tests: where a part lies on a preview
 // picture, and the colour the picture shows there.
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <optional>
 
 #include "artwork/recolorable_view.h"
@@ -33,7 +33,9 @@ inline pictures::Rgb ShownColour(const artwork::RecolorableView& view, QPoint po
 }
 
 // The palette colour shade `shade` of a part with value v shows.
-inline pictures::Rgb Shade(unsigned value, unsigned shade) { return pictures::GamePaletteRgb[value + shade]; }
+inline pictures::Rgb Shade(unsigned value, unsigned shade) {
+    return pictures::GamePaletteRgb[value + shade];
+}
 
 // The shade of the part's range the pixel at the point uses.
 inline unsigned ShadeAt(const artwork::RecolorableView& view, QPoint point) {
@@ -42,7 +44,8 @@ inline unsigned ShadeAt(const artwork::RecolorableView& view, QPoint point) {
     return index - picture.Parts()[*picture.PartAt({point.x(), point.y()})].First;
 }
 
-inline void ClickPicture(const artwork::RecolorableView& view, Qt::MouseButton button, QPoint point) {
+inline void ClickPicture(const artwork::RecolorableView& view, Qt::MouseButton button,
+                         QPoint point) {
     EXPECT_NE(point, QPoint()) << "QTest would click the centre";
     QTest::mouseClick(view.Picture, button, {}, point);
 }

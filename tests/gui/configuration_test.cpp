@@ -43,7 +43,8 @@ TEST_F(MainWindowTest, configure_sets_the_game_folder_on_ok_only) {
         Click(dialog.findChild<QPushButton*>(QStringLiteral("CancelBtn")));
     });
     boxes.DialogScripts.push_back([](QDialog& dialog) {
-        TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("Gp2PathEB")), QStringLiteral("/new/gp2"));
+        TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("Gp2PathEB")),
+                 QStringLiteral("/new/gp2"));
         Click(dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")));
     });
     form->Configure();
@@ -69,8 +70,9 @@ TEST_F(MainWindowTest, configure_help_shows_the_path_note) {
         size = popup.size();
     });
     form->Configure();
-    EXPECT_EQ(help, QStringLiteral("In 'GP2 path' write only path to gp2.exe without gp2.exe at the "
-                                   "end.\n\nExample: c:\\gp2"));
+    EXPECT_EQ(help,
+              QStringLiteral("In 'GP2 path' write only path to gp2.exe without gp2.exe at the "
+                             "end.\n\nExample: c:\\gp2"));
     EXPECT_EQ(size, QSize(236, 80));
 }
 
@@ -95,16 +97,18 @@ TEST(OutOfMemory, a_command_that_runs_out_of_memory_ends_with_a_box_and_the_prog
 TEST(CommandLine, config_names_the_file_and_the_default_is_in_the_configuration_folder) {
     const app::CommandLine plain = app::ParseCommandLine({QStringLiteral("kelvo")});
     EXPECT_TRUE(plain.Error.isEmpty());
-    EXPECT_EQ(plain.ConfigurationPath, QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) +
-                                           QStringLiteral("/kelvo.ini"));
-    const app::CommandLine named =
-        app::ParseCommandLine({QStringLiteral("kelvo"), QStringLiteral("--config"), QStringLiteral("/tmp/k.ini")});
+    EXPECT_EQ(plain.ConfigurationPath,
+              QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/kelvo.ini"));
+    const app::CommandLine named = app::ParseCommandLine(
+        {QStringLiteral("kelvo"), QStringLiteral("--config"), QStringLiteral("/tmp/k.ini")});
     EXPECT_EQ(named.ConfigurationPath, QStringLiteral("/tmp/k.ini"));
     const app::CommandLine joined =
         app::ParseCommandLine({QStringLiteral("kelvo"), QStringLiteral("--config=/tmp/j.ini")});
     EXPECT_EQ(joined.ConfigurationPath, QStringLiteral("/tmp/j.ini"));
-    EXPECT_FALSE(app::ParseCommandLine({QStringLiteral("kelvo"), QStringLiteral("--config")}).Error.isEmpty());
-    EXPECT_FALSE(app::ParseCommandLine({QStringLiteral("kelvo"), QStringLiteral("extra")}).Error.isEmpty());
+    EXPECT_FALSE(app::ParseCommandLine({QStringLiteral("kelvo"), QStringLiteral("--config")})
+                     .Error.isEmpty());
+    EXPECT_FALSE(
+        app::ParseCommandLine({QStringLiteral("kelvo"), QStringLiteral("extra")}).Error.isEmpty());
 }
 
 TEST(ConfigurationDialog, offers_kelvo_dosbox_only_when_installed_and_keeps_the_runner_as_typed) {
@@ -160,7 +164,8 @@ TEST_F(MainWindowTest, the_dos_runner_from_configure_is_kept_in_the_configuratio
     Start();
     EXPECT_EQ(state.DosRunner, "/Old/kelvo-dosbox");
     boxes.DialogScripts.push_back([](QDialog& dialog) {
-        TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("DosRunnerEB")), QStringLiteral("/Opt/Kelvo/kelvo-dosbox"));
+        TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("DosRunnerEB")),
+                 QStringLiteral("/Opt/Kelvo/kelvo-dosbox"));
         Click(dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")));
     });
     form->Configure();

@@ -2,8 +2,9 @@
 // One fixture for the editing dialogs: a document and working state, the
 // scripted boxes, and Open() showing a fresh dialog as the main window does.
 
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 #include <memory>
 
 #include "document/settings_document.h"

@@ -13,10 +13,10 @@
 #include "dialogs/performance_dialog.h"
 #include "dialogs/performance_manager_dialog.h"
 #include "formats/settings_file.h"
-#include "pictures/helmet_sheet.h"
 #include "game/game_version.h"
 #include "game/options_file.h"
 #include "main_window_fixture.h"
+#include "pictures/helmet_sheet.h"
 #include "sample_document.h"
 
 namespace kelvo::testing {
@@ -146,8 +146,8 @@ TEST_F(GameCommandsTest, a_ranking_spread_in_the_manager_reaches_teams_performan
     Click(form->GridButton(QStringLiteral("TeamsPerformBtn")));
     // Ranked: Ferrari, Williams, Ligier, Benetton, McLaren, Lotus, Sauber,
     // Jordan, Tyrrell, Footwork, Larrousse, Minardi, Simtek, Pacific.
-    EXPECT_EQ(shown, (QStringList{"790", "720", "770", "760", "710", "750", "730", "700", "690", "780", "800",
-                                  "740", "680", "670"}));
+    EXPECT_EQ(shown, (QStringList{"790", "720", "770", "760", "710", "750", "730", "700", "690",
+                                  "780", "800", "740", "680", "670"}));
     Click(form->GridButton(QStringLiteral("ExportAllBtn")));
     ASSERT_TRUE(boxes.Errors.empty());
     const auto exported = doc.TeamRacePower;
@@ -158,7 +158,8 @@ TEST_F(GameCommandsTest, a_ranking_spread_in_the_manager_reaches_teams_performan
 }
 
 TEST_F(GameCommandsTest, a_game_folder_longer_than_79_characters_is_kept_whole_and_found) {
-    game = PathIn(QString(60, QLatin1Char('g')) + QStringLiteral("/") + QString(60, QLatin1Char('h')));
+    game =
+        PathIn(QString(60, QLatin1Char('g')) + QStringLiteral("/") + QString(60, QLatin1Char('h')));
     exePath = game + QStringLiteral("/gp2.exe");
     ASSERT_TRUE(QDir().mkpath(game));
     WriteExecutable();
@@ -210,9 +211,8 @@ TEST_F(GameCommandsTest, the_dialogs_import_marks_the_document_modified) {
     WriteOptionsFile(true);
     StartInGame("ImpExp=1,0,0,0,0,1,0,0,0,0,0,0,0,0\r\n");
     const SettingsDocument before = doc;
-    boxes.DialogScripts.push_back([](QDialog& dialog) {
-        Click(dynamic_cast<dialogs::TImpExpDlg&>(dialog).BitBtn3);
-    });
+    boxes.DialogScripts.push_back(
+        [](QDialog& dialog) { Click(dynamic_cast<dialogs::TImpExpDlg&>(dialog).BitBtn3); });
     Click(form->GridButton(QStringLiteral("ImpExpBtn")));
     EXPECT_TRUE(boxes.Errors.empty());
     EXPECT_EQ(doc, before) << "Setups selects nothing";
@@ -222,7 +222,8 @@ TEST_F(GameCommandsTest, the_dialogs_import_marks_the_document_modified) {
 // As a new player would: team 3's cockpit and pit crew recoloured, two
 // helmets swapped, OK, Save As, Export All; the colours reach both game
 // files and the helmets bitmap is written where its path says.
-TEST_F(GameCommandsTest, recoloured_team_3_and_swapped_helmets_reach_the_game_files_and_the_helmets_bitmap) {
+TEST_F(GameCommandsTest,
+       recoloured_team_3_and_swapped_helmets_reach_the_game_files_and_the_helmets_bitmap) {
     WriteExecutable();
     WriteOptionsFile(true);
     const QString helmets = game + QStringLiteral("/Helmets.bmp");
@@ -242,20 +243,25 @@ TEST_F(GameCommandsTest, recoloured_team_3_and_swapped_helmets_reach_the_game_fi
     boxes.DialogScripts.push_back([](QDialog& dialog) {
         auto& crew = static_cast<artwork::TPitCrewDlg&>(dialog);
         crew.TeamsLB->setCurrentRow(2);
-        ClickPicture(*crew.View, Qt::LeftButton, PointOfPart(*crew.View, 3));  // trousers 148 -> 144
+        ClickPicture(*crew.View, Qt::LeftButton,
+                     PointOfPart(*crew.View, 3));  // trousers 148 -> 144
         Click(crew.OKBtn);
     });
     Click(form->GridButton(QStringLiteral("PitCrewBtn")));
     boxes.DialogScripts.push_back([](QDialog& dialog) {
         auto& helmetsDialog = static_cast<artwork::THelmetsDlg&>(dialog);
-        const pictures::Point from = pictures::DisplayCellPlace(0), to = pictures::DisplayCellPlace(5);
-        QTest::mousePress(helmetsDialog.HelmetsImg, Qt::LeftButton, {}, QPoint(from.X + 30, from.Y + 7));
+        const pictures::Point from = pictures::DisplayCellPlace(0),
+                              to = pictures::DisplayCellPlace(5);
+        QTest::mousePress(helmetsDialog.HelmetsImg, Qt::LeftButton, {},
+                          QPoint(from.X + 30, from.Y + 7));
         QTest::mouseMove(helmetsDialog.HelmetsImg, QPoint(to.X + 30, to.Y + 7));
-        QTest::mouseRelease(helmetsDialog.HelmetsImg, Qt::LeftButton, {}, QPoint(to.X + 30, to.Y + 7));
+        QTest::mouseRelease(helmetsDialog.HelmetsImg, Qt::LeftButton, {},
+                            QPoint(to.X + 30, to.Y + 7));
         Click(helmetsDialog.OK);
     });
     Click(form->GridButton(QStringLiteral("HelmetsBtn")));
-    EXPECT_EQ(boxes.DialogsRun, (std::vector<QString>{"TCockpitDlg", "TPitCrewDlg", "THelmetsDlg"}));
+    EXPECT_EQ(boxes.DialogsRun,
+              (std::vector<QString>{"TCockpitDlg", "TPitCrewDlg", "THelmetsDlg"}));
     EXPECT_EQ(doc.CockpitColors[2], (CockpitColorSet{144, 48, 214}));
     EXPECT_EQ(doc.PitCrewColors[2][3], 144);
     EXPECT_FALSE(state.DocumentSaved);
@@ -268,11 +274,13 @@ TEST_F(GameCommandsTest, recoloured_team_3_and_swapped_helmets_reach_the_game_fi
     ASSERT_TRUE(boxes.Errors.empty()) << boxes.Errors.front().toStdString();
 
     const QByteArray sav = ReadFile(savPath);
-    EXPECT_EQ(sav.mid(14362 + 2 * 3, 3), QByteArray("\x90\x30\xD6", 3)) << "team 3's cockpit colours";
+    EXPECT_EQ(sav.mid(14362 + 2 * 3, 3), QByteArray("\x90\x30\xD6", 3))
+        << "team 3's cockpit colours";
     EXPECT_TRUE(ChecksumHolds(sav));
     const QByteArray exe = ReadFile(exePath);
     const qsizetype crewAt = 0x1E658C + game::GameVersions[0].OffsetShift + 2 * 16;
-    EXPECT_EQ(exe.mid(crewAt, 16), QByteArray(reinterpret_cast<const char*>(doc.PitCrewColors[2].data()), 16));
+    EXPECT_EQ(exe.mid(crewAt, 16),
+              QByteArray(reinterpret_cast<const char*>(doc.PitCrewColors[2].data()), 16));
     EXPECT_EQ(static_cast<std::uint8_t>(exe[crewAt + 3]), 144);
 
     const QByteArray written = ReadFile(helmets);

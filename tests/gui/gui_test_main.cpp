@@ -1,7 +1,8 @@
 // The GUI suites run inside one QApplication on the offscreen platform.
 
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include "gui_environment.h"
 

@@ -2,15 +2,16 @@
 // dragging with real mouse events, loading and saving all helmets or one,
 // OK with and without a path, and files that are not what it needs.
 
+#include "artwork/helmets_dialog.h"
+
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <vector>
 
-#include "artwork/helmets_dialog.h"
 #include "dialog_fixture.h"
 #include "pictures/helmet_sheet.h"
 #include "pictures/palette.h"
@@ -30,7 +31,8 @@ BmpImage NumberedHelmetsFile() {
     for (int h = 0; h < pictures::HelmetCount; ++h) {
         const Point at = pictures::FileCellPlace(h);
         for (int y = 0; y < 15; ++y) {
-            for (int x = 0; x < 74; ++x) file.SetPixel({at.X + x, at.Y + y}, static_cast<std::uint8_t>(h + 1));
+            for (int x = 0; x < 74; ++x)
+                file.SetPixel({at.X + x, at.Y + y}, static_cast<std::uint8_t>(h + 1));
         }
         file.SetPixel(at, static_cast<std::uint8_t>(h + 101));
     }
@@ -40,7 +42,8 @@ BmpImage NumberedHelmetsFile() {
 }
 
 QByteArray BytesOf(const BmpImage& image) {
-    return QByteArray(reinterpret_cast<const char*>(image.Bytes().data()), static_cast<qsizetype>(image.Bytes().size()));
+    return QByteArray(reinterpret_cast<const char*>(image.Bytes().data()),
+                      static_cast<qsizetype>(image.Bytes().size()));
 }
 
 class HelmetsTest : public DialogFixture<THelmetsDlg> {
@@ -83,7 +86,8 @@ protected:
     }
     static bool ShowsItsDisplay(const THelmetsDlg& dialog) {
         return dialog.HelmetsImg->pixmap().toImage().convertToFormat(QImage::Format_RGB32) ==
-               artwork::ToQImage(dialog.Editor().DisplayImage()).convertToFormat(QImage::Format_RGB32);
+               artwork::ToQImage(dialog.Editor().DisplayImage())
+                   .convertToFormat(QImage::Format_RGB32);
     }
     static QPoint Centre(int h) {
         const Point at = pictures::DisplayCellPlace(h);
@@ -91,7 +95,8 @@ protected:
     }
     static void Drag(THelmetsDlg& dialog, QPoint from, QPoint to) {
         QTest::mousePress(dialog.HelmetsImg, Qt::LeftButton, {}, from);
-        for (int step = 1; step <= 4; ++step) QTest::mouseMove(dialog.HelmetsImg, from + (to - from) * step / 4);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(dialog.HelmetsImg, from + (to - from) * step / 4);
         QTest::mouseRelease(dialog.HelmetsImg, Qt::LeftButton, {}, to);
     }
     static std::vector<int> AllShown(const THelmetsDlg& dialog) {
@@ -126,13 +131,15 @@ TEST_F(HelmetsTest, shows_the_bitmaps_helmets_in_two_columns_beside_the_drivers_
         EXPECT_EQ(name->text().toStdString(), doc.DriverNames[static_cast<std::size_t>(h)].Text());
         const QPoint nameCentre = name->mapTo(dialog.get(), name->rect().center());
         const QPoint helmetCentre = dialog->HelmetsImg->mapTo(dialog.get(), Centre(h));
-        EXPECT_LE(std::abs(nameCentre.y() - helmetCentre.y()), 1) << "name " << h << " level with its helmet";
+        EXPECT_LE(std::abs(nameCentre.y() - helmetCentre.y()), 1)
+            << "name " << h << " level with its helmet";
         EXPECT_EQ(nameCentre.x() < helmetCentre.x(), h < 14) << h;
     }
     EXPECT_EQ(dialog->Names[0]->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 }
 
-TEST_F(HelmetsTest, dragging_driver_3_onto_driver_20_swaps_them_and_ok_writes_them_at_their_new_cells) {
+TEST_F(HelmetsTest,
+       dragging_driver_3_onto_driver_20_swaps_them_and_ok_writes_them_at_their_new_cells) {
     const auto dialog = Open();
     Drag(*dialog, Centre(2), Centre(19));
     std::vector<int> expected = InOrder();
@@ -173,7 +180,8 @@ TEST_F(HelmetsTest, pressing_and_releasing_on_one_helmet_only_moves_the_frame) {
     EXPECT_EQ(dialog->Editor().Selected(), 9);
 }
 
-TEST_F(HelmetsTest, a_drag_ending_outside_the_picture_leaves_both_helmets_and_the_frame_on_its_origin) {
+TEST_F(HelmetsTest,
+       a_drag_ending_outside_the_picture_leaves_both_helmets_and_the_frame_on_its_origin) {
     const auto dialog = Open();
     Drag(*dialog, Centre(6), Centre(22));
     Drag(*dialog, Centre(22), QPoint(260, 120));
@@ -210,7 +218,9 @@ TEST_F(HelmetsTest, the_choosers_start_at_the_named_file) {
     EXPECT_EQ(boxes.FileRequests[0].Mode, QFileDialog::AcceptSave);
 }
 
-TEST_F(HelmetsTest, a_double_click_loads_a_single_helmet_into_the_clicked_place_and_the_press_after_it_is_ignored) {
+TEST_F(
+    HelmetsTest,
+    a_double_click_loads_a_single_helmet_into_the_clicked_place_and_the_press_after_it_is_ignored) {
     BmpImage single = pictures::BlankSingleHelmet();
     single.FillPixels(150);
     const QString singlePath = PathIn(QStringLiteral("one.bmp"));
@@ -224,7 +234,8 @@ TEST_F(HelmetsTest, a_double_click_loads_a_single_helmet_into_the_clicked_place_
     EXPECT_EQ(Shown(*dialog, 17), 149);
     EXPECT_EQ(Shown(*dialog, 16), 16);
     EXPECT_EQ(dialog->Editor().Selected(), 17);
-    EXPECT_FALSE(dialog->Editor().MouseDown()) << "the press after the double click started nothing";
+    EXPECT_FALSE(dialog->Editor().MouseDown())
+        << "the press after the double click started nothing";
     QTest::mouseMove(dialog->HelmetsImg, Centre(3));
     QTest::mouseRelease(dialog->HelmetsImg, Qt::LeftButton, {}, Centre(3));
     EXPECT_EQ(boxes.FileRequests.size(), 1U);
@@ -312,7 +323,8 @@ TEST_F(HelmetsTest, a_bitmap_that_cannot_be_written_is_reported_and_ok_changes_n
     dialog->HelmetsEB->setText(target);
     Click(dialog->OK);
     ASSERT_EQ(boxes.Errors.size(), 1U);
-    EXPECT_TRUE(boxes.Errors[0].startsWith(QStringLiteral("Cannot write the file ") + target + QStringLiteral(":\r\n")))
+    EXPECT_TRUE(boxes.Errors[0].startsWith(QStringLiteral("Cannot write the file ") + target +
+                                           QStringLiteral(":\r\n")))
         << boxes.Errors[0].toStdString();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(doc, original);
@@ -325,8 +337,10 @@ TEST_F(HelmetsTest, every_kind_of_wrong_file_is_refused_and_nothing_changes) {
     const auto patched = [](QByteArray bytes, std::size_t offset, std::uint32_t value, int width) {
         auto* data = reinterpret_cast<std::uint8_t*>(bytes.data());
         const std::span<std::uint8_t> span(data, static_cast<std::size_t>(bytes.size()));
-        if (width == 2) bytes::WriteLe16(span, offset, static_cast<std::uint16_t>(value));
-        else bytes::WriteLe32(span, offset, value);
+        if (width == 2)
+            bytes::WriteLe16(span, offset, static_cast<std::uint16_t>(value));
+        else
+            bytes::WriteLe32(span, offset, value);
         return bytes;
     };
     struct Case {
@@ -357,8 +371,9 @@ TEST_F(HelmetsTest, every_kind_of_wrong_file_is_refused_and_nothing_changes) {
         boxes.FileChoices.push_back(path);
         Click(c.All ? dialog->LoadHelmetsSB : dialog->LoadHelmetSB);
         ASSERT_EQ(boxes.Errors.size(), 1U);
-        EXPECT_EQ(boxes.Errors[0], c.All ? QString::fromUtf8("The file is not a 256 × 180 bitmap with 256 colours.")
-                                         : QString::fromUtf8("The file is not a 74 × 15 bitmap with 256 colours."));
+        EXPECT_EQ(boxes.Errors[0],
+                  c.All ? QString::fromUtf8("The file is not a 256 × 180 bitmap with 256 colours.")
+                        : QString::fromUtf8("The file is not a 74 × 15 bitmap with 256 colours."));
         EXPECT_EQ(dialog->HelmetsImg->pixmap().toImage(), before);
         EXPECT_EQ(dialog->HelmetsEB->text(), bitmap);
         Click(dialog->OK);
@@ -367,11 +382,13 @@ TEST_F(HelmetsTest, every_kind_of_wrong_file_is_refused_and_nothing_changes) {
     }
 }
 
-TEST_F(HelmetsTest, a_named_file_that_is_no_helmets_bitmap_is_reported_on_opening_and_never_written_over) {
+TEST_F(HelmetsTest,
+       a_named_file_that_is_no_helmets_bitmap_is_reported_on_opening_and_never_written_over) {
     const QByteArray notes("my notes, not a bitmap");
     WriteFile(bitmap, notes);
     const auto dialog = Open();
-    EXPECT_EQ(boxes.Errors, (std::vector<QString>{QString::fromUtf8("The file is not a 256 × 180 bitmap with 256 colours.")}));
+    EXPECT_EQ(boxes.Errors, (std::vector<QString>{QString::fromUtf8(
+                                "The file is not a 256 × 180 bitmap with 256 colours.")}));
     EXPECT_EQ(AllShown(*dialog), std::vector<int>(28, -1));
     Click(dialog->OK);
     EXPECT_EQ(boxes.Errors.size(), 2U);
@@ -390,7 +407,8 @@ TEST_F(HelmetsTest, a_file_that_cannot_be_read_is_reported_with_its_name) {
     boxes.FileChoices.push_back(temporary.path());
     Click(dialog->LoadHelmetsSB);
     ASSERT_EQ(boxes.Errors.size(), 1U);
-    EXPECT_TRUE(boxes.Errors[0].startsWith(QStringLiteral("Cannot read the file ") + temporary.path()));
+    EXPECT_TRUE(
+        boxes.Errors[0].startsWith(QStringLiteral("Cannot read the file ") + temporary.path()));
     EXPECT_EQ(AllShown(*dialog), InOrder());
 }
 

@@ -1,11 +1,13 @@
 // The help pop-up: its look, and that a click anywhere or Esc closes it.
 
-#include <QPlainTextEdit>
-#include <QTest>
+#include "ui/help_dialog.h"
+
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+#include <QTest>
+
 #include "scripted_interaction.h"
-#include "ui/help_dialog.h"
 
 namespace kelvo::testing {
 namespace {

@@ -1,13 +1,13 @@
 // The main window: start-up, the file commands, the save question and
 // closing, driven through the window and answered through the boxes.
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QImage>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QTest>
 #include <QStyle>
+#include <QTest>
 #include <QToolButton>
 #include <memory>
 
@@ -52,15 +52,24 @@ TEST_F(MainWindowTest, the_window_has_its_caption_tools_buttons_and_menus) {
         bool Enabled;
     };
     const Cell cells[] = {
-        {"NamesBtn", "&Names", true},          {"Options2Btn", "Other Options", true},
-        {"ImportAllBtn", "Import All", true},  {"ImpExpBtn", "Import && Export", true},
-        {"ExportAllBtn", "Export All", true},  {"CarsBtn", "Cars", true},
-        {"OptionsBtn", "Standard Options", true}, {"AidsBtn", "Driving Aids", true},
-        {"RaceLapsBtn", "Number of Laps", true},  {"PitlaneBtn", "Pitlane Order", true},
-        {"TeamsPerformBtn", "Teams Performance", true}, {"DriversPerformBtn", "Drivers Performance", true},
-        {"PerfMngBtn", "Performance Manager", true}, {"JamManagerBtn", "Gp2jam Manager", true},
-        {"CockpitBtn", "Cockpit Colors", true},  {"PitCrewBtn", "Pit Crew Colors", true},
-        {"HelmetsBtn", "Helmets", true}, {"CarNosesBtn", "Nosecones", true},
+        {"NamesBtn", "&Names", true},
+        {"Options2Btn", "Other Options", true},
+        {"ImportAllBtn", "Import All", true},
+        {"ImpExpBtn", "Import && Export", true},
+        {"ExportAllBtn", "Export All", true},
+        {"CarsBtn", "Cars", true},
+        {"OptionsBtn", "Standard Options", true},
+        {"AidsBtn", "Driving Aids", true},
+        {"RaceLapsBtn", "Number of Laps", true},
+        {"PitlaneBtn", "Pitlane Order", true},
+        {"TeamsPerformBtn", "Teams Performance", true},
+        {"DriversPerformBtn", "Drivers Performance", true},
+        {"PerfMngBtn", "Performance Manager", true},
+        {"JamManagerBtn", "Gp2jam Manager", true},
+        {"CockpitBtn", "Cockpit Colors", true},
+        {"PitCrewBtn", "Pit Crew Colors", true},
+        {"HelmetsBtn", "Helmets", true},
+        {"CarNosesBtn", "Nosecones", true},
     };
     for (const Cell& cell : cells) {
         QPushButton* button = form->GridButton(QString::fromLatin1(cell.Name));
@@ -74,9 +83,9 @@ TEST_F(MainWindowTest, the_window_has_its_caption_tools_buttons_and_menus) {
     for (QAction* menu : form->menuBar()->actions()) {
         items.push_back(menu->text());
         for (QAction* item : menu->menu()->actions()) {
-            items.push_back(item->isSeparator() ? QStringLiteral("-")
-                                                : item->text() + QLatin1Char(' ') +
-                                                      item->shortcut().toString());
+            items.push_back(item->isSeparator()
+                                ? QStringLiteral("-")
+                                : item->text() + QLatin1Char(' ') + item->shortcut().toString());
         }
     }
     EXPECT_EQ(items, (std::vector<QString>{"&File", "&New ", "&Open... Ctrl+O", "&Save Ctrl+S",
@@ -113,7 +122,8 @@ TEST_F(MainWindowTest, start_up_reads_the_selection_list_with_its_last_item_repe
     for (const auto& [list, flags] : cases) {
         WriteConfiguration("ImpExp=" + list + "\r\n");
         Start();
-        const std::vector<int> read(state.ImpExpSelection.Flags.begin(), state.ImpExpSelection.Flags.end());
+        const std::vector<int> read(state.ImpExpSelection.Flags.begin(),
+                                    state.ImpExpSelection.Flags.end());
         EXPECT_EQ(read, flags) << list.toStdString();
     }
 }
@@ -202,7 +212,8 @@ TEST_F(SaveQuestionTest, cancel_to_the_question_leaves_everything_as_it_was) {
     form->NewValues();
     form->Open();
     EXPECT_FALSE(form->close());
-    EXPECT_EQ(boxes.Questions, std::vector<QString>(3, QStringLiteral("Do you want to save changes?")));
+    EXPECT_EQ(boxes.Questions,
+              std::vector<QString>(3, QStringLiteral("Do you want to save changes?")));
     EXPECT_TRUE(boxes.FileRequests.empty());
     ExpectNothingChanged();
     EXPECT_EQ(ReadFile(configuration), configurationBefore) << "not closed, not written";
@@ -466,7 +477,8 @@ TEST_F(MainWindowTest, about_names_the_program) {
 int OpaquePixels(const QImage& picture) {
     int count = 0;
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) count += qAlpha(picture.pixel(x, y)) > 128 ? 1 : 0;
+        for (int x = 0; x < picture.width(); ++x)
+            count += qAlpha(picture.pixel(x, y)) > 128 ? 1 : 0;
     }
     return count;
 }
@@ -483,8 +495,8 @@ TEST_F(MainWindowTest, the_tool_buttons_and_the_extension_arrows_show_drawn_pict
         pictures.push_back(tool->icon().pixmap(16, 16).toImage());
     }
     const std::unique_ptr<QStyle> style(app::ProgramStyle());
-    for (const auto arrow : {QStyle::SP_ToolBarHorizontalExtensionButton,
-                             QStyle::SP_ToolBarVerticalExtensionButton}) {
+    for (const auto arrow :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
         pictures.push_back(style->standardIcon(arrow).pixmap(16, 16).toImage());
     }
     for (std::size_t i = 0; i < pictures.size(); ++i) {
@@ -501,21 +513,22 @@ TEST_F(MainWindowTest, cars_nosecones_and_the_gp2jam_manager_open_from_their_but
     WriteConfiguration("");
     Start();
     boxes.DialogScripts.push_back([](QDialog& dialog) {
-        TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("Edit1")), QStringLiteral("/Art/Williams.BMP"));
+        TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("Edit1")),
+                 QStringLiteral("/Art/Williams.BMP"));
         Click(dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")));
     });
     boxes.DialogScripts.push_back([](QDialog& dialog) {
         Click(dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox2")));
         Click(dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")));
     });
-    boxes.DialogScripts.push_back([](QDialog& dialog) {
-        Click(dialog.findChild<QPushButton*>(QStringLiteral("CloseBtn")));
-    });
+    boxes.DialogScripts.push_back(
+        [](QDialog& dialog) { Click(dialog.findChild<QPushButton*>(QStringLiteral("CloseBtn"))); });
     const bool tyrrellHigh = doc.HighNose[1] != 0;
     for (const char* name : {"CarsBtn", "CarNosesBtn", "JamManagerBtn"}) {
         Click(form->GridButton(QString::fromLatin1(name)));
     }
-    EXPECT_EQ(boxes.DialogsRun, (std::vector<QString>{"TJamsDlg", "TCarNosesDlg", "TJamManagerDlg"}));
+    EXPECT_EQ(boxes.DialogsRun,
+              (std::vector<QString>{"TJamsDlg", "TCarNosesDlg", "TJamManagerDlg"}));
     EXPECT_EQ(doc.CarBitmaps[0].Text(), "/Art/Williams.BMP");
     EXPECT_EQ(doc.HighNose[1] != 0, !tyrrellHigh);
     EXPECT_FALSE(state.DocumentSaved);

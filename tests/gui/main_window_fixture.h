@@ -2,11 +2,12 @@
 // A main window started on a configuration file in a temporary folder, with
 // every box answered by a ScriptedInteraction.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "app/main_form.h"

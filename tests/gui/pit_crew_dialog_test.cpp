@@ -2,10 +2,12 @@
 // and part, parts chosen in the radio group or by clicking the picture with
 // real mouse events, the teams, Default, OK and Cancel.
 
-#include <QPlainTextEdit>
+#include "artwork/pit_crew_dialog.h"
+
 #include <gtest/gtest.h>
 
-#include "artwork/pit_crew_dialog.h"
+#include <QPlainTextEdit>
+
 #include "colour_dialog_support.h"
 #include "dialog_fixture.h"
 #include "document/defaults.h"
@@ -28,7 +30,9 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
         EXPECT_TRUE(button->isChecked());
     }
-    static bool Selected(const TPitCrewDlg& dialog, std::size_t part) { return dialog.PartButton(part)->isChecked(); }
+    static bool Selected(const TPitCrewDlg& dialog, std::size_t part) {
+        return dialog.PartButton(part)->isChecked();
+    }
 };
 
 TEST_F(PitCrewTest, opening_with_defaults_shows_team_1_the_equipment_edge_and_0_with_a_teal_strip) {
@@ -47,13 +51,15 @@ TEST_F(PitCrewTest, opening_with_defaults_shows_team_1_the_equipment_edge_and_0_
     // All sixteen parts show team 1's colours, the background its own.
     for (std::size_t part = 0; part < PitCrewPartCount; ++part) {
         const QPoint point = PointOfPart(*dialog->View, part);
-        EXPECT_EQ(ShownColour(*dialog->View, point), Shade(DefaultPitCrewColors[0][part], ShadeAt(*dialog->View, point)))
+        EXPECT_EQ(ShownColour(*dialog->View, point),
+                  Shade(DefaultPitCrewColors[0][part], ShadeAt(*dialog->View, point)))
             << part;
     }
     EXPECT_EQ(ShownColour(*dialog->View, {1, 1}), 0x97AB7FU);
 }
 
-TEST_F(PitCrewTest, right_clicking_team_1s_trousers_selects_them_and_sets_194_and_a_left_click_144) {
+TEST_F(PitCrewTest,
+       right_clicking_team_1s_trousers_selects_them_and_sets_194_and_a_left_click_144) {
     const auto dialog = Open();
     const QPoint trousers = PointOfPart(*dialog->View, Trousers);
     ClickPicture(*dialog->View, Qt::RightButton, trousers);
@@ -91,7 +97,9 @@ TEST_F(PitCrewTest, shoes_moved_to_48_then_team_2_then_ok_stores_48_for_team_1s_
     EXPECT_FALSE(state.DocumentSaved);
 }
 
-TEST_F(PitCrewTest, default_with_team_6_and_gloves_shows_team_1_equipment_edge_0_and_ok_stores_the_default_table) {
+TEST_F(
+    PitCrewTest,
+    default_with_team_6_and_gloves_shows_team_1_equipment_edge_0_and_ok_stores_the_default_table) {
     for (auto& team : doc.PitCrewColors) team.fill(99);
     const auto dialog = Open();
     dialog->TeamsLB->setCurrentRow(5);
@@ -103,11 +111,13 @@ TEST_F(PitCrewTest, default_with_team_6_and_gloves_shows_team_1_equipment_edge_0
     EXPECT_EQ(dialog->ColorEB->text(), QStringLiteral("0"));
     for (std::size_t t = 0; t < TeamCount; ++t) {
         for (std::size_t p = 0; p < PitCrewPartCount; ++p) {
-            EXPECT_EQ(dialog->Colors()[t * PitCrewPartCount + p], DefaultPitCrewColors[t][p]) << t << "," << p;
+            EXPECT_EQ(dialog->Colors()[t * PitCrewPartCount + p], DefaultPitCrewColors[t][p])
+                << t << "," << p;
         }
     }
     const QPoint gloves = PointOfPart(*dialog->View, Gloves);
-    EXPECT_EQ(ShownColour(*dialog->View, gloves), Shade(DefaultPitCrewColors[0][Gloves], ShadeAt(*dialog->View, gloves)));
+    EXPECT_EQ(ShownColour(*dialog->View, gloves),
+              Shade(DefaultPitCrewColors[0][Gloves], ShadeAt(*dialog->View, gloves)));
     Click(dialog->OKBtn);
     EXPECT_EQ(doc.PitCrewColors, DefaultPitCrewColors);
     EXPECT_FALSE(state.DocumentSaved);
@@ -130,7 +140,8 @@ TEST_F(PitCrewTest, typing_999_gives_240_and_minus_5_gives_0) {
     EXPECT_EQ(doc.PitCrewColors[0][Gloves], 123);
 }
 
-TEST_F(PitCrewTest, an_empty_or_wrong_number_is_reported_when_it_is_used_and_ok_then_keeps_the_dialog_open) {
+TEST_F(PitCrewTest,
+       an_empty_or_wrong_number_is_reported_when_it_is_used_and_ok_then_keeps_the_dialog_open) {
     const auto dialog = Open();
     TypeInto(dialog->ColorEB, QString());
     EXPECT_TRUE(boxes.Errors.empty()) << "not while typing";

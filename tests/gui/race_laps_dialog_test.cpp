@@ -41,10 +41,18 @@ TEST(ScaledLaps, halves_go_to_the_even_neighbour_and_the_percentage_is_a_signed_
         long long Scaled;
     };
     const Case cases[] = {
-        {50, 71, 36},     {50, 61, 30},        {50, 83, 42},   {150, 71, 106},  {1, 71, 1},
-        {200, 64, 128},   {-50, 71, -36},      {-50, 61, -30}, {65586, 71, 36},  // 65586 is 50 in
-                                                                                 // 16 bits
-        {65535, 100, -1}, {32767, 127, 41614},
+        {50, 71, 36},
+        {50, 61, 30},
+        {50, 83, 42},
+        {150, 71, 106},
+        {1, 71, 1},
+        {200, 64, 128},
+        {-50, 71, -36},
+        {-50, 61, -30},
+        {65586, 71, 36},  // 65586 is 50 in
+                          // 16 bits
+        {65535, 100, -1},
+        {32767, 127, 41614},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(dialogs::ScaledLaps(c.Percent, c.Laps), c.Scaled)

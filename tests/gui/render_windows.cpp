@@ -7,21 +7,21 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
-#include <QThread>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTabWidget>
+#include <QThread>
 #include <cstdio>
 
 #include "app/config_dialog.h"
 #include "app/main_form.h"
-#include "artwork/cockpit_dialog.h"
-#include "artwork/helmets_dialog.h"
-#include "artwork/pit_crew_dialog.h"
 #include "artwork/bitmap_viewer.h"
 #include "artwork/cars_dialog.h"
+#include "artwork/cockpit_dialog.h"
+#include "artwork/helmets_dialog.h"
 #include "artwork/jam_manager_dialog.h"
 #include "artwork/nosecones_dialog.h"
+#include "artwork/pit_crew_dialog.h"
 #include "dialogs/driving_aids_dialog.h"
 #include "dialogs/import_export_dialog.h"
 #include "dialogs/names_dialog.h"
@@ -67,7 +67,6 @@ QString PrepareStartUp(const QDir& work) {
     return configuration;
 }
 
-
 // A car picture of 320 x 200 in a few colours, for the viewer.
 QString MakeSampleBitmap(const QDir& work) {
     QImage picture(320, 200, QImage::Format_RGB32);
@@ -95,7 +94,8 @@ bool RenderArtwork(QWidget& main, SettingsDocument& doc, WorkingState& state, co
     doc.CarBitmaps[1].SetText("Tyrrell.bmp");
     doc.CarBitmaps[2].SetText("/home/me/GP2 Art/Benetton B194.bmp");
     doc.HelmetsBitmap.SetText("helmets.bmp");
-    doc.AdditionalJamBitmaps[0].SetText(QFile::encodeName(work.filePath(QStringLiteral("GP2 Art/Tarmac.bmp"))).toStdString());
+    doc.AdditionalJamBitmaps[0].SetText(
+        QFile::encodeName(work.filePath(QStringLiteral("GP2 Art/Tarmac.bmp"))).toStdString());
     doc.AdditionalJamBitmaps[4].SetText("b1rtr.bmp");
     for (std::size_t team = 0; team < TeamCount; team += 3) doc.HighNose[team] = 1;
 
@@ -172,7 +172,8 @@ int main(int argc, char* argv[]) {
     dialogs::TOptions2Dlg options(&main, doc, state);
     ok &= Render(options, folder, QStringLiteral("other-options"));
 
-    const char* const optionPages[] = {"standard-options-driving", "standard-options-advanced-music",
+    const char* const optionPages[] = {"standard-options-driving",
+                                       "standard-options-advanced-music",
                                        "standard-options-link-printer-failures"};
     for (int page = 0; page < 3; ++page) {
         dialogs::TOptionsDlg::LastOptionsPage = page;

@@ -9,19 +9,19 @@ namespace kelvo::testing {
 namespace {
 
 constexpr std::array<const char*, TeamCount> Teams = {
-    "Williams", "Tyrrell", "Benetton", "McLaren", "Footwork", "Lotus",   "Jordan",
-    "Larrousse", "Minardi", "Ligier", "Ferrari", "Sauber",   "Simtek", "Pacific"};
+    "Williams",  "Tyrrell", "Benetton", "McLaren", "Footwork", "Lotus",  "Jordan",
+    "Larrousse", "Minardi", "Ligier",   "Ferrari", "Sauber",   "Simtek", "Pacific"};
 constexpr std::array<const char*, TeamCount> Engines = {
-    "Renault", "Yamaha",  "Ford", "Peugeot", "Ford", "Mugen", "Hart",
-    "Ford",    "Ford",    "Renault", "Ferrari", "Mercedes", "Ford", "Ilmor"};
+    "Renault", "Yamaha", "Ford",    "Peugeot", "Ford",     "Mugen", "Hart",
+    "Ford",    "Ford",   "Renault", "Ferrari", "Mercedes", "Ford",  "Ilmor"};
 constexpr std::array<const char*, DriverCount> Drivers = {
-    "Damon Hill",        "Ayrton Senna",      "Ukyo Katayama",  "Mark Blundell",
-    "Michael Schumacher", "Jos Verstappen",   "Mika Hakkinen",  "Martin Brundle",
-    "Christian Fittipaldi", "Gianni Morbidelli", "Johnny Herbert", "Pedro Lamy",
-    "Rubens Barrichello", "Eddie Irvine",     "Olivier Beretta", "Erik Comas",
-    "Pierluigi Martini", "Michele Alboreto",  "Eric Bernard",   "Olivier Panis",
-    "Jean Alesi",        "Gerhard Berger",    "Karl Wendlinger", "Heinz-Harald Frentzen",
-    "David Brabham",     "Roland Ratzenberger", "Bertrand Gachot", "Paul Belmondo"};
+    "Damon Hill",           "Ayrton Senna",        "Ukyo Katayama",   "Mark Blundell",
+    "Michael Schumacher",   "Jos Verstappen",      "Mika Hakkinen",   "Martin Brundle",
+    "Christian Fittipaldi", "Gianni Morbidelli",   "Johnny Herbert",  "Pedro Lamy",
+    "Rubens Barrichello",   "Eddie Irvine",        "Olivier Beretta", "Erik Comas",
+    "Pierluigi Martini",    "Michele Alboreto",    "Eric Bernard",    "Olivier Panis",
+    "Jean Alesi",           "Gerhard Berger",      "Karl Wendlinger", "Heinz-Harald Frentzen",
+    "David Brabham",        "Roland Ratzenberger", "Bertrand Gachot", "Paul Belmondo"};
 
 }  // namespace
 

@@ -1,12 +1,13 @@
 #include "scripted_interaction.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace kelvo::testing {
 
@@ -35,11 +36,10 @@ void ScriptedInteraction::ShowInformation(QWidget* /*parent*/, const QString& ti
 }
 
 std::optional<QString> ScriptedInteraction::ChooseFile(QFileDialog& chooser) {
-    FileRequests.push_back({chooser.objectName(), chooser.directory().absolutePath(),
-                            chooser.selectedNameFilter(),
-                            QFileInfo(chooser.selectedFiles().value(0)).fileName(),
-                            chooser.defaultSuffix(), chooser.acceptMode(), chooser.fileMode(),
-                            chooser.nameFilters()});
+    FileRequests.push_back(
+        {chooser.objectName(), chooser.directory().absolutePath(), chooser.selectedNameFilter(),
+         QFileInfo(chooser.selectedFiles().value(0)).fileName(), chooser.defaultSuffix(),
+         chooser.acceptMode(), chooser.fileMode(), chooser.nameFilters()});
     if (FileChoices.empty()) {
         ADD_FAILURE() << "unexpected file chooser " << chooser.objectName().toStdString();
         return std::nullopt;

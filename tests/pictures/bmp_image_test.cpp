@@ -2,13 +2,14 @@
 // header field checked, pixels bottom-up and padded, cells copied and
 // swapped only inside their images.
 
+#include "pictures/bmp_image.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <vector>
 
-#include "pictures/bmp_image.h"
 #include "pictures/palette.h"
 #include "platform/byte_order.h"
 
@@ -66,7 +67,7 @@ TEST(BmpImage, a_blank_image_has_the_programs_own_headers_and_colour_table) {
 
 TEST(BmpImage, rows_are_stored_bottom_up_with_padding_after_each) {
     BmpImage image = BmpImage::Blank({74, 15}, GamePalette());
-    image.SetPixel({0, 0}, 11);   // top left: the last row of the file
+    image.SetPixel({0, 0}, 11);    // top left: the last row of the file
     image.SetPixel({73, 14}, 22);  // bottom right: the first row
     image.SetPixel({5, 2}, 33);
     const auto b = image.Bytes();
@@ -95,7 +96,8 @@ TEST(BmpImage, reading_keeps_every_byte_of_the_file) {
     EXPECT_EQ(read.PixelAt({9, 0}), 200);
 }
 
-TEST(BmpImage, a_top_down_file_and_a_longer_header_and_a_short_colour_table_read_where_their_pixels_are) {
+TEST(BmpImage,
+     a_top_down_file_and_a_longer_header_and_a_short_colour_table_read_where_their_pixels_are) {
     // A version 5 header (124 bytes), 16 colours, negative height, pixels
     // at 14 + 124 + 64 + 2 spare bytes.
     const std::size_t pixelOffset = 14 + 124 + 16 * 4 + 2;
@@ -129,24 +131,34 @@ TEST(BmpImage, every_file_that_is_not_an_uncompressed_8_bit_bmp_inside_its_bytes
         {"empty", [](Bytes& f) { f.clear(); }, BmpError::NotBitmap},
         {"no BM", [](Bytes& f) { f[1] = 'A'; }, BmpError::NotBitmap},
         {"only the file header", [](Bytes& f) { f.resize(30); }, BmpError::Truncated},
-        {"a core header", [](Bytes& f) { bytes::WriteLe32(f, 14, 12); }, BmpError::UnsupportedHeader},
-        {"a header beyond the file", [](Bytes& f) { bytes::WriteLe32(f, 14, 124); f.resize(100); },
+        {"a core header", [](Bytes& f) { bytes::WriteLe32(f, 14, 12); },
+         BmpError::UnsupportedHeader},
+        {"a header beyond the file",
+         [](Bytes& f) {
+             bytes::WriteLe32(f, 14, 124);
+             f.resize(100);
+         },
          BmpError::Truncated},
         {"width 0", [](Bytes& f) { bytes::WriteLe32(f, 18, 0); }, BmpError::BadDimensions},
-        {"negative width", [](Bytes& f) { bytes::WriteLe32(f, 18, static_cast<std::uint32_t>(-74)); },
+        {"negative width",
+         [](Bytes& f) { bytes::WriteLe32(f, 18, static_cast<std::uint32_t>(-74)); },
          BmpError::BadDimensions},
         {"height 0", [](Bytes& f) { bytes::WriteLe32(f, 22, 0); }, BmpError::BadDimensions},
-        {"a huge height", [](Bytes& f) { bytes::WriteLe32(f, 22, 0x7FFFFFFF); }, BmpError::BadDimensions},
+        {"a huge height", [](Bytes& f) { bytes::WriteLe32(f, 22, 0x7FFFFFFF); },
+         BmpError::BadDimensions},
         {"two planes", [](Bytes& f) { bytes::WriteLe16(f, 26, 2); }, BmpError::BadPlanes},
         {"24 bits", [](Bytes& f) { bytes::WriteLe16(f, 28, 24); }, BmpError::NotEightBits},
         {"4 bits", [](Bytes& f) { bytes::WriteLe16(f, 28, 4); }, BmpError::NotEightBits},
-        {"run-length compressed", [](Bytes& f) { bytes::WriteLe32(f, 30, 1); }, BmpError::Compressed},
+        {"run-length compressed", [](Bytes& f) { bytes::WriteLe32(f, 30, 1); },
+         BmpError::Compressed},
         {"257 colours", [](Bytes& f) { bytes::WriteLe32(f, 46, 257); }, BmpError::TooManyColors},
         {"pixels inside the colour table", [](Bytes& f) { bytes::WriteLe32(f, 10, 1000); },
          BmpError::BadPixelOffset},
-        {"pixels beyond the end", [](Bytes& f) { bytes::WriteLe32(f, 10, 0xFFFFFFF0); }, BmpError::Truncated},
+        {"pixels beyond the end", [](Bytes& f) { bytes::WriteLe32(f, 10, 0xFFFFFFF0); },
+         BmpError::Truncated},
         {"the last row cut", [](Bytes& f) { f.resize(f.size() - 1); }, BmpError::Truncated},
-        {"a file size beyond the file", [](Bytes& f) { bytes::WriteLe32(f, 2, 2219); }, BmpError::Truncated},
+        {"a file size beyond the file", [](Bytes& f) { bytes::WriteLe32(f, 2, 2219); },
+         BmpError::Truncated},
     };
     for (const Case& c : cases) {
         Bytes file = good;

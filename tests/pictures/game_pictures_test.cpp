@@ -1,6 +1,8 @@
 // The two committed preview pictures: each part drawn only in its own
 // range, every range used, and the colour tables the dialogs expect.
 
+#include "pictures/game_pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "pictures/game_pictures.h"
 #include "pictures/helmet_sheet.h"
 #include "pictures/palette.h"
 
@@ -18,7 +19,8 @@ namespace {
 
 BmpImage ReadPicture(const std::string& name) {
     std::ifstream in(std::string(KELVO_ARTWORK_DIR) + "/" + name, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     BmpReadResult result = BmpImage::Read(bytes);
     EXPECT_TRUE(result.Image.has_value()) << name << ": " << BmpErrorText(result.Error);
     return result.Image ? std::move(*result.Image) : BmpImage::Blank({1, 1}, GamePalette());
@@ -33,7 +35,8 @@ std::set<std::uint8_t> EntriesUsed(const BmpImage& image) {
 }
 
 bool InAnyPart(std::uint8_t entry, const auto& parts) {
-    return std::any_of(parts.begin(), parts.end(), [entry](const PartRange& r) { return r.Holds(entry); });
+    return std::any_of(parts.begin(), parts.end(),
+                       [entry](const PartRange& r) { return r.Holds(entry); });
 }
 
 void ExpectColourTable(const BmpImage& image, const ColorTable& table) {
@@ -44,7 +47,8 @@ void ExpectColourTable(const BmpImage& image, const ColorTable& table) {
     }
 }
 
-TEST(GamePictures, the_cockpit_is_320_by_107_in_the_game_palette_and_uses_every_shade_of_its_three_parts) {
+TEST(GamePictures,
+     the_cockpit_is_320_by_107_in_the_game_palette_and_uses_every_shade_of_its_three_parts) {
     const BmpImage cockpit = ReadPicture("cockpit.bmp");
     ASSERT_EQ(cockpit.Dimensions(), CockpitSize);
     EXPECT_EQ(cockpit.Bytes().size(), 1078U + 320U * 107U);
@@ -52,7 +56,8 @@ TEST(GamePictures, the_cockpit_is_320_by_107_in_the_game_palette_and_uses_every_
     const std::set<std::uint8_t> used = EntriesUsed(cockpit);
     for (const PartRange& range : CockpitParts) {
         for (int j = range.First; j <= range.Last; ++j) {
-            EXPECT_TRUE(used.count(static_cast<std::uint8_t>(j))) << "shade " << j << " is never drawn";
+            EXPECT_TRUE(used.count(static_cast<std::uint8_t>(j)))
+                << "shade " << j << " is never drawn";
         }
     }
     // The entries between and around the parts (47, 158..163 of the
@@ -84,7 +89,8 @@ TEST(GamePictures, the_pit_crew_is_130_by_200_on_entry_0_and_uses_all_sixteen_ra
         ASSERT_TRUE(first != used.end() && *first <= range.Last)
             << "part from " << range.First << " is never drawn";
         // Enough shades to show its shape, dark to light.
-        const auto count = std::count_if(used.begin(), used.end(), [&range](std::uint8_t e) { return range.Holds(e); });
+        const auto count = std::count_if(used.begin(), used.end(),
+                                         [&range](std::uint8_t e) { return range.Holds(e); });
         EXPECT_GE(count, 4) << "part from " << range.First;
     }
     for (const std::uint8_t entry : used) {
@@ -104,12 +110,15 @@ TEST(GamePictures, the_sample_helmets_are_28_distinct_helmets_in_the_helmet_colo
         for (int y = 0; y < HelmetSize.Height; ++y) {
             for (int x = 0; x < HelmetSize.Width; ++x) {
                 const std::uint8_t entry = sheet.PixelAt({at.X + x, at.Y + y});
-                EXPECT_LE(entry, 191) << "helmet " << h << " uses a colour the game keeps for itself";
+                EXPECT_LE(entry, 191)
+                    << "helmet " << h << " uses a colour the game keeps for itself";
                 cell.push_back(entry);
             }
         }
-        EXPECT_GT(std::count(cell.begin(), cell.end(), 0), 0) << "the background shows around helmet " << h;
-        EXPECT_LT(std::count(cell.begin(), cell.end(), 0), 74 * 15 / 2) << "helmet " << h << " fills its cell";
+        EXPECT_GT(std::count(cell.begin(), cell.end(), 0), 0)
+            << "the background shows around helmet " << h;
+        EXPECT_LT(std::count(cell.begin(), cell.end(), 0), 74 * 15 / 2)
+            << "helmet " << h << " fills its cell";
         helmets.insert(cell);
     }
     EXPECT_EQ(helmets.size(), 28U);

@@ -1,12 +1,13 @@
 // The helmet sheet: cell places in the bitmap and on the display, the
 // frame, and selecting, dragging and swapping with the mouse.
 
+#include "pictures/helmet_sheet.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "pictures/helmet_sheet.h"
 #include "pictures/palette.h"
 
 namespace kelvo::pictures {
@@ -19,7 +20,8 @@ BmpImage NumberedHelmetsFile() {
     for (int h = 0; h < HelmetCount; ++h) {
         const Point at = FileCellPlace(h);
         for (int y = 0; y < HelmetSize.Height; ++y) {
-            for (int x = 0; x < HelmetSize.Width; ++x) file.SetPixel({at.X + x, at.Y + y}, static_cast<std::uint8_t>(h + 1));
+            for (int x = 0; x < HelmetSize.Width; ++x)
+                file.SetPixel({at.X + x, at.Y + y}, static_cast<std::uint8_t>(h + 1));
         }
         file.SetPixel(at, static_cast<std::uint8_t>(h + 101));
     }
@@ -54,18 +56,27 @@ protected:
 };
 
 TEST(HelmetSheet, cells_lie_in_three_columns_in_the_bitmap_and_two_on_the_display) {
-    const std::pair<int, Point> file[] = {{0, {0, 0}}, {2, {0, 30}}, {11, {0, 165}}, {12, {74, 0}},
-                                          {19, {74, 105}}, {24, {148, 0}}, {27, {148, 45}}};
+    const std::pair<int, Point> file[] = {{0, {0, 0}},    {2, {0, 30}},    {11, {0, 165}},
+                                          {12, {74, 0}},  {19, {74, 105}}, {24, {148, 0}},
+                                          {27, {148, 45}}};
     for (const auto& [h, at] : file) EXPECT_EQ(FileCellPlace(h), at) << h;
-    const std::pair<int, Point> display[] = {{0, {5, 10}}, {13, {5, 270}}, {14, {121, 10}}, {27, {121, 270}}};
+    const std::pair<int, Point> display[] = {
+        {0, {5, 10}}, {13, {5, 270}}, {14, {121, 10}}, {27, {121, 270}}};
     for (const auto& [h, at] : display) EXPECT_EQ(DisplayCellPlace(h), at) << h;
 }
 
 TEST(HelmetSheet, the_helmet_at_a_point_counts_rows_20_apart_and_columns_100_wide) {
     const std::pair<Point, std::optional<int>> cases[] = {
-        {{0, 0}, 0},     {{0, 24}, 0},     {{0, 25}, 1},      {{99, 284}, 13}, {{100, 0}, 14},
-        {{199, 284}, 27}, {{199, 285}, std::nullopt}, {{200, 10}, std::nullopt},
-        {{-1, 10}, std::nullopt}, {{10, -1}, std::nullopt},
+        {{0, 0}, 0},
+        {{0, 24}, 0},
+        {{0, 25}, 1},
+        {{99, 284}, 13},
+        {{100, 0}, 14},
+        {{199, 284}, 27},
+        {{199, 285}, std::nullopt},
+        {{200, 10}, std::nullopt},
+        {{-1, 10}, std::nullopt},
+        {{10, -1}, std::nullopt},
     };
     for (const auto& [point, helmet] : cases) {
         EXPECT_EQ(HelmetAt(point), helmet) << point.X << "," << point.Y;
@@ -78,7 +89,9 @@ TEST(HelmetSheet, the_frame_is_a_one_pixel_outline_around_the_cell_corners_inclu
     int coloured = 0;
     for (int y = 0; y < 290; ++y) {
         for (int x = 0; x < 200; ++x) {
-            const bool edge = (x == 109 || x == 197) ? (y >= 27 && y <= 46) : (x >= 109 && x <= 197 && (y == 27 || y == 46));
+            const bool edge = (x == 109 || x == 197)
+                                  ? (y >= 27 && y <= 46)
+                                  : (x >= 109 && x <= 197 && (y == 27 || y == 46));
             EXPECT_EQ(display.PixelAt({x, y}), edge ? SelectedFrame : 0) << x << "," << y;
             coloured += edge;
         }
@@ -97,7 +110,8 @@ TEST_F(HelmetsEditorTest, loading_shows_every_helmet_in_its_place_with_the_frame
     for (int h = 0; h < HelmetCount; ++h) EXPECT_EQ(DisplayedHelmet(editor, h), h);
     EXPECT_EQ(editor.Selected(), 0);
     EXPECT_EQ(FrameColour(0), SelectedFrame);
-    EXPECT_EQ(editor.DisplayImage().ColorEntry(200)[0], 0x7F) << "the display keeps the helmet palette";
+    EXPECT_EQ(editor.DisplayImage().ColorEntry(200)[0], 0x7F)
+        << "the display keeps the helmet palette";
 }
 
 TEST_F(HelmetsEditorTest, dragging_driver_3_onto_driver_20_swaps_their_cells_in_the_saved_bitmap) {
@@ -135,7 +149,8 @@ TEST_F(HelmetsEditorTest, pressing_and_releasing_on_one_helmet_only_moves_the_fr
     EXPECT_EQ(FrameColour(0), NoFrame);
 }
 
-TEST_F(HelmetsEditorTest, a_drag_that_ends_outside_the_picture_swaps_nothing_and_leaves_the_frame_on_its_origin) {
+TEST_F(HelmetsEditorTest,
+       a_drag_that_ends_outside_the_picture_swaps_nothing_and_leaves_the_frame_on_its_origin) {
     editor.Press(Centre(4));
     editor.Move(Centre(20));
     editor.Move({150, 289});
@@ -171,7 +186,8 @@ TEST_F(HelmetsEditorTest, the_press_after_a_double_click_is_no_start_of_a_drag) 
     EXPECT_TRUE(editor.MouseDown()) << "only the one press is ignored";
 }
 
-TEST_F(HelmetsEditorTest, a_single_helmet_saved_from_helmet_15_is_a_2218_byte_bitmap_with_zero_padding) {
+TEST_F(HelmetsEditorTest,
+       a_single_helmet_saved_from_helmet_15_is_a_2218_byte_bitmap_with_zero_padding) {
     // Padding of the single image dirtied, as a loaded file might have it.
     BmpImage single = BlankSingleHelmet();
     for (int y = 0; y < 15; ++y) {
@@ -191,7 +207,8 @@ TEST_F(HelmetsEditorTest, a_single_helmet_saved_from_helmet_15_is_a_2218_byte_bi
         const auto row = saved.PaddedRow(y);
         EXPECT_EQ(row[74], 0);
         EXPECT_EQ(row[75], 0);
-        EXPECT_TRUE(std::all_of(row.begin() + 1, row.begin() + 74, [](std::uint8_t v) { return v == 16; }));
+        EXPECT_TRUE(
+            std::all_of(row.begin() + 1, row.begin() + 74, [](std::uint8_t v) { return v == 16; }));
     }
     EXPECT_EQ(saved.PixelAt({0, 0}), 15 + 101);
 }

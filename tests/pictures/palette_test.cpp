@@ -1,9 +1,9 @@
 // The game palette in colour-table order, the palettes derived from it and
 // the steps between ramp starts.
 
-#include <gtest/gtest.h>
-
 #include "pictures/palette.h"
+
+#include <gtest/gtest.h>
 
 namespace kelvo::pictures {
 namespace {
@@ -15,7 +15,7 @@ TEST(Palette, the_game_palette_is_stored_blue_green_red_zero) {
     EXPECT_EQ(table[2], 0x3F);
     EXPECT_EQ(table[3], 0x00);
     const std::pair<std::size_t, Rgb> samples[] = {
-        {1, 0x131313}, {31, 0xFFFFFF}, {32, 0x4B0F0B}, {63, 0xFFD707}, {144, 0x0F1353},
+        {1, 0x131313},   {31, 0xFFFFFF},  {32, 0x4B0F0B},  {63, 0xFFD707},  {144, 0x0F1353},
         {157, 0x6367B7}, {213, 0x97A397}, {240, 0x07CB00}, {247, 0xA300A3}, {255, 0xFFFFFF},
     };
     for (const auto& [entry, rgb] : samples) {
@@ -24,7 +24,8 @@ TEST(Palette, the_game_palette_is_stored_blue_green_red_zero) {
     }
 }
 
-TEST(Palette, the_crew_and_helmet_palettes_put_the_background_where_the_game_has_no_colours_of_theirs) {
+TEST(Palette,
+     the_crew_and_helmet_palettes_put_the_background_where_the_game_has_no_colours_of_theirs) {
     EXPECT_EQ(EntryRgb(CrewPalette(), 0), 0x97AB7FU);
     for (std::size_t entry = 1; entry < 256; ++entry) {
         EXPECT_EQ(EntryRgb(CrewPalette(), entry), GamePaletteRgb[entry]) << entry;
@@ -35,11 +36,14 @@ TEST(Palette, the_crew_and_helmet_palettes_put_the_background_where_the_game_has
 }
 
 TEST(Palette, values_step_to_the_previous_and_next_ramp_start_and_stop_at_the_ends) {
-    const std::pair<int, int> previous[] = {{17, 16}, {16, 1}, {1, 1}, {0, 0}, {255, 214}, {214, 194}, {33, 32}};
+    const std::pair<int, int> previous[] = {{17, 16},   {16, 1},    {1, 1},  {0, 0},
+                                            {255, 214}, {214, 194}, {33, 32}};
     for (const auto& [from, to] : previous) {
-        EXPECT_EQ(PreviousRampStart(static_cast<std::uint8_t>(from)), to) << "previous from " << from;
+        EXPECT_EQ(PreviousRampStart(static_cast<std::uint8_t>(from)), to)
+            << "previous from " << from;
     }
-    const std::pair<int, int> next[] = {{0, 1}, {16, 32}, {213, 214}, {214, 214}, {255, 255}, {1, 16}, {150, 194}};
+    const std::pair<int, int> next[] = {{0, 1},     {16, 32}, {213, 214}, {214, 214},
+                                        {255, 255}, {1, 16},  {150, 194}};
     for (const auto& [from, to] : next) {
         EXPECT_EQ(NextRampStart(static_cast<std::uint8_t>(from)), to) << "next from " << from;
     }

@@ -1,6 +1,8 @@
 // Recolouring rewrites colour-table entries only; picking reads the pixel
 // under the point; strips show the ramp of a value.
 
+#include "pictures/recolorable_picture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 
 #include "pictures/game_pictures.h"
 #include "pictures/palette.h"
-#include "pictures/recolorable_picture.h"
 
 namespace kelvo::pictures {
 namespace {
@@ -44,7 +45,8 @@ TEST(RecolorablePicture, applying_a_value_gives_the_parts_entries_the_ramp_from_
     for (const Case c : {Case{0, 0}, Case{241, 241}, Case{16, 16}, Case{250, 241}}) {
         picture.Apply(0, c.Value);
         for (std::size_t j = 32; j <= 46; ++j) {
-            EXPECT_EQ(ImageEntry(picture.Image(), j), EntryRgb(GamePalette(), c.FirstShade + j - 32))
+            EXPECT_EQ(ImageEntry(picture.Image(), j),
+                      EntryRgb(GamePalette(), c.FirstShade + j - 32))
                 << "value " << c.Value << " entry " << j;
         }
         EXPECT_EQ(PixelsOf(picture.Image()), pixels) << "no pixel changes";
