@@ -46,11 +46,11 @@ JamConversion Failure(std::string error) { return {false, std::move(error), {}};
 }  // namespace
 
 JamConversion ConvertBitmapToJam(const std::string& bitmapPath, const std::string& jamPath) {
+    Loaded jam = LoadJam(jamPath);
+    if (!jam.Jam) return Failure(jam.Error);
     const std::string unchanged = "; " + jamPath + " is unchanged";
     Loaded bitmap = LoadBitmap(bitmapPath);
     if (!bitmap.Bitmap) return Failure(bitmap.Error + unchanged);
-    Loaded jam = LoadJam(jamPath);
-    if (!jam.Jam) return Failure(jam.Error + unchanged);
 
     JamRepaintResult repaint = RepaintJam(*jam.Jam, *bitmap.Bitmap);
     if (!repaint.Jam) {
