@@ -60,6 +60,7 @@ struct JamEntry {
     int Height = 0;
     std::size_t PaletteSize = 0;    // Q, the number of colour slots
     std::size_t PaletteOffset = 0;  // of its 4 × Q bytes in the unscrambled file
+    friend bool operator==(const JamEntry&, const JamEntry&) = default;
 };
 
 struct JamReadResult;

@@ -1,0 +1,54 @@
+#pragma once
+// Small JAM files and bitmaps for the tests, laid out from the format's
+// description and scrambled with the program's own writer.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pictures/bmp_image.h"
+#include "pictures/jam_file.h"
+
+namespace kelvo::testing {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct EntrySpec {
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+    int PaletteSize = 0;
+    // Fields the converters must keep as they are.
+    std::uint16_t TextureId = 0x213;
+    std::uint16_t Flags = 0x108;
+    std::uint8_t Byte16 = 44;
+    std::uint8_t Byte17 = 79;
+};
+
+struct JamSpec {
+    int Rows = 8;
+    std::vector<EntrySpec> Entries;
+    // Palette bytes and canvas pixels; each filled with a pattern when empty.
+    Bytes Palettes;
+    Bytes Canvas;
+    Bytes Trailing;
+};
+
+// The unscrambled file.
+Bytes PlainJam(const JamSpec& spec);
+// The file as it lies on disk.
+Bytes JamFileBytes(const JamSpec& spec);
+pictures::JamFile ReadJam(const Bytes& file);
+
+// A 256-wide bitmap in the tool's layout and colours, every pixel `fill`.
+pictures::BmpImage ToolBitmap(int rows, std::uint8_t fill = 0);
+void FillRect(pictures::BmpImage& bitmap, int x, int y, int width, int height, std::uint8_t value);
+// The same picture with a 124-byte information header, its pixels from an
+// offset of their own and, if asked, stored top row first.
+Bytes WithV5Header(const pictures::BmpImage& bitmap, bool topDown);
+
+Bytes ReadWholeFile(const std::string& path);
+void WriteWholeFile(const std::string& path, const Bytes& bytes);
+
+}  // namespace kelvo::testing
