@@ -215,6 +215,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "BITMAP is not an uncompressed 8-bit bitmap: not 8 bits a pixel; williams.jam is unchanged"},
         FailureCase{"no_bitmap", [](const std::string& bitmap, const std::string&) { std::filesystem::remove(bitmap); },
                     "cannot read BITMAP: No such file or directory; williams.jam is unchanged"},
+        FailureCase{"write_protected_jam",
+                    [](const std::string&, const std::string& jam) {
+                        std::filesystem::permissions(jam, std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::group_read);
+                    },
+                    "cannot write williams.jam: Permission denied; williams.jam is unchanged"},
         FailureCase{"broken_jam",
                     [](const std::string&, const std::string& jam) {
                         Bytes file = ReadWholeFile(jam);
