@@ -11,9 +11,11 @@ namespace kelvo::pictures {
 
 namespace {
 
-// Far beyond a bitmap of the largest JAM canvas; a longer file is read only
-// this far, which leaves its pixels cut short and refused.
+// Far beyond any texture of the game (its tool takes JAM files of up to
+// 256 KiB). A longer bitmap is read only this far, which leaves its pixels
+// cut short and refused; a longer JAM file is refused as such.
 constexpr std::size_t MaxBitmapBytes = std::size_t{16} << 20;
+constexpr std::size_t MaxJamBytes = std::size_t{16} << 20;
 
 struct Loaded {
     std::optional<JamFile> Jam;
@@ -22,9 +24,12 @@ struct Loaded {
 };
 
 Loaded LoadJam(const std::string& path) {
-    // One byte more than a JAM may have, so that a longer file is told apart.
-    const files::ReadResult read = files::ReadFile(path, jam::MaxFileSize + 1);
+    // One byte more than we take, so that a longer file is told apart.
+    const files::ReadResult read = files::ReadFile(path, MaxJamBytes + 1);
     if (!read.Ok) return {std::nullopt, std::nullopt, "cannot read " + path + ": " + read.Error};
+    if (read.Bytes.size() > MaxJamBytes) {
+        return {std::nullopt, std::nullopt, path + " is longer than 16 MiB, far more than any JAM file"};
+    }
     JamReadResult jam = JamFile::Read(read.Bytes);
     if (!jam.Jam) return {std::nullopt, std::nullopt, path + " is not a JAM file that holds together: " + jam.Error};
     return {std::move(jam.Jam), std::nullopt, {}};

@@ -47,10 +47,6 @@ void ScrambleJam(std::span<std::uint8_t> bytes) {
 
 JamReadResult JamFile::Read(std::span<const std::uint8_t> file) {
     const auto fail = [](std::string reason) { return JamReadResult{std::nullopt, std::move(reason)}; };
-    if (file.size() > jam::MaxFileSize) {
-        return fail("the file is " + Number(file.size()) + " bytes long; a JAM file has at most " +
-                    Number(jam::MaxFileSize));
-    }
     if (file.size() < jam::HeaderSize) return fail(TooShort(jam::HeaderSize, file.size(), "header and entries"));
 
     JamFile jam;

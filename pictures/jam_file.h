@@ -40,8 +40,6 @@ inline constexpr int CanvasWidth = 256;
 
 inline constexpr std::size_t MinEntries = 1;
 inline constexpr std::size_t MaxEntries = 256;
-// The game's tool refuses anything longer; every texture of the game fits.
-inline constexpr std::size_t MaxFileSize = 0x40000;
 
 inline constexpr std::uint32_t FirstKey = 0xB082F165;
 }  // namespace jam
@@ -68,9 +66,11 @@ struct JamReadResult;
 class JamFile {
 public:
     // Keeps the file when its layout holds together: 1 to 256 entries, the
-    // file no longer than jam::MaxFileSize and long enough for the header,
-    // the table, the palettes and the canvas, every sub-image inside the
-    // canvas and a canvas of at least one row.
+    // file long enough for the header, the table, the palettes and the
+    // canvas, every sub-image inside the canvas and a canvas of at least one
+    // row. The game's tool also refuses files above 256 KiB and files it
+    // has no record of; those limits are not the file's, so they are not
+    // kept here.
     static JamReadResult Read(std::span<const std::uint8_t> file);
 
     // The whole file as it goes to disk: scrambled, as long as it was read.

@@ -161,7 +161,6 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, JamRefusal,
     ::testing::Values(
         RefusalCase{"empty", {}, "the file is 0 bytes long, but its header and entries need 4 bytes"},
-        RefusalCase{"longer_than_the_tool_takes", Bytes(0x40001, 0), "262145 bytes long; a JAM file has at most 262144"},
         RefusalCase{"no_entries", WithHeader(OneEntry(), 0, 8), "it says it holds 0 sub-images; a JAM file holds 1 to 256"},
         RefusalCase{"too_many_entries", WithHeader(OneEntry(), 257, 8), "holds 257 sub-images"},
         RefusalCase{"no_rows", WithHeader(OneEntry(), 1, 0), "its canvas has no rows"},
@@ -177,6 +176,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "the file is 2103 bytes long, but its entries, palettes and canvas need 2104 bytes"},
         RefusalCase{"more_rows_than_the_file_holds", WithHeader(OneEntry(), 1, 9), "need 2360 bytes"}),
     [](const auto& param) { return param.param.Name; });
+
+TEST(JamFile, a_file_above_the_game_tools_256_kib_is_taken_when_its_layout_holds_together) {
+    JamSpec spec;
+    spec.Rows = 1100;
+    spec.Entries = {EntrySpec{0, 0, 256, 1100, 2}};
+    const Bytes file = testing::JamFileBytes(spec);
+    ASSERT_GT(file.size(), 0x40000U);
+    EXPECT_EQ(testing::ReadJam(file).FileBytes(), file);
+}
 
 TEST(JamFile, every_prefix_of_a_file_shorter_than_its_layout_is_refused) {
     JamSpec spec = OneEntry();
