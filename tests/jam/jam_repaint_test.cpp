@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <sstream>
 
 #include "pictures/jam_repaint.h"
@@ -87,6 +89,65 @@ TEST(JamShades, every_base_gets_the_tools_three_shades) {
     // Exact distances would give 173 here, and ties to the later index 16.
     EXPECT_EQ(JamShade(236, 3), 91);
     EXPECT_EQ(JamShade(18, 1), 191);
+}
+
+// A model of the shade search as the tool loops it, over 256 candidates of
+// which 192..255 stand for colour 0, with the two details its runs showed to
+// matter switched: exact distances instead of whole ones, ties to the later
+// index instead of the earlier.
+int ModelShade(std::size_t base, int n, bool exactDistance, bool laterWins,
+               const std::array<Rgb, 256>& palette = JamToolPalette()) {
+    const auto channels = [](Rgb rgb) {
+        return std::array<int, 3>{static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
+                                  static_cast<int>(rgb & 0xFF)};
+    };
+    std::array<int, 3> color = channels(palette[base]);
+    for (int& c : color) c -= 5 * n;
+    if (*std::min_element(color.begin(), color.end()) < 0) return static_cast<int>(base);
+    int best = 0;
+    double bestDistance = 1e9;
+    for (int candidate = 0; candidate < 256; ++candidate) {
+        const std::array<int, 3> c = channels(palette[candidate < 192 ? static_cast<std::size_t>(candidate) : 0]);
+        int squares = 0;
+        for (std::size_t i = 0; i < 3; ++i) squares += (c[i] - color[i]) * (c[i] - color[i]);
+        const double root = std::sqrt(static_cast<double>(squares));
+        const double distance = exactDistance ? root : std::floor(root);
+        if (distance < bestDistance || (laterWins && distance == bestDistance)) {
+            bestDistance = distance;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+TEST(JamShades, whole_distances_ties_to_the_lowest_index_and_the_tools_palette_each_matter_as_its_runs_showed) {
+    int exactDiffers = 0;
+    int laterDiffers = 0;
+    int gamePaletteDiffers = 0;
+    int fallBacks = 0;
+    std::set<std::size_t> exactBases;
+    for (std::size_t base = 0; base < 256; ++base) {
+        for (int n = 1; n <= 3; ++n) {
+            const int shade = JamShade(static_cast<std::uint8_t>(base), static_cast<std::size_t>(n));
+            ASSERT_EQ(ModelShade(base, n, false, false), shade) << base << " " << n;
+            if (ModelShade(base, n, true, false) != shade) {
+                ++exactDiffers;
+                exactBases.insert(base);
+            }
+            laterDiffers += ModelShade(base, n, false, true) != shade ? 1 : 0;
+            gamePaletteDiffers += ModelShade(base, n, false, false, GamePaletteRgb) != shade ? 1 : 0;
+            const Rgb rgb = JamToolPalette()[base];
+            const int darkest = std::min({static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
+                                          static_cast<int>(rgb & 0xFF)});
+            fallBacks += darkest < 5 * n ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(exactDiffers, 8);
+    EXPECT_EQ(exactBases, (std::set<std::size_t>{136, 138, 207, 224, 225, 227, 236}));
+    EXPECT_EQ(ModelShade(236, 3, true, false), 173);
+    EXPECT_EQ(laterDiffers, 70);
+    EXPECT_EQ(gamePaletteDiffers, 13) << "the game palette of the editor instead of the tool's";
+    EXPECT_EQ(fallBacks, 82);
 }
 
 TEST(JamShades, the_nearest_colour_is_found_among_the_first_192_entries_only) {
