@@ -83,10 +83,12 @@ Parsed Parse(const std::vector<std::string>& arguments) {
         const std::string& argument = *next;
         if (argument.size() == 2 && IsOption(argument, 'y')) continue;  // the tool's "yes to all"
         const bool isBitmap = IsOption(argument, 'b');
-        if (!isBitmap && !IsOption(argument, 'j')) return {std::nullopt, "unknown argument '" + argument + "'"};
+        if (!isBitmap && !IsOption(argument, 'j'))
+            return {std::nullopt, "unknown argument '" + argument + "'"};
         std::optional<std::string>& target = isBitmap ? bitmap : jam;
         const std::string option = argument.substr(0, 2);
-        if (argument.size() == 2) return {std::nullopt, "option " + option + " needs a file name right after it"};
+        if (argument.size() == 2)
+            return {std::nullopt, "option " + option + " needs a file name right after it"};
         if (target) return {std::nullopt, "option " + option + " is given twice"};
         target = argument.substr(2);
         if (!way) way = isBitmap ? Direction::BitmapToJam : Direction::JamToBitmap;
@@ -135,9 +137,10 @@ int RunJamTool(const std::vector<std::string>& arguments, std::ostream& out, std
     const std::string bitmap = FindIgnoringCase(request.Bitmap);
     const std::string jam = FindIgnoringCase(request.Jam);
     const bool toJam = request.Way == Direction::BitmapToJam;
-    const pictures::JamConversion result =
-        toJam ? pictures::ConvertBitmapToJam(bitmap, jam) : pictures::ConvertJamToBitmap(jam, bitmap);
-    for (const std::string& warning : result.Warnings) err << ProgramName << ": warning: " << warning << '\n';
+    const pictures::JamConversion result = toJam ? pictures::ConvertBitmapToJam(bitmap, jam)
+                                                 : pictures::ConvertJamToBitmap(jam, bitmap);
+    for (const std::string& warning : result.Warnings)
+        err << ProgramName << ": warning: " << warning << '\n';
     if (!result.Ok) {
         err << ProgramName << ": " << result.Error << '\n';
         return ExitFailed;

@@ -28,10 +28,13 @@ Loaded LoadJam(const std::string& path) {
     const files::ReadResult read = files::ReadFile(path, MaxJamBytes + 1);
     if (!read.Ok) return {std::nullopt, std::nullopt, "cannot read " + path + ": " + read.Error};
     if (read.Bytes.size() > MaxJamBytes) {
-        return {std::nullopt, std::nullopt, path + " is longer than 16 MiB, far more than any JAM file"};
+        return {std::nullopt, std::nullopt,
+                path + " is longer than 16 MiB, far more than any JAM file"};
     }
     JamReadResult jam = JamFile::Read(read.Bytes);
-    if (!jam.Jam) return {std::nullopt, std::nullopt, path + " is not a JAM file that holds together: " + jam.Error};
+    if (!jam.Jam)
+        return {std::nullopt, std::nullopt,
+                path + " is not a JAM file that holds together: " + jam.Error};
     return {std::move(jam.Jam), std::nullopt, {}};
 }
 
@@ -59,14 +62,17 @@ JamConversion ConvertBitmapToJam(const std::string& bitmapPath, const std::strin
 
     JamRepaintResult repaint = RepaintJam(*jam.Jam, *bitmap.Bitmap);
     if (!repaint.Jam) {
-        return Failure("cannot repaint " + jamPath + " from " + bitmapPath + ": " + repaint.Error + unchanged);
+        return Failure("cannot repaint " + jamPath + " from " + bitmapPath + ": " + repaint.Error +
+                       unchanged);
     }
     JamConversion result;
     if (repaint.ColorTableDiffers) {
-        result.Warnings.push_back("the colour table of " + bitmapPath +
-                                  " is not the game's; its pixels were taken as the palette indexes they are");
+        result.Warnings.push_back(
+            "the colour table of " + bitmapPath +
+            " is not the game's; its pixels were taken as the palette indexes they are");
     }
-    const files::WriteResult written = files::WriteFileAtomically(jamPath, repaint.Jam->FileBytes());
+    const files::WriteResult written =
+        files::WriteFileAtomically(jamPath, repaint.Jam->FileBytes());
     if (!written.Ok) return Failure("cannot write " + jamPath + ": " + written.Error + unchanged);
     result.Ok = true;
     return result;
@@ -79,8 +85,9 @@ JamConversion ConvertJamToBitmap(const std::string& jamPath, const std::string& 
     const JamBitmap made = JamToBitmap(*jam.Jam);
     JamConversion result;
     if (made.ReplacedSlots > 0) {
-        result.Warnings.push_back(std::to_string(made.ReplacedSlots) + " palette slots of " + jamPath +
-                                  " name colours beyond the first 192; the nearest of those was used");
+        result.Warnings.push_back(
+            std::to_string(made.ReplacedSlots) + " palette slots of " + jamPath +
+            " name colours beyond the first 192; the nearest of those was used");
     }
     const files::WriteResult written = files::WriteFileAtomically(bitmapPath, made.Bitmap.Bytes());
     if (!written.Ok) return Failure("cannot write " + bitmapPath + ": " + written.Error);

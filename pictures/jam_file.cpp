@@ -14,7 +14,8 @@ constexpr std::uint32_t KeyFactor = 5;
 std::string Number(std::size_t value) { return std::to_string(value); }
 
 std::string TooShort(std::size_t needed, std::size_t size, const std::string& what) {
-    return "the file is " + Number(size) + " bytes long, but its " + what + " need " + Number(needed) + " bytes";
+    return "the file is " + Number(size) + " bytes long, but its " + what + " need " +
+           Number(needed) + " bytes";
 }
 
 JamEntry ReadEntry(std::span<const std::uint8_t> record) {
@@ -28,8 +29,8 @@ JamEntry ReadEntry(std::span<const std::uint8_t> record) {
 }
 
 std::string Place(std::size_t number, const JamEntry& entry) {
-    return "sub-image #" + Number(number) + " at (" + Number(static_cast<std::size_t>(entry.X)) + ", " +
-           Number(static_cast<std::size_t>(entry.Y)) + ")";
+    return "sub-image #" + Number(number) + " at (" + Number(static_cast<std::size_t>(entry.X)) +
+           ", " + Number(static_cast<std::size_t>(entry.Y)) + ")";
 }
 
 }  // namespace
@@ -42,12 +43,16 @@ void ScrambleJam(std::span<std::uint8_t> bytes) {
         bytes::WriteLe32(bytes, at, bytes::ReadLe32(bytes, at) ^ key);
         key *= KeyFactor;
     }
-    if (bytes.size() % WordSize != 0) bytes[words * WordSize] ^= static_cast<std::uint8_t>(key & 0xFFu);
+    if (bytes.size() % WordSize != 0)
+        bytes[words * WordSize] ^= static_cast<std::uint8_t>(key & 0xFFu);
 }
 
 JamReadResult JamFile::Read(std::span<const std::uint8_t> file) {
-    const auto fail = [](std::string reason) { return JamReadResult{std::nullopt, std::move(reason)}; };
-    if (file.size() < jam::HeaderSize) return fail(TooShort(jam::HeaderSize, file.size(), "header and entries"));
+    const auto fail = [](std::string reason) {
+        return JamReadResult{std::nullopt, std::move(reason)};
+    };
+    if (file.size() < jam::HeaderSize)
+        return fail(TooShort(jam::HeaderSize, file.size(), "header and entries"));
 
     JamFile jam;
     jam.plain_.assign(file.begin(), file.end());
@@ -62,16 +67,19 @@ JamReadResult JamFile::Read(std::span<const std::uint8_t> file) {
     if (jam.rows_ == 0) return fail("its canvas has no rows");
 
     const std::size_t tableEnd = jam::HeaderSize + count * jam::EntrySize;
-    if (plain.size() < tableEnd) return fail(TooShort(tableEnd, plain.size(), "header and entries"));
+    if (plain.size() < tableEnd)
+        return fail(TooShort(tableEnd, plain.size(), "header and entries"));
 
     // The palettes follow one another in table order; the offset field of
     // the record is not what the game's tool goes by, so neither do we.
     std::size_t paletteOffset = tableEnd;
     for (std::size_t i = 0; i < count; ++i) {
-        JamEntry entry = ReadEntry(plain.subspan(jam::HeaderSize + i * jam::EntrySize, jam::EntrySize));
+        JamEntry entry =
+            ReadEntry(plain.subspan(jam::HeaderSize + i * jam::EntrySize, jam::EntrySize));
         if (entry.X + entry.Width > jam::CanvasWidth || entry.Y + entry.Height > jam.rows_) {
-            return fail(Place(i + 1, entry) + ", " + Number(static_cast<std::size_t>(entry.Width)) + " x " +
-                        Number(static_cast<std::size_t>(entry.Height)) + ", runs past the canvas of 256 x " +
+            return fail(Place(i + 1, entry) + ", " + Number(static_cast<std::size_t>(entry.Width)) +
+                        " x " + Number(static_cast<std::size_t>(entry.Height)) +
+                        ", runs past the canvas of 256 x " +
                         Number(static_cast<std::size_t>(jam.rows_)));
         }
         entry.PaletteOffset = paletteOffset;
@@ -80,7 +88,8 @@ JamReadResult JamFile::Read(std::span<const std::uint8_t> file) {
     }
     jam.canvasOffset_ = paletteOffset;
     const std::size_t canvasEnd = paletteOffset + CanvasIndex(0, jam.rows_);
-    if (plain.size() < canvasEnd) return fail(TooShort(canvasEnd, plain.size(), "entries, palettes and canvas"));
+    if (plain.size() < canvasEnd)
+        return fail(TooShort(canvasEnd, plain.size(), "entries, palettes and canvas"));
     return {std::move(jam), {}};
 }
 
@@ -92,12 +101,14 @@ std::vector<std::uint8_t> JamFile::FileBytes() const {
 
 std::span<std::uint8_t> JamFile::Palette(std::size_t entry) {
     const JamEntry& e = entries_.at(entry);
-    return std::span<std::uint8_t>(plain_).subspan(e.PaletteOffset, jam::PaletteQuarters * e.PaletteSize);
+    return std::span<std::uint8_t>(plain_).subspan(e.PaletteOffset,
+                                                   jam::PaletteQuarters * e.PaletteSize);
 }
 
 std::span<const std::uint8_t> JamFile::Palette(std::size_t entry) const {
     const JamEntry& e = entries_.at(entry);
-    return std::span<const std::uint8_t>(plain_).subspan(e.PaletteOffset, jam::PaletteQuarters * e.PaletteSize);
+    return std::span<const std::uint8_t>(plain_).subspan(e.PaletteOffset,
+                                                         jam::PaletteQuarters * e.PaletteSize);
 }
 
 std::span<std::uint8_t> JamFile::Canvas() {

@@ -27,10 +27,10 @@ inline constexpr std::size_t CanvasRows = 2;
 inline constexpr std::size_t HeaderSize = 4;
 // Entry record, from its first byte.
 inline constexpr std::size_t EntrySize = 32;
-inline constexpr std::size_t EntryX = 0x00;       // u8
-inline constexpr std::size_t EntryY = 0x01;       // u8
-inline constexpr std::size_t EntryWidth = 0x04;   // u16
-inline constexpr std::size_t EntryHeight = 0x06;  // u16
+inline constexpr std::size_t EntryX = 0x00;            // u8
+inline constexpr std::size_t EntryY = 0x01;            // u8
+inline constexpr std::size_t EntryWidth = 0x04;        // u16
+inline constexpr std::size_t EntryHeight = 0x06;       // u16
 inline constexpr std::size_t EntryPaletteSize = 0x10;  // u16, colour slots
 // A palette of Q slots: the slots' game-palette indexes, then three darker
 // shades of each, every quarter Q bytes long.

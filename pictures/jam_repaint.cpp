@@ -13,7 +13,8 @@ namespace {
 
 // Where the tool's palette differs from the game palette.
 constexpr std::pair<std::size_t, Rgb> ToolPaletteDifferences[] = {
-    {0, 0x97AB7F}, {194, 0x1F3B17}, {220, 0x73771B}, {239, 0x333323}, {244, 0xFFA707}, {245, 0xDB6B07},
+    {0, 0x97AB7F},   {194, 0x1F3B17}, {220, 0x73771B},
+    {239, 0x333323}, {244, 0xFFA707}, {245, 0xDB6B07},
 };
 
 constexpr int ShadeStep = 5;
@@ -49,7 +50,8 @@ std::uint8_t Nearest(Channels color) {
         const int dr = c.Red - color.Red;
         const int dg = c.Green - color.Green;
         const int db = c.Blue - color.Blue;
-        const unsigned distance = WholeSquareRoot(static_cast<unsigned>(dr * dr + dg * dg + db * db));
+        const unsigned distance =
+            WholeSquareRoot(static_cast<unsigned>(dr * dr + dg * dg + db * db));
         if (distance < bestDistance) {
             bestDistance = distance;
             best = candidate;
@@ -82,7 +84,8 @@ void ForEachPixel(Canvas& canvas, const JamEntry& entry, Visit visit) {
     }
 }
 
-std::vector<std::uint8_t> AscendingValues(std::span<const std::uint8_t> canvas, const JamEntry& entry) {
+std::vector<std::uint8_t> AscendingValues(std::span<const std::uint8_t> canvas,
+                                          const JamEntry& entry) {
     std::array<bool, ValueCount> present{};
     ForEachPixel(canvas, entry, [&](std::uint8_t value) { present[value] = true; });
     std::vector<std::uint8_t> values;
@@ -95,9 +98,9 @@ std::vector<std::uint8_t> AscendingValues(std::span<const std::uint8_t> canvas, 
 std::string Number(std::size_t value) { return std::to_string(value); }
 
 std::string TooManyColors(std::size_t number, const JamEntry& entry, std::size_t colors) {
-    return "sub-image #" + Number(number) + " at (" + Number(static_cast<std::size_t>(entry.X)) + ", " +
-           Number(static_cast<std::size_t>(entry.Y)) + ") has too many colours (" + Number(colors) +
-           ") for its " + Number(entry.PaletteSize) + " palette slots";
+    return "sub-image #" + Number(number) + " at (" + Number(static_cast<std::size_t>(entry.X)) +
+           ", " + Number(static_cast<std::size_t>(entry.Y)) + ") has too many colours (" +
+           Number(colors) + ") for its " + Number(entry.PaletteSize) + " palette slots";
 }
 
 // One entry of the repaint; an error text when its colours do not fit.
@@ -118,12 +121,14 @@ std::optional<std::string> RepaintEntry(JamFile& jam, std::size_t index) {
     std::copy(values.begin(), values.end(), palette.begin());
 
     std::array<std::uint8_t, ValueCount> position{};
-    for (std::size_t i = 0; i < values.size(); ++i) position[values[i]] = static_cast<std::uint8_t>(i);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        position[values[i]] = static_cast<std::uint8_t>(i);
     if (values.size() < ValueCount) position[0] = ZeroPosition;
     ForEachPixel(canvas, entry, [&](std::uint8_t& pixel) { pixel = position[pixel]; });
 
     for (std::size_t slot = 0; slot < slots; ++slot) {
-        for (std::size_t n = 1; n <= jam::ShadeCount; ++n) palette[n * slots + slot] = JamShade(palette[slot], n);
+        for (std::size_t n = 1; n <= jam::ShadeCount; ++n)
+            palette[n * slots + slot] = JamShade(palette[slot], n);
     }
     return std::nullopt;
 }
@@ -133,7 +138,8 @@ bool HasToolColors(const BmpImage& bitmap) {
     const ColorTable& expected = JamBitmapColors();
     for (std::size_t entry = 0; entry < PaletteEntries; ++entry) {
         const auto actual = bitmap.ColorEntry(entry);
-        if (!std::equal(actual.begin(), actual.end(), expected.begin() + entry * ColorEntrySize)) return false;
+        if (!std::equal(actual.begin(), actual.end(), expected.begin() + entry * ColorEntrySize))
+            return false;
     }
     return true;
 }
@@ -146,8 +152,8 @@ std::optional<std::string> StatedPixelsMissing(const BmpImage& bitmap) {
     const std::size_t offset = bytes::ReadLe32(file, bmp::PixelOffset);
     const std::size_t available = file.size() - std::min(offset, file.size());
     if (stated <= available) return std::nullopt;
-    return "the bitmap says its pixels take " + Number(stated) + " bytes, but only " + Number(available) +
-           " follow its headers";
+    return "the bitmap says its pixels take " + Number(stated) + " bytes, but only " +
+           Number(available) + " follow its headers";
 }
 
 ColorTable MakeTable(std::size_t ownEntries) {
@@ -195,7 +201,8 @@ JamRepaintResult RepaintJam(const JamFile& jam, const BmpImage& bitmap) {
     JamRepaintResult result;
     if (bitmap.Width() != jam::CanvasWidth || bitmap.Height() != jam.Rows()) {
         result.Error = "the bitmap is " + Number(static_cast<std::size_t>(bitmap.Width())) + " x " +
-                       Number(static_cast<std::size_t>(bitmap.Height())) + " pixels; this JAM file needs 256 x " +
+                       Number(static_cast<std::size_t>(bitmap.Height())) +
+                       " pixels; this JAM file needs 256 x " +
                        Number(static_cast<std::size_t>(jam.Rows()));
         return result;
     }
@@ -209,7 +216,8 @@ JamRepaintResult RepaintJam(const JamFile& jam, const BmpImage& bitmap) {
     const std::span<std::uint8_t> canvas = repainted.Canvas();
     for (int y = 0; y < repainted.Rows(); ++y) {
         const auto row = bitmap.PaddedRow(y).first(jam::CanvasWidth);
-        std::copy(row.begin(), row.end(), canvas.begin() + static_cast<std::ptrdiff_t>(CanvasIndex(0, y)));
+        std::copy(row.begin(), row.end(),
+                  canvas.begin() + static_cast<std::ptrdiff_t>(CanvasIndex(0, y)));
     }
     for (std::size_t index = 0; index < repainted.Entries().size(); ++index) {
         if (auto refusal = RepaintEntry(repainted, index)) {
@@ -250,11 +258,12 @@ JamBitmap JamToBitmap(const JamFile& jam) {
     }
 
     const bool lastWithoutSlots = jam.Entries().back().PaletteSize == 0;
-    JamBitmap result{BmpImage::Blank({jam::CanvasWidth, jam.Rows()}, lastWithoutSlots ? FullToolColors()
-                                                                                       : JamBitmapColors()),
+    JamBitmap result{BmpImage::Blank({jam::CanvasWidth, jam.Rows()},
+                                     lastWithoutSlots ? FullToolColors() : JamBitmapColors()),
                      replaced};
     for (int y = 0; y < jam.Rows(); ++y) {
-        const auto from = std::span<const std::uint8_t>(canvas).subspan(CanvasIndex(0, y), jam::CanvasWidth);
+        const auto from =
+            std::span<const std::uint8_t>(canvas).subspan(CanvasIndex(0, y), jam::CanvasWidth);
         std::copy(from.begin(), from.end(), result.Bitmap.PaddedRow(y).begin());
     }
     return result;

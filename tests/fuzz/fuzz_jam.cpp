@@ -34,7 +34,8 @@ void CheckRepaint(const JamFile& jam, const BmpImage& bitmap) {
     Check(before.size() == after.size());
     const std::size_t tableEnd = jam::HeaderSize + jam.Entries().size() * jam::EntrySize;
     Check(std::equal(before.begin(), before.begin() + tableEnd, after.begin()));
-    const std::size_t canvasEnd = static_cast<std::size_t>(jam.Canvas().data() - before.data()) + jam.Canvas().size();
+    const std::size_t canvasEnd =
+        static_cast<std::size_t>(jam.Canvas().data() - before.data()) + jam.Canvas().size();
     Check(std::equal(before.begin() + canvasEnd, before.end(), after.begin() + canvasEnd));
     Check(result.Jam->FileBytes().size() == before.size());
 }
@@ -48,12 +49,15 @@ JamFile JamOfRows(int rows) {
     kelvo::bytes::WriteLe16(plain, jam::CanvasRows, static_cast<std::uint16_t>(rows));
     std::size_t paletteBytes = 0;
     for (std::size_t i = 0; i < std::size(entries); ++i) {
-        const std::span<std::uint8_t> record = std::span(plain).subspan(jam::HeaderSize + i * jam::EntrySize);
+        const std::span<std::uint8_t> record =
+            std::span(plain).subspan(jam::HeaderSize + i * jam::EntrySize);
         record[jam::EntryX] = static_cast<std::uint8_t>(entries[i][0]);
         record[jam::EntryY] = static_cast<std::uint8_t>(entries[i][1]);
         kelvo::bytes::WriteLe16(record, jam::EntryWidth, static_cast<std::uint16_t>(entries[i][2]));
-        kelvo::bytes::WriteLe16(record, jam::EntryHeight, static_cast<std::uint16_t>(entries[i][3]));
-        kelvo::bytes::WriteLe16(record, jam::EntryPaletteSize, static_cast<std::uint16_t>(entries[i][4]));
+        kelvo::bytes::WriteLe16(record, jam::EntryHeight,
+                                static_cast<std::uint16_t>(entries[i][3]));
+        kelvo::bytes::WriteLe16(record, jam::EntryPaletteSize,
+                                static_cast<std::uint16_t>(entries[i][4]));
         paletteBytes += jam::PaletteQuarters * static_cast<std::size_t>(entries[i][4]);
     }
     plain.resize(plain.size() + paletteBytes + CanvasIndex(0, rows), 0);
@@ -74,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::vector<std::uint8_t> file = jam.FileBytes();
         Check(std::equal(input.begin(), input.end(), file.begin(), file.end()));
         for (const JamEntry& entry : jam.Entries()) {
-            Check(entry.X + entry.Width <= jam::CanvasWidth && entry.Y + entry.Height <= jam.Rows());
+            Check(entry.X + entry.Width <= jam::CanvasWidth &&
+                  entry.Y + entry.Height <= jam.Rows());
         }
         const JamBitmap made = JamToBitmap(jam);
         Check(made.Bitmap.Width() == jam::CanvasWidth && made.Bitmap.Height() == jam.Rows());

@@ -19,10 +19,44 @@ constexpr std::size_t V5PixelGap = 6;
 
 }  // namespace
 
+const std::vector<SampleEntry>& SampleTable() {
+    // X, Y, W, H, Q, texture id, bytes 0x14, 0x16, 0x17; palette offset.
+    static const std::vector<SampleEntry> table = {
+        {{0, 0, 256, 8, 60, 0x0A0, 0, 44, 79}, 0},
+        {{0, 8, 256, 8, 88, 0x0A1, 0, 44, 81}, 240},
+        {{0, 16, 256, 4, 102, 0x0A2, 0, 16, 77}, 592},
+        {{0, 20, 128, 64, 32, 0x0A4, 0, 102, 101}, 1000},
+        {{0, 84, 256, 8, 36, 0x0BC, 0, 27, 25}, 1128},
+        {{0, 92, 256, 8, 69, 0x0BD, 0, 40, 77}, 1272},
+        {{192, 20, 64, 32, 74, 0x0C2, 8, 255, 19}, 1548},
+        {{128, 20, 64, 32, 74, 0x0C3, 8, 255, 19}, 1844},
+        {{0, 100, 256, 4, 35, 0x0CE, 8, 1, 247}, 2140},
+        {{0, 104, 256, 4, 35, 0x0CF, 8, 1, 247}, 2280},
+        {{0, 108, 128, 16, 39, 0x0D0, 8, 1, 167}, 2420},
+        {{128, 108, 128, 16, 39, 0x0D1, 8, 1, 167}, 2576},
+        {{144, 52, 64, 16, 42, 0x0D2, 0, 57, 51}, 2732},
+        {{128, 52, 16, 32, 36, 0x0D3, 0, 57, 51}, 2900},
+        {{144, 68, 32, 16, 44, 0x0D4, 8, 0, 81}, 3044},
+        {{176, 68, 32, 7, 11, 0x0D6, 0x108, 0, 167}, 3220},
+        {{0, 124, 256, 8, 48, 0x018, 0, 30, 25}, 3264},
+        {{0, 132, 256, 8, 34, 0x017, 0, 29, 27}, 3456},
+        {{183, 68, 8, 8, 2, 0x0D7, 8, 0, 1}, 3592},
+    };
+    return table;
+}
+
+JamSpec SampleLayout() {
+    JamSpec spec;
+    spec.Rows = 140;
+    for (const SampleEntry& e : SampleTable()) spec.Entries.push_back(e.Entry);
+    return spec;
+}
+
 Bytes PlainJam(const JamSpec& spec) {
     using namespace pictures;
     std::size_t paletteBytes = 0;
-    for (const EntrySpec& e : spec.Entries) paletteBytes += jam::PaletteQuarters * static_cast<std::size_t>(e.PaletteSize);
+    for (const EntrySpec& e : spec.Entries)
+        paletteBytes += jam::PaletteQuarters * static_cast<std::size_t>(e.PaletteSize);
     const std::size_t tableEnd = jam::HeaderSize + spec.Entries.size() * jam::EntrySize;
     const std::size_t canvasBytes = CanvasIndex(0, spec.Rows);
 
@@ -32,7 +66,8 @@ Bytes PlainJam(const JamSpec& spec) {
     std::size_t paletteOffset = 0;
     for (std::size_t i = 0; i < spec.Entries.size(); ++i) {
         const EntrySpec& e = spec.Entries[i];
-        const std::span<std::uint8_t> record = std::span(plain).subspan(jam::HeaderSize + i * jam::EntrySize, jam::EntrySize);
+        const std::span<std::uint8_t> record =
+            std::span(plain).subspan(jam::HeaderSize + i * jam::EntrySize, jam::EntrySize);
         record[jam::EntryX] = static_cast<std::uint8_t>(e.X);
         record[jam::EntryY] = static_cast<std::uint8_t>(e.Y);
         bytes::WriteLe16(record, jam::EntryWidth, static_cast<std::uint16_t>(e.Width));
@@ -51,12 +86,14 @@ Bytes PlainJam(const JamSpec& spec) {
 
     Bytes palettes = spec.Palettes;
     if (palettes.empty()) {
-        for (std::size_t i = 0; i < paletteBytes; ++i) palettes.push_back(static_cast<std::uint8_t>(17 + i % 150));
+        for (std::size_t i = 0; i < paletteBytes; ++i)
+            palettes.push_back(static_cast<std::uint8_t>(17 + i % 150));
     }
     EXPECT_EQ(palettes.size(), paletteBytes) << "palette bytes of the spec";
     Bytes canvas = spec.Canvas;
     if (canvas.empty()) {
-        for (std::size_t i = 0; i < canvasBytes; ++i) canvas.push_back(static_cast<std::uint8_t>(i * 7 % 11));
+        for (std::size_t i = 0; i < canvasBytes; ++i)
+            canvas.push_back(static_cast<std::uint8_t>(i * 7 % 11));
     }
     EXPECT_EQ(canvas.size(), canvasBytes) << "canvas bytes of the spec";
 
@@ -79,7 +116,8 @@ pictures::JamFile ReadJam(const Bytes& file) {
 }
 
 pictures::BmpImage ToolBitmap(int rows, std::uint8_t fill) {
-    pictures::BmpImage bitmap = pictures::BmpImage::Blank({pictures::jam::CanvasWidth, rows}, pictures::JamBitmapColors());
+    pictures::BmpImage bitmap =
+        pictures::BmpImage::Blank({pictures::jam::CanvasWidth, rows}, pictures::JamBitmapColors());
     bitmap.FillPixels(fill);
     return bitmap;
 }
@@ -116,7 +154,8 @@ Bytes ReadWholeFile(const std::string& path) {
 
 void WriteWholeFile(const std::string& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace kelvo::testing

@@ -35,6 +35,16 @@ struct JamSpec {
     Bytes Trailing;
 };
 
+// The sample game JAM of the format's description (pavsanma.jam): its 19
+// entries, the palette offset each records, 140 rows; palettes and canvas
+// left to the pattern.
+struct SampleEntry {
+    EntrySpec Entry;
+    std::size_t PaletteOffset;
+};
+const std::vector<SampleEntry>& SampleTable();
+JamSpec SampleLayout();
+
 // The unscrambled file.
 Bytes PlainJam(const JamSpec& spec);
 // The file as it lies on disk.

@@ -1,11 +1,12 @@
 // JAM files as bytes: the scrambling, the layout that follows from the
 // table, and the refusal of every file whose layout does not hold together.
 
+#include "pictures/jam_file.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "pictures/jam_file.h"
 #include "platform/byte_order.h"
 #include "tests/jam/jam_builder.h"
 
@@ -16,38 +17,6 @@ using testing::Bytes;
 using testing::EntrySpec;
 using testing::JamSpec;
 
-// The sample's entry table: X, Y, W, H, Q, texture id, palette offset.
-struct SampleEntry {
-    int X, Y, Width, Height, PaletteSize;
-    std::uint16_t Id;
-    std::size_t PaletteOffset;
-};
-constexpr SampleEntry SampleTable[] = {
-    {0, 0, 256, 8, 60, 0x0A0, 0},         {0, 8, 256, 8, 88, 0x0A1, 240},      {0, 16, 256, 4, 102, 0x0A2, 592},
-    {0, 20, 128, 64, 32, 0x0A4, 1000},    {0, 84, 256, 8, 36, 0x0BC, 1128},    {0, 92, 256, 8, 69, 0x0BD, 1272},
-    {192, 20, 64, 32, 74, 0x0C2, 1548},   {128, 20, 64, 32, 74, 0x0C3, 1844},  {0, 100, 256, 4, 35, 0x0CE, 2140},
-    {0, 104, 256, 4, 35, 0x0CF, 2280},    {0, 108, 128, 16, 39, 0x0D0, 2420},  {128, 108, 128, 16, 39, 0x0D1, 2576},
-    {144, 52, 64, 16, 42, 0x0D2, 2732},   {128, 52, 16, 32, 36, 0x0D3, 2900},  {144, 68, 32, 16, 44, 0x0D4, 3044},
-    {176, 68, 32, 7, 11, 0x0D6, 3220},    {0, 124, 256, 8, 48, 0x018, 3264},   {0, 132, 256, 8, 34, 0x017, 3456},
-    {183, 68, 8, 8, 2, 0x0D7, 3592},
-};
-
-JamSpec SampleLayout() {
-    JamSpec spec;
-    spec.Rows = 140;
-    for (const SampleEntry& e : SampleTable) {
-        EntrySpec entry;
-        entry.X = e.X;
-        entry.Y = e.Y;
-        entry.Width = e.Width;
-        entry.Height = e.Height;
-        entry.PaletteSize = e.PaletteSize;
-        entry.TextureId = e.Id;
-        spec.Entries.push_back(entry);
-    }
-    return spec;
-}
-
 JamSpec OneEntry() {
     JamSpec spec;
     spec.Rows = 8;
@@ -55,7 +24,8 @@ JamSpec OneEntry() {
     return spec;
 }
 
-TEST(JamScrambling, words_are_combined_with_a_key_that_starts_at_b082f165_and_is_multiplied_by_five) {
+TEST(JamScrambling,
+     words_are_combined_with_a_key_that_starts_at_b082f165_and_is_multiplied_by_five) {
     Bytes bytes(20, 0);
     ScrambleJam(bytes);
     const std::uint32_t keys[] = {0xB082F165, 0x728EB6F9, 0x3CC992DD, 0x2FEFDE51, 0xEFAF5795};
@@ -65,8 +35,10 @@ TEST(JamScrambling, words_are_combined_with_a_key_that_starts_at_b082f165_and_is
 }
 
 TEST(JamScrambling, the_sample_files_first_bytes_unscramble_to_its_header_and_first_record) {
-    const Bytes onDisk = {0x76, 0xF1, 0x0E, 0xB0, 0xF9, 0xB6, 0x8E, 0x72, 0xDD, 0x93, 0xC1, 0x3C, 0x51, 0xDE, 0xEF, 0x2F};
-    const Bytes plain = {0x13, 0x00, 0x8C, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00};
+    const Bytes onDisk = {0x76, 0xF1, 0x0E, 0xB0, 0xF9, 0xB6, 0x8E, 0x72,
+                          0xDD, 0x93, 0xC1, 0x3C, 0x51, 0xDE, 0xEF, 0x2F};
+    const Bytes plain = {0x13, 0x00, 0x8C, 0x00, 0x00, 0x00, 0x00, 0x00,
+                         0x00, 0x01, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00};
     Bytes bytes = onDisk;
     ScrambleJam(bytes);
     EXPECT_EQ(bytes, plain);
@@ -80,28 +52,30 @@ TEST(JamScrambling, of_the_leftover_bytes_only_the_first_takes_the_low_byte_of_t
         Bytes bytes(20 + leftover, 0x5A);
         ScrambleJam(bytes);
         EXPECT_EQ(bytes[20], 0x5A ^ 0xE9) << leftover;
-        for (std::size_t i = 21; i < bytes.size(); ++i) EXPECT_EQ(bytes[i], 0x5A) << leftover << " byte " << i;
+        for (std::size_t i = 21; i < bytes.size(); ++i)
+            EXPECT_EQ(bytes[i], 0x5A) << leftover << " byte " << i;
     }
 }
 
 TEST(JamFile, the_samples_table_places_palettes_and_canvas_by_the_running_sum_of_palette_sizes) {
-    const Bytes file = testing::JamFileBytes(SampleLayout());
+    const Bytes file = testing::JamFileBytes(testing::SampleLayout());
     ASSERT_EQ(file.size(), 40052U);
     const JamFile jam = testing::ReadJam(file);
     EXPECT_EQ(jam.Rows(), 140);
     ASSERT_EQ(jam.Entries().size(), 19U);
 
     const std::uint8_t* start = jam.PlainBytes().data();
-    for (std::size_t i = 0; i < std::size(SampleTable); ++i) {
-        const SampleEntry& expected = SampleTable[i];
+    for (std::size_t i = 0; i < testing::SampleTable().size(); ++i) {
+        const EntrySpec& expected = testing::SampleTable()[i].Entry;
+        const std::size_t paletteOffset = 612 + testing::SampleTable()[i].PaletteOffset;
         const JamEntry& entry = jam.Entries()[i];
         EXPECT_EQ(entry.X, expected.X) << i;
         EXPECT_EQ(entry.Y, expected.Y) << i;
         EXPECT_EQ(entry.Width, expected.Width) << i;
         EXPECT_EQ(entry.Height, expected.Height) << i;
         EXPECT_EQ(entry.PaletteSize, static_cast<std::size_t>(expected.PaletteSize)) << i;
-        EXPECT_EQ(entry.PaletteOffset, 612 + expected.PaletteOffset) << i;
-        EXPECT_EQ(jam.Palette(i).data() - start, static_cast<std::ptrdiff_t>(612 + expected.PaletteOffset)) << i;
+        EXPECT_EQ(entry.PaletteOffset, paletteOffset) << i;
+        EXPECT_EQ(jam.Palette(i).data() - start, static_cast<std::ptrdiff_t>(paletteOffset)) << i;
         EXPECT_EQ(jam.Palette(i).size(), 4U * static_cast<std::size_t>(expected.PaletteSize)) << i;
     }
     EXPECT_EQ(jam.Canvas().data() - start, 4212);
@@ -113,7 +87,8 @@ TEST(JamFile, gives_back_every_byte_it_read_unknown_fields_and_trailing_bytes_in
     for (std::size_t trailing : {0, 1, 2, 3, 5}) {
         JamSpec spec = OneEntry();
         spec.Entries.push_back(EntrySpec{0, 0, 256, 1, 0});
-        for (std::size_t i = 0; i < trailing; ++i) spec.Trailing.push_back(static_cast<std::uint8_t>(0xA0 + i));
+        for (std::size_t i = 0; i < trailing; ++i)
+            spec.Trailing.push_back(static_cast<std::uint8_t>(0xA0 + i));
         const Bytes file = testing::JamFileBytes(spec);
         const JamFile jam = testing::ReadJam(file);
         EXPECT_EQ(jam.FileBytes(), file) << trailing;
@@ -160,8 +135,10 @@ TEST_P(JamRefusal, a_file_whose_layout_does_not_hold_together_is_refused_with_it
 INSTANTIATE_TEST_SUITE_P(
     Layouts, JamRefusal,
     ::testing::Values(
-        RefusalCase{"empty", {}, "the file is 0 bytes long, but its header and entries need 4 bytes"},
-        RefusalCase{"no_entries", WithHeader(OneEntry(), 0, 8), "it says it holds 0 sub-images; a JAM file holds 1 to 256"},
+        RefusalCase{
+            "empty", {}, "the file is 0 bytes long, but its header and entries need 4 bytes"},
+        RefusalCase{"no_entries", WithHeader(OneEntry(), 0, 8),
+                    "it says it holds 0 sub-images; a JAM file holds 1 to 256"},
         RefusalCase{"too_many_entries", WithHeader(OneEntry(), 257, 8), "holds 257 sub-images"},
         RefusalCase{"no_rows", WithHeader(OneEntry(), 1, 0), "its canvas has no rows"},
         RefusalCase{"table_cut_short", Cut(WithHeader(OneEntry(), 3, 8), 2014),
@@ -172,9 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "sub-image #1 at (200, 0), 57 x 8, runs past the canvas of 256 x 8"},
         RefusalCase{"past_the_last_row", testing::PlainJam(WithEntry({0, 5, 256, 4, 1})),
                     "sub-image #1 at (0, 5), 256 x 4, runs past the canvas of 256 x 8"},
-        RefusalCase{"canvas_one_byte_short", Cut(testing::PlainJam(OneEntry()), 1),
-                    "the file is 2103 bytes long, but its entries, palettes and canvas need 2104 bytes"},
-        RefusalCase{"more_rows_than_the_file_holds", WithHeader(OneEntry(), 1, 9), "need 2360 bytes"}),
+        RefusalCase{
+            "canvas_one_byte_short", Cut(testing::PlainJam(OneEntry()), 1),
+            "the file is 2103 bytes long, but its entries, palettes and canvas need 2104 bytes"},
+        RefusalCase{"more_rows_than_the_file_holds", WithHeader(OneEntry(), 1, 9),
+                    "need 2360 bytes"}),
     [](const auto& param) { return param.param.Name; });
 
 TEST(JamFile, a_file_above_the_game_tools_256_kib_is_taken_when_its_layout_holds_together) {

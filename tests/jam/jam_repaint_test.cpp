@@ -3,6 +3,8 @@
 // 255, shades, overlapping entries, entries without slots, the refusals and
 // the round trip.
 
+#include "pictures/jam_repaint.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <set>
 #include <sstream>
 
-#include "pictures/jam_repaint.h"
 #include "platform/byte_order.h"
 #include "tests/jam/jam_builder.h"
 #include "tests/jam/tool_tables.h"
@@ -60,7 +61,8 @@ std::uint8_t PixelOf(const JamFile& jam, int x, int y) { return jam.Canvas()[Can
 
 Bytes Table(const JamFile& jam) {
     const auto plain = jam.PlainBytes();
-    return Bytes(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(jam.Entries().front().PaletteOffset));
+    return Bytes(plain.begin(),
+                 plain.begin() + static_cast<std::ptrdiff_t>(jam.Entries().front().PaletteOffset));
 }
 
 TEST(JamToolPalette, is_the_tools_own_table_and_its_bitmaps_repeat_entry_0_from_192_on) {
@@ -83,7 +85,8 @@ TEST(JamShades, every_base_gets_the_tools_three_shades) {
         for (std::size_t n = 1; n <= 3; ++n) {
             int shade = -1;
             printed >> shade;
-            EXPECT_EQ(JamShade(static_cast<std::uint8_t>(base), n), shade) << "base " << base << " shade " << n;
+            EXPECT_EQ(JamShade(static_cast<std::uint8_t>(base), n), shade)
+                << "base " << base << " shade " << n;
         }
     }
     // Exact distances would give 173 here, and ties to the later index 16.
@@ -107,7 +110,8 @@ int ModelShade(std::size_t base, int n, bool exactDistance, bool laterWins,
     int best = 0;
     double bestDistance = 1e9;
     for (int candidate = 0; candidate < 256; ++candidate) {
-        const std::array<int, 3> c = channels(palette[candidate < 192 ? static_cast<std::size_t>(candidate) : 0]);
+        const std::array<int, 3> c =
+            channels(palette[candidate < 192 ? static_cast<std::size_t>(candidate) : 0]);
         int squares = 0;
         for (std::size_t i = 0; i < 3; ++i) squares += (c[i] - color[i]) * (c[i] - color[i]);
         const double root = std::sqrt(static_cast<double>(squares));
@@ -120,7 +124,9 @@ int ModelShade(std::size_t base, int n, bool exactDistance, bool laterWins,
     return best;
 }
 
-TEST(JamShades, whole_distances_ties_to_the_lowest_index_and_the_tools_palette_each_matter_as_its_runs_showed) {
+TEST(
+    JamShades,
+    whole_distances_ties_to_the_lowest_index_and_the_tools_palette_each_matter_as_its_runs_showed) {
     int exactDiffers = 0;
     int laterDiffers = 0;
     int gamePaletteDiffers = 0;
@@ -128,17 +134,20 @@ TEST(JamShades, whole_distances_ties_to_the_lowest_index_and_the_tools_palette_e
     std::set<std::size_t> exactBases;
     for (std::size_t base = 0; base < 256; ++base) {
         for (int n = 1; n <= 3; ++n) {
-            const int shade = JamShade(static_cast<std::uint8_t>(base), static_cast<std::size_t>(n));
+            const int shade =
+                JamShade(static_cast<std::uint8_t>(base), static_cast<std::size_t>(n));
             ASSERT_EQ(ModelShade(base, n, false, false), shade) << base << " " << n;
             if (ModelShade(base, n, true, false) != shade) {
                 ++exactDiffers;
                 exactBases.insert(base);
             }
             laterDiffers += ModelShade(base, n, false, true) != shade ? 1 : 0;
-            gamePaletteDiffers += ModelShade(base, n, false, false, GamePaletteRgb) != shade ? 1 : 0;
+            gamePaletteDiffers +=
+                ModelShade(base, n, false, false, GamePaletteRgb) != shade ? 1 : 0;
             const Rgb rgb = JamToolPalette()[base];
-            const int darkest = std::min({static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
-                                          static_cast<int>(rgb & 0xFF)});
+            const int darkest =
+                std::min({static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
+                          static_cast<int>(rgb & 0xFF)});
             fallBacks += darkest < 5 * n ? 1 : 0;
         }
     }
@@ -156,7 +165,9 @@ TEST(JamShades, the_nearest_colour_is_found_among_the_first_192_entries_only) {
     EXPECT_EQ(NearestJamColor(JamToolPalette()[240]), NearestJamColor(0x07CB00));
     EXPECT_LT(NearestJamColor(0xA300A3), 192);
     for (std::size_t entry = 1; entry < 192; ++entry) {
-        EXPECT_EQ(JamToolPalette()[NearestJamColor(JamToolPalette()[entry])], JamToolPalette()[entry]) << entry;
+        EXPECT_EQ(JamToolPalette()[NearestJamColor(JamToolPalette()[entry])],
+                  JamToolPalette()[entry])
+            << entry;
     }
 }
 
@@ -192,22 +203,26 @@ TEST(JamRepaint, an_entry_lists_its_values_in_order_its_pixels_become_positions_
     EXPECT_EQ(PixelOf(jam, 15, 2), 77);
     EXPECT_EQ(PixelOf(jam, 48, 5), 77);
     EXPECT_EQ(PixelOf(jam, 0, 0), 77);
-    EXPECT_EQ(Table(jam), Table(testing::ReadJam(testing::JamFileBytes(spec)))) << "header and table are kept";
+    EXPECT_EQ(Table(jam), Table(testing::ReadJam(testing::JamFileBytes(spec))))
+        << "header and table are kept";
 }
 
-TEST(JamRepaint, as_many_values_as_slots_fit_and_one_more_is_refused_naming_the_entry_and_the_numbers) {
+TEST(JamRepaint,
+     as_many_values_as_slots_fit_and_one_more_is_refused_naming_the_entry_and_the_numbers) {
     JamSpec spec;
     spec.Rows = 8;
     spec.Entries = {EntrySpec{0, 0, 256, 4, 3}, EntrySpec{8, 4, 16, 4, 5}};
     BmpImage bitmap = ToolBitmap(8, 1);
     FillRect(bitmap, 8, 4, 16, 4, 40);
-    for (int value = 1; value < 5; ++value) bitmap.SetPixel({8 + value, 6}, static_cast<std::uint8_t>(40 + value));
+    for (int value = 1; value < 5; ++value)
+        bitmap.SetPixel({8 + value, 6}, static_cast<std::uint8_t>(40 + value));
     EXPECT_TRUE(Repaint(spec, bitmap).Jam.has_value()) << "5 values for 5 slots";
 
     spec.Entries[1].PaletteSize = 4;
     const JamRepaintResult refused = Repaint(spec, bitmap);
     EXPECT_FALSE(refused.Jam.has_value());
-    EXPECT_EQ(refused.Error, "sub-image #2 at (8, 4) has too many colours (5) for its 4 palette slots");
+    EXPECT_EQ(refused.Error,
+              "sub-image #2 at (8, 4) has too many colours (5) for its 4 palette slots");
 }
 
 TEST(JamRepaint, with_all_256_values_in_one_entry_0_keeps_position_0) {
@@ -246,7 +261,8 @@ BmpImage OverlapBitmap() {
 TEST(JamRepaint, a_later_entry_sees_the_positions_an_overlapping_earlier_entry_wrote) {
     BmpImage bitmap = OverlapBitmap();
     const JamRepaintResult refused = Repaint(OverlappingPair(), bitmap);
-    EXPECT_EQ(refused.Error, "sub-image #2 at (183, 68) has too many colours (3) for its 2 palette slots")
+    EXPECT_EQ(refused.Error,
+              "sub-image #2 at (183, 68) has too many colours (3) for its 2 palette slots")
         << "the 0s of the overlap are 255 by then, while row 75 still holds 0";
 
     FillRect(bitmap, 183, 75, 8, 1, 1);
@@ -276,7 +292,8 @@ TEST(JamRepaint, a_later_entry_sees_the_positions_an_overlapping_earlier_entry_w
     }
 }
 
-TEST(JamRepaint, entries_without_slots_keep_the_bitmaps_indexes_and_nothing_outside_their_room_is_written) {
+TEST(JamRepaint,
+     entries_without_slots_keep_the_bitmaps_indexes_and_nothing_outside_their_room_is_written) {
     // The description's examples: one entry of 128 x 49 with the values 0, 5,
     // 9, 100, 200; and four entries, the first with 100 values and the last
     // with 5, both without slots.
@@ -290,15 +307,17 @@ TEST(JamRepaint, entries_without_slots_keep_the_bitmaps_indexes_and_nothing_outs
     FillRect(bitmap, 127, 48, 1, 1, 200);
     const JamFile one = RepaintOk(single, bitmap);
     for (int y = 0; y < 49; ++y) {
-        for (int x = 0; x < 256; ++x) ASSERT_EQ(PixelOf(one, x, y), bitmap.PixelAt({x, y})) << x << ", " << y;
+        for (int x = 0; x < 256; ++x)
+            ASSERT_EQ(PixelOf(one, x, y), bitmap.PixelAt({x, y})) << x << ", " << y;
     }
 
     JamSpec four;
     four.Rows = 8;
-    four.Entries = {EntrySpec{0, 0, 128, 4, 0}, EntrySpec{0, 0, 256, 2, 12}, EntrySpec{128, 4, 128, 4, 12},
-                    EntrySpec{0, 6, 16, 2, 0}};
+    four.Entries = {EntrySpec{0, 0, 128, 4, 0}, EntrySpec{0, 0, 256, 2, 12},
+                    EntrySpec{128, 4, 128, 4, 12}, EntrySpec{0, 6, 16, 2, 0}};
     BmpImage many = ToolBitmap(8, 3);
-    for (int value = 0; value < 100; ++value) many.SetPixel({value, 3}, static_cast<std::uint8_t>(value + 1));
+    for (int value = 0; value < 100; ++value)
+        many.SetPixel({value, 3}, static_cast<std::uint8_t>(value + 1));
     FillRect(many, 0, 6, 5, 1, 9);
     FillRect(many, 200, 5, 5, 1, 60);
     const JamFile repainted = RepaintOk(four, many);
@@ -339,7 +358,8 @@ TEST(JamRepaint, a_bitmap_with_a_v5_header_or_top_down_rows_gives_the_same_jam_a
     for (bool topDown : {false, true}) {
         const BmpReadResult v5 = BmpImage::Read(testing::WithV5Header(bitmap, topDown));
         ASSERT_TRUE(v5.Image.has_value()) << BmpErrorText(v5.Error);
-        EXPECT_EQ(RepaintOk(spec, *v5.Image).FileBytes(), plain) << (topDown ? "top-down" : "bottom-up");
+        EXPECT_EQ(RepaintOk(spec, *v5.Image).FileBytes(), plain)
+            << (topDown ? "top-down" : "bottom-up");
     }
 }
 
@@ -356,7 +376,8 @@ TEST(JamRepaint, a_bitmap_of_another_size_is_refused_even_with_as_many_pixels) {
         {{128, 16}, "the bitmap is 128 x 16 pixels; this JAM file needs 256 x 8"},
     };
     for (const Case& c : cases) {
-        const JamRepaintResult result = Repaint(spec, BmpImage::Blank(c.Dimensions, JamBitmapColors()));
+        const JamRepaintResult result =
+            Repaint(spec, BmpImage::Blank(c.Dimensions, JamBitmapColors()));
         EXPECT_FALSE(result.Jam.has_value());
         EXPECT_EQ(result.Error, c.Error);
     }
@@ -369,7 +390,8 @@ TEST(JamRepaint, a_bitmap_that_states_more_pixel_bytes_than_it_holds_is_refused)
     const BmpReadResult read = BmpImage::Read(file);
     ASSERT_TRUE(read.Image.has_value());
     const JamRepaintResult result = Repaint(OneEntry(4), *read.Image);
-    EXPECT_EQ(result.Error, "the bitmap says its pixels take 2049 bytes, but only 2048 follow its headers");
+    EXPECT_EQ(result.Error,
+              "the bitmap says its pixels take 2049 bytes, but only 2048 follow its headers");
 }
 
 TEST(JamRepaint, another_colour_table_is_only_noted_and_the_pixels_taken_as_they_are) {
@@ -387,12 +409,12 @@ TEST(JamRepaint, another_colour_table_is_only_noted_and_the_pixels_taken_as_they
 TEST(JamToBitmap, has_the_tools_layout_and_translates_each_entry_in_order_and_in_place) {
     JamSpec spec;
     spec.Rows = 4;
-    spec.Entries = {EntrySpec{0, 0, 16, 2, 3}, EntrySpec{8, 1, 8, 2, 2}, EntrySpec{100, 0, 10, 4, 0},
-                    EntrySpec{200, 3, 4, 1, 2}};
+    spec.Entries = {EntrySpec{0, 0, 16, 2, 3}, EntrySpec{8, 1, 8, 2, 2},
+                    EntrySpec{100, 0, 10, 4, 0}, EntrySpec{200, 3, 4, 1, 2}};
     spec.Palettes = {
-        7, 1, 250, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // entry 1: 7, 1, 250 (beyond the candidates)
-        0, 35, 0, 0, 0, 0, 0, 0,               // entry 2: 0, 35
-        60, 61, 0, 0, 0, 0, 0, 0,              // entry 4: 60, 61
+        7,  1,  250, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // entry 1: 7, 1, 250 (beyond the candidates)
+        0,  35, 0,   0, 0, 0, 0, 0,              // entry 2: 0, 35
+        60, 61, 0,   0, 0, 0, 0, 0,              // entry 4: 60, 61
     };
     spec.Canvas.assign(4 * 256, 1);
     for (int x = 0; x < 16; ++x) spec.Canvas[CanvasIndex(x, 0)] = static_cast<std::uint8_t>(x % 4);
@@ -408,7 +430,8 @@ TEST(JamToBitmap, has_the_tools_layout_and_translates_each_entry_in_order_and_in
     EXPECT_EQ(bytes::ReadLe32(header, bmp::ImageSize), 1024U);
     EXPECT_EQ(bytes::ReadLe32(header, bmp::ColorsUsed), 256U);
     EXPECT_EQ(bytes::ReadLe32(header, bmp::ColorsImportant), 256U);
-    EXPECT_TRUE(std::equal(JamBitmapColors().begin(), JamBitmapColors().end(), header.begin() + 54));
+    EXPECT_TRUE(
+        std::equal(JamBitmapColors().begin(), JamBitmapColors().end(), header.begin() + 54));
     EXPECT_EQ(bitmap.Dimensions(), (Size{256, 4}));
 
     EXPECT_EQ(made.ReplacedSlots, 1U);
@@ -439,20 +462,13 @@ TEST(JamToBitmap, writes_the_whole_tool_palette_when_the_last_entry_has_no_slots
 }
 
 TEST(JamToBitmap, in_the_samples_layout_1816_pixels_lie_outside_every_sub_image) {
-    JamSpec spec;
-    spec.Rows = 140;
-    const int table[][5] = {
-        {0, 0, 256, 8, 60},      {0, 8, 256, 8, 88},     {0, 16, 256, 4, 102},   {0, 20, 128, 64, 32},
-        {0, 84, 256, 8, 36},     {0, 92, 256, 8, 69},    {192, 20, 64, 32, 74},  {128, 20, 64, 32, 74},
-        {0, 100, 256, 4, 35},    {0, 104, 256, 4, 35},   {0, 108, 128, 16, 39},  {128, 108, 128, 16, 39},
-        {144, 52, 64, 16, 42},   {128, 52, 16, 32, 36},  {144, 68, 32, 16, 44},  {176, 68, 32, 7, 11},
-        {0, 124, 256, 8, 48},    {0, 132, 256, 8, 34},   {183, 68, 8, 8, 2},
-    };
-    for (const auto& e : table) {
-        spec.Entries.push_back(EntrySpec{e[0], e[1], e[2], e[3], e[4]});
-        // Slot i names palette index i, so a translation keeps 1 as 1.
+    JamSpec spec = testing::SampleLayout();
+    // Slot i names palette index i, so a translation keeps 1 as 1.
+    for (const EntrySpec& entry : spec.Entries) {
         for (int quarter = 0; quarter < 4; ++quarter) {
-            for (int slot = 0; slot < e[4]; ++slot) spec.Palettes.push_back(static_cast<std::uint8_t>(slot));
+            for (int slot = 0; slot < entry.PaletteSize; ++slot) {
+                spec.Palettes.push_back(static_cast<std::uint8_t>(slot));
+            }
         }
     }
     spec.Canvas.assign(140 * 256, 1);
@@ -470,10 +486,12 @@ TEST(JamToBitmap, in_the_samples_layout_1816_pixels_lie_outside_every_sub_image)
 TEST(JamRoundTrip, a_repainted_jam_gives_its_bitmap_back_and_that_bitmap_the_same_jam) {
     JamSpec spec;
     spec.Rows = 12;
-    spec.Entries = {EntrySpec{0, 0, 256, 4, 20}, EntrySpec{0, 4, 128, 8, 6}, EntrySpec{128, 4, 100, 5, 9}};
+    spec.Entries = {EntrySpec{0, 0, 256, 4, 20}, EntrySpec{0, 4, 128, 8, 6},
+                    EntrySpec{128, 4, 100, 5, 9}};
     spec.Trailing = {1, 2};
     BmpImage bitmap = ToolBitmap(12, 0);
-    for (int x = 0; x < 256; ++x) FillRect(bitmap, x, 0, 1, 4, static_cast<std::uint8_t>(1 + x % 17));
+    for (int x = 0; x < 256; ++x)
+        FillRect(bitmap, x, 0, 1, 4, static_cast<std::uint8_t>(1 + x % 17));
     FillRect(bitmap, 0, 4, 128, 8, 191);
     FillRect(bitmap, 10, 5, 30, 3, 104);
     FillRect(bitmap, 128, 4, 100, 5, 64);

@@ -50,8 +50,9 @@ std::string TextOf(const std::string& path) {
 
 // Runs the program with the arguments in the folder, with `environment`
 // (assignments for env) in front.
-ProgramRun RunProgram(const std::string& program, const std::string& folder, const std::vector<std::string>& arguments,
-               const std::string& environment = "") {
+ProgramRun RunProgram(const std::string& program, const std::string& folder,
+                      const std::vector<std::string>& arguments,
+                      const std::string& environment = "") {
     const kelvo::testing::TempFolder outputs;
     std::string command = "cd " + Quoted(folder) + " && env " + environment + " " + Quoted(program);
     for (const std::string& argument : arguments) command += " " + Quoted(argument);
@@ -88,7 +89,9 @@ Bytes Repainted(const Bytes& jam, const BmpImage& bitmap) {
     return RepaintJam(testing::ReadJam(jam), bitmap).Jam.value().FileBytes();
 }
 
-Bytes BitmapBytes(const BmpImage& bitmap) { return Bytes(bitmap.Bytes().begin(), bitmap.Bytes().end()); }
+Bytes BitmapBytes(const BmpImage& bitmap) {
+    return Bytes(bitmap.Bytes().begin(), bitmap.Bytes().end());
+}
 
 class KelvoJamTest : public ::testing::Test {
 protected:
@@ -103,7 +106,8 @@ protected:
     std::string BitmapPath() const { return art_ + "/car1.bmp"; }
     std::vector<std::string> Entries(const std::string& folder) const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -114,7 +118,8 @@ protected:
     Bytes jam_ = testing::JamFileBytes(CarLike());
 };
 
-TEST_F(KelvoJamTest, repaints_the_jam_in_the_current_folder_in_every_form_that_names_the_bitmap_first) {
+TEST_F(KelvoJamTest,
+       repaints_the_jam_in_the_current_folder_in_every_form_that_names_the_bitmap_first) {
     const std::vector<std::vector<std::string>> forms = {
         {"/c", "gp2jam.exe", "-b" + BitmapPath(), "-jwilliams.jam", "/y"},
         {"/C", "GP2JAM.EXE", "-b" + BitmapPath(), "-jwilliams.jam", "-y"},
@@ -130,14 +135,16 @@ TEST_F(KelvoJamTest, repaints_the_jam_in_the_current_folder_in_every_form_that_n
         EXPECT_EQ(run.Err, "");
         EXPECT_NE(run.Out.find("williams.jam repainted from "), std::string::npos) << run.Out;
         EXPECT_EQ(ReadWholeFile(JamPath()), expected) << form[0];
-        EXPECT_EQ(Entries(gamejams_), std::vector<std::string>{"williams.jam"}) << "no temporary file left";
+        EXPECT_EQ(Entries(gamejams_), std::vector<std::string>{"williams.jam"})
+            << "no temporary file left";
     }
 }
 
 TEST_F(KelvoJamTest, makes_the_bitmap_when_the_jam_is_named_first) {
     const Bytes expected = BitmapBytes(JamToBitmap(testing::ReadJam(jam_)).Bitmap);
     for (const auto& form : std::vector<std::vector<std::string>>{
-             {"-jwilliams.jam", "-b../art/made.bmp"}, {"/c", "gp2jam.exe", "-jwilliams.jam", "-b../art/made.bmp", "/y"}}) {
+             {"-jwilliams.jam", "-b../art/made.bmp"},
+             {"/c", "gp2jam.exe", "-jwilliams.jam", "-b../art/made.bmp", "/y"}}) {
         std::filesystem::remove(art_ + "/made.bmp");
         const ProgramRun run = RunJam(gamejams_, form);
         EXPECT_EQ(run.Status, 0) << run.Err;
@@ -149,7 +156,8 @@ TEST_F(KelvoJamTest, makes_the_bitmap_when_the_jam_is_named_first) {
 
 TEST_F(KelvoJamTest, finds_the_jam_whatever_the_letter_case_of_a_folder_copied_from_dos) {
     std::filesystem::rename(JamPath(), gamejams_ + "/WILLIAMS.JAM");
-    const ProgramRun run = RunJam(gamejams_, {"/c", "gp2jam.exe", "-b" + BitmapPath(), "-jwilliams.jam", "/y"});
+    const ProgramRun run =
+        RunJam(gamejams_, {"/c", "gp2jam.exe", "-b" + BitmapPath(), "-jwilliams.jam", "/y"});
     EXPECT_EQ(run.Status, 0) << run.Err;
     EXPECT_EQ(Entries(gamejams_), std::vector<std::string>{"WILLIAMS.JAM"});
     EXPECT_EQ(ReadWholeFile(gamejams_ + "/WILLIAMS.JAM"), Repainted(jam_, CarPicture()));
@@ -161,7 +169,8 @@ TEST_F(KelvoJamTest, a_bitmap_with_other_colours_is_converted_with_a_warning) {
     WriteWholeFile(BitmapPath(), BitmapBytes(bitmap));
     const ProgramRun run = RunJam(gamejams_, {"-b" + BitmapPath(), "-jwilliams.jam"});
     EXPECT_EQ(run.Status, 0);
-    EXPECT_NE(run.Err.find("kelvo-jam: warning: the colour table of " + BitmapPath() + " is not the game's"),
+    EXPECT_NE(run.Err.find("kelvo-jam: warning: the colour table of " + BitmapPath() +
+                           " is not the game's"),
               std::string::npos)
         << run.Err;
     EXPECT_EQ(ReadWholeFile(JamPath()), Repainted(jam_, bitmap));
@@ -179,10 +188,12 @@ class KelvoJamFailure : public KelvoJamTest, public ::testing::WithParamInterfac
 TEST_P(KelvoJamFailure, exits_with_1_and_a_reason_and_leaves_the_jam_as_it_was) {
     GetParam().Prepare(BitmapPath(), JamPath());
     const Bytes before = ReadWholeFile(JamPath());
-    const ProgramRun run = RunJam(gamejams_, {"/c", "gp2jam.exe", "-b" + BitmapPath(), "-jwilliams.jam", "/y"});
+    const ProgramRun run =
+        RunJam(gamejams_, {"/c", "gp2jam.exe", "-b" + BitmapPath(), "-jwilliams.jam", "/y"});
     EXPECT_EQ(run.Status, 1);
     std::string message = GetParam().Message;
-    if (const auto at = message.find("BITMAP"); at != std::string::npos) message.replace(at, 6, BitmapPath());
+    if (const auto at = message.find("BITMAP"); at != std::string::npos)
+        message.replace(at, 6, BitmapPath());
     EXPECT_EQ(run.Err, "kelvo-jam: " + message + "\n");
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(ReadWholeFile(JamPath()), before);
@@ -195,16 +206,19 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"too_many_colours",
                     [](const std::string& bitmap, const std::string&) {
                         BmpImage picture = CarPicture();
-                        for (int i = 0; i < 4; ++i) picture.SetPixel({40 + i, 4}, static_cast<std::uint8_t>(60 + i));
+                        for (int i = 0; i < 4; ++i)
+                            picture.SetPixel({40 + i, 4}, static_cast<std::uint8_t>(60 + i));
                         WriteWholeFile(bitmap, BitmapBytes(picture));
                     },
-                    "cannot repaint williams.jam from BITMAP: sub-image #1 at (16, 2) has too many colours (7) for "
+                    "cannot repaint williams.jam from BITMAP: sub-image #1 at (16, 2) has too many "
+                    "colours (7) for "
                     "its 4 palette slots; williams.jam is unchanged"},
         FailureCase{"bitmap_of_another_height",
                     [](const std::string& bitmap, const std::string&) {
                         WriteWholeFile(bitmap, BitmapBytes(testing::ToolBitmap(7)));
                     },
-                    "cannot repaint williams.jam from BITMAP: the bitmap is 256 x 7 pixels; this JAM file needs "
+                    "cannot repaint williams.jam from BITMAP: the bitmap is 256 x 7 pixels; this "
+                    "JAM file needs "
                     "256 x 8; williams.jam is unchanged"},
         FailureCase{"bitmap_of_four_bits",
                     [](const std::string& bitmap, const std::string&) {
@@ -212,9 +226,12 @@ INSTANTIATE_TEST_SUITE_P(
                         file[28] = 4;
                         WriteWholeFile(bitmap, file);
                     },
-                    "BITMAP is not an uncompressed 8-bit bitmap: not 8 bits a pixel; williams.jam is unchanged"},
-        FailureCase{"no_bitmap", [](const std::string& bitmap, const std::string&) { std::filesystem::remove(bitmap); },
-                    "cannot read BITMAP: No such file or directory; williams.jam is unchanged"},
+                    "BITMAP is not an uncompressed 8-bit bitmap: not 8 bits a pixel; williams.jam "
+                    "is unchanged"},
+        FailureCase{
+            "no_bitmap",
+            [](const std::string& bitmap, const std::string&) { std::filesystem::remove(bitmap); },
+            "cannot read BITMAP: No such file or directory; williams.jam is unchanged"},
         FailureCase{"write_protected_jam",
                     [](const std::string&, const std::string& jam) {
                         std::filesystem::permissions(jam, std::filesystem::perms::owner_read |
@@ -227,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                         file.resize(1000);
                         WriteWholeFile(jam, file);
                     },
-                    "williams.jam is not a JAM file that holds together: the file is 1000 bytes long, but its "
+                    "williams.jam is not a JAM file that holds together: the file is 1000 bytes "
+                    "long, but its "
                     "entries, palettes and canvas need 2144 bytes"}),
     [](const auto& param) { return param.param.Name; });
 
@@ -256,7 +274,8 @@ TEST_F(KelvoJamTest, wrong_usage_exits_with_2_and_points_at_the_help) {
     for (const Case& c : cases) {
         const ProgramRun run = RunJam(gamejams_, c.Arguments);
         EXPECT_EQ(run.Status, 2) << c.Reason;
-        EXPECT_EQ(run.Err, "kelvo-jam: " + c.Reason + "\nTry 'kelvo-jam --help' for more information.\n");
+        EXPECT_EQ(run.Err,
+                  "kelvo-jam: " + c.Reason + "\nTry 'kelvo-jam --help' for more information.\n");
     }
     EXPECT_EQ(ReadWholeFile(JamPath()), jam_);
 }
@@ -284,11 +303,13 @@ TEST_F(KelvoJamTest, kelvoexp_with_kelvo_jam_as_its_interpreter_repaints_the_car
     doc.CarBitmaps[0].SetText("car1.bmp");
     WriteWholeFile(art_ + "/season.kvd", formats::WriteCurrentLayout(doc));
 
-    const ProgramRun run = RunProgram(KELVOEXP_PROGRAM, art_, {"season.kvd", "../game", "/nosav", "/noexe", "/noOtherJam"},
-                               "COMSPEC=" + Quoted(KELVO_JAM_PROGRAM));
+    const ProgramRun run = RunProgram(KELVOEXP_PROGRAM, art_,
+                                      {"season.kvd", "../game", "/nosav", "/noexe", "/noOtherJam"},
+                                      "COMSPEC=" + Quoted(KELVO_JAM_PROGRAM));
     EXPECT_EQ(run.Status, 0);
     EXPECT_NE(run.Out.find("williams.jam repainted from "), std::string::npos) << run.Out;
-    EXPECT_NE(run.Out.find("/car1.bmp\n"), std::string::npos) << "found in the start folder: " << run.Out;
+    EXPECT_NE(run.Out.find("/car1.bmp\n"), std::string::npos)
+        << "found in the start folder: " << run.Out;
     EXPECT_EQ(ReadWholeFile(game + "/gamejams/williams.jam"), Repainted(jam_, CarPicture()));
 }
 #endif
