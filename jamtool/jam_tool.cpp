@@ -43,10 +43,16 @@ std::string FileNamePart(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The tool's options begin with '-' or '/' and are one letter.
+// The tool's options are one letter after '-'; "yes to all" may also be
+// written "/y". A '/' before b or j would make Unix paths options.
 bool IsOption(const std::string& argument, char letter) {
-    return argument.size() >= 2 && (argument[0] == '-' || argument[0] == '/') &&
+    return argument.size() >= 2 && argument[0] == '-' &&
            std::tolower(static_cast<unsigned char>(argument[1])) == letter;
+}
+
+bool IsYesToAll(const std::string& argument) {
+    return argument.size() == 2 && (argument[0] == '-' || argument[0] == '/') &&
+           std::tolower(static_cast<unsigned char>(argument[1])) == 'y';
 }
 
 bool IsInterpreterSwitch(const std::string& argument) { return Lower(argument) == "/c"; }
@@ -81,7 +87,7 @@ Parsed Parse(const std::vector<std::string>& arguments) {
     std::optional<Direction> way;
     for (; next != arguments.end(); ++next) {
         const std::string& argument = *next;
-        if (argument.size() == 2 && IsOption(argument, 'y')) continue;  // the tool's "yes to all"
+        if (IsYesToAll(argument)) continue;
         const bool isBitmap = IsOption(argument, 'b');
         if (!isBitmap && !IsOption(argument, 'j'))
             return {std::nullopt, "unknown argument '" + argument + "'"};

@@ -269,6 +269,7 @@ TEST_F(KelvoJamTest, wrong_usage_exits_with_2_and_points_at_the_help) {
         {{"-b", "car1.bmp", "-jwilliams.jam"}, "option -b needs a file name right after it"},
         {{"-bcar1.bmp", "-ja.jam", "-jb.jam"}, "option -j is given twice"},
         {{"-bcar1.bmp", "-jwilliams.jam", "-x"}, "unknown argument '-x'"},
+        {{"-jwilliams.jam", "/bitmaps/car1.bmp"}, "unknown argument '/bitmaps/car1.bmp'"},
         {{"/c", "command.com", "-bcar1.bmp", "-jwilliams.jam"}, "unknown argument 'command.com'"},
     };
     for (const Case& c : cases) {
