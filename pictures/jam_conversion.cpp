@@ -5,6 +5,7 @@
 #include "pictures/bmp_image.h"
 #include "pictures/jam_file.h"
 #include "pictures/jam_repaint.h"
+#include "platform/byte_order.h"
 #include "platform/files.h"
 
 namespace kelvo::pictures {
@@ -38,9 +39,20 @@ Loaded LoadJam(const std::string& path) {
     return {std::move(jam.Jam), std::nullopt, {}};
 }
 
+// The game's tool never looks at the file size a bitmap states, and neither
+// does the repaint, which reads the pixels by the other headers; a size
+// stated too large must not refuse a bitmap whose pixels are all there.
+void ForgetStatedFileSize(std::vector<std::uint8_t>& file) {
+    if (file.size() < bmp::FileSize + 4) return;
+    if (bytes::ReadLe32(file, bmp::FileSize) > file.size()) {
+        bytes::WriteLe32(file, bmp::FileSize, static_cast<std::uint32_t>(file.size()));
+    }
+}
+
 Loaded LoadBitmap(const std::string& path) {
-    const files::ReadResult read = files::ReadFile(path, MaxBitmapBytes);
+    files::ReadResult read = files::ReadFile(path, MaxBitmapBytes);
     if (!read.Ok) return {std::nullopt, std::nullopt, "cannot read " + path + ": " + read.Error};
+    ForgetStatedFileSize(read.Bytes);
     BmpReadResult bitmap = BmpImage::Read(read.Bytes);
     if (!bitmap.Image) {
         return {std::nullopt, std::nullopt,

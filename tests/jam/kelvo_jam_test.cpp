@@ -176,6 +176,22 @@ TEST_F(KelvoJamTest, a_bitmap_with_other_colours_is_converted_with_a_warning) {
     EXPECT_EQ(ReadWholeFile(JamPath()), Repainted(jam_, bitmap));
 }
 
+TEST_F(KelvoJamTest, a_bitmap_that_states_a_wrong_file_size_is_read_by_its_other_headers) {
+    Bytes file = BitmapBytes(CarPicture());
+    file.insert(file.end(), {1, 2, 3});
+    for (const std::uint32_t stated : {0U, 100U, 1U << 30}) {
+        file[2] = static_cast<std::uint8_t>(stated);
+        file[3] = static_cast<std::uint8_t>(stated >> 8);
+        file[4] = static_cast<std::uint8_t>(stated >> 16);
+        file[5] = static_cast<std::uint8_t>(stated >> 24);
+        WriteWholeFile(BitmapPath(), file);
+        WriteWholeFile(JamPath(), jam_);
+        const ProgramRun run = RunJam(gamejams_, {"-b" + BitmapPath(), "-jwilliams.jam"});
+        EXPECT_EQ(run.Status, 0) << stated << ": " << run.Err;
+        EXPECT_EQ(ReadWholeFile(JamPath()), Repainted(jam_, CarPicture())) << stated;
+    }
+}
+
 struct FailureCase {
     std::string Name;
     std::function<void(const std::string& bitmap, const std::string& jam)> Prepare;
