@@ -65,6 +65,10 @@ JamReadResult JamFile::Read(std::span<const std::uint8_t> file) {
     }
     jam.rows_ = bytes::ReadLe16(plain, jam::CanvasRows);
     if (jam.rows_ == 0) return fail("its canvas has no rows");
+    if (jam.rows_ > jam::MaxRows) {
+        return fail("its canvas has " + Number(static_cast<std::size_t>(jam.rows_)) +
+                    " rows; a bitmap holds at most " + Number(jam::MaxRows));
+    }
 
     const std::size_t tableEnd = jam::HeaderSize + count * jam::EntrySize;
     if (plain.size() < tableEnd)

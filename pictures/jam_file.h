@@ -40,6 +40,9 @@ inline constexpr int CanvasWidth = 256;
 
 inline constexpr std::size_t MinEntries = 1;
 inline constexpr std::size_t MaxEntries = 256;
+// The most rows a bitmap of the BMP reader may have; a taller canvas could
+// be neither painted from a bitmap nor shown as one.
+inline constexpr int MaxRows = 1 << 15;
 
 inline constexpr std::uint32_t FirstKey = 0xB082F165;
 }  // namespace jam
@@ -67,8 +70,8 @@ class JamFile {
 public:
     // Keeps the file when its layout holds together: 1 to 256 entries, the
     // file long enough for the header, the table, the palettes and the
-    // canvas, every sub-image inside the canvas and a canvas of at least one
-    // row. The game's tool also refuses files above 256 KiB and files it
+    // canvas, every sub-image inside the canvas and a canvas of 1 to
+    // jam::MaxRows rows. The game's tool also refuses files above 256 KiB and files it
     // has no record of; those limits are not the file's, so they are not
     // kept here.
     static JamReadResult Read(std::span<const std::uint8_t> file);

@@ -141,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "it says it holds 0 sub-images; a JAM file holds 1 to 256"},
         RefusalCase{"too_many_entries", WithHeader(OneEntry(), 257, 8), "holds 257 sub-images"},
         RefusalCase{"no_rows", WithHeader(OneEntry(), 1, 0), "its canvas has no rows"},
+        RefusalCase{"more_rows_than_a_bitmap_holds", WithHeader(OneEntry(), 1, 32769),
+                    "its canvas has 32769 rows; a bitmap holds at most 32768"},
         RefusalCase{"table_cut_short", Cut(WithHeader(OneEntry(), 3, 8), 2014),
                     "the file is 90 bytes long, but its header and entries need 100 bytes"},
         RefusalCase{"table_cut_short_of_the_header", Cut(testing::PlainJam(OneEntry()), 2080),

@@ -483,6 +483,22 @@ TEST(JamToBitmap, in_the_samples_layout_1816_pixels_lie_outside_every_sub_image)
     EXPECT_EQ(bitmap.PixelAt({183, 75}), 1) << "entry 19 reaches into row 75";
 }
 
+TEST(JamRoundTrip, the_tallest_canvas_the_reader_takes_goes_to_a_bitmap_and_back) {
+    JamSpec spec;
+    spec.Rows = jam::MaxRows;
+    spec.Entries = {EntrySpec{0, 0, 256, jam::MaxRows, 1}};
+    spec.Palettes = {9, 9, 9, 9};
+    spec.Canvas.assign(CanvasIndex(0, jam::MaxRows), 0);
+    const JamFile jam = testing::ReadJam(testing::JamFileBytes(spec));
+    const BmpImage bitmap = JamToBitmap(jam).Bitmap;
+    EXPECT_EQ(bitmap.Dimensions(), (Size{256, jam::MaxRows}));
+    const BmpReadResult read = BmpImage::Read(bitmap.Bytes());
+    ASSERT_TRUE(read.Image.has_value()) << BmpErrorText(read.Error);
+    const JamRepaintResult repainted = RepaintJam(jam, *read.Image);
+    ASSERT_TRUE(repainted.Jam.has_value()) << repainted.Error;
+    EXPECT_EQ(Quarter(*repainted.Jam, 0, 0), Bytes{9});
+}
+
 TEST(JamRoundTrip, a_repainted_jam_gives_its_bitmap_back_and_that_bitmap_the_same_jam) {
     JamSpec spec;
     spec.Rows = 12;
