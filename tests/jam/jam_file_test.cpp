@@ -83,6 +83,21 @@ TEST(JamFile, the_samples_table_places_palettes_and_canvas_by_the_running_sum_of
     EXPECT_EQ(jam.Canvas().data() + jam.Canvas().size() - start, 40052);
 }
 
+TEST(JamFile, the_samples_first_record_as_printed_reads_as_its_entry_1) {
+    // Header and entry 1 of the sample, unscrambled, byte for byte.
+    const Bytes printed = {0x13, 0x00, 0x8C, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x08, 0x00,
+                           0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x3C, 0x00, 0xA0, 0x00,
+                           0x00, 0x00, 0x2C, 0x4F, 0,    0,    0,    0,    0,    0,    0,    0};
+    Bytes plain = testing::PlainJam(testing::SampleLayout());
+    EXPECT_TRUE(std::equal(printed.begin() + 4 + 0x12, printed.begin() + 4 + 0x18,
+                           plain.begin() + 4 + 0x12))
+        << "the builder puts id, flags and bytes 0x16, 0x17 where the sample has them";
+    std::copy(printed.begin(), printed.end(), plain.begin());
+    ScrambleJam(plain);
+    const JamFile jam = testing::ReadJam(plain);
+    EXPECT_EQ(jam.Entries().front(), (JamEntry{0, 0, 256, 8, 60, 612}));
+}
+
 TEST(JamFile, gives_back_every_byte_it_read_unknown_fields_and_trailing_bytes_included) {
     for (std::size_t trailing : {0, 1, 2, 3, 5}) {
         JamSpec spec = OneEntry();
