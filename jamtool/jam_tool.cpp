@@ -25,6 +25,9 @@ constexpr const char* HelpText =
     "when it refuses. The bitmap is 256 pixels wide and as high as the JAM file's\n"
     "canvas; its pixels are indexes of the game palette.\n"
     "\n"
+    "Exit status: 0 converted, 1 refused or failed (the JAM file unchanged),\n"
+    "2 wrong usage.\n"
+    "\n"
     "Options:\n"
     "  --help         show this text\n"
     "  --version      show the program's version\n";
