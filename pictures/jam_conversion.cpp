@@ -1,6 +1,8 @@
 #include "pictures/jam_conversion.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "pictures/bmp_image.h"
 #include "pictures/jam_file.h"
@@ -91,6 +93,11 @@ JamConversion ConvertBitmapToJam(const std::string& bitmapPath, const std::strin
 }
 
 JamConversion ConvertJamToBitmap(const std::string& jamPath, const std::string& bitmapPath) {
+    std::error_code ignored;
+    if (std::filesystem::equivalent(jamPath, bitmapPath, ignored)) {
+        return Failure("the bitmap to make, " + bitmapPath +
+                       ", is the JAM file itself; nothing written");
+    }
     Loaded jam = LoadJam(jamPath);
     if (!jam.Jam) return Failure(jam.Error);
 

@@ -154,6 +154,15 @@ TEST_F(KelvoJamTest, makes_the_bitmap_when_the_jam_is_named_first) {
     }
 }
 
+TEST_F(KelvoJamTest, never_writes_the_bitmap_over_the_jam_it_is_made_from) {
+    const ProgramRun run = RunJam(gamejams_, {"-jwilliams.jam", "-b./WILLIAMS.JAM"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(
+        run.Err,
+        "kelvo-jam: the bitmap to make, ./williams.jam, is the JAM file itself; nothing written\n");
+    EXPECT_EQ(ReadWholeFile(JamPath()), jam_);
+}
+
 TEST_F(KelvoJamTest, finds_the_jam_whatever_the_letter_case_of_a_folder_copied_from_dos) {
     std::filesystem::rename(JamPath(), gamejams_ + "/WILLIAMS.JAM");
     const ProgramRun run =
