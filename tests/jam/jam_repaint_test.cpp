@@ -478,9 +478,23 @@ TEST(JamToBitmap, in_the_samples_layout_1816_pixels_lie_outside_every_sub_image)
         for (int x = 0; x < 256; ++x) outside += bitmap.PixelAt({x, y}) == 0 ? 1 : 0;
     }
     EXPECT_EQ(outside, 1816);
+    EXPECT_EQ(bitmap.Bytes().size(), 36918U) << "as the tool's own bitmap of the sample";
+    EXPECT_EQ(bytes::ReadLe32(bitmap.Bytes(), bmp::ImageSize), 35840U);
     EXPECT_EQ(bitmap.PixelAt({208, 52}), 0);
     EXPECT_EQ(bitmap.PixelAt({207, 52}), 1);
     EXPECT_EQ(bitmap.PixelAt({183, 75}), 1) << "entry 19 reaches into row 75";
+}
+
+TEST(JamRepaint, in_the_samples_layout_33_colours_in_entry_4_are_refused_there_and_32_fit) {
+    // Entry 4 is 0, 20, 128 x 64 with 32 slots; 16 is everywhere else.
+    BmpImage bitmap = ToolBitmap(140, 16);
+    for (int value = 0; value < 32; ++value) {
+        bitmap.SetPixel({value, 30}, static_cast<std::uint8_t>(100 + value));
+    }
+    EXPECT_EQ(Repaint(testing::SampleLayout(), bitmap).Error,
+              "sub-image #4 at (0, 20) has too many colours (33) for its 32 palette slots");
+    bitmap.SetPixel({31, 30}, 16);
+    EXPECT_TRUE(Repaint(testing::SampleLayout(), bitmap).Jam.has_value());
 }
 
 TEST(JamRoundTrip, the_tallest_canvas_the_reader_takes_goes_to_a_bitmap_and_back) {
