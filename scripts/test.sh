@@ -56,6 +56,7 @@ check_package() {
   appstreamcli validate-tree --no-net "$root"
   expect_first_line "kelvo 2.12" "$root/usr/bin/kelvo" --version
   expect_first_line "kelvo-cli 2.12" "$root/usr/bin/kelvo-cli" --version
+  expect_first_line "kelvo-jam 2.12" "$root/usr/bin/kelvo-jam" --version
   # kelvoexp has no options besides its own; its usage text names its version.
   expect_first_line "Kelvoexp v2.12 - Kelvo exporter for DOS" "$root/usr/bin/kelvoexp"
   # The editor also gets as far as its event loop, with no display needed.

@@ -41,19 +41,6 @@ Bytes PatternBytes(std::size_t size, std::uint32_t seed) {
     return bytes;
 }
 
-void WriteWholeFile(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path);
-}
-
-Bytes ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void WriteBytesAt(const std::string& path, std::uint64_t offset, const Bytes& bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY);
     if (fd < 0) throw std::runtime_error("cannot open " + path);

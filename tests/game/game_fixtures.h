@@ -10,10 +10,9 @@
 #include "document/settings_document.h"
 #include "game/report.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/whole_file.h"
 
 namespace kelvo::testing {
-
-using Bytes = std::vector<std::uint8_t>;
 
 using ::kelvo::testing::TempFolder;
 
@@ -31,8 +30,6 @@ const VersionCase& VersionAt(std::uint8_t index);
 // Pseudo-random bytes, the same for the same seed.
 Bytes PatternBytes(std::size_t size, std::uint32_t seed);
 
-void WriteWholeFile(const std::string& path, const Bytes& bytes);
-Bytes ReadWholeFile(const std::string& path);
 void WriteBytesAt(const std::string& path, std::uint64_t offset, const Bytes& bytes);
 Bytes ReadBytesAt(const std::string& path, std::uint64_t offset, std::size_t size);
 

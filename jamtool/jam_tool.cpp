@@ -1,0 +1,165 @@
+#include "jamtool/jam_tool.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <ostream>
+
+#include "pictures/jam_conversion.h"
+#include "platform/files.h"
+
+namespace kelvo::jamtool {
+
+namespace {
+
+constexpr const char* HelpText =
+    "Usage: kelvo-jam -bBITMAP -jJAM      repaint the JAM file from an 8-bit bitmap\n"
+    "       kelvo-jam -jJAM -bBITMAP      make an 8-bit bitmap of the JAM file\n"
+    "       kelvo-jam /c gp2jam.exe -bBITMAP -jJAM /y\n"
+    "                                     the same, as a runner of gp2jam.exe is handed it\n"
+    "\n"
+    "Converts between GP2's JAM texture files and 8-bit bitmaps the way gp2jam.exe\n"
+    "does, without DOS. The option named first sets the direction. There is no\n"
+    "blank between -b or -j and the file name. The JAM file must exist: a repaint\n"
+    "keeps its layout and replaces its palettes and pixels, or changes nothing\n"
+    "when it refuses. The bitmap is 256 pixels wide and as high as the JAM file's\n"
+    "canvas; its pixels are indexes of the game palette.\n"
+    "\n"
+    "Exit status: 0 converted, 1 refused or failed (the JAM file unchanged),\n"
+    "2 wrong usage.\n"
+    "\n"
+    "Options:\n"
+    "  --help         show this text\n"
+    "  --version      show the program's version\n";
+
+constexpr const char* ProgramName = "kelvo-jam";
+constexpr const char* StandInFor = "gp2jam.exe";
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string FileNamePart(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The tool's options are one letter after '-'; "yes to all" may also be
+// written "/y". A '/' before b or j would make Unix paths options.
+bool IsOption(const std::string& argument, char letter) {
+    return argument.size() >= 2 && argument[0] == '-' &&
+           std::tolower(static_cast<unsigned char>(argument[1])) == letter;
+}
+
+bool IsYesToAll(const std::string& argument) {
+    return argument.size() == 2 && (argument[0] == '-' || argument[0] == '/') &&
+           std::tolower(static_cast<unsigned char>(argument[1])) == 'y';
+}
+
+bool IsInterpreterSwitch(const std::string& argument) { return Lower(argument) == "/c"; }
+
+bool IsToolName(const std::string& argument) {
+    const std::string name = Lower(FileNamePart(argument));
+    return name == StandInFor || name == "gp2jam";
+}
+
+enum class Direction { BitmapToJam, JamToBitmap };
+
+struct Request {
+    Direction Way = Direction::BitmapToJam;
+    std::string Bitmap;
+    std::string Jam;
+};
+
+struct Parsed {
+    std::optional<Request> Conversion;
+    std::string Error;
+};
+
+Parsed Parse(const std::vector<std::string>& arguments) {
+    auto next = arguments.begin();
+    // What a command interpreter would be handed: its switch and the name of
+    // the program it is to start, in front of that program's arguments.
+    if (next != arguments.end() && IsInterpreterSwitch(*next)) ++next;
+    if (next != arguments.end() && IsToolName(*next)) ++next;
+
+    std::optional<std::string> bitmap;
+    std::optional<std::string> jam;
+    std::optional<Direction> way;
+    for (; next != arguments.end(); ++next) {
+        const std::string& argument = *next;
+        if (IsYesToAll(argument)) continue;
+        const bool isBitmap = IsOption(argument, 'b');
+        if (!isBitmap && !IsOption(argument, 'j'))
+            return {std::nullopt, "unknown argument '" + argument + "'"};
+        std::optional<std::string>& target = isBitmap ? bitmap : jam;
+        const std::string option = argument.substr(0, 2);
+        if (argument.size() == 2)
+            return {std::nullopt, "option " + option + " needs a file name right after it"};
+        if (target) return {std::nullopt, "option " + option + " is given twice"};
+        target = argument.substr(2);
+        if (!way) way = isBitmap ? Direction::BitmapToJam : Direction::JamToBitmap;
+    }
+    if (!bitmap) return {std::nullopt, "no bitmap given (-bBITMAP)"};
+    if (!jam) return {std::nullopt, "no JAM file given (-jJAM)"};
+    return {Request{*way, *bitmap, *jam}, {}};
+}
+
+// Game folders copied from DOS often have upper-case names; the tool never
+// cared, so an existing file is found whatever its letter case.
+std::string FindIgnoringCase(const std::string& path) {
+    if (files::IsRegularFile(path)) return path;
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || !files::IsFolder(folder)) return path;
+    const auto found = files::FindEntryIgnoringCase(folder, name, files::EntryKind::File);
+    if (!found) return path;
+    return slash == std::string::npos ? FileNamePart(*found) : *found;
+}
+
+int UsageError(std::ostream& err, const std::string& text) {
+    err << ProgramName << ": " << text << "\nTry 'kelvo-jam --help' for more information.\n";
+    return ExitUsage;
+}
+
+}  // namespace
+
+int RunJamTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    const auto asks = [&](const char* option) {
+        return std::find(arguments.begin(), arguments.end(), option) != arguments.end();
+    };
+    if (asks("--help") || asks("-h")) {
+        out << HelpText;
+        return ExitConverted;
+    }
+    if (asks("--version")) {
+        out << ProgramName << ' ' << KELVO_VERSION << '\n';
+        return ExitConverted;
+    }
+    const Parsed parsed = Parse(arguments);
+    if (!parsed.Conversion) return UsageError(err, parsed.Error);
+
+    const Request& request = *parsed.Conversion;
+    const std::string bitmap = FindIgnoringCase(request.Bitmap);
+    const std::string jam = FindIgnoringCase(request.Jam);
+    const bool toJam = request.Way == Direction::BitmapToJam;
+    const pictures::JamConversion result = toJam ? pictures::ConvertBitmapToJam(bitmap, jam)
+                                                 : pictures::ConvertJamToBitmap(jam, bitmap);
+    for (const std::string& warning : result.Warnings)
+        err << ProgramName << ": warning: " << warning << '\n';
+    if (!result.Ok) {
+        err << ProgramName << ": " << result.Error << '\n';
+        return ExitFailed;
+    }
+    if (toJam) {
+        out << jam << " repainted from " << bitmap << '\n';
+    } else {
+        out << bitmap << " made from " << jam << '\n';
+    }
+    return ExitConverted;
+}
+
+}  // namespace kelvo::jamtool

@@ -1,0 +1,21 @@
+#pragma once
+// kelvo-jam: the game tool gp2jam.exe's two conversions without DOS. It takes
+// the tool's own arguments, also in the form a runner of the tool is handed
+// them ("/c gp2jam.exe -b<bitmap> -j<jam> /y"), so that it can stand in for
+// the command interpreter that would start the tool. Runs in-process for
+// tests: arguments after the program name, the two output streams, and the
+// exit status as the result.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace kelvo::jamtool {
+
+inline constexpr int ExitConverted = 0;
+inline constexpr int ExitFailed = 1;
+inline constexpr int ExitUsage = 2;
+
+int RunJamTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace kelvo::jamtool

@@ -1,0 +1,25 @@
+#pragma once
+// The two conversions between files, as the game's tool offers them: repaint
+// an existing JAM file from a bitmap, or make a bitmap from a JAM file. The
+// target is replaced atomically or, on any failure, left exactly as it was.
+
+#include <string>
+#include <vector>
+
+namespace kelvo::pictures {
+
+struct JamConversion {
+    bool Ok = false;
+    // On failure: what could not be done and why, naming the files.
+    std::string Error;
+    // Things worth telling that did not stop the conversion.
+    std::vector<std::string> Warnings;
+};
+
+// Repaints the JAM file from the bitmap (see RepaintJam).
+JamConversion ConvertBitmapToJam(const std::string& bitmapPath, const std::string& jamPath);
+// Writes the bitmap of the JAM file (see JamToBitmap), replacing any file of
+// that name.
+JamConversion ConvertJamToBitmap(const std::string& jamPath, const std::string& bitmapPath);
+
+}  // namespace kelvo::pictures

@@ -1,0 +1,344 @@
+// kelvo-jam run as a program: the argument forms of the game's tool and of a
+// runner of it, the files it writes, its failures with their messages and
+// exit statuses and the JAM left as it was, and kelvoexp using it as its
+// command interpreter.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "document/settings_document.h"
+#include "formats/binary_settings_file.h"
+#include "pictures/jam_repaint.h"
+#include "tests/game/game_fixtures.h"
+#include "tests/jam/jam_builder.h"
+#include "tests/support/temp_folder.h"
+
+namespace kelvo::pictures {
+namespace {
+
+using testing::Bytes;
+using testing::EntrySpec;
+using testing::JamSpec;
+using testing::ReadWholeFile;
+using testing::WriteWholeFile;
+
+struct ProgramRun {
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string TextOf(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the program with the arguments in the folder, with `environment`
+// (assignments for env) in front.
+ProgramRun RunProgram(const std::string& program, const std::string& folder,
+                      const std::vector<std::string>& arguments,
+                      const std::string& environment = "") {
+    const kelvo::testing::TempFolder outputs;
+    std::string command = "cd " + Quoted(folder) + " && env " + environment + " " + Quoted(program);
+    for (const std::string& argument : arguments) command += " " + Quoted(argument);
+    command += " > " + Quoted(outputs.File("out")) + " 2> " + Quoted(outputs.File("err"));
+    const int status = std::system(command.c_str());
+    ProgramRun run;
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.Out = TextOf(outputs.File("out"));
+    run.Err = TextOf(outputs.File("err"));
+    return run;
+}
+
+ProgramRun RunJam(const std::string& folder, const std::vector<std::string>& arguments) {
+    return RunProgram(KELVO_JAM_PROGRAM, folder, arguments);
+}
+
+JamSpec CarLike() {
+    JamSpec spec;
+    spec.Rows = 8;
+    spec.Entries = {EntrySpec{16, 2, 32, 4, 4}, EntrySpec{0, 6, 256, 2, 3}};
+    spec.Trailing = {9, 8, 7};
+    return spec;
+}
+
+BmpImage CarPicture() {
+    BmpImage bitmap = testing::ToolBitmap(8, 20);
+    testing::FillRect(bitmap, 16, 2, 8, 4, 33);
+    testing::FillRect(bitmap, 30, 3, 8, 1, 0);
+    testing::FillRect(bitmap, 0, 7, 256, 1, 150);
+    return bitmap;
+}
+
+Bytes Repainted(const Bytes& jam, const BmpImage& bitmap) {
+    return RepaintJam(testing::ReadJam(jam), bitmap).Jam.value().FileBytes();
+}
+
+Bytes BitmapBytes(const BmpImage& bitmap) {
+    return Bytes(bitmap.Bytes().begin(), bitmap.Bytes().end());
+}
+
+class KelvoJamTest : public ::testing::Test {
+protected:
+    KelvoJamTest() : gamejams_(folder_.Path() + "/gamejams"), art_(folder_.Path() + "/art") {
+        std::filesystem::create_directories(gamejams_);
+        std::filesystem::create_directories(art_);
+        WriteWholeFile(JamPath(), jam_);
+        WriteWholeFile(BitmapPath(), BitmapBytes(CarPicture()));
+    }
+
+    std::string JamPath() const { return gamejams_ + "/williams.jam"; }
+    std::string BitmapPath() const { return art_ + "/car1.bmp"; }
+    std::vector<std::string> Entries(const std::string& folder) const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    kelvo::testing::TempFolder folder_;
+    std::string gamejams_;
+    std::string art_;
+    Bytes jam_ = testing::JamFileBytes(CarLike());
+};
+
+TEST_F(KelvoJamTest,
+       repaints_the_jam_in_the_current_folder_in_every_form_that_names_the_bitmap_first) {
+    const std::vector<std::vector<std::string>> forms = {
+        {"/c", "gp2jam.exe", "-b" + BitmapPath(), "-jwilliams.jam", "/y"},
+        {"/C", "GP2JAM.EXE", "-b" + BitmapPath(), "-jwilliams.jam", "-y"},
+        {"-b" + BitmapPath(), "-jwilliams.jam"},
+        {"-b../art/car1.bmp", "-j./williams.jam", "/y"},
+    };
+    const Bytes expected = Repainted(jam_, CarPicture());
+    ASSERT_NE(expected, jam_);
+    for (const auto& form : forms) {
+        WriteWholeFile(JamPath(), jam_);
+        const ProgramRun run = RunJam(gamejams_, form);
+        EXPECT_EQ(run.Status, 0) << form[0] << " " << run.Err;
+        EXPECT_EQ(run.Err, "");
+        EXPECT_NE(run.Out.find("williams.jam repainted from "), std::string::npos) << run.Out;
+        EXPECT_EQ(ReadWholeFile(JamPath()), expected) << form[0];
+        EXPECT_EQ(Entries(gamejams_), std::vector<std::string>{"williams.jam"})
+            << "no temporary file left";
+    }
+}
+
+TEST_F(KelvoJamTest, makes_the_bitmap_when_the_jam_is_named_first) {
+    const Bytes expected = BitmapBytes(JamToBitmap(testing::ReadJam(jam_)).Bitmap);
+    for (const auto& form : std::vector<std::vector<std::string>>{
+             {"-jwilliams.jam", "-b../art/made.bmp"},
+             {"/c", "gp2jam.exe", "-jwilliams.jam", "-b../art/made.bmp", "/y"}}) {
+        std::filesystem::remove(art_ + "/made.bmp");
+        const ProgramRun run = RunJam(gamejams_, form);
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(run.Out, "../art/made.bmp made from williams.jam\n");
+        EXPECT_EQ(ReadWholeFile(art_ + "/made.bmp"), expected);
+        EXPECT_EQ(ReadWholeFile(JamPath()), jam_);
+    }
+}
+
+TEST_F(KelvoJamTest, never_writes_the_bitmap_over_the_jam_it_is_made_from) {
+    const ProgramRun run = RunJam(gamejams_, {"-jwilliams.jam", "-b./WILLIAMS.JAM"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(
+        run.Err,
+        "kelvo-jam: the bitmap to make, ./williams.jam, is the JAM file itself; nothing written\n");
+    EXPECT_EQ(ReadWholeFile(JamPath()), jam_);
+}
+
+TEST_F(KelvoJamTest, finds_the_jam_whatever_the_letter_case_of_a_folder_copied_from_dos) {
+    std::filesystem::rename(JamPath(), gamejams_ + "/WILLIAMS.JAM");
+    const ProgramRun run =
+        RunJam(gamejams_, {"/c", "gp2jam.exe", "-b" + BitmapPath(), "-jwilliams.jam", "/y"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(Entries(gamejams_), std::vector<std::string>{"WILLIAMS.JAM"});
+    EXPECT_EQ(ReadWholeFile(gamejams_ + "/WILLIAMS.JAM"), Repainted(jam_, CarPicture()));
+}
+
+TEST_F(KelvoJamTest, a_bitmap_with_other_colours_is_converted_with_a_warning) {
+    BmpImage bitmap = BmpImage::Blank({256, 8}, GamePalette());
+    bitmap.FillPixels(20);
+    WriteWholeFile(BitmapPath(), BitmapBytes(bitmap));
+    const ProgramRun run = RunJam(gamejams_, {"-b" + BitmapPath(), "-jwilliams.jam"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_NE(run.Err.find("kelvo-jam: warning: the colour table of " + BitmapPath() +
+                           " is not the game's"),
+              std::string::npos)
+        << run.Err;
+    EXPECT_EQ(ReadWholeFile(JamPath()), Repainted(jam_, bitmap));
+}
+
+TEST_F(KelvoJamTest, a_bitmap_that_states_a_wrong_file_size_is_read_by_its_other_headers) {
+    Bytes file = BitmapBytes(CarPicture());
+    file.insert(file.end(), {1, 2, 3});
+    for (const std::uint32_t stated : {0U, 100U, 1U << 30}) {
+        file[2] = static_cast<std::uint8_t>(stated);
+        file[3] = static_cast<std::uint8_t>(stated >> 8);
+        file[4] = static_cast<std::uint8_t>(stated >> 16);
+        file[5] = static_cast<std::uint8_t>(stated >> 24);
+        WriteWholeFile(BitmapPath(), file);
+        WriteWholeFile(JamPath(), jam_);
+        const ProgramRun run = RunJam(gamejams_, {"-b" + BitmapPath(), "-jwilliams.jam"});
+        EXPECT_EQ(run.Status, 0) << stated << ": " << run.Err;
+        EXPECT_EQ(ReadWholeFile(JamPath()), Repainted(jam_, CarPicture())) << stated;
+    }
+}
+
+struct FailureCase {
+    std::string Name;
+    std::function<void(const std::string& bitmap, const std::string& jam)> Prepare;
+    std::string Message;  // after "kelvo-jam: ", with BITMAP standing for the bitmap's path
+};
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.Name; }
+
+class KelvoJamFailure : public KelvoJamTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(KelvoJamFailure, exits_with_1_and_a_reason_and_leaves_the_jam_as_it_was) {
+    GetParam().Prepare(BitmapPath(), JamPath());
+    const Bytes before = ReadWholeFile(JamPath());
+    const ProgramRun run =
+        RunJam(gamejams_, {"/c", "gp2jam.exe", "-b" + BitmapPath(), "-jwilliams.jam", "/y"});
+    EXPECT_EQ(run.Status, 1);
+    std::string message = GetParam().Message;
+    if (const auto at = message.find("BITMAP"); at != std::string::npos)
+        message.replace(at, 6, BitmapPath());
+    EXPECT_EQ(run.Err, "kelvo-jam: " + message + "\n");
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(ReadWholeFile(JamPath()), before);
+    EXPECT_EQ(Entries(gamejams_), std::vector<std::string>{"williams.jam"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, KelvoJamFailure,
+    ::testing::Values(
+        FailureCase{"too_many_colours",
+                    [](const std::string& bitmap, const std::string&) {
+                        BmpImage picture = CarPicture();
+                        for (int i = 0; i < 4; ++i)
+                            picture.SetPixel({40 + i, 4}, static_cast<std::uint8_t>(60 + i));
+                        WriteWholeFile(bitmap, BitmapBytes(picture));
+                    },
+                    "cannot repaint williams.jam from BITMAP: sub-image #1 at (16, 2) has too many "
+                    "colours (7) for "
+                    "its 4 palette slots; williams.jam is unchanged"},
+        FailureCase{"bitmap_of_another_height",
+                    [](const std::string& bitmap, const std::string&) {
+                        WriteWholeFile(bitmap, BitmapBytes(testing::ToolBitmap(7)));
+                    },
+                    "cannot repaint williams.jam from BITMAP: the bitmap is 256 x 7 pixels; this "
+                    "JAM file needs "
+                    "256 x 8; williams.jam is unchanged"},
+        FailureCase{"bitmap_of_four_bits",
+                    [](const std::string& bitmap, const std::string&) {
+                        Bytes file = BitmapBytes(CarPicture());
+                        file[28] = 4;
+                        WriteWholeFile(bitmap, file);
+                    },
+                    "BITMAP is not an uncompressed 8-bit bitmap: not 8 bits a pixel; williams.jam "
+                    "is unchanged"},
+        FailureCase{
+            "no_bitmap",
+            [](const std::string& bitmap, const std::string&) { std::filesystem::remove(bitmap); },
+            "cannot read BITMAP: No such file or directory; williams.jam is unchanged"},
+        FailureCase{"write_protected_jam",
+                    [](const std::string&, const std::string& jam) {
+                        std::filesystem::permissions(jam, std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::group_read);
+                    },
+                    "cannot write williams.jam: Permission denied; williams.jam is unchanged"},
+        FailureCase{"broken_jam",
+                    [](const std::string&, const std::string& jam) {
+                        Bytes file = ReadWholeFile(jam);
+                        file.resize(1000);
+                        WriteWholeFile(jam, file);
+                    },
+                    "williams.jam is not a JAM file that holds together: the file is 1000 bytes "
+                    "long, but its "
+                    "entries, palettes and canvas need 2144 bytes"}),
+    [](const auto& param) { return param.param.Name; });
+
+TEST_F(KelvoJamTest, a_missing_jam_is_named_and_not_made) {
+    std::filesystem::remove(JamPath());
+    const ProgramRun run = RunJam(gamejams_, {"-b" + BitmapPath(), "-jwilliams.jam"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "kelvo-jam: cannot read williams.jam: No such file or directory\n");
+    EXPECT_TRUE(Entries(gamejams_).empty());
+}
+
+TEST_F(KelvoJamTest, wrong_usage_exits_with_2_and_points_at_the_help) {
+    struct Case {
+        std::vector<std::string> Arguments;
+        std::string Reason;
+    };
+    const Case cases[] = {
+        {{}, "no bitmap given (-bBITMAP)"},
+        {{"/c", "gp2jam.exe"}, "no bitmap given (-bBITMAP)"},
+        {{"-bcar1.bmp"}, "no JAM file given (-jJAM)"},
+        {{"-b", "car1.bmp", "-jwilliams.jam"}, "option -b needs a file name right after it"},
+        {{"-bcar1.bmp", "-ja.jam", "-jb.jam"}, "option -j is given twice"},
+        {{"-bcar1.bmp", "-jwilliams.jam", "-x"}, "unknown argument '-x'"},
+        {{"-jwilliams.jam", "/bitmaps/car1.bmp"}, "unknown argument '/bitmaps/car1.bmp'"},
+        {{"/c", "command.com", "-bcar1.bmp", "-jwilliams.jam"}, "unknown argument 'command.com'"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = RunJam(gamejams_, c.Arguments);
+        EXPECT_EQ(run.Status, 2) << c.Reason;
+        EXPECT_EQ(run.Err,
+                  "kelvo-jam: " + c.Reason + "\nTry 'kelvo-jam --help' for more information.\n");
+    }
+    EXPECT_EQ(ReadWholeFile(JamPath()), jam_);
+}
+
+TEST_F(KelvoJamTest, help_and_version_go_to_standard_output) {
+    const ProgramRun help = RunJam(gamejams_, {"--help"});
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_EQ(help.Out.rfind("Usage: kelvo-jam -bBITMAP -jJAM", 0), 0U) << help.Out;
+    EXPECT_NE(help.Out.find("/c gp2jam.exe -bBITMAP -jJAM /y"), std::string::npos);
+    const ProgramRun version = RunJam(gamejams_, {"--version"});
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_EQ(version.Out, "kelvo-jam 2.12\n");
+}
+
+#ifdef KELVOEXP_PROGRAM
+// The no-DOS workflow: kelvoexp hands kelvo-jam what it would hand the
+// command interpreter, in the game's gamejams folder.
+TEST_F(KelvoJamTest, kelvoexp_with_kelvo_jam_as_its_interpreter_repaints_the_cars_jam) {
+    const std::string game = folder_.Path() + "/game";
+    std::filesystem::create_directories(game);
+    std::filesystem::rename(gamejams_, game + "/gamejams");
+    testing::MakeExecutable(game + "/gp2.exe", testing::VersionAt(1));
+    WriteWholeFile(game + "/f1gstate.sav", testing::ValidOptionsImage());
+    SettingsDocument doc{};
+    doc.CarBitmaps[0].SetText("car1.bmp");
+    WriteWholeFile(art_ + "/season.kvd", formats::WriteCurrentLayout(doc));
+
+    const ProgramRun run = RunProgram(KELVOEXP_PROGRAM, art_,
+                                      {"season.kvd", "../game", "/nosav", "/noexe", "/noOtherJam"},
+                                      "COMSPEC=" + Quoted(KELVO_JAM_PROGRAM));
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_NE(run.Out.find("williams.jam repainted from "), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("/car1.bmp\n"), std::string::npos)
+        << "found in the start folder: " << run.Out;
+    EXPECT_EQ(ReadWholeFile(game + "/gamejams/williams.jam"), Repainted(jam_, CarPicture()));
+}
+#endif
+
+}  // namespace
+}  // namespace kelvo::pictures
