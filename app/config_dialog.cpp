@@ -23,6 +23,17 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
     return button;
 }
 
+// A button that puts an installed runner into the runner's edit; its tip
+// names the program.
+QPushButton* RunnerButton(QWidget* parent, const char* name, const char* caption,
+                          const QString& program) {
+    QPushButton* button = Button(parent, name, caption);
+    button->setAutoDefault(false);
+    button->setToolTip(program);
+    button->setMinimumWidth(button->sizeHint().width() + 12);
+    return button;
+}
+
 // Paths are the file system's names, which Qt reads and writes as the
 // local 8-bit encoding.
 QString PathText(const std::string& path) { return QFile::decodeName(path.c_str()); }
@@ -39,7 +50,10 @@ QString ConfiguredGamePath(const QString& text) {
 
 std::optional<QString> TConfigDlg::InstalledRunner() { return artwork::InstalledDosRunner(); }
 
-TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QString> installedRunner)
+std::optional<QString> TConfigDlg::InstalledConverter() { return artwork::InstalledConverter(); }
+
+TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QString> installedRunner,
+                       std::optional<QString> installedConverter)
     : FormDialog(owner),
       Gp2PathEB(new QLineEdit(this)),
       DosRunnerEB(new QLineEdit(this)),
@@ -47,7 +61,8 @@ TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QStrin
       CancelBtn(Button(this, "CancelBtn", "Cancel")),
       HelpBtn(Button(this, "HelpBtn", "&Help")),
       state_(state),
-      installedRunner_(std::move(installedRunner)) {
+      installedRunner_(std::move(installedRunner)),
+      installedConverter_(std::move(installedConverter)) {
     setObjectName(QStringLiteral("TConfigDlg"));
     setWindowTitle(QStringLiteral("Configuration"));
     Gp2PathEB->setObjectName(QStringLiteral("Gp2PathEB"));
@@ -74,15 +89,19 @@ TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QStrin
     runnerLabel->setBuddy(DosRunnerEB);
     DosRunnerEB->setObjectName(QStringLiteral("DosRunnerEB"));
     DosRunnerEB->setToolTip(
-        QStringLiteral("The program that runs gp2jam.exe; empty: the one COMSPEC names"));
+        QStringLiteral("The program that runs gp2jam.exe's conversions; empty: kelvo-jam when it "
+                       "is installed, else the one COMSPEC names"));
     auto* runnerLine = new QHBoxLayout;
     runnerLine->setSpacing(6);
     runnerLine->addWidget(DosRunnerEB, 1);
+    // The built-in converter first: it needs no DOS at all.
+    if (installedConverter_) {
+        ConverterBtn = RunnerButton(this, "ConverterBtn", "Use k&elvo-jam", *installedConverter_);
+        runnerLine->addWidget(ConverterBtn);
+        connect(ConverterBtn, &QPushButton::clicked, this, &TConfigDlg::ConverterBtnClick);
+    }
     if (installedRunner_) {
-        DosBoxBtn = Button(this, "DosBoxBtn", "Use &kelvo-dosbox");
-        DosBoxBtn->setAutoDefault(false);
-        DosBoxBtn->setToolTip(*installedRunner_);
-        DosBoxBtn->setMinimumWidth(DosBoxBtn->sizeHint().width() + 12);
+        DosBoxBtn = RunnerButton(this, "DosBoxBtn", "Use &kelvo-dosbox", *installedRunner_);
         runnerLine->addWidget(DosBoxBtn);
         connect(DosBoxBtn, &QPushButton::clicked, this, &TConfigDlg::DosBoxBtnClick);
     }
@@ -105,6 +124,10 @@ void TConfigDlg::FormShow() {
 
 void TConfigDlg::DosBoxBtnClick() {
     if (installedRunner_) DosRunnerEB->setText(*installedRunner_);
+}
+
+void TConfigDlg::ConverterBtnClick() {
+    if (installedConverter_) DosRunnerEB->setText(*installedConverter_);
 }
 
 void TConfigDlg::OKBtnClick() {

@@ -1,8 +1,9 @@
 #pragma once
-// The Configuration dialog: the game folder and the DOS runner that runs
-// gp2jam.exe. It changes only Gp2Path and DosRunner and does not check that
-// the folder holds the game. When kelvo-dosbox is installed, a button puts
-// it into the runner's edit.
+// The Configuration dialog: the game folder and the runner of gp2jam.exe's
+// conversions. It changes only Gp2Path and DosRunner and does not check that
+// the folder holds the game. Buttons put the installed runners into the
+// runner's edit: first the built-in converter kelvo-jam, which needs no DOS,
+// then kelvo-dosbox, each shown only when it is installed.
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,24 +22,26 @@ inline constexpr const char* ConfigurationHelpText =
 inline constexpr int ConfigurationHelpHeight = 80;
 inline constexpr int ConfigurationHelpMemoHeight = 70;
 
-// The text of the edit as Gp2Path keeps it: cut to 79 characters, a folder
-// separator appended when it does not end in one ('/' or '\'), and cut to 79
-// again, so that a path of exactly 79 characters stays without it.
+// The text of the edit as Gp2Path keeps it, whole: a folder separator is
+// appended when it does not end in one ('/' or '\').
 QString ConfiguredGamePath(const QString& text);
 
 class TConfigDlg : public ui::FormDialog {
     Q_OBJECT
 public:
-    // installedRunner: the DOS runner to offer, nullopt when none is
-    // installed.
+    // installedRunner, installedConverter: kelvo-dosbox and kelvo-jam to
+    // offer, nullopt when one is not installed.
     TConfigDlg(QWidget* owner, WorkingState& state,
-               std::optional<QString> installedRunner = InstalledRunner());
+               std::optional<QString> installedRunner = InstalledRunner(),
+               std::optional<QString> installedConverter = InstalledConverter());
 
     static std::optional<QString> InstalledRunner();
+    static std::optional<QString> InstalledConverter();
 
     QLineEdit* Gp2PathEB;
     QLineEdit* DosRunnerEB;
-    // "Use kelvo-dosbox", present only when it is installed.
+    // "Use kelvo-jam" and "Use kelvo-dosbox", present only when installed.
+    QPushButton* ConverterBtn = nullptr;
     QPushButton* DosBoxBtn = nullptr;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
@@ -50,10 +53,12 @@ public slots:
     void CancelBtnClick();
     void HelpBtnClick();
     void DosBoxBtnClick();
+    void ConverterBtnClick();
 
 private:
     WorkingState& state_;
     std::optional<QString> installedRunner_;
+    std::optional<QString> installedConverter_;
 };
 
 }  // namespace kelvo::app

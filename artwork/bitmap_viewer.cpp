@@ -1,8 +1,10 @@
 #include "artwork/bitmap_viewer.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPixmap>
 
+#include "pictures/jam_conversion.h"
 #include "ui/interaction.h"
 
 namespace kelvo::artwork {
@@ -39,13 +41,36 @@ TBitmapDlg::TBitmapDlg(QWidget* owner)
 
 void TBitmapDlg::BitBtn1Click() { hide(); }
 
-bool TBitmapDlg::ShowBitmap(const QString& path) {
+namespace {
+
+// A JAM file shows as the game paints it; any other file as the image
+// plugins read it. The reason is empty when the picture could be read.
+QImage ReadPicture(const QString& path, QString& reason) {
+    if (path.endsWith(QStringLiteral(".jam"), Qt::CaseInsensitive)) {
+        const pictures::JamPicture jam =
+            pictures::ReadJamPicture(QFile::encodeName(path).toStdString());
+        if (!jam.Bitmap) {
+            reason = QString::fromStdString(jam.Error);
+            return {};
+        }
+        const auto bytes = jam.Bitmap->Bytes();
+        return QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
+    }
     QImageReader reader(path);
-    const QImage picture = reader.read();
+    QImage picture = reader.read();
+    if (picture.isNull()) reason = reader.errorString();
+    return picture;
+}
+
+}  // namespace
+
+bool TBitmapDlg::ShowBitmap(const QString& path) {
+    QString reason;
+    const QImage picture = ReadPicture(path, reason);
     if (picture.isNull()) {
         ui::CurrentInteraction().ShowError(
             parentWidget() != nullptr ? parentWidget() : this,
-            QStringLiteral("Cannot show the picture %1:\r\n%2").arg(path, reader.errorString()));
+            QStringLiteral("Cannot show the picture %1:\r\n%2").arg(path, reason));
         return false;
     }
     const QSize size = picture.size();

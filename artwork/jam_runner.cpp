@@ -1,6 +1,7 @@
 #include "artwork/jam_runner.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -32,18 +33,26 @@ QString Counted(std::size_t count, const char* one, const char* many) {
 
 std::optional<std::string> ChosenDosRunner(const WorkingState& state) {
     if (!state.DosRunner.empty()) return state.DosRunner;
+    if (const std::optional<QString> converter = InstalledConverter()) {
+        return QFile::encodeName(*converter).toStdString();
+    }
     const std::optional<std::string> comspec = process::Environment("COMSPEC");
     if (comspec && !comspec->empty()) return comspec;
     return std::nullopt;
 }
 
-std::optional<QString> InstalledDosRunner() {
-    const QString name = QString::fromLatin1(DosRunnerName);
-    QString found = QStandardPaths::findExecutable(name, {QCoreApplication::applicationDirPath()});
-    if (found.isEmpty()) found = QStandardPaths::findExecutable(name);
+std::optional<QString> InstalledProgram(const char* name) {
+    const QString program = QString::fromLatin1(name);
+    QString found =
+        QStandardPaths::findExecutable(program, {QCoreApplication::applicationDirPath()});
+    if (found.isEmpty()) found = QStandardPaths::findExecutable(program);
     if (found.isEmpty()) return std::nullopt;
     return found;
 }
+
+std::optional<QString> InstalledDosRunner() { return InstalledProgram(DosRunnerName); }
+
+std::optional<QString> InstalledConverter() { return InstalledProgram(BuiltInConverterName); }
 
 QString ClosingLine(const JamRunSummary& summary) {
     QString line;

@@ -19,15 +19,20 @@
 namespace kelvo::artwork {
 
 inline constexpr const char* DosRunnerName = "kelvo-dosbox";
+// The built-in converter: gp2jam.exe's conversions without DOS, taking the
+// runner's arguments.
+inline constexpr const char* BuiltInConverterName = "kelvo-jam";
 inline constexpr const char* NoRunnerMessage =
     "No program is set to run gp2jam.exe: choose a DOS runner in File \u2192 Configure.";
 
-// The configured DOS runner, else the one COMSPEC names; nullopt when
-// neither names one.
+// The configured runner, else the built-in converter when it is installed,
+// else the one COMSPEC names; nullopt when there is none.
 std::optional<std::string> ChosenDosRunner(const WorkingState& state);
-// kelvo-dosbox beside this program, else on PATH; nullopt when it is not
+// The program beside this one, else on PATH; nullopt when it is not
 // installed.
+std::optional<QString> InstalledProgram(const char* name);
 std::optional<QString> InstalledDosRunner();
+std::optional<QString> InstalledConverter();
 
 struct JamConversion {
     std::size_t Number = 0;  // 1..68

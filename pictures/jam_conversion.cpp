@@ -114,4 +114,10 @@ JamConversion ConvertJamToBitmap(const std::string& jamPath, const std::string& 
     return result;
 }
 
+JamPicture ReadJamPicture(const std::string& jamPath) {
+    Loaded jam = LoadJam(jamPath);
+    if (!jam.Jam) return {std::nullopt, jam.Error};
+    return {JamToBitmap(*jam.Jam).Bitmap, {}};
+}
+
 }  // namespace kelvo::pictures

@@ -3,8 +3,11 @@
 // an existing JAM file from a bitmap, or make a bitmap from a JAM file. The
 // target is replaced atomically or, on any failure, left exactly as it was.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "pictures/bmp_image.h"
 
 namespace kelvo::pictures {
 
@@ -21,5 +24,13 @@ JamConversion ConvertBitmapToJam(const std::string& bitmapPath, const std::strin
 // Writes the bitmap of the JAM file (see JamToBitmap), replacing any file of
 // that name.
 JamConversion ConvertJamToBitmap(const std::string& jamPath, const std::string& bitmapPath);
+
+// The bitmap of a JAM file in the game's palette, for looking at it; on
+// failure no bitmap and the reason, naming the file.
+struct JamPicture {
+    std::optional<BmpImage> Bitmap;
+    std::string Error;
+};
+JamPicture ReadJamPicture(const std::string& jamPath);
 
 }  // namespace kelvo::pictures
