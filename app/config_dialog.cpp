@@ -91,9 +91,11 @@ TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QStrin
     DosRunnerEB->setToolTip(
         QStringLiteral("The program that runs gp2jam.exe's conversions; empty: kelvo-jam when it "
                        "is installed, else the one COMSPEC names"));
+    // The runner's edit as wide as the path's, the installed runners on a
+    // line of their own below it.
+    DosRunnerEB->setFixedWidth(PathEditWidth);
     auto* runnerLine = new QHBoxLayout;
     runnerLine->setSpacing(6);
-    runnerLine->addWidget(DosRunnerEB, 1);
     // The built-in converter first: it needs no DOS at all.
     if (installedConverter_) {
         ConverterBtn = RunnerButton(this, "ConverterBtn", "Use k&elvo-jam", *installedConverter_);
@@ -106,7 +108,12 @@ TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QStrin
         connect(DosBoxBtn, &QPushButton::clicked, this, &TConfigDlg::DosBoxBtnClick);
     }
     layout->addWidget(runnerLabel);
-    layout->addLayout(runnerLine);
+    layout->addWidget(DosRunnerEB);
+    if (ConverterBtn != nullptr || DosBoxBtn != nullptr) {
+        runnerLine->addStretch();
+        layout->addSpacing(2);
+        layout->addLayout(runnerLine);
+    }
     layout->addSpacing(6);
     layout->addStretch();
     layout->addLayout(buttons);

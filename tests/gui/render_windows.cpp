@@ -148,7 +148,8 @@ int main(int argc, char* argv[]) {
     app::TMainForm main(doc, state, PrepareStartUp(work));
     ok &= Render(main, folder, QStringLiteral("main-window"));
 
-    app::TConfigDlg config(&main, state, QStringLiteral("/usr/bin/kelvo-dosbox"));
+    app::TConfigDlg config(&main, state, QStringLiteral("/usr/bin/kelvo-dosbox"),
+                           QStringLiteral("/usr/bin/kelvo-jam"));
     ok &= Render(config, folder, QStringLiteral("configuration"));
 
     ui::THelpDlg help(&config);
