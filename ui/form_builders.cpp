@@ -66,23 +66,23 @@ QGridLayout* CaptionedGrid(const QStringList& columnCaptions, const QStringList&
     return grid;
 }
 
-QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonSpec> specs,
+QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonSpec> buttonSpecs,
                        std::initializer_list<QPushButton**> buttons) {
-    const bool hasDefault = std::any_of(specs.begin(), specs.end(), [](const ButtonSpec& spec) {
-        return spec.Role == ButtonRole::Ok;
-    });
+    const bool hasDefault =
+        std::any_of(buttonSpecs.begin(), buttonSpecs.end(),
+                    [](const ButtonSpec& wanted) { return wanted.Role == ButtonRole::Ok; });
     auto* row = new QHBoxLayout;
     row->addStretch();
     auto target = buttons.begin();
-    for (const ButtonSpec& spec : specs) {
-        auto* button = Named(new QPushButton(spec.Caption, dialog), spec.ObjectName);
+    for (const ButtonSpec& wanted : buttonSpecs) {
+        auto* button = Named(new QPushButton(wanted.Caption, dialog), wanted.ObjectName);
         button->setMinimumWidth(ButtonWidth);
         // Without a default button Qt would make the first one the default
         // and Enter would press it.
         button->setAutoDefault(hasDefault);
-        if (spec.Role == ButtonRole::Ok) {
+        if (wanted.Role == ButtonRole::Ok) {
             button->setDefault(true);
-        } else if (spec.Role == ButtonRole::Cancel) {
+        } else if (wanted.Role == ButtonRole::Cancel) {
             dialog->SetCancelButton(button);
         }
         row->addWidget(button);

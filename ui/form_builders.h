@@ -64,7 +64,7 @@ inline constexpr int ButtonWidth = 80;
 
 // The buttons in the given order, right-aligned in one row; each element of
 // `buttons` receives its button.
-QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonSpec> specs,
+QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonSpec> buttonSpecs,
                        std::initializer_list<QPushButton**> buttons);
 // The usual buttons of the roles, under the names most forms give them.
 ButtonSpec OkButton(const char* objectName = "OKBtn");

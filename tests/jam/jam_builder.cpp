@@ -45,27 +45,27 @@ const std::vector<SampleEntry>& SampleTable() {
     return table;
 }
 
-JamSpec SampleLayout() {
-    JamSpec spec;
-    spec.Rows = 140;
-    for (const SampleEntry& e : SampleTable()) spec.Entries.push_back(e.Entry);
-    return spec;
+JamLayout SampleLayout() {
+    JamLayout layout;
+    layout.Rows = 140;
+    for (const SampleEntry& e : SampleTable()) layout.Entries.push_back(e.Entry);
+    return layout;
 }
 
-Bytes PlainJam(const JamSpec& spec) {
+Bytes PlainJam(const JamLayout& layout) {
     using namespace pictures;
     std::size_t paletteBytes = 0;
-    for (const EntrySpec& e : spec.Entries)
+    for (const EntryLayout& e : layout.Entries)
         paletteBytes += jam::PaletteQuarters * static_cast<std::size_t>(e.PaletteSize);
-    const std::size_t tableEnd = jam::HeaderSize + spec.Entries.size() * jam::EntrySize;
-    const std::size_t canvasBytes = CanvasIndex(0, spec.Rows);
+    const std::size_t tableEnd = jam::HeaderSize + layout.Entries.size() * jam::EntrySize;
+    const std::size_t canvasBytes = CanvasIndex(0, layout.Rows);
 
     Bytes plain(tableEnd);
-    bytes::WriteLe16(plain, jam::EntryCount, static_cast<std::uint16_t>(spec.Entries.size()));
-    bytes::WriteLe16(plain, jam::CanvasRows, static_cast<std::uint16_t>(spec.Rows));
+    bytes::WriteLe16(plain, jam::EntryCount, static_cast<std::uint16_t>(layout.Entries.size()));
+    bytes::WriteLe16(plain, jam::CanvasRows, static_cast<std::uint16_t>(layout.Rows));
     std::size_t paletteOffset = 0;
-    for (std::size_t i = 0; i < spec.Entries.size(); ++i) {
-        const EntrySpec& e = spec.Entries[i];
+    for (std::size_t i = 0; i < layout.Entries.size(); ++i) {
+        const EntryLayout& e = layout.Entries[i];
         const std::span<std::uint8_t> record =
             std::span(plain).subspan(jam::HeaderSize + i * jam::EntrySize, jam::EntrySize);
         record[jam::EntryX] = static_cast<std::uint8_t>(e.X);
@@ -84,27 +84,27 @@ Bytes PlainJam(const JamSpec& spec) {
         paletteOffset += jam::PaletteQuarters * static_cast<std::size_t>(e.PaletteSize);
     }
 
-    Bytes palettes = spec.Palettes;
+    Bytes palettes = layout.Palettes;
     if (palettes.empty()) {
         for (std::size_t i = 0; i < paletteBytes; ++i)
             palettes.push_back(static_cast<std::uint8_t>(17 + i % 150));
     }
-    EXPECT_EQ(palettes.size(), paletteBytes) << "palette bytes of the spec";
-    Bytes canvas = spec.Canvas;
+    EXPECT_EQ(palettes.size(), paletteBytes) << "palette bytes of the layout";
+    Bytes canvas = layout.Canvas;
     if (canvas.empty()) {
         for (std::size_t i = 0; i < canvasBytes; ++i)
             canvas.push_back(static_cast<std::uint8_t>(i * 7 % 11));
     }
-    EXPECT_EQ(canvas.size(), canvasBytes) << "canvas bytes of the spec";
+    EXPECT_EQ(canvas.size(), canvasBytes) << "canvas bytes of the layout";
 
     plain.insert(plain.end(), palettes.begin(), palettes.end());
     plain.insert(plain.end(), canvas.begin(), canvas.end());
-    plain.insert(plain.end(), spec.Trailing.begin(), spec.Trailing.end());
+    plain.insert(plain.end(), layout.Trailing.begin(), layout.Trailing.end());
     return plain;
 }
 
-Bytes JamFileBytes(const JamSpec& spec) {
-    Bytes file = PlainJam(spec);
+Bytes JamFileBytes(const JamLayout& layout) {
+    Bytes file = PlainJam(layout);
     pictures::ScrambleJam(file);
     return file;
 }

@@ -12,7 +12,7 @@
 
 namespace kelvo::testing {
 
-struct EntrySpec {
+struct EntryLayout {
     int X = 0;
     int Y = 0;
     int Width = 0;
@@ -25,9 +25,9 @@ struct EntrySpec {
     std::uint8_t Byte17 = 79;
 };
 
-struct JamSpec {
+struct JamLayout {
     int Rows = 8;
-    std::vector<EntrySpec> Entries;
+    std::vector<EntryLayout> Entries;
     // Palette bytes and canvas pixels; each filled with a pattern when empty.
     Bytes Palettes;
     Bytes Canvas;
@@ -38,16 +38,16 @@ struct JamSpec {
 // entries, the palette offset each records, 140 rows; palettes and canvas
 // left to the pattern.
 struct SampleEntry {
-    EntrySpec Entry;
+    EntryLayout Entry;
     std::size_t PaletteOffset;
 };
 const std::vector<SampleEntry>& SampleTable();
-JamSpec SampleLayout();
+JamLayout SampleLayout();
 
 // The unscrambled file.
-Bytes PlainJam(const JamSpec& spec);
+Bytes PlainJam(const JamLayout& layout);
 // The file as it lies on disk.
-Bytes JamFileBytes(const JamSpec& spec);
+Bytes JamFileBytes(const JamLayout& layout);
 pictures::JamFile ReadJam(const Bytes& file);
 
 // A 256-wide bitmap in the tool's layout and colours, every pixel `fill`.

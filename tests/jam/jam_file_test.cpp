@@ -14,14 +14,14 @@ namespace kelvo::pictures {
 namespace {
 
 using testing::Bytes;
-using testing::EntrySpec;
-using testing::JamSpec;
+using testing::EntryLayout;
+using testing::JamLayout;
 
-JamSpec OneEntry() {
-    JamSpec spec;
-    spec.Rows = 8;
-    spec.Entries = {EntrySpec{16, 2, 32, 4, 5}};
-    return spec;
+JamLayout OneEntry() {
+    JamLayout layout;
+    layout.Rows = 8;
+    layout.Entries = {EntryLayout{16, 2, 32, 4, 5}};
+    return layout;
 }
 
 TEST(JamScrambling,
@@ -66,7 +66,7 @@ TEST(JamFile, the_samples_table_places_palettes_and_canvas_by_the_running_sum_of
 
     const std::uint8_t* start = jam.PlainBytes().data();
     for (std::size_t i = 0; i < testing::SampleTable().size(); ++i) {
-        const EntrySpec& expected = testing::SampleTable()[i].Entry;
+        const EntryLayout& expected = testing::SampleTable()[i].Entry;
         const std::size_t paletteOffset = 612 + testing::SampleTable()[i].PaletteOffset;
         const JamEntry& entry = jam.Entries()[i];
         EXPECT_EQ(entry.X, expected.X) << i;
@@ -100,14 +100,14 @@ TEST(JamFile, the_samples_first_record_as_printed_reads_as_its_entry_1) {
 
 TEST(JamFile, gives_back_every_byte_it_read_unknown_fields_and_trailing_bytes_included) {
     for (std::size_t trailing : {0, 1, 2, 3, 5}) {
-        JamSpec spec = OneEntry();
-        spec.Entries.push_back(EntrySpec{0, 0, 256, 1, 0});
+        JamLayout layout = OneEntry();
+        layout.Entries.push_back(EntryLayout{0, 0, 256, 1, 0});
         for (std::size_t i = 0; i < trailing; ++i)
-            spec.Trailing.push_back(static_cast<std::uint8_t>(0xA0 + i));
-        const Bytes file = testing::JamFileBytes(spec);
+            layout.Trailing.push_back(static_cast<std::uint8_t>(0xA0 + i));
+        const Bytes file = testing::JamFileBytes(layout);
         const JamFile jam = testing::ReadJam(file);
         EXPECT_EQ(jam.FileBytes(), file) << trailing;
-        EXPECT_TRUE(std::ranges::equal(jam.PlainBytes(), testing::PlainJam(spec))) << trailing;
+        EXPECT_TRUE(std::ranges::equal(jam.PlainBytes(), testing::PlainJam(layout))) << trailing;
         EXPECT_TRUE(jam.Palette(1).empty());
     }
 }
@@ -119,8 +119,8 @@ struct RefusalCase {
 };
 void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.Name; }
 
-Bytes WithHeader(JamSpec spec, int entries, int rows) {
-    Bytes plain = testing::PlainJam(spec);
+Bytes WithHeader(JamLayout layout, int entries, int rows) {
+    Bytes plain = testing::PlainJam(layout);
     bytes::WriteLe16(plain, jam::EntryCount, static_cast<std::uint16_t>(entries));
     bytes::WriteLe16(plain, jam::CanvasRows, static_cast<std::uint16_t>(rows));
     return plain;
@@ -131,10 +131,10 @@ Bytes Cut(Bytes plain, std::size_t less) {
     return plain;
 }
 
-JamSpec WithEntry(EntrySpec entry) {
-    JamSpec spec = OneEntry();
-    spec.Entries = {entry};
-    return spec;
+JamLayout WithEntry(EntryLayout entry) {
+    JamLayout layout = OneEntry();
+    layout.Entries = {entry};
+    return layout;
 }
 
 class JamRefusal : public ::testing::TestWithParam<RefusalCase> {};
@@ -174,18 +174,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return param.param.Name; });
 
 TEST(JamFile, a_file_above_the_game_tools_256_kib_is_taken_when_its_layout_holds_together) {
-    JamSpec spec;
-    spec.Rows = 1100;
-    spec.Entries = {EntrySpec{0, 0, 256, 1100, 2}};
-    const Bytes file = testing::JamFileBytes(spec);
+    JamLayout layout;
+    layout.Rows = 1100;
+    layout.Entries = {EntryLayout{0, 0, 256, 1100, 2}};
+    const Bytes file = testing::JamFileBytes(layout);
     ASSERT_GT(file.size(), 0x40000U);
     EXPECT_EQ(testing::ReadJam(file).FileBytes(), file);
 }
 
 TEST(JamFile, every_prefix_of_a_file_shorter_than_its_layout_is_refused) {
-    JamSpec spec = OneEntry();
-    spec.Entries.push_back(EntrySpec{0, 4, 256, 4, 3});
-    const Bytes file = testing::JamFileBytes(spec);
+    JamLayout layout = OneEntry();
+    layout.Entries.push_back(EntryLayout{0, 4, 256, 4, 3});
+    const Bytes file = testing::JamFileBytes(layout);
     for (std::size_t size = 0; size < file.size(); ++size) {
         const JamReadResult result = JamFile::Read(std::span(file).first(size));
         ASSERT_FALSE(result.Jam.has_value()) << size;

@@ -20,9 +20,9 @@ namespace kelvo::pictures {
 namespace {
 
 using testing::Bytes;
-using testing::EntrySpec;
+using testing::EntryLayout;
 using testing::FillRect;
-using testing::JamSpec;
+using testing::JamLayout;
 using testing::ToolBitmap;
 
 // The numbers of a printed table, row by row, without the row labels.
@@ -41,12 +41,12 @@ std::vector<std::string> TableCells(const char* table) {
     return cells;
 }
 
-JamRepaintResult Repaint(const JamSpec& spec, const BmpImage& bitmap) {
-    return RepaintJam(testing::ReadJam(testing::JamFileBytes(spec)), bitmap);
+JamRepaintResult Repaint(const JamLayout& layout, const BmpImage& bitmap) {
+    return RepaintJam(testing::ReadJam(testing::JamFileBytes(layout)), bitmap);
 }
 
-JamFile RepaintOk(const JamSpec& spec, const BmpImage& bitmap) {
-    JamRepaintResult result = Repaint(spec, bitmap);
+JamFile RepaintOk(const JamLayout& layout, const BmpImage& bitmap) {
+    JamRepaintResult result = Repaint(layout, bitmap);
     if (!result.Jam) throw std::runtime_error("repaint refused: " + result.Error);
     return std::move(*result.Jam);
 }
@@ -171,11 +171,11 @@ TEST(JamShades, the_nearest_colour_is_found_among_the_first_192_entries_only) {
     }
 }
 
-JamSpec OneEntry(int paletteSize) {
-    JamSpec spec;
-    spec.Rows = 8;
-    spec.Entries = {EntrySpec{16, 2, 32, 4, paletteSize}};
-    return spec;
+JamLayout OneEntry(int paletteSize) {
+    JamLayout layout;
+    layout.Rows = 8;
+    layout.Entries = {EntryLayout{16, 2, 32, 4, paletteSize}};
+    return layout;
 }
 
 TEST(JamRepaint, an_entry_lists_its_values_in_order_its_pixels_become_positions_and_0_becomes_255) {
@@ -185,9 +185,9 @@ TEST(JamRepaint, an_entry_lists_its_values_in_order_its_pixels_become_positions_
     FillRect(bitmap, 20, 2, 2, 1, 0);
     bitmap.SetPixel({47, 5}, 5);
     bitmap.SetPixel({30, 3}, 9);
-    const JamSpec spec = OneEntry(8);
+    const JamLayout layout = OneEntry(8);
 
-    const JamFile jam = RepaintOk(spec, bitmap);
+    const JamFile jam = RepaintOk(layout, bitmap);
 
     EXPECT_EQ(Quarter(jam, 0, 0), (Bytes{0, 5, 9, 100, 200, 0, 0, 0}));
     EXPECT_EQ(Quarter(jam, 0, 1), (Bytes{0, 4, 8, 99, 104, 0, 0, 0}));
@@ -203,35 +203,35 @@ TEST(JamRepaint, an_entry_lists_its_values_in_order_its_pixels_become_positions_
     EXPECT_EQ(PixelOf(jam, 15, 2), 77);
     EXPECT_EQ(PixelOf(jam, 48, 5), 77);
     EXPECT_EQ(PixelOf(jam, 0, 0), 77);
-    EXPECT_EQ(Table(jam), Table(testing::ReadJam(testing::JamFileBytes(spec))))
+    EXPECT_EQ(Table(jam), Table(testing::ReadJam(testing::JamFileBytes(layout))))
         << "header and table are kept";
 }
 
 TEST(JamRepaint,
      as_many_values_as_slots_fit_and_one_more_is_refused_naming_the_entry_and_the_numbers) {
-    JamSpec spec;
-    spec.Rows = 8;
-    spec.Entries = {EntrySpec{0, 0, 256, 4, 3}, EntrySpec{8, 4, 16, 4, 5}};
+    JamLayout layout;
+    layout.Rows = 8;
+    layout.Entries = {EntryLayout{0, 0, 256, 4, 3}, EntryLayout{8, 4, 16, 4, 5}};
     BmpImage bitmap = ToolBitmap(8, 1);
     FillRect(bitmap, 8, 4, 16, 4, 40);
     for (int value = 1; value < 5; ++value)
         bitmap.SetPixel({8 + value, 6}, static_cast<std::uint8_t>(40 + value));
-    EXPECT_TRUE(Repaint(spec, bitmap).Jam.has_value()) << "5 values for 5 slots";
+    EXPECT_TRUE(Repaint(layout, bitmap).Jam.has_value()) << "5 values for 5 slots";
 
-    spec.Entries[1].PaletteSize = 4;
-    const JamRepaintResult refused = Repaint(spec, bitmap);
+    layout.Entries[1].PaletteSize = 4;
+    const JamRepaintResult refused = Repaint(layout, bitmap);
     EXPECT_FALSE(refused.Jam.has_value());
     EXPECT_EQ(refused.Error,
               "sub-image #2 at (8, 4) has too many colours (5) for its 4 palette slots");
 }
 
 TEST(JamRepaint, with_all_256_values_in_one_entry_0_keeps_position_0) {
-    JamSpec spec;
-    spec.Rows = 1;
-    spec.Entries = {EntrySpec{0, 0, 256, 1, 256}};
+    JamLayout layout;
+    layout.Rows = 1;
+    layout.Entries = {EntryLayout{0, 0, 256, 1, 256}};
     BmpImage bitmap = ToolBitmap(1);
     for (int x = 0; x < 256; ++x) bitmap.SetPixel({x, 0}, static_cast<std::uint8_t>(255 - x));
-    const JamFile jam = RepaintOk(spec, bitmap);
+    const JamFile jam = RepaintOk(layout, bitmap);
     for (int x = 0; x < 256; ++x) EXPECT_EQ(PixelOf(jam, x, 0), 255 - x) << x;
     const Bytes list = Quarter(jam, 0, 0);
     for (std::size_t i = 0; i < 256; ++i) EXPECT_EQ(list[i], i);
@@ -239,11 +239,11 @@ TEST(JamRepaint, with_all_256_values_in_one_entry_0_keeps_position_0) {
 
 // Entries 16 and 19 of the sample: 176, 68, 32 x 7 with 11 slots and 183, 68,
 // 8 x 8 with 2 slots, sharing x 183-190 of rows 68-74.
-JamSpec OverlappingPair() {
-    JamSpec spec;
-    spec.Rows = 84;
-    spec.Entries = {EntrySpec{176, 68, 32, 7, 11}, EntrySpec{183, 68, 8, 8, 2}};
-    return spec;
+JamLayout OverlappingPair() {
+    JamLayout layout;
+    layout.Rows = 84;
+    layout.Entries = {EntryLayout{176, 68, 32, 7, 11}, EntryLayout{183, 68, 8, 8, 2}};
+    return layout;
 }
 
 BmpImage OverlapBitmap() {
@@ -297,9 +297,9 @@ TEST(JamRepaint,
     // The description's examples: one entry of 128 x 49 with the values 0, 5,
     // 9, 100, 200; and four entries, the first with 100 values and the last
     // with 5, both without slots.
-    JamSpec single;
+    JamLayout single;
     single.Rows = 49;
-    single.Entries = {EntrySpec{0, 0, 128, 49, 0}};
+    single.Entries = {EntryLayout{0, 0, 128, 49, 0}};
     BmpImage bitmap = ToolBitmap(49, 0);
     FillRect(bitmap, 0, 0, 4, 1, 5);
     FillRect(bitmap, 10, 10, 20, 20, 9);
@@ -311,10 +311,10 @@ TEST(JamRepaint,
             ASSERT_EQ(PixelOf(one, x, y), bitmap.PixelAt({x, y})) << x << ", " << y;
     }
 
-    JamSpec four;
+    JamLayout four;
     four.Rows = 8;
-    four.Entries = {EntrySpec{0, 0, 128, 4, 0}, EntrySpec{0, 0, 256, 2, 12},
-                    EntrySpec{128, 4, 128, 4, 12}, EntrySpec{0, 6, 16, 2, 0}};
+    four.Entries = {EntryLayout{0, 0, 128, 4, 0}, EntryLayout{0, 0, 256, 2, 12},
+                    EntryLayout{128, 4, 128, 4, 12}, EntryLayout{0, 6, 16, 2, 0}};
     BmpImage many = ToolBitmap(8, 3);
     for (int value = 0; value < 100; ++value)
         many.SetPixel({value, 3}, static_cast<std::uint8_t>(value + 1));
@@ -322,7 +322,7 @@ TEST(JamRepaint,
     FillRect(many, 200, 5, 5, 1, 60);
     const JamFile repainted = RepaintOk(four, many);
 
-    JamSpec withSlotsOnly = four;
+    JamLayout withSlotsOnly = four;
     withSlotsOnly.Entries = {four.Entries[1], four.Entries[2]};
     const JamFile expected = RepaintOk(withSlotsOnly, many);
     EXPECT_EQ(Quarter(repainted, 1, 0), Quarter(expected, 0, 0));
@@ -335,36 +335,36 @@ TEST(JamRepaint,
 }
 
 TEST(JamRepaint, bytes_after_the_canvas_come_out_as_they_went_in) {
-    JamSpec spec = OneEntry(4);
+    JamLayout layout = OneEntry(4);
     BmpImage bitmap = ToolBitmap(8, 6);
-    const Bytes without = RepaintOk(spec, bitmap).FileBytes();
-    spec.Trailing = {0x11, 0x22, 0x33};
-    const Bytes file = testing::JamFileBytes(spec);
-    const Bytes with = RepaintOk(spec, bitmap).FileBytes();
+    const Bytes without = RepaintOk(layout, bitmap).FileBytes();
+    layout.Trailing = {0x11, 0x22, 0x33};
+    const Bytes file = testing::JamFileBytes(layout);
+    const Bytes with = RepaintOk(layout, bitmap).FileBytes();
     ASSERT_EQ(with.size(), without.size() + 3);
     EXPECT_TRUE(std::equal(without.begin(), without.end(), with.begin()));
     EXPECT_TRUE(std::equal(with.end() - 3, with.end(), file.end() - 3));
 }
 
 TEST(JamRepaint, a_bitmap_with_a_v5_header_or_top_down_rows_gives_the_same_jam_as_the_plain_one) {
-    JamSpec spec;
-    spec.Rows = 6;
-    spec.Entries = {EntrySpec{0, 0, 256, 3, 6}, EntrySpec{10, 3, 100, 3, 6}};
+    JamLayout layout;
+    layout.Rows = 6;
+    layout.Entries = {EntryLayout{0, 0, 256, 3, 6}, EntryLayout{10, 3, 100, 3, 6}};
     BmpImage bitmap = ToolBitmap(6, 4);
     FillRect(bitmap, 0, 0, 30, 1, 120);
     FillRect(bitmap, 20, 4, 30, 1, 33);
     FillRect(bitmap, 99, 5, 11, 1, 0);
-    const Bytes plain = RepaintOk(spec, bitmap).FileBytes();
+    const Bytes plain = RepaintOk(layout, bitmap).FileBytes();
     for (bool topDown : {false, true}) {
         const BmpReadResult v5 = BmpImage::Read(testing::WithV5Header(bitmap, topDown));
         ASSERT_TRUE(v5.Image.has_value()) << BmpErrorText(v5.Error);
-        EXPECT_EQ(RepaintOk(spec, *v5.Image).FileBytes(), plain)
+        EXPECT_EQ(RepaintOk(layout, *v5.Image).FileBytes(), plain)
             << (topDown ? "top-down" : "bottom-up");
     }
 }
 
 TEST(JamRepaint, a_bitmap_of_another_size_is_refused_even_with_as_many_pixels) {
-    const JamSpec spec = OneEntry(4);
+    const JamLayout layout = OneEntry(4);
     struct Case {
         Size Dimensions;
         std::string Error;
@@ -377,7 +377,7 @@ TEST(JamRepaint, a_bitmap_of_another_size_is_refused_even_with_as_many_pixels) {
     };
     for (const Case& c : cases) {
         const JamRepaintResult result =
-            Repaint(spec, BmpImage::Blank(c.Dimensions, JamBitmapColors()));
+            Repaint(layout, BmpImage::Blank(c.Dimensions, JamBitmapColors()));
         EXPECT_FALSE(result.Jam.has_value());
         EXPECT_EQ(result.Error, c.Error);
     }
@@ -407,19 +407,20 @@ TEST(JamRepaint, another_colour_table_is_only_noted_and_the_pixels_taken_as_they
 }
 
 TEST(JamToBitmap, has_the_tools_layout_and_translates_each_entry_in_order_and_in_place) {
-    JamSpec spec;
-    spec.Rows = 4;
-    spec.Entries = {EntrySpec{0, 0, 16, 2, 3}, EntrySpec{8, 1, 8, 2, 2},
-                    EntrySpec{100, 0, 10, 4, 0}, EntrySpec{200, 3, 4, 1, 2}};
-    spec.Palettes = {
+    JamLayout layout;
+    layout.Rows = 4;
+    layout.Entries = {EntryLayout{0, 0, 16, 2, 3}, EntryLayout{8, 1, 8, 2, 2},
+                      EntryLayout{100, 0, 10, 4, 0}, EntryLayout{200, 3, 4, 1, 2}};
+    layout.Palettes = {
         7,  1,  250, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // entry 1: 7, 1, 250 (beyond the candidates)
         0,  35, 0,   0, 0, 0, 0, 0,              // entry 2: 0, 35
         60, 61, 0,   0, 0, 0, 0, 0,              // entry 4: 60, 61
     };
-    spec.Canvas.assign(4 * 256, 1);
-    for (int x = 0; x < 16; ++x) spec.Canvas[CanvasIndex(x, 0)] = static_cast<std::uint8_t>(x % 4);
-    spec.Canvas[CanvasIndex(105, 2)] = 222;
-    const JamBitmap made = JamToBitmap(testing::ReadJam(testing::JamFileBytes(spec)));
+    layout.Canvas.assign(4 * 256, 1);
+    for (int x = 0; x < 16; ++x)
+        layout.Canvas[CanvasIndex(x, 0)] = static_cast<std::uint8_t>(x % 4);
+    layout.Canvas[CanvasIndex(105, 2)] = 222;
+    const JamBitmap made = JamToBitmap(testing::ReadJam(testing::JamFileBytes(layout)));
     const BmpImage& bitmap = made.Bitmap;
 
     const auto header = bitmap.Bytes();
@@ -451,9 +452,9 @@ TEST(JamToBitmap, has_the_tools_layout_and_translates_each_entry_in_order_and_in
 }
 
 TEST(JamToBitmap, writes_the_whole_tool_palette_when_the_last_entry_has_no_slots) {
-    JamSpec spec = OneEntry(2);
-    spec.Entries.push_back(EntrySpec{0, 0, 4, 4, 0});
-    const BmpImage bitmap = JamToBitmap(testing::ReadJam(testing::JamFileBytes(spec))).Bitmap;
+    JamLayout layout = OneEntry(2);
+    layout.Entries.push_back(EntryLayout{0, 0, 4, 4, 0});
+    const BmpImage bitmap = JamToBitmap(testing::ReadJam(testing::JamFileBytes(layout))).Bitmap;
     for (std::size_t entry = 0; entry < 256; ++entry) {
         const auto bgr0 = bitmap.ColorEntry(entry);
         const Rgb rgb = static_cast<Rgb>(bgr0[2]) << 16 | static_cast<Rgb>(bgr0[1]) << 8 | bgr0[0];
@@ -462,17 +463,17 @@ TEST(JamToBitmap, writes_the_whole_tool_palette_when_the_last_entry_has_no_slots
 }
 
 TEST(JamToBitmap, in_the_samples_layout_1816_pixels_lie_outside_every_sub_image) {
-    JamSpec spec = testing::SampleLayout();
+    JamLayout layout = testing::SampleLayout();
     // Slot i names palette index i, so a translation keeps 1 as 1.
-    for (const EntrySpec& entry : spec.Entries) {
+    for (const EntryLayout& entry : layout.Entries) {
         for (int quarter = 0; quarter < 4; ++quarter) {
             for (int slot = 0; slot < entry.PaletteSize; ++slot) {
-                spec.Palettes.push_back(static_cast<std::uint8_t>(slot));
+                layout.Palettes.push_back(static_cast<std::uint8_t>(slot));
             }
         }
     }
-    spec.Canvas.assign(140 * 256, 1);
-    const BmpImage bitmap = JamToBitmap(testing::ReadJam(testing::JamFileBytes(spec))).Bitmap;
+    layout.Canvas.assign(140 * 256, 1);
+    const BmpImage bitmap = JamToBitmap(testing::ReadJam(testing::JamFileBytes(layout))).Bitmap;
     int outside = 0;
     for (int y = 0; y < 140; ++y) {
         for (int x = 0; x < 256; ++x) outside += bitmap.PixelAt({x, y}) == 0 ? 1 : 0;
@@ -498,12 +499,12 @@ TEST(JamRepaint, in_the_samples_layout_33_colours_in_entry_4_are_refused_there_a
 }
 
 TEST(JamRoundTrip, the_tallest_canvas_the_reader_takes_goes_to_a_bitmap_and_back) {
-    JamSpec spec;
-    spec.Rows = jam::MaxRows;
-    spec.Entries = {EntrySpec{0, 0, 256, jam::MaxRows, 1}};
-    spec.Palettes = {9, 9, 9, 9};
-    spec.Canvas.assign(CanvasIndex(0, jam::MaxRows), 0);
-    const JamFile jam = testing::ReadJam(testing::JamFileBytes(spec));
+    JamLayout layout;
+    layout.Rows = jam::MaxRows;
+    layout.Entries = {EntryLayout{0, 0, 256, jam::MaxRows, 1}};
+    layout.Palettes = {9, 9, 9, 9};
+    layout.Canvas.assign(CanvasIndex(0, jam::MaxRows), 0);
+    const JamFile jam = testing::ReadJam(testing::JamFileBytes(layout));
     const BmpImage bitmap = JamToBitmap(jam).Bitmap;
     EXPECT_EQ(bitmap.Dimensions(), (Size{256, jam::MaxRows}));
     const BmpReadResult read = BmpImage::Read(bitmap.Bytes());
@@ -514,11 +515,11 @@ TEST(JamRoundTrip, the_tallest_canvas_the_reader_takes_goes_to_a_bitmap_and_back
 }
 
 TEST(JamRoundTrip, a_repainted_jam_gives_its_bitmap_back_and_that_bitmap_the_same_jam) {
-    JamSpec spec;
-    spec.Rows = 12;
-    spec.Entries = {EntrySpec{0, 0, 256, 4, 20}, EntrySpec{0, 4, 128, 8, 6},
-                    EntrySpec{128, 4, 100, 5, 9}};
-    spec.Trailing = {1, 2};
+    JamLayout layout;
+    layout.Rows = 12;
+    layout.Entries = {EntryLayout{0, 0, 256, 4, 20}, EntryLayout{0, 4, 128, 8, 6},
+                      EntryLayout{128, 4, 100, 5, 9}};
+    layout.Trailing = {1, 2};
     BmpImage bitmap = ToolBitmap(12, 0);
     for (int x = 0; x < 256; ++x)
         FillRect(bitmap, x, 0, 1, 4, static_cast<std::uint8_t>(1 + x % 17));
@@ -527,12 +528,12 @@ TEST(JamRoundTrip, a_repainted_jam_gives_its_bitmap_back_and_that_bitmap_the_sam
     FillRect(bitmap, 128, 4, 100, 5, 64);
     FillRect(bitmap, 130, 6, 9, 2, 150);
 
-    const JamFile first = RepaintOk(spec, bitmap);
+    const JamFile first = RepaintOk(layout, bitmap);
     const BmpImage back = JamToBitmap(first).Bitmap;
     EXPECT_TRUE(std::ranges::equal(back.Bytes(), bitmap.Bytes()));
-    EXPECT_EQ(RepaintOk(spec, back).FileBytes(), first.FileBytes());
+    EXPECT_EQ(RepaintOk(layout, back).FileBytes(), first.FileBytes());
     const JamFile second = testing::ReadJam(first.FileBytes());
-    EXPECT_EQ(RepaintOk(spec, JamToBitmap(second).Bitmap), second);
+    EXPECT_EQ(RepaintOk(layout, JamToBitmap(second).Bitmap), second);
 }
 
 }  // namespace

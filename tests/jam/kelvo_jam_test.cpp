@@ -24,8 +24,8 @@ namespace kelvo::pictures {
 namespace {
 
 using testing::Bytes;
-using testing::EntrySpec;
-using testing::JamSpec;
+using testing::EntryLayout;
+using testing::JamLayout;
 using testing::ReadWholeFile;
 using testing::WriteWholeFile;
 
@@ -69,12 +69,12 @@ ProgramRun RunJam(const std::string& folder, const std::vector<std::string>& arg
     return RunProgram(KELVO_JAM_PROGRAM, folder, arguments);
 }
 
-JamSpec CarLike() {
-    JamSpec spec;
-    spec.Rows = 8;
-    spec.Entries = {EntrySpec{16, 2, 32, 4, 4}, EntrySpec{0, 6, 256, 2, 3}};
-    spec.Trailing = {9, 8, 7};
-    return spec;
+JamLayout CarLike() {
+    JamLayout layout;
+    layout.Rows = 8;
+    layout.Entries = {EntryLayout{16, 2, 32, 4, 4}, EntryLayout{0, 6, 256, 2, 3}};
+    layout.Trailing = {9, 8, 7};
+    return layout;
 }
 
 BmpImage CarPicture() {
