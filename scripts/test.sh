@@ -67,7 +67,7 @@ check_package() {
     echo "-- the packaged kelvo ended with status $status instead of running" >&2
     return 1
   fi
-  echo "-- $(basename "$deb"): lintian and appstreamcli clean; kelvo, kelvoexp and kelvo-cli start"
+  echo "-- $(basename "$deb"): lintian and appstreamcli clean; kelvo, kelvoexp, kelvo-cli and kelvo-jam start"
   rm -rf "$root"
 }
 check_package
