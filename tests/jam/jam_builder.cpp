@@ -131,10 +131,13 @@ void FillRect(pictures::BmpImage& bitmap, int x, int y, int width, int height, s
 Bytes WithV5Header(const pictures::BmpImage& bitmap, bool topDown) {
     using namespace pictures;
     const auto plain = bitmap.Bytes();
-    Bytes file(plain.begin(), plain.begin() + ColorTableOffset);
-    file.resize(FileHeaderSize + V5HeaderSize, 0);
-    file.insert(file.end(), plain.begin() + ColorTableOffset, plain.begin() + PixelOffset);
-    file.resize(file.size() + V5PixelGap, 0xEE);
+    // The headers with the information header widened to V5's size, the
+    // colour table after it, then a gap before the pixels.
+    const std::size_t tableAt = FileHeaderSize + V5HeaderSize;
+    Bytes file(tableAt + ColorTableSize + V5PixelGap, 0xEE);
+    std::fill_n(file.begin(), tableAt, std::uint8_t{0});
+    std::copy_n(plain.begin(), ColorTableOffset, file.begin());
+    std::copy_n(plain.begin() + ColorTableOffset, ColorTableSize, file.begin() + tableAt);
     const std::size_t pixelOffset = file.size();
     for (int i = 0; i < bitmap.Height(); ++i) {
         const auto row = bitmap.PaddedRow(topDown ? i : bitmap.Height() - 1 - i);

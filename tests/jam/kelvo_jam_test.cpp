@@ -4,20 +4,19 @@
 // command interpreter.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
+#include <optional>
 
 #include "document/settings_document.h"
 #include "formats/binary_settings_file.h"
 #include "pictures/jam_repaint.h"
 #include "tests/game/game_fixtures.h"
 #include "tests/jam/jam_builder.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace kelvo::pictures {
@@ -35,34 +34,22 @@ struct ProgramRun {
     std::string Err;
 };
 
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string TextOf(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs the program with the arguments in the folder, with `environment`
-// (assignments for env) in front.
+// Runs the program with the arguments in the folder, as an argument vector;
+// `comspec`, when given, is the COMSPEC the program sees.
 ProgramRun RunProgram(const std::string& program, const std::string& folder,
                       const std::vector<std::string>& arguments,
-                      const std::string& environment = "") {
-    const kelvo::testing::TempFolder outputs;
-    std::string command = "cd " + Quoted(folder) + " && env " + environment + " " + Quoted(program);
-    for (const std::string& argument : arguments) command += " " + Quoted(argument);
-    command += " > " + Quoted(outputs.File("out")) + " 2> " + Quoted(outputs.File("err"));
-    const int status = std::system(command.c_str());
-    ProgramRun run;
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Out = TextOf(outputs.File("out"));
-    run.Err = TextOf(outputs.File("err"));
-    return run;
+                      const std::optional<std::string>& comspec = std::nullopt) {
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    testing::ChildConditions conditions;
+    conditions.Folder = folder;
+    const char* oldComspec = std::getenv("COMSPEC");
+    const std::optional<std::string> kept =
+        oldComspec != nullptr ? std::optional<std::string>(oldComspec) : std::nullopt;
+    if (comspec) ::setenv("COMSPEC", comspec->c_str(), 1);
+    const testing::ChildResult child = testing::RunChild(argv, conditions);
+    if (comspec) kept ? ::setenv("COMSPEC", kept->c_str(), 1) : ::unsetenv("COMSPEC");
+    return {child.Exited ? child.ExitCode : -1, child.Out, child.Err};
 }
 
 ProgramRun RunJam(const std::string& folder, const std::vector<std::string>& arguments) {
@@ -331,7 +318,7 @@ TEST_F(KelvoJamTest, kelvoexp_with_kelvo_jam_as_its_interpreter_repaints_the_car
 
     const ProgramRun run = RunProgram(KELVOEXP_PROGRAM, art_,
                                       {"season.kvd", "../game", "/nosav", "/noexe", "/noOtherJam"},
-                                      "COMSPEC=" + Quoted(KELVO_JAM_PROGRAM));
+                                      std::string(KELVO_JAM_PROGRAM));
     EXPECT_EQ(run.Status, 0);
     EXPECT_NE(run.Out.find("williams.jam repainted from "), std::string::npos) << run.Out;
     EXPECT_NE(run.Out.find("/car1.bmp\n"), std::string::npos)

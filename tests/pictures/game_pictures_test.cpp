@@ -103,7 +103,7 @@ TEST(GamePictures, the_sample_helmets_are_28_distinct_helmets_in_the_helmet_colo
     ASSERT_EQ(sheet.Dimensions(), HelmetsFileSize);
     EXPECT_EQ(sheet.Bytes().size(), 47158U);
     ExpectColourTable(sheet, HelmetPalette());
-    std::set<std::vector<std::uint8_t>> helmets;
+    std::set<std::string> helmets;
     for (int h = 0; h < HelmetCount; ++h) {
         const Point at = FileCellPlace(h);
         std::vector<std::uint8_t> cell;
@@ -119,7 +119,7 @@ TEST(GamePictures, the_sample_helmets_are_28_distinct_helmets_in_the_helmet_colo
             << "the background shows around helmet " << h;
         EXPECT_LT(std::count(cell.begin(), cell.end(), 0), 74 * 15 / 2)
             << "helmet " << h << " fills its cell";
-        helmets.insert(cell);
+        helmets.insert(std::string(cell.begin(), cell.end()));
     }
     EXPECT_EQ(helmets.size(), 28U);
 }
