@@ -98,11 +98,13 @@ unprivileged_core_suites() {
   if [ -z "$reason" ]; then
     scratch=$(mktemp -d "${KELVO_SCRATCH:-/tmp}/kelvo-unprivileged.XXXXXX")
     mkdir "$scratch/bin" "$scratch/home"
+    # The core suites and the programs they start; the GUI and DOSBox suites
+    # need a display's libraries and the source tree and are not run here.
     for suite in build/tests/*/*_tests; do
-      case "$suite" in *gui*) continue ;; esac
+      case "$suite" in *gui* | *dosbox*) continue ;; esac
       cp "$suite" "$scratch/bin/"
     done
-    cp build/exporter/kelvoexp "$scratch/bin/"
+    cp build/exporter/kelvoexp build/cli/kelvo-cli build/jamtool/kelvo-jam "$scratch/bin/"
     chmod 0755 "$scratch" "$scratch/bin" "$scratch"/bin/*
     chmod 1777 "$scratch/home"
     if ! runuser -u "$user" -- test -x "$scratch/bin/kelvoexp"; then
@@ -121,7 +123,8 @@ unprivileged_core_suites() {
     # Started from inside the scratch folder, so that nothing refers back
     # to a current folder the user cannot enter.
     (cd "$scratch/home" && runuser -u "$user" -- env HOME="$scratch/home" TMPDIR="$scratch/home" \
-      KELVOEXP_PROGRAM="$scratch/bin/kelvoexp" "$suite" --gtest_brief=1)
+      KELVOEXP_PROGRAM="$scratch/bin/kelvoexp" KELVO_CLI_PROGRAM="$scratch/bin/kelvo-cli" \
+      KELVO_JAM_PROGRAM="$scratch/bin/kelvo-jam" "$suite" --gtest_brief=1)
   done
   rm -rf "$scratch"
 }

@@ -23,6 +23,7 @@
 
 #include "document/settings_document.h"
 #include "formats/binary_settings_file.h"
+#include "tests/support/program_path.h"
 
 namespace {
 
@@ -924,12 +925,8 @@ INSTANTIATE_TEST_SUITE_P(
 // --- the program itself -------------------------------------------------------
 
 #ifdef KELVOEXP_PROGRAM
-// The program of this build, or the copy that KELVOEXP_PROGRAM names in the
-// environment: the test command runs these suites again as another user from
-// a scratch folder, where the build's own path may be out of that user's reach.
 std::string ExporterProgram() {
-    const char* copy = std::getenv("KELVOEXP_PROGRAM");
-    return copy != nullptr && *copy != '\0' ? std::string(copy) : std::string(KELVOEXP_PROGRAM);
+    return kelvo::testing::ProgramPath("KELVOEXP_PROGRAM", KELVOEXP_PROGRAM);
 }
 
 struct ProgramCase {
