@@ -105,7 +105,10 @@ unprivileged_core_suites() {
       cp "$suite" "$scratch/bin/"
     done
     cp build/exporter/kelvoexp build/cli/kelvo-cli build/jamtool/kelvo-jam "$scratch/bin/"
-    chmod 0755 "$scratch" "$scratch/bin" "$scratch"/bin/*
+    mkdir "$scratch/artwork"
+    cp artwork/pictures/*.bmp "$scratch/artwork/"
+    chmod 0755 "$scratch" "$scratch/bin" "$scratch"/bin/* "$scratch/artwork"
+    chmod 0644 "$scratch"/artwork/*
     chmod 1777 "$scratch/home"
     if ! runuser -u "$user" -- test -x "$scratch/bin/kelvoexp"; then
       reason="$user cannot reach the scratch folder $scratch (a folder above it is closed to $user)"
@@ -124,7 +127,8 @@ unprivileged_core_suites() {
     # to a current folder the user cannot enter.
     (cd "$scratch/home" && runuser -u "$user" -- env HOME="$scratch/home" TMPDIR="$scratch/home" \
       KELVOEXP_PROGRAM="$scratch/bin/kelvoexp" KELVO_CLI_PROGRAM="$scratch/bin/kelvo-cli" \
-      KELVO_JAM_PROGRAM="$scratch/bin/kelvo-jam" "$suite" --gtest_brief=1)
+      KELVO_JAM_PROGRAM="$scratch/bin/kelvo-jam" KELVO_ARTWORK_DIR="$scratch/artwork" \
+      "$suite" --gtest_brief=1)
   done
   rm -rf "$scratch"
 }

@@ -23,7 +23,7 @@
 
 #include "document/settings_document.h"
 #include "formats/binary_settings_file.h"
-#include "tests/support/program_path.h"
+#include "tests/support/reachable_path.h"
 
 namespace {
 
@@ -926,7 +926,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 #ifdef KELVOEXP_PROGRAM
 std::string ExporterProgram() {
-    return kelvo::testing::ProgramPath("KELVOEXP_PROGRAM", KELVOEXP_PROGRAM);
+    return kelvo::testing::ReachablePath("KELVOEXP_PROGRAM", KELVOEXP_PROGRAM);
 }
 
 struct ProgramCase {

@@ -17,7 +17,7 @@
 #include "tests/game/game_fixtures.h"
 #include "tests/jam/jam_builder.h"
 #include "tests/support/child_process.h"
-#include "tests/support/program_path.h"
+#include "tests/support/reachable_path.h"
 #include "tests/support/temp_folder.h"
 
 namespace kelvo::pictures {
@@ -54,7 +54,7 @@ ProgramRun RunProgram(const std::string& program, const std::string& folder,
 }
 
 ProgramRun RunJam(const std::string& folder, const std::vector<std::string>& arguments) {
-    return RunProgram(testing::ProgramPath("KELVO_JAM_PROGRAM", KELVO_JAM_PROGRAM), folder,
+    return RunProgram(testing::ReachablePath("KELVO_JAM_PROGRAM", KELVO_JAM_PROGRAM), folder,
                       arguments);
 }
 
@@ -319,9 +319,9 @@ TEST_F(KelvoJamTest, kelvoexp_with_kelvo_jam_as_its_interpreter_repaints_the_car
     WriteWholeFile(art_ + "/season.kvd", formats::WriteCurrentLayout(doc));
 
     const ProgramRun run =
-        RunProgram(testing::ProgramPath("KELVOEXP_PROGRAM", KELVOEXP_PROGRAM), art_,
+        RunProgram(testing::ReachablePath("KELVOEXP_PROGRAM", KELVOEXP_PROGRAM), art_,
                    {"season.kvd", "../game", "/nosav", "/noexe", "/noOtherJam"},
-                   testing::ProgramPath("KELVO_JAM_PROGRAM", KELVO_JAM_PROGRAM));
+                   testing::ReachablePath("KELVO_JAM_PROGRAM", KELVO_JAM_PROGRAM));
     EXPECT_EQ(run.Status, 0);
     EXPECT_NE(run.Out.find("williams.jam repainted from "), std::string::npos) << run.Out;
     EXPECT_NE(run.Out.find("/car1.bmp\n"), std::string::npos)

@@ -13,12 +13,14 @@
 
 #include "pictures/helmet_sheet.h"
 #include "pictures/palette.h"
+#include "tests/support/reachable_path.h"
 
 namespace kelvo::pictures {
 namespace {
 
 BmpImage ReadPicture(const std::string& name) {
-    std::ifstream in(std::string(KELVO_ARTWORK_DIR) + "/" + name, std::ios::binary);
+    std::ifstream in(testing::ReachablePath("KELVO_ARTWORK_DIR", KELVO_ARTWORK_DIR) + "/" + name,
+                     std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                           std::istreambuf_iterator<char>());
     BmpReadResult result = BmpImage::Read(bytes);

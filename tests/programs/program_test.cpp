@@ -11,7 +11,7 @@
 #include "formats/settings_file.h"
 #include "tests/game/game_fixtures.h"
 #include "tests/support/child_process.h"
-#include "tests/support/program_path.h"
+#include "tests/support/reachable_path.h"
 
 namespace kelvo::testing {
 namespace {
@@ -20,8 +20,8 @@ using testing::ChildConditions;
 using testing::ChildResult;
 using testing::RunChild;
 
-const std::string CliProgram = testing::ProgramPath("KELVO_CLI_PROGRAM", KELVO_CLI_PROGRAM);
-const std::string ExporterProgram = testing::ProgramPath("KELVOEXP_PROGRAM", KELVOEXP_PROGRAM);
+const std::string CliProgram = testing::ReachablePath("KELVO_CLI_PROGRAM", KELVO_CLI_PROGRAM);
+const std::string ExporterProgram = testing::ReachablePath("KELVOEXP_PROGRAM", KELVOEXP_PROGRAM);
 constexpr const char* CliOutputError =
     "kelvo-cli: write error on standard output: No space left on device\n";
 constexpr const char* ExporterOutputError =

@@ -1,10 +1,10 @@
-#include "tests/support/program_path.h"
+#include "tests/support/reachable_path.h"
 
 #include <cstdlib>
 
 namespace kelvo::testing {
 
-std::string ProgramPath(const char* variable, const char* built) {
+std::string ReachablePath(const char* variable, const char* built) {
     const char* copy = std::getenv(variable);
     return copy != nullptr && *copy != '\0' ? std::string(copy) : std::string(built);
 }
