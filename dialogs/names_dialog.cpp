@@ -1,9 +1,6 @@
 #include "dialogs/names_dialog.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "document/defaults.h"

@@ -1,10 +1,7 @@
 #pragma once
 // The Other Options dialog's unit labels, free of widgets.
 
-#include <cstdint>
 #include <string>
-
-#include "document/settings_document.h"
 
 namespace kelvo::dialogs {
 

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <cstdint>
-#include <cstdlib>
 
 #include "ui/form_builders.h"
 #include "ui/integer_text.h"

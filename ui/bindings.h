@@ -140,9 +140,6 @@ using Binding = std::variant<IndexListBinding, FlagListBinding, CheckBinding, Bi
 
 class BindingTable {
 public:
-    BindingTable() = default;
-    BindingTable(std::initializer_list<Binding> bindings) : bindings_(bindings) {}
-
     void Add(Binding binding) { bindings_.push_back(std::move(binding)); }
     const std::vector<Binding>& Bindings() const { return bindings_; }
 
