@@ -239,6 +239,37 @@ TEST_F(GameCommands, export_then_import_then_export_changes_no_byte_of_an_upper_
     EXPECT_EQ(game.Entries(), (std::vector<std::string>{"F1GSTATE.SAV", "GP2.EXE"}));
 }
 
+// A second --only or --from would silently replace the first; the command
+// refuses it before it touches the game or writes anything.
+TEST_F(GameCommands, an_option_given_twice_is_refused_and_nothing_is_read_or_written) {
+    MakeGame();
+    const Bytes exe = ReadWholeFile(Exe());
+    const Bytes sav = ReadWholeFile(Sav());
+    const std::string sample = SampleFile();
+    const std::string out = work.File("out.kvd");
+    struct Case {
+        cli::Arguments Arguments;
+        const char* Option;
+    };
+    const Case cases[] = {
+        {{"import", Game(), out, "--only", "exe-laps", "--only", "sav-names"}, "--only"},
+        {{"import", Game(), out, "--from", sample, "--from", sample}, "--from"},
+        {{"import", Game(), out, "--only", "exe-laps", "--from", sample, "--only", "exe-laps"},
+         "--only"},
+        {{"export", sample, Game(), "--only", "exe-laps", "--only", "exe-aids"}, "--only"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = Cli(c.Arguments);
+        EXPECT_EQ(run.Code, 1) << c.Option;
+        EXPECT_EQ(run.Err, std::string("kelvo-cli: ") + c.Option +
+                               " given twice\nTry 'kelvo-cli --help' for more information.\n");
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(work.Entries(), std::vector<std::string>{"sample.kvd"}) << c.Option;
+        EXPECT_EQ(ReadWholeFile(Exe()), exe) << c.Option;
+        EXPECT_EQ(ReadWholeFile(Sav()), sav) << c.Option;
+    }
+}
+
 TEST_F(GameCommands, wrong_usage_is_reported_with_a_pointer_to_help) {
     for (const cli::Arguments& arguments :
          std::vector<cli::Arguments>{{"import", Game()},

@@ -272,6 +272,180 @@ TEST(TextSettingsReader, uses_its_own_defaults_for_missing_keys) {
     EXPECT_EQ(doc.AdditionalJamBitmaps[52].Length(), 0);
 }
 
+// Every single key with the stored value its field takes when the key is
+// missing, as the format's table gives it (a speed limit of 50 mph is stored
+// 16592). A number or flag key whose value is not a number takes it too.
+struct SingleKeyDefault {
+    const char* Section;
+    const char* Key;
+    int (*Field)(const SettingsDocument&);
+    int Expected;
+};
+
+using Doc = SettingsDocument;
+const SingleKeyDefault SingleKeyDefaults[] = {
+    {"Quick race", "Track", [](const Doc& d) { return int{d.QuickRaceTrack}; }, 11},
+    {"Quick race", "Starting position", [](const Doc& d) { return int{d.QuickRaceGridPosition}; },
+     6},
+    {"Quick race", "Length", [](const Doc& d) { return int{d.QuickRaceLength}; }, 5},
+    {"Race", "Practice time", [](const Doc& d) { return int{d.PracticeTime}; }, 15},
+    {"Race", "Qualifying time", [](const Doc& d) { return int{d.QualifyingTime}; }, 15},
+    {"Race", "Race length", [](const Doc& d) { return int{d.RaceLength}; }, 20},
+    {"Pitstop", "Automatic", [](const Doc& d) { return int{d.PitAutomatic}; }, 1},
+    {"Pitstop", "Decide at race start", [](const Doc& d) { return int{d.PitDecideAtStart}; }, 0},
+    {"Options", "Number of turns in multiplayer mode",
+     [](const Doc& d) { return int{d.MultiplayerTurns}; }, 2},
+    {"Options", "Opposition standard", [](const Doc& d) { return int{d.OppositionStandard}; }, 0},
+    {"Options", "Opposition spread", [](const Doc& d) { return int{d.OppositionSpread}; }, 1},
+    {"Options", "Player cars only", [](const Doc& d) { return int{d.PlayerCarsOnly}; }, 0},
+    {"Advanced", "Show distance", [](const Doc& d) { return int{d.AdvancedOptions.ShowDistance}; },
+     0},
+    {"Advanced", "Date format", [](const Doc& d) { return int{d.AdvancedOptions.DateFormat}; }, 0},
+    {"Advanced", "Use HDD swap file",
+     [](const Doc& d) { return int{d.AdvancedOptions.UseHddSwap}; }, 1},
+    {"Advanced", "Use BIOS for palette",
+     [](const Doc& d) { return int{d.AdvancedOptions.UseBiosPalette}; }, 0},
+    {"Advanced", "Mouse speed in menus",
+     [](const Doc& d) { return int{d.AdvancedOptions.MouseSpeed}; }, 1},
+    {"Advanced", "Disable joystick in menus",
+     [](const Doc& d) { return int{d.AdvancedOptions.DisableJoystick}; }, 1},
+    {"Advanced", "Menu delay time", [](const Doc& d) { return int{d.AdvancedOptions.MenuDelay}; },
+     2},
+    {"Advanced", "Fade speed", [](const Doc& d) { return int{d.AdvancedOptions.FadeSpeed}; }, 0},
+    {"Music", "Music volume", [](const Doc& d) { return int{d.SoundVolumes.MusicVolume}; }, 80},
+    {"Music", "Background music", [](const Doc& d) { return int{d.SoundVolumes.BackgroundMusic}; },
+     80},
+    {"Music", "Car engine volume", [](const Doc& d) { return int{d.SoundVolumes.EngineVolume}; },
+     80},
+    {"Music", "car skid volume", [](const Doc& d) { return int{d.SoundVolumes.SkidVolume}; }, 80},
+    {"Music", "Sound effect volume", [](const Doc& d) { return int{d.SoundVolumes.EffectsVolume}; },
+     80},
+    {"Link", "Comm port", [](const Doc& d) { return int{d.PrinterLinkOptions.CommPort}; }, 1},
+    {"Link", "Baud rate", [](const Doc& d) { return int{d.PrinterLinkOptions.BaudRate}; }, 2},
+    {"Link", "Link type", [](const Doc& d) { return int{d.PrinterLinkOptions.LinkType}; }, 1},
+    {"Link", "Direct link", [](const Doc& d) { return int{d.PrinterLinkOptions.DirectLink}; }, 1},
+    {"Link", "Modem link", [](const Doc& d) { return int{d.PrinterLinkOptions.ModemLink}; }, 0},
+    {"Link", "Dial using", [](const Doc& d) { return int{d.PrinterLinkOptions.DialUsing}; }, 1},
+    {"Printer", "Printer type", [](const Doc& d) { return int{d.PrinterLinkOptions.PrinterType}; },
+     0},
+    {"Printer", "Printer port", [](const Doc& d) { return int{d.PrinterLinkOptions.PrinterPort}; },
+     0},
+    {"Printer", "Send at end of line",
+     [](const Doc& d) { return int{d.PrinterLinkOptions.SendAtEndOfLine}; }, 1},
+    {"Printer", "Send form feed after print",
+     [](const Doc& d) { return int{d.PrinterLinkOptions.SendFormFeed}; }, 0},
+    {"Car realism", "Suspension failure", [](const Doc& d) { return d.CarRealism & 1; }, 0},
+    {"Car realism", "Loose wheel", [](const Doc& d) { return (d.CarRealism >> 1) & 1; }, 0},
+    {"Car realism", "Puncture", [](const Doc& d) { return (d.CarRealism >> 2) & 1; }, 0},
+    {"Car realism", "Engine failure", [](const Doc& d) { return (d.CarRealism >> 3) & 1; }, 0},
+    {"Car realism", "Transmission problem", [](const Doc& d) { return (d.CarRealism >> 4) & 1; },
+     0},
+    {"Car realism", "Oil or water leaks", [](const Doc& d) { return (d.CarRealism >> 5) & 1; }, 0},
+    {"Car realism", "Throttle or breaking problem",
+     [](const Doc& d) { return (d.CarRealism >> 6) & 1; }, 0},
+    {"Car realism", "Electrical problem", [](const Doc& d) { return (d.CarRealism >> 7) & 1; }, 0},
+    {"Aditional options", "Speed limit", [](const Doc& d) { return int{d.SpeedLimit}; }, 16592},
+    {"Aditional options", "No speed limit", [](const Doc& d) { return int{d.NoSpeedLimit}; }, 0},
+    {"Aditional options", "Wall hiting damage", [](const Doc& d) { return int{d.WallDamage}; },
+     7424},
+    {"Aditional options", "Car hiting damage", [](const Doc& d) { return int{d.CarDamage}; }, 8192},
+    {"Aditional options", "Player's race power",
+     [](const Doc& d) { return int{d.PlayerRacePower}; }, 781},
+    {"Aditional options", "Player's qual. power",
+     [](const Doc& d) { return int{d.PlayerQualPower}; }, 790},
+    {"Aditional options", "Player's car weight",
+     [](const Doc& d) { return int{d.PlayerCarWeight}; }, 1313},
+    {"Aditional options", "Computer car weight",
+     [](const Doc& d) { return int{d.ComputerCarWeight}; }, 1313},
+    {"Aditional options", "Save records", [](const Doc& d) { return int{d.SaveRecords}; }, 0},
+    {"Aditional options", "Use number 0", [](const Doc& d) { return int{d.UseNumberZero}; }, 1},
+    {"Aditional options", "Random power", [](const Doc& d) { return int{d.RandomPower}; }, 0},
+    {"Aditional options", "See computer car fuel load",
+     [](const Doc& d) { return int{d.ShowCcFuel}; }, 0},
+};
+
+// The numbered number keys: laps of every race, the team at every pit lane
+// position.
+struct NumberedKeyDefault {
+    const char* Section;
+    std::string Key;
+    int (*Field)(const SettingsDocument&, std::size_t);
+    std::size_t Index;
+    int Expected;
+};
+
+std::vector<NumberedKeyDefault> NumberedKeyDefaults() {
+    std::vector<NumberedKeyDefault> keys;
+    for (std::size_t r = 0; r < RaceCount; ++r) {
+        keys.push_back({"Number of laps in 100% races", "Race" + std::to_string(r + 1),
+                        [](const Doc& d, std::size_t i) { return int{d.RaceLaps[i]}; }, r, 100});
+    }
+    for (std::size_t p = 0; p < TeamCount; ++p) {
+        keys.push_back({"Pitlane order", "Team" + std::to_string(p + 1),
+                        [](const Doc& d, std::size_t i) { return int{d.PitlaneOrder[i]}; }, p,
+                        static_cast<int>(p + 1)});
+    }
+    return keys;
+}
+
+TEST(TextSettingsReader, every_missing_key_takes_the_read_default_of_the_formats_table) {
+    SettingsDocument doc = testing::PatternedDocument();
+    ReadTextSettings("", doc);
+    for (const SingleKeyDefault& key : SingleKeyDefaults)
+        EXPECT_EQ(key.Field(doc), key.Expected) << key.Section << " / " << key.Key;
+    for (const NumberedKeyDefault& key : NumberedKeyDefaults())
+        EXPECT_EQ(key.Field(doc, key.Index), key.Expected) << key.Section << " / " << key.Key;
+
+    EXPECT_EQ(doc.Description.Text(), "[no description]");
+    EXPECT_EQ(doc.HelmetsBitmap.Length(), 0);
+    EXPECT_EQ(doc.DialNumber.Text(), "");
+    EXPECT_EQ(doc.InitString.Text(), "");
+    for (std::size_t j = 0; j < AdditionalJamCount; ++j)
+        EXPECT_EQ(doc.AdditionalJamBitmaps[j].Length(), 0) << "Jam" << j + 1;
+    const LevelAids allOn{1, 1, 1, 1, 1, 1, 1};
+    for (std::size_t level = 0; level < AidLevelCount; ++level)
+        EXPECT_EQ(doc.DrivingAids[level], allOn) << "Level" << level + 1;
+
+    // The lists of a team section: every item empty.
+    for (std::size_t t = 0; t < TeamCount; ++t) {
+        const std::string team = "Team" + std::to_string(t + 1);
+        EXPECT_EQ(doc.TeamNames[t].Text(), "") << team;
+        EXPECT_EQ(doc.EngineNames[t].Text(), "") << team;
+        EXPECT_EQ(doc.HighNose[t], 1) << team;
+        EXPECT_EQ(doc.CarBitmaps[t].Length(), 0) << team;
+        EXPECT_EQ(doc.CockpitColors[t], (CockpitColorSet{0, 0, 0})) << team;
+        EXPECT_EQ(doc.PitCrewColors[t], (std::array<std::uint8_t, PitCrewPartCount>{})) << team;
+        // A shown power of 0 is stored as 65536 - 32719.
+        EXPECT_EQ(doc.TeamQualPower[t], 32817) << team;
+        EXPECT_EQ(doc.TeamRacePower[t], 32817) << team;
+        EXPECT_EQ(doc.TeamFailureRate[t], 0) << team;
+        for (const std::size_t d : {2 * t, 2 * t + 1}) {
+            EXPECT_EQ(doc.DriverNames[d].Text(), "") << "driver slot " << d;
+            EXPECT_EQ(doc.DriverNumbers[d], 0) << "driver slot " << d;
+            EXPECT_EQ(doc.DriverSelected[d], 1) << "driver slot " << d;
+            EXPECT_EQ(doc.DriverQualGrip[d], 0) << "driver slot " << d;
+            EXPECT_EQ(doc.DriverRaceGrip[d], 0) << "driver slot " << d;
+            EXPECT_EQ(doc.DriverRandomGrip[d], 0) << "driver slot " << d;
+        }
+    }
+}
+
+TEST(TextSettingsReader, a_number_or_flag_key_that_is_not_a_number_takes_its_read_default) {
+    const auto readOne = [](const char* section, const std::string& key) {
+        SettingsDocument doc = testing::PatternedDocument();
+        ReadTextSettings(std::string("[") + section + "]\r\n" + key + "=x\r\n", doc);
+        return doc;
+    };
+    for (const SingleKeyDefault& key : SingleKeyDefaults) {
+        EXPECT_EQ(key.Field(readOne(key.Section, key.Key)), key.Expected)
+            << key.Section << " / " << key.Key;
+    }
+    for (const NumberedKeyDefault& key : NumberedKeyDefaults()) {
+        EXPECT_EQ(key.Field(readOne(key.Section, key.Key), key.Index), key.Expected)
+            << key.Section << " / " << key.Key;
+    }
+}
+
 TEST(TextSettingsReader, splits_lists_and_repeats_the_last_item) {
     struct Case {
         const char* Value;

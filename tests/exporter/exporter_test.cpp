@@ -279,6 +279,26 @@ SettingsDocument SampleDocument() {
     return doc;
 }
 
+// The program's own checksum against the worked example. An all-zero
+// document writes only zeros into F1GSTATE.SAV, and zeros before the letters
+// add nothing to either word, so a file that holds nothing but "abc" before
+// its trailer must end in the example's 26 01 B3 1B, whatever it ended in.
+TEST_F(ExporterTest, an_export_ends_the_options_file_in_the_checksum_of_the_worked_example) {
+    Bytes options(OptionsFileSize, 0);
+    const std::size_t trailerAt = OptionsFileSize - 4;
+    std::copy_n("abc", 3, options.begin() + static_cast<std::ptrdiff_t>(trailerAt - 3));
+    std::fill(options.begin() + static_cast<std::ptrdiff_t>(trailerAt), options.end(), 0xFF);
+    WriteAll(OptionsPath(), options);
+
+    const RunResult result = Run({WriteSettings("zero.kvd", SettingsDocument{}), Game(), "/NoExe",
+                                  "/NoCarJam", "/NoOtherJam"});
+    EXPECT_EQ(result.ExitCode, 0);
+    Bytes expected = options;
+    std::copy_n(Bytes{0x26, 0x01, 0xB3, 0x1B}.begin(), 4,
+                expected.begin() + static_cast<std::ptrdiff_t>(trailerAt));
+    EXPECT_EQ(ReadAll(OptionsPath()), expected) << result.Output;
+}
+
 // Failures name the case instead of dumping its bytes.
 template <class Case>
 void PrintCase(const Case& c, std::ostream* out) {

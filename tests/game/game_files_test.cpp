@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "tests/game/game_fixtures.h"
 
@@ -30,6 +33,38 @@ TEST(GameFiles, the_exact_lower_case_name_wins_over_other_spellings) {
     WriteWholeFile(folder.File("GP2.EXE"), {1});
     WriteWholeFile(folder.File("gp2.exe"), {1});
     EXPECT_EQ(game::FindExecutable(folder.Path() + "/"), folder.File("gp2.exe"));
+}
+
+// Without the lower-case name, of several spellings the first in name order
+// ("GP2.EXE" before "Gp2.exe", as 'P' comes before 'p'), whatever order the
+// folder lists them in: each pair is made in both orders.
+TEST(GameFiles, of_several_other_spellings_the_first_in_name_order_is_used) {
+    struct Case {
+        const char* First;
+        const char* Second;
+        bool Folders;
+        std::optional<std::string> (*Find)(const std::string&);
+    };
+    const Case cases[] = {
+        {"GP2.EXE", "Gp2.exe", false, game::FindExecutable},
+        {"F1GSTATE.SAV", "F1gstate.sav", false, game::FindOptionsFile},
+        {"GAMEJAMS", "GameJams", true, game::FindGamejamsFolder},
+    };
+    for (const Case& c : cases) {
+        for (const bool firstMadeFirst : {true, false}) {
+            TempFolder folder;
+            for (const char* name :
+                 firstMadeFirst ? std::array{c.First, c.Second} : std::array{c.Second, c.First}) {
+                if (c.Folders) {
+                    fs::create_directory(folder.File(name));
+                } else {
+                    WriteWholeFile(folder.File(name), {1});
+                }
+            }
+            EXPECT_EQ(c.Find(folder.Path() + "/"), folder.Path() + "/" + c.First)
+                << c.First << (firstMadeFirst ? " made first" : " made second");
+        }
+    }
 }
 
 TEST(GameFiles, an_entry_of_the_wrong_kind_is_not_taken) {

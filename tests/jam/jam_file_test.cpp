@@ -173,6 +173,29 @@ INSTANTIATE_TEST_SUITE_P(
                     "need 2360 bytes"}),
     [](const auto& param) { return param.param.Name; });
 
+// One-pixel entries of one slot each, side by side along the top rows.
+JamLayout PixelEntries(int count) {
+    JamLayout layout;
+    layout.Rows = 2;
+    for (int i = 0; i < count; ++i)
+        layout.Entries.push_back(EntryLayout{i % 256, i / 256, 1, 1, 1});
+    return layout;
+}
+
+TEST(JamFile, the_largest_table_the_format_allows_256_entries_is_read_and_257_are_refused) {
+    const JamFile jam = testing::ReadJam(testing::JamFileBytes(PixelEntries(256)));
+    ASSERT_EQ(jam.Entries().size(), 256U);
+    // Header 4 + table 32 x 256 = 8196; one 4-byte palette per entry before it.
+    EXPECT_EQ(jam.Entries().back(), (JamEntry{255, 0, 1, 1, 1, 8196 + 4 * 255}));
+    EXPECT_EQ(jam.Canvas().data() - jam.PlainBytes().data(), 8196 + 4 * 256);
+    EXPECT_EQ(jam.Canvas().size(), 512U);
+
+    // The whole table of 257 is there: the count alone refuses it.
+    const JamReadResult refused = JamFile::Read(testing::JamFileBytes(PixelEntries(257)));
+    EXPECT_FALSE(refused.Jam.has_value());
+    EXPECT_EQ(refused.Error, "it says it holds 257 sub-images; a JAM file holds 1 to 256");
+}
+
 TEST(JamFile, a_file_above_the_game_tools_256_kib_is_taken_when_its_layout_holds_together) {
     JamLayout layout;
     layout.Rows = 1100;

@@ -94,24 +94,58 @@ TEST(JamShades, every_base_gets_the_tools_three_shades) {
     EXPECT_EQ(JamShade(18, 1), 191);
 }
 
+// The tool's palette as the format's description prints it.
+std::array<Rgb, 256> PrintedToolPalette() {
+    const std::vector<std::string> cells = TableCells(testing::ToolPaletteRows);
+    std::array<Rgb, 256> palette{};
+    for (std::size_t entry = 0; entry < palette.size() && entry < cells.size(); ++entry)
+        palette[entry] = static_cast<Rgb>(std::stoul(cells[entry], nullptr, 16));
+    return palette;
+}
+
+// The editor's game palette: the tool's but for the six entries where the
+// description lists the two apart.
+std::array<Rgb, 256> PrintedGamePalette() {
+    std::array<Rgb, 256> palette = PrintedToolPalette();
+    palette[0] = 0x3F837F;
+    palette[194] = 0x1F3B13;
+    palette[220] = 0x77771B;
+    palette[239] = 0x5F6733;
+    palette[244] = 0xFFD300;
+    palette[245] = 0xC73300;
+    return palette;
+}
+
+// Shades 1, 2 and 3 of every base as printed.
+std::array<std::array<int, 3>, 256> PrintedShades() {
+    const std::vector<std::string> cells = TableCells(testing::ShadeRows);
+    std::array<std::array<int, 3>, 256> shades{};
+    for (std::size_t base = 0; base < shades.size() && base < cells.size(); ++base) {
+        std::istringstream printed(cells[base]);
+        for (int& shade : shades[base]) printed >> shade;
+    }
+    return shades;
+}
+
+std::array<int, 3> ChannelsOf(Rgb rgb) {
+    return {static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
+            static_cast<int>(rgb & 0xFF)};
+}
+
 // A model of the shade search as the tool loops it, over 256 candidates of
 // which 192..255 stand for colour 0, with the two details its runs showed to
 // matter switched: exact distances instead of whole ones, ties to the later
 // index instead of the earlier.
 int ModelShade(std::size_t base, int n, bool exactDistance, bool laterWins,
-               const std::array<Rgb, 256>& palette = JamToolPalette()) {
-    const auto channels = [](Rgb rgb) {
-        return std::array<int, 3>{static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
-                                  static_cast<int>(rgb & 0xFF)};
-    };
-    std::array<int, 3> color = channels(palette[base]);
+               const std::array<Rgb, 256>& palette) {
+    std::array<int, 3> color = ChannelsOf(palette[base]);
     for (int& c : color) c -= 5 * n;
     if (*std::min_element(color.begin(), color.end()) < 0) return static_cast<int>(base);
     int best = 0;
     double bestDistance = 1e9;
     for (int candidate = 0; candidate < 256; ++candidate) {
         const std::array<int, 3> c =
-            channels(palette[candidate < 192 ? static_cast<std::size_t>(candidate) : 0]);
+            ChannelsOf(palette[candidate < 192 ? static_cast<std::size_t>(candidate) : 0]);
         int squares = 0;
         for (std::size_t i = 0; i < 3; ++i) squares += (c[i] - color[i]) * (c[i] - color[i]);
         const double root = std::sqrt(static_cast<double>(squares));
@@ -124,9 +158,15 @@ int ModelShade(std::size_t base, int n, bool exactDistance, bool laterWins,
     return best;
 }
 
+// The model, with the tool's details, gives the printed table; each detail
+// switched makes it differ from the program's shades in as many places as
+// the tool's runs showed, so the program has each detail as the tool has it.
 TEST(
     JamShades,
     whole_distances_ties_to_the_lowest_index_and_the_tools_palette_each_matter_as_its_runs_showed) {
+    const std::array<Rgb, 256> toolPalette = PrintedToolPalette();
+    const std::array<Rgb, 256> gamePalette = PrintedGamePalette();
+    const auto printedShades = PrintedShades();
     int exactDiffers = 0;
     int laterDiffers = 0;
     int gamePaletteDiffers = 0;
@@ -136,27 +176,37 @@ TEST(
         for (int n = 1; n <= 3; ++n) {
             const int shade =
                 JamShade(static_cast<std::uint8_t>(base), static_cast<std::size_t>(n));
-            ASSERT_EQ(ModelShade(base, n, false, false), shade) << base << " " << n;
-            if (ModelShade(base, n, true, false) != shade) {
+            ASSERT_EQ(ModelShade(base, n, false, false, toolPalette),
+                      printedShades[base][static_cast<std::size_t>(n - 1)])
+                << base << " " << n;
+            if (ModelShade(base, n, true, false, toolPalette) != shade) {
                 ++exactDiffers;
                 exactBases.insert(base);
             }
-            laterDiffers += ModelShade(base, n, false, true) != shade ? 1 : 0;
-            gamePaletteDiffers +=
-                ModelShade(base, n, false, false, GamePaletteRgb) != shade ? 1 : 0;
-            const Rgb rgb = JamToolPalette()[base];
-            const int darkest =
-                std::min({static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
-                          static_cast<int>(rgb & 0xFF)});
-            fallBacks += darkest < 5 * n ? 1 : 0;
+            laterDiffers += ModelShade(base, n, false, true, toolPalette) != shade ? 1 : 0;
+            gamePaletteDiffers += ModelShade(base, n, false, false, gamePalette) != shade ? 1 : 0;
+            const std::array<int, 3> channels = ChannelsOf(toolPalette[base]);
+            if (*std::min_element(channels.begin(), channels.end()) < 5 * n) {
+                ++fallBacks;
+                EXPECT_EQ(shade, static_cast<int>(base)) << "falls back: base " << base << " " << n;
+            }
         }
     }
     EXPECT_EQ(exactDiffers, 8);
     EXPECT_EQ(exactBases, (std::set<std::size_t>{136, 138, 207, 224, 225, 227, 236}));
-    EXPECT_EQ(ModelShade(236, 3, true, false), 173);
+    EXPECT_EQ(ModelShade(236, 3, true, false, toolPalette), 173);
     EXPECT_EQ(laterDiffers, 70);
     EXPECT_EQ(gamePaletteDiffers, 13) << "the game palette of the editor instead of the tool's";
     EXPECT_EQ(fallBacks, 82);
+
+    // Worked by hand. Base 236 darkened by 15 is 808058: entry 91 (7B7B5F)
+    // lies at the root of 99, entry 173 (837F4F) at the root of 91, both 9
+    // when cut to whole numbers, so the lower index wins although 173 is
+    // nearer.
+    EXPECT_EQ(NearestJamColor(0x808058), 91);
+    // 171717 lies exactly between entries 1 (131313) and 2 (1B1B1B), at the
+    // root of 48 from each.
+    EXPECT_EQ(NearestJamColor(0x171717), 1);
 }
 
 TEST(JamShades, the_nearest_colour_is_found_among_the_first_192_entries_only) {
