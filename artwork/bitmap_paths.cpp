@@ -18,7 +18,8 @@ std::string EditedPath(const QString& text, const std::string& stored) {
 
 std::optional<QString> PathTooLongMessage(const std::string& bytes) {
     if (bytes.size() <= PathText::Capacity) return std::nullopt;
-    return QStringLiteral("The path %1 takes %2 bytes; the settings hold a path of at most %3.")
+    return QStringLiteral(
+               "The path\r\n%1\r\ntakes %2 bytes; the settings hold a path of at most %3.")
         .arg(ShownPath(bytes))
         .arg(bytes.size())
         .arg(PathText::Capacity);

@@ -310,7 +310,7 @@ bool THelmetsDlg::MayWriteHelmetsOver(const std::string& path) {
         reason = QString::fromStdString(pictures::HelmetPictureProblemText(check));
     }
     return ui::CurrentInteraction().AskYesNo(
-               this, QStringLiteral("The file %1 is not a helmets bitmap. %2\r\n"
+               this, QStringLiteral("The file\r\n%1\r\nis not a helmets bitmap. %2\r\n"
                                     "Do you want to write the helmets bitmap over it?")
                          .arg(ShownPath(path), reason)) == ui::Answer::Yes;
 }
@@ -320,9 +320,10 @@ bool THelmetsDlg::MayWriteSingleHelmetOver(const std::string& path) {
     const files::ReadResult read = files::ReadFile(path, pictures::LargestHelmetPictureFile + 1);
     if (!read.Ok || !pictures::IsHelmetsSheet(read.Bytes)) return true;
     return ui::CurrentInteraction().AskYesNo(
-               this, QStringLiteral("The file %1 holds the 28 helmets of a helmets bitmap.\r\n"
-                                    "Do you want to write a single helmet over it?")
-                         .arg(ShownPath(path))) == ui::Answer::Yes;
+               this,
+               QStringLiteral("The file\r\n%1\r\nholds the 28 helmets of a helmets bitmap.\r\n"
+                              "Do you want to write a single helmet over it?")
+                   .arg(ShownPath(path))) == ui::Answer::Yes;
 }
 
 bool THelmetsDlg::WriteHelmets(const std::string& path) {

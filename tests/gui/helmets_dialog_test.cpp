@@ -503,7 +503,7 @@ TEST_F(HelmetsTest, a_typed_path_over_79_bytes_is_refused_with_a_message_and_wri
         Click(dialog->OK);
         ASSERT_EQ(boxes.Errors.size(), 1U);
         EXPECT_EQ(boxes.Errors[0].toStdString(),
-                  QStringLiteral("The path %1 takes 80 bytes; the settings hold a path of at "
+                  QStringLiteral("The path\r\n%1\r\ntakes 80 bytes; the settings hold a path of at "
                                  "most 79.")
                       .arg(typed)
                       .toStdString());
@@ -568,11 +568,12 @@ TEST_F(HelmetsTest, writing_the_helmets_over_a_file_that_is_no_helmets_bitmap_as
             if (c.How == Way::OkWithEmptyPath) boxes.Answers.push_front(ui::Answer::Yes);
             act();
             ASSERT_EQ(boxes.YesNoQuestions.size(), 1U);
-            EXPECT_EQ(boxes.YesNoQuestions[0].toStdString(),
-                      QStringLiteral("The file %1 is not a helmets bitmap. Not a BMP file.\r\n"
-                                     "Do you want to write the helmets bitmap over it?")
-                          .arg(settings)
-                          .toStdString());
+            EXPECT_EQ(
+                boxes.YesNoQuestions[0].toStdString(),
+                QStringLiteral("The file\r\n%1\r\nis not a helmets bitmap. Not a BMP file.\r\n"
+                               "Do you want to write the helmets bitmap over it?")
+                    .arg(settings)
+                    .toStdString());
             EXPECT_TRUE(boxes.Answers.empty());
             if (answer == ui::Answer::No) {
                 EXPECT_EQ(ReadFile(settings), text) << "byte for byte";
@@ -675,7 +676,7 @@ TEST_F(HelmetsTest, a_single_helmet_is_written_over_a_file_holding_all_helmets_o
     Click(dialog->SaveHelmetSB);
     EXPECT_EQ(Texts(boxes.YesNoQuestions),
               (std::vector<std::string>{
-                  QStringLiteral("The file %1 holds the 28 helmets of a helmets bitmap.\r\n"
+                  QStringLiteral("The file\r\n%1\r\nholds the 28 helmets of a helmets bitmap.\r\n"
                                  "Do you want to write a single helmet over it?")
                       .arg(bitmap)
                       .toStdString()}));
