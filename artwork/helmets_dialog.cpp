@@ -25,6 +25,12 @@ constexpr int PathEditWidth = 420;
 constexpr const char* SaveQuestion = "Do you want to save changes?";
 constexpr const char* BitmapSuffix = ".bmp";
 
+// No more than the largest helmets picture, and one byte to tell a larger
+// file by.
+files::ReadResult ReadPictureFile(const std::string& path) {
+    return files::ReadFile(path, pictures::LargestHelmetPictureFile + 1);
+}
+
 // A driver's name as a file name: what no file name may hold becomes '_'.
 QString SingleHelmetFileName(const QString& driver, int helmet) {
     QString name = driver.trimmed();
@@ -276,7 +282,7 @@ void THelmetsDlg::Save(Scope scope) {
 }
 
 std::optional<pictures::BmpImage> THelmetsDlg::ReadBitmap(const std::string& path, Scope scope) {
-    const files::ReadResult read = files::ReadFile(path, pictures::LargestHelmetPictureFile + 1);
+    const files::ReadResult read = ReadPictureFile(path);
     if (!read.Ok) {
         ui::CurrentInteraction().ShowError(
             this, QStringLiteral("Cannot read the file %1:\r\n%2")
@@ -299,7 +305,7 @@ std::optional<pictures::BmpImage> THelmetsDlg::ReadBitmap(const std::string& pat
 
 bool THelmetsDlg::MayWriteHelmetsOver(const std::string& path) {
     if (!files::IsRegularFile(path)) return true;
-    const files::ReadResult read = files::ReadFile(path, pictures::LargestHelmetPictureFile + 1);
+    const files::ReadResult read = ReadPictureFile(path);
     QString reason;
     if (!read.Ok) {
         reason = QStringLiteral("It cannot be read: %1.").arg(QString::fromStdString(read.Error));
@@ -317,7 +323,7 @@ bool THelmetsDlg::MayWriteHelmetsOver(const std::string& path) {
 
 bool THelmetsDlg::MayWriteSingleHelmetOver(const std::string& path) {
     if (!files::IsRegularFile(path)) return true;
-    const files::ReadResult read = files::ReadFile(path, pictures::LargestHelmetPictureFile + 1);
+    const files::ReadResult read = ReadPictureFile(path);
     if (!read.Ok || !pictures::IsHelmetsSheet(read.Bytes)) return true;
     return ui::CurrentInteraction().AskYesNo(
                this,

@@ -4,6 +4,10 @@
 // whole or one at a time. OK writes the helmets bitmap and keeps its path
 // in the document.
 //
+// A path, typed or chosen, is used only when it fits the document's path
+// field whole. Writing the helmets over a file that is no helmets bitmap,
+// or a single helmet over one that is, asks first, with No as the default.
+//
 // The images and the rules of the mouse live in pictures::HelmetsEditor;
 // this dialog shows the display image and passes the mouse in.
 
