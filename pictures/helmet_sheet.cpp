@@ -92,14 +92,15 @@ std::string HelmetPictureProblemText(const HelmetPictureCheck& check) {
         case HelmetPictureProblem::TooLarge:
             return "It is larger than " + std::to_string(LargestHelmetPictureFile >> 20) +
                    " MiB, far more than any helmets picture.";
-        case HelmetPictureProblem::NotEightBitBmp:
+        case HelmetPictureProblem::NotEightBitBmp: {
             if (check.Bmp.Error == BmpError::NotEightBits) {
                 return "It has " + std::to_string(check.Bmp.BitsPerPixel) + " bits a pixel, not 8.";
-            } else {
-                std::string reason = BmpErrorText(check.Bmp.Error);
-                reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
-                return reason + ".";
             }
+            // The reader's reason, made a sentence.
+            std::string reason = BmpErrorText(check.Bmp.Error);
+            reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+            return reason + ".";
+        }
         case HelmetPictureProblem::WrongSize:
             return "It is a picture of " + std::to_string(check.Found.Width) + " \u00d7 " +
                    std::to_string(check.Found.Height) + " pixels.";
