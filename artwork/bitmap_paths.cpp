@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "document/fixed_text.h"
+
 namespace kelvo::artwork {
 
 QString ShownPath(const std::string& bytes) {
@@ -12,6 +14,15 @@ std::string PathBytes(const QString& text) { return QFile::encodeName(text).toSt
 
 std::string EditedPath(const QString& text, const std::string& stored) {
     return text == ShownPath(stored) ? stored : PathBytes(text);
+}
+
+std::optional<QString> PathTooLongMessage(const std::string& bytes) {
+    if (bytes.size() <= PathText::Capacity) return std::nullopt;
+    return QStringLiteral(
+               "The path\r\n%1\r\ntakes %2 bytes; the settings hold a path of at most %3.")
+        .arg(ShownPath(bytes))
+        .arg(bytes.size())
+        .arg(PathText::Capacity);
 }
 
 }  // namespace kelvo::artwork

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "artwork/bitmap_paths.h"
 #include "document/defaults.h"
 #include "platform/files.h"
 #include "ui/form_builders.h"
@@ -21,14 +22,26 @@ namespace {
 constexpr int NameWidth = 150;
 constexpr int NameHeight = 15;
 constexpr int PathEditWidth = 420;
-constexpr int PathCapacity = static_cast<int>(PathText::Capacity);
-// No helmets bitmap comes near this; a larger file is no helmets bitmap.
-constexpr std::size_t LargestBitmapFile = 4U << 20;
 constexpr const char* SaveQuestion = "Do you want to save changes?";
+constexpr const char* BitmapSuffix = ".bmp";
 
-// Paths are the file system's names, in the local 8-bit encoding.
-QString PathFromBytes(const std::string& path) { return QFile::decodeName(path.c_str()); }
-std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+// No more than the largest helmets picture, and one byte to tell a larger
+// file by.
+files::ReadResult ReadPictureFile(const std::string& path) {
+    return files::ReadFile(path, pictures::LargestHelmetPictureFile + 1);
+}
+
+// A driver's name as a file name: what no file name may hold becomes '_'.
+QString SingleHelmetFileName(const QString& driver, int helmet) {
+    QString name = driver.trimmed();
+    for (QChar& c : name) {
+        if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
+    }
+    if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..")) {
+        name = QStringLiteral("Helmet %1").arg(helmet + 1);
+    }
+    return name + QLatin1String(BitmapSuffix);
+}
 
 // The names of one column, each level with its helmet's cell.
 QWidget* NameColumn(QWidget* parent, std::array<QLabel*, pictures::HelmetCount>& names, int first,
@@ -81,7 +94,7 @@ THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     // The path keeps its letter case: this file system tells them apart.
-    HelmetsEB->setMaxLength(PathCapacity);
+    // Its length is checked in bytes when it is used, not cut as typed.
     HelmetsEB->setFixedWidth(PathEditWidth);
     HelmetsImg->Show(editor_.DisplayImage());
 
@@ -139,17 +152,14 @@ THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
 
 void THelmetsDlg::FormShow() {
     editor_ = pictures::HelmetsEditor();
-    refusedAtOpen_.reset();
-    HelmetsEB->setText(PathFromBytes(doc_.HelmetsBitmap.Text()));
-    const QString path = HelmetsEB->text();
+    const std::string path = doc_.HelmetsBitmap.Text();
+    HelmetsEB->setText(ShownPath(path));
     // A path that names no file leaves the picture empty; OK then makes
     // the file.
-    if (!path.isEmpty() && files::IsRegularFile(PathBytes(path))) {
+    if (!path.empty() && files::IsRegularFile(path)) {
         if (std::optional<pictures::BmpImage> image = ReadBitmap(path, Scope::AllHelmets)) {
             editor_.ReplaceFileImage(std::move(*image));
             editor_.LoadHelmets();
-        } else {
-            refusedAtOpen_ = path;
         }
     }
     for (std::size_t h = 0; h < Names.size(); ++h) {
@@ -189,34 +199,58 @@ void THelmetsDlg::SaveHelmetsSBClick() {
     Save(sender() == SaveHelmetSB ? Scope::OneHelmet : Scope::AllHelmets);
 }
 
+std::string THelmetsDlg::EditPath() const {
+    return EditedPath(HelmetsEB->text(), doc_.HelmetsBitmap.Text());
+}
+
 void THelmetsDlg::PrepareChooser(QFileDialog& chooser) const {
-    const QString path = HelmetsEB->text();
-    if (path.isEmpty() || !files::IsRegularFile(PathBytes(path))) return;
-    const QFileInfo file(path);
+    const std::string path = EditPath();
+    if (path.empty() || !files::IsRegularFile(path)) return;
+    const QFileInfo file(ShownPath(path));
     chooser.setDirectory(file.absolutePath());
     chooser.selectFile(file.fileName());
+}
+
+void THelmetsDlg::PrepareSingleHelmetChooser() {
+    const int helmet = editor_.Selected();
+    QString name = SingleHelmetFileName(
+        ui::FromWindows1252(doc_.DriverNames[static_cast<std::size_t>(helmet)].Text()), helmet);
+    const std::string sheet = EditPath();
+    const QFileInfo sheetFile(ShownPath(sheet));
+    // A driver may bear the bitmap's own name.
+    if (!sheet.empty() && name.compare(sheetFile.fileName(), Qt::CaseInsensitive) == 0) {
+        name = SingleHelmetFileName(
+            QStringLiteral("%1 helmet %2").arg(sheetFile.completeBaseName()).arg(helmet + 1),
+            helmet);
+    }
+    if (!sheet.empty() && files::IsRegularFile(sheet)) {
+        SaveDialog1->setDirectory(sheetFile.absolutePath());
+    }
+    SaveDialog1->selectFile(name);
+}
+
+bool THelmetsDlg::FitsPathField(const std::string& path) {
+    if (const std::optional<QString> tooLong = PathTooLongMessage(path)) {
+        ui::CurrentInteraction().ShowError(this, *tooLong);
+        return false;
+    }
+    return true;
 }
 
 // A chosen path must fit the document's path field whole, or the file
 // written would not be the one the settings name.
 std::optional<QString> THelmetsDlg::ChoosePath(QFileDialog& chooser) {
-    PrepareChooser(chooser);
     const std::optional<QString> chosen = ui::CurrentInteraction().ChooseFile(chooser);
-    if (chosen && PathBytes(*chosen).size() > PathText::Capacity) {
-        ui::CurrentInteraction().ShowError(
-            this, QStringLiteral("The path %1 is longer than %2 characters.")
-                      .arg(*chosen)
-                      .arg(PathCapacity));
-        return std::nullopt;
-    }
+    if (chosen && !FitsPathField(PathBytes(*chosen))) return std::nullopt;
     return chosen;
 }
 
 void THelmetsDlg::Load(Scope scope) {
     editor_.ClearMouseDown();
+    PrepareChooser(*OpenDialog1);
     const std::optional<QString> chosen = ChoosePath(*OpenDialog1);
     if (!chosen) return;
-    std::optional<pictures::BmpImage> image = ReadBitmap(*chosen, scope);
+    std::optional<pictures::BmpImage> image = ReadBitmap(PathBytes(*chosen), scope);
     if (!image) return;
     if (scope == Scope::AllHelmets) {
         editor_.ReplaceFileImage(std::move(*image));
@@ -230,75 +264,111 @@ void THelmetsDlg::Load(Scope scope) {
 }
 
 void THelmetsDlg::Save(Scope scope) {
+    if (scope == Scope::AllHelmets) {
+        PrepareChooser(*SaveDialog1);
+    } else {
+        PrepareSingleHelmetChooser();
+    }
     const std::optional<QString> chosen = ChoosePath(*SaveDialog1);
     if (!chosen) return;
+    const std::string path = PathBytes(*chosen);
     if (scope == Scope::AllHelmets) {
-        editor_.SaveHelmets();
         // The path changes only when the file it names was written.
-        if (WriteBitmap(*chosen, editor_.FileImage())) HelmetsEB->setText(*chosen);
-    } else {
+        if (WriteHelmets(path)) HelmetsEB->setText(*chosen);
+    } else if (MayWriteSingleHelmetOver(path)) {
         editor_.SaveHelmet();
-        WriteBitmap(*chosen, editor_.SingleImage());
+        WriteBitmap(path, editor_.SingleImage());
     }
 }
 
-std::optional<pictures::BmpImage> THelmetsDlg::ReadBitmap(const QString& path, Scope scope) {
-    const files::ReadResult read = files::ReadFile(PathBytes(path), LargestBitmapFile + 1);
+std::optional<pictures::BmpImage> THelmetsDlg::ReadBitmap(const std::string& path, Scope scope) {
+    const files::ReadResult read = ReadPictureFile(path);
     if (!read.Ok) {
-        ui::CurrentInteraction().ShowError(this,
-                                           QStringLiteral("Cannot read the file %1:\r\n%2")
-                                               .arg(path, QString::fromStdString(read.Error)));
+        ui::CurrentInteraction().ShowError(
+            this, QStringLiteral("Cannot read the file %1:\r\n%2")
+                      .arg(ShownPath(path), QString::fromStdString(read.Error)));
         return std::nullopt;
     }
     const pictures::Size wanted =
         scope == Scope::AllHelmets ? pictures::HelmetsFileSize : pictures::HelmetSize;
-    pictures::BmpReadResult bitmap =
-        read.Bytes.size() <= LargestBitmapFile
-            ? pictures::BmpImage::Read(read.Bytes)
-            : pictures::BmpReadResult{std::nullopt, pictures::BmpError::BadDimensions};
-    if (!bitmap.Image || bitmap.Image->Dimensions() != wanted) {
+    pictures::HelmetPictureCheck check = pictures::CheckHelmetPicture(read.Bytes, wanted);
+    if (!check.Image) {
         ui::CurrentInteraction().ShowError(
             this,
-            QString::fromUtf8(scope == Scope::AllHelmets ? NotAHelmetsBitmap : NotAHelmetBitmap));
+            QString::fromUtf8(scope == Scope::AllHelmets ? NotAHelmetsBitmap : NotAHelmetBitmap) +
+                QStringLiteral("\r\n") + ShownPath(path) + QStringLiteral("\r\n") +
+                QString::fromStdString(pictures::HelmetPictureProblemText(check)));
         return std::nullopt;
     }
-    return std::move(bitmap.Image);
+    return std::move(check.Image);
 }
 
-bool THelmetsDlg::WriteBitmap(const QString& path, const pictures::BmpImage& image) {
-    const files::WriteResult written = files::WriteFileAtomically(PathBytes(path), image.Bytes());
+bool THelmetsDlg::MayWriteHelmetsOver(const std::string& path) {
+    if (!files::IsRegularFile(path)) return true;
+    const files::ReadResult read = ReadPictureFile(path);
+    QString reason;
+    if (!read.Ok) {
+        reason = QStringLiteral("It cannot be read: %1.").arg(QString::fromStdString(read.Error));
+    } else {
+        const pictures::HelmetPictureCheck check =
+            pictures::CheckHelmetPicture(read.Bytes, pictures::HelmetsFileSize);
+        if (check.Image) return true;
+        reason = QString::fromStdString(pictures::HelmetPictureProblemText(check));
+    }
+    return ui::CurrentInteraction().AskYesNo(
+               this, QStringLiteral("The file\r\n%1\r\nis not a helmets bitmap. %2\r\n"
+                                    "Do you want to write the helmets bitmap over it?")
+                         .arg(ShownPath(path), reason)) == ui::Answer::Yes;
+}
+
+bool THelmetsDlg::MayWriteSingleHelmetOver(const std::string& path) {
+    if (!files::IsRegularFile(path)) return true;
+    const files::ReadResult read = ReadPictureFile(path);
+    if (!read.Ok || !pictures::IsHelmetsSheet(read.Bytes)) return true;
+    return ui::CurrentInteraction().AskYesNo(
+               this,
+               QStringLiteral("The file\r\n%1\r\nholds the 28 helmets of a helmets bitmap.\r\n"
+                              "Do you want to write a single helmet over it?")
+                   .arg(ShownPath(path))) == ui::Answer::Yes;
+}
+
+bool THelmetsDlg::WriteHelmets(const std::string& path) {
+    if (!MayWriteHelmetsOver(path)) return false;
+    editor_.SaveHelmets();
+    return WriteBitmap(path, editor_.FileImage());
+}
+
+bool THelmetsDlg::WriteBitmap(const std::string& path, const pictures::BmpImage& image) {
+    const files::WriteResult written = files::WriteFileAtomically(path, image.Bytes());
     if (!written.Ok) {
-        ui::CurrentInteraction().ShowError(this,
-                                           QStringLiteral("Cannot write the file %1:\r\n%2")
-                                               .arg(path, QString::fromStdString(written.Error)));
+        ui::CurrentInteraction().ShowError(
+            this, QStringLiteral("Cannot write the file %1:\r\n%2")
+                      .arg(ShownPath(path), QString::fromStdString(written.Error)));
     }
     return written.Ok;
 }
 
 void THelmetsDlg::OKClick() {
-    if (refusedAtOpen_ && HelmetsEB->text() == *refusedAtOpen_) {
-        ui::CurrentInteraction().ShowError(this, QString::fromUtf8(NotAHelmetsBitmap));
-        return;
-    }
-    if (!HelmetsEB->text().isEmpty()) {
-        editor_.SaveHelmets();
-        if (!WriteBitmap(HelmetsEB->text(), editor_.FileImage())) return;
+    std::string path = EditPath();
+    if (!path.empty()) {
+        if (!FitsPathField(path) || !WriteHelmets(path)) return;
     } else {
         switch (ui::CurrentInteraction().AskYesNoCancel(this, QString::fromLatin1(SaveQuestion))) {
-            case ui::Answer::Yes:
+            case ui::Answer::Yes: {
+                PrepareChooser(*SaveDialog1);
                 if (const std::optional<QString> chosen = ChoosePath(*SaveDialog1)) {
-                    editor_.SaveHelmets();
-                    if (!WriteBitmap(*chosen, editor_.FileImage())) return;
+                    path = PathBytes(*chosen);
+                    if (!WriteHelmets(path)) return;
                     HelmetsEB->setText(*chosen);
                 }
                 break;
+            }
             case ui::Answer::No:
                 break;
             case ui::Answer::Cancel:
                 return;
         }
     }
-    const std::string path = PathBytes(HelmetsEB->text());
     if (path != doc_.HelmetsBitmap.Text()) MarkModified(state_);
     doc_.HelmetsBitmap.SetText(path);
     accept();

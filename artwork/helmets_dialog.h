@@ -4,6 +4,10 @@
 // whole or one at a time. OK writes the helmets bitmap and keeps its path
 // in the document.
 //
+// A path, typed or chosen, is used only when it fits the document's path
+// field whole. Writing the helmets over a file that is no helmets bitmap,
+// or a single helmet over one that is, asks first, with No as the default.
+//
 // The images and the rules of the mouse live in pictures::HelmetsEditor;
 // this dialog shows the display image and passes the mouse in.
 
@@ -13,6 +17,7 @@
 #include <QPushButton>
 #include <array>
 #include <optional>
+#include <string>
 
 #include "artwork/picture_view.h"
 #include "document/settings_document.h"
@@ -63,19 +68,32 @@ private:
     void Load(Scope scope);
     void Save(Scope scope);
     void ShowDisplay();
+    // The path's bytes as the edit holds them: the stored ones while it
+    // shows those.
+    std::string EditPath() const;
     void PrepareChooser(QFileDialog& chooser) const;
+    // A single helmet is offered a name of its own, beside the helmets
+    // bitmap, so that accepting the offer cannot replace the bitmap.
+    void PrepareSingleHelmetChooser();
     std::optional<QString> ChoosePath(QFileDialog& chooser);
+    // The path fits the document's path field; else the user is told.
+    bool FitsPathField(const std::string& path);
     // The file's picture when it can be read and has the size the scope
-    // needs; else the reason is shown and nullopt returned.
-    std::optional<pictures::BmpImage> ReadBitmap(const QString& path, Scope scope);
-    bool WriteBitmap(const QString& path, const pictures::BmpImage& image);
+    // needs; else the file and the reason are shown and nullopt returned.
+    std::optional<pictures::BmpImage> ReadBitmap(const std::string& path, Scope scope);
+    // Whether the helmets bitmap may be written to the path: nothing is
+    // there, a helmets bitmap is, or the user says Yes to replacing what is.
+    bool MayWriteHelmetsOver(const std::string& path);
+    // Whether one helmet may be written to the path: the user says Yes
+    // before a helmets bitmap is replaced by it.
+    bool MayWriteSingleHelmetOver(const std::string& path);
+    // Asks before the helmets bitmap is written to the path, then writes.
+    bool WriteHelmets(const std::string& path);
+    bool WriteBitmap(const std::string& path, const pictures::BmpImage& image);
 
     SettingsDocument& doc_;
     WorkingState& state_;
     pictures::HelmetsEditor editor_;
-    // The named file when it was there but was no helmets bitmap: OK must
-    // not write over it.
-    std::optional<QString> refusedAtOpen_;
 };
 
 }  // namespace kelvo::artwork

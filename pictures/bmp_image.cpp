@@ -90,7 +90,10 @@ BmpImage BmpImage::Blank(Size size, const ColorTable& colors) {
 }
 
 BmpReadResult BmpImage::Read(std::span<const std::uint8_t> file) {
-    const auto fail = [](BmpError error) { return BmpReadResult{std::nullopt, error}; };
+    std::uint16_t bitsPerPixel = 0;
+    const auto fail = [&bitsPerPixel](BmpError error) {
+        return BmpReadResult{std::nullopt, error, bitsPerPixel};
+    };
     if (file.size() < 2 || file[0] != MagicB || file[1] != MagicM) return fail(BmpError::NotBitmap);
     if (file.size() < ColorTableOffset) return fail(BmpError::Truncated);
 
@@ -99,13 +102,14 @@ BmpReadResult BmpImage::Read(std::span<const std::uint8_t> file) {
     const std::size_t tableOffset = FileHeaderSize + headerSize;
     if (file.size() < tableOffset) return fail(BmpError::Truncated);
 
+    bitsPerPixel = bytes::ReadLe16(file, bmp::BitsPerPixel);
     const std::int64_t width = ReadSigned32(file, bmp::Width);
     const std::int64_t height = ReadSigned32(file, bmp::Height);
     if (width <= 0 || height == 0 || width > LargestSide || std::abs(height) > LargestSide) {
         return fail(BmpError::BadDimensions);
     }
     if (bytes::ReadLe16(file, bmp::Planes) != OnePlane) return fail(BmpError::BadPlanes);
-    if (bytes::ReadLe16(file, bmp::BitsPerPixel) != EightBits) return fail(BmpError::NotEightBits);
+    if (bitsPerPixel != EightBits) return fail(BmpError::NotEightBits);
     if (bytes::ReadLe32(file, bmp::Compression) != NoCompression) return fail(BmpError::Compressed);
 
     // 0 colours used means all that 8 bits can address.
@@ -132,7 +136,7 @@ BmpReadResult BmpImage::Read(std::span<const std::uint8_t> file) {
     image.pixelOffset_ = pixelOffset;
     image.colorTableOffset_ = tableOffset;
     image.colorCount_ = colorCount;
-    return {std::move(image), BmpError::None};
+    return {std::move(image), BmpError::None, bitsPerPixel};
 }
 
 bool BmpImage::Contains(Point point) const {

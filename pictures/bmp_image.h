@@ -131,6 +131,9 @@ private:
 struct BmpReadResult {
     std::optional<BmpImage> Image;
     BmpError Error = BmpError::None;
+    // What the information header says, once the reader got that far (0
+    // before): a picture refused for its depth can say which it has.
+    std::uint16_t BitsPerPixel = 0;
 };
 
 // Copies the block of `size` at `fromAt` of one image to `toAt` of another

@@ -1,6 +1,7 @@
 #include "pictures/helmet_sheet.h"
 
 #include <cassert>
+#include <cctype>
 
 #include "pictures/palette.h"
 
@@ -61,6 +62,54 @@ void DrawFrame(BmpImage& display, int helmet, std::uint8_t color) {
         display.SetPixel({left, y}, color);
         display.SetPixel({right, y}, color);
     }
+}
+
+HelmetPictureCheck CheckHelmetPicture(std::span<const std::uint8_t> file, Size wanted) {
+    HelmetPictureCheck check;
+    if (file.size() > LargestHelmetPictureFile) {
+        check.Problem = HelmetPictureProblem::TooLarge;
+        return check;
+    }
+    check.Bmp = BmpImage::Read(file);
+    if (!check.Bmp.Image) {
+        check.Problem = HelmetPictureProblem::NotEightBitBmp;
+        return check;
+    }
+    check.Found = check.Bmp.Image->Dimensions();
+    if (check.Found != wanted) {
+        check.Problem = HelmetPictureProblem::WrongSize;
+    } else {
+        check.Image = std::move(check.Bmp.Image);
+    }
+    check.Bmp.Image.reset();
+    return check;
+}
+
+std::string HelmetPictureProblemText(const HelmetPictureCheck& check) {
+    switch (check.Problem) {
+        case HelmetPictureProblem::None:
+            return "It is the picture needed.";
+        case HelmetPictureProblem::TooLarge:
+            return "It is larger than " + std::to_string(LargestHelmetPictureFile >> 20) +
+                   " MiB, far more than any helmets picture.";
+        case HelmetPictureProblem::NotEightBitBmp: {
+            if (check.Bmp.Error == BmpError::NotEightBits) {
+                return "It has " + std::to_string(check.Bmp.BitsPerPixel) + " bits a pixel, not 8.";
+            }
+            // The reader's reason, made a sentence.
+            std::string reason = BmpErrorText(check.Bmp.Error);
+            reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+            return reason + ".";
+        }
+        case HelmetPictureProblem::WrongSize:
+            return "It is a picture of " + std::to_string(check.Found.Width) + " \u00d7 " +
+                   std::to_string(check.Found.Height) + " pixels.";
+    }
+    return "It is not the picture needed.";
+}
+
+bool IsHelmetsSheet(std::span<const std::uint8_t> file) {
+    return CheckHelmetPicture(file, HelmetsFileSize).Image.has_value();
 }
 
 BmpImage BlankHelmetsFile() { return BmpImage::Blank(HelmetsFileSize, HelmetPalette()); }

@@ -6,8 +6,11 @@
 // rules of selecting, dragging and swapping; a window only shows its
 // display image and forwards the mouse to it.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
 
 #include "pictures/bmp_image.h"
 
@@ -38,6 +41,34 @@ void DrawFrame(BmpImage& display, int helmet, std::uint8_t color);
 BmpImage BlankHelmetsFile();
 BmpImage BlankHelmetsDisplay();
 BmpImage BlankSingleHelmet();
+
+// Far beyond the 47158 bytes of a helmets bitmap; a larger file is none,
+// and is not read further than this.
+inline constexpr std::size_t LargestHelmetPictureFile = 4U << 20;
+
+// Why a file is not the picture a place of the helmets needs: the whole
+// helmets bitmap (HelmetsFileSize) or one helmet (HelmetSize).
+enum class HelmetPictureProblem {
+    None,
+    TooLarge,        // more than LargestHelmetPictureFile bytes
+    NotEightBitBmp,  // the BMP reader refused it; Bmp says why
+    WrongSize,       // an 8-bit BMP of another size; Found says which
+};
+
+struct HelmetPictureCheck {
+    std::optional<BmpImage> Image;
+    HelmetPictureProblem Problem = HelmetPictureProblem::None;
+    BmpReadResult Bmp;  // without its image: the reader's reason and depth
+    Size Found{};
+};
+
+// The file's bytes, at most LargestHelmetPictureFile + 1 of them, as the
+// picture of the wanted size.
+HelmetPictureCheck CheckHelmetPicture(std::span<const std::uint8_t> file, Size wanted);
+// The problem as a sentence for the user ("It has 24 bits a pixel, not 8.").
+std::string HelmetPictureProblemText(const HelmetPictureCheck& check);
+// Whether the bytes are a helmets bitmap, all 28 helmets.
+bool IsHelmetsSheet(std::span<const std::uint8_t> file);
 
 class HelmetsEditor {
 public:

@@ -35,6 +35,14 @@ Answer DefaultInteraction::AskYesNoCancel(QWidget* parent, const QString& text) 
     }
 }
 
+Answer DefaultInteraction::AskYesNo(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, BoxTitle(), WithPlainLineBreaks(text),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
 void DefaultInteraction::ShowInformation(QWidget* parent, const QString& title,
                                          const QString& text) {
     QMessageBox box(QMessageBox::Information, title, WithPlainLineBreaks(text), QMessageBox::Ok,

@@ -1,6 +1,6 @@
 #pragma once
 // Everything a window asks of the user goes through one Interaction: error
-// boxes, the Yes/No/Cancel question, information boxes, the file choosers
+// boxes, the Yes/No/Cancel and Yes/No questions, information boxes, the file choosers
 // and every modal dialog. The program uses the Qt boxes; tests install their
 // own to answer boxes and drive dialogs without blocking.
 //
@@ -26,6 +26,9 @@ public:
     virtual void ShowError(QWidget* parent, const QString& text) = 0;
     // A confirmation box with Yes, No and Cancel.
     virtual Answer AskYesNoCancel(QWidget* parent, const QString& text) = 0;
+    // A question with Yes and No whose default is No, before a step that
+    // cannot be undone: Enter or Escape leaves things as they are.
+    virtual Answer AskYesNo(QWidget* parent, const QString& text) = 0;
     virtual void ShowInformation(QWidget* parent, const QString& title, const QString& text) = 0;
     // Runs a file chooser that the caller keeps and has prepared; returns
     // the chosen path, or nullopt when the user cancelled.
@@ -40,6 +43,7 @@ class DefaultInteraction : public Interaction {
 public:
     void ShowError(QWidget* parent, const QString& text) override;
     Answer AskYesNoCancel(QWidget* parent, const QString& text) override;
+    Answer AskYesNo(QWidget* parent, const QString& text) override;
     void ShowInformation(QWidget* parent, const QString& title, const QString& text) override;
     std::optional<QString> ChooseFile(QFileDialog& chooser) override;
     int RunDialog(QDialog& dialog) override;

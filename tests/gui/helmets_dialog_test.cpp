@@ -8,8 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <vector>
 
 #include "dialog_fixture.h"
@@ -39,6 +41,13 @@ BmpImage NumberedHelmetsFile() {
     // Outside the cells: kept as loaded.
     file.SetPixel({255, 179}, 77);
     return file;
+}
+
+// Boxes compared as UTF-8, so that a failure prints the texts.
+std::vector<std::string> Texts(const std::vector<QString>& boxes) {
+    std::vector<std::string> texts;
+    for (const QString& text : boxes) texts.push_back(text.toStdString());
+    return texts;
 }
 
 QByteArray BytesOf(const BmpImage& image) {
@@ -118,7 +127,6 @@ TEST_F(HelmetsTest, shows_the_bitmaps_helmets_in_two_columns_beside_the_drivers_
     const auto dialog = Open();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Helmets"));
     EXPECT_EQ(dialog->HelmetsEB->text(), bitmap) << "letter case kept";
-    EXPECT_EQ(dialog->HelmetsEB->maxLength(), 79);
     EXPECT_EQ(dialog->HelmetsImg->size(), QSize(200, 290));
     EXPECT_EQ(AllShown(*dialog), InOrder());
     EXPECT_EQ(FrameColour(*dialog, 0), pictures::SelectedFrame);
@@ -331,7 +339,8 @@ TEST_F(HelmetsTest, a_bitmap_that_cannot_be_written_is_reported_and_ok_changes_n
     EXPECT_TRUE(state.DocumentSaved);
 }
 
-TEST_F(HelmetsTest, every_kind_of_wrong_file_is_refused_and_nothing_changes) {
+TEST_F(HelmetsTest,
+       every_kind_of_wrong_file_is_refused_with_its_name_and_reason_and_nothing_changes) {
     const QByteArray good = BytesOf(pictures::BlankHelmetsFile());
     const QByteArray goodSingle = BytesOf(pictures::BlankSingleHelmet());
     const auto patched = [](QByteArray bytes, std::size_t offset, std::uint32_t value, int width) {
@@ -347,59 +356,90 @@ TEST_F(HelmetsTest, every_kind_of_wrong_file_is_refused_and_nothing_changes) {
         const char* What;
         QByteArray File;
         bool All;
+        const char* Reason;
     };
     const Case cases[] = {
-        {"a text file", QByteArray("not a picture"), true},
-        {"24 bits a pixel", patched(good, 28, 24, 2), true},
-        {"compressed", patched(good, 30, 1, 4), true},
-        {"256 x 181", BytesOf(BmpImage::Blank({256, 181}, pictures::HelmetPalette())), true},
-        {"a single helmet for all", goodSingle, true},
-        {"truncated", good.left(good.size() - 100), true},
-        {"pixels beyond the end", patched(good, 10, 50000, 4), true},
-        {"a header size beyond the file", patched(good.left(120), 14, 124, 4), true},
-        {"all helmets for one", good, false},
-        {"75 x 15", BytesOf(BmpImage::Blank({75, 15}, pictures::HelmetPalette())), false},
-        {"an empty file", QByteArray(), false},
+        {"a text file", QByteArray("not a picture"), true, "Not a BMP file."},
+        {"24 bits a pixel", patched(good, 28, 24, 2), true, "It has 24 bits a pixel, not 8."},
+        {"compressed", patched(good, 30, 1, 4), true, "Compressed pixels."},
+        {"256 x 181", BytesOf(BmpImage::Blank({256, 181}, pictures::HelmetPalette())), true,
+         "It is a picture of 256 \u00d7 181 pixels."},
+        {"a single helmet for all", goodSingle, true, "It is a picture of 74 \u00d7 15 pixels."},
+        {"truncated", good.left(good.size() - 100), true,
+         "The file is shorter than its headers and pixels need."},
+        {"pixels beyond the end", patched(good, 10, 50000, 4), true,
+         "The file is shorter than its headers and pixels need."},
+        {"a header size beyond the file", patched(good.left(120), 14, 124, 4), true,
+         "The file is shorter than its headers and pixels need."},
+        {"too large", good + QByteArray(4 << 20, '\0'), true,
+         "It is larger than 4 MiB, far more than any helmets picture."},
+        {"all helmets for one", good, false, "It is a picture of 256 \u00d7 180 pixels."},
+        {"75 x 15", BytesOf(BmpImage::Blank({75, 15}, pictures::HelmetPalette())), false,
+         "It is a picture of 75 \u00d7 15 pixels."},
+        {"an empty file", QByteArray(), false, "Not a BMP file."},
+        {"8 bits a pixel, 4 for one", patched(goodSingle, 28, 4, 2), false,
+         "It has 4 bits a pixel, not 8."},
     };
+    const QString path = PathIn(QStringLiteral("wrong.bmp"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        boxes.Errors.clear();
-        const auto dialog = Open();
-        const QString path = PathIn(QStringLiteral("wrong.bmp"));
+        const QString expected =
+            (c.All ? QString::fromUtf8("The file is not a 256 × 180 bitmap with 256 colours.")
+                   : QString::fromUtf8("The file is not a 74 × 15 bitmap with 256 colours.")) +
+            QStringLiteral("\r\n") + path + QStringLiteral("\r\n") + QString::fromUtf8(c.Reason);
         WriteFile(path, c.File);
-        const QImage before = dialog->HelmetsImg->pixmap().toImage();
-        boxes.FileChoices.push_back(path);
-        Click(c.All ? dialog->LoadHelmetsSB : dialog->LoadHelmetSB);
-        ASSERT_EQ(boxes.Errors.size(), 1U);
-        EXPECT_EQ(boxes.Errors[0],
-                  c.All ? QString::fromUtf8("The file is not a 256 × 180 bitmap with 256 colours.")
-                        : QString::fromUtf8("The file is not a 74 × 15 bitmap with 256 colours."));
-        EXPECT_EQ(dialog->HelmetsImg->pixmap().toImage(), before);
-        EXPECT_EQ(dialog->HelmetsEB->text(), bitmap);
-        Click(dialog->OK);
-        EXPECT_EQ(doc, original);
-        EXPECT_EQ(ReadBitmap(bitmap).PixelAt({0, 0}), 101);
+        boxes.Errors.clear();
+        {
+            const auto dialog = Open();
+            const QImage before = dialog->HelmetsImg->pixmap().toImage();
+            boxes.FileChoices.push_back(path);
+            Click(c.All ? dialog->LoadHelmetsSB : dialog->LoadHelmetSB);
+            EXPECT_EQ(Texts(boxes.Errors), std::vector<std::string>{expected.toStdString()});
+            EXPECT_EQ(dialog->HelmetsImg->pixmap().toImage(), before);
+            EXPECT_EQ(dialog->HelmetsEB->text(), bitmap);
+            Click(dialog->OK);
+            EXPECT_EQ(doc, original);
+            EXPECT_EQ(ReadBitmap(bitmap).PixelAt({0, 0}), 101);
+            EXPECT_EQ(ReadFile(path), c.File) << "the wrong file untouched";
+        }
+        if (!c.All) continue;
+        // The same file named by the settings: the box on opening says the same.
+        boxes.Errors.clear();
+        const std::string named = doc.HelmetsBitmap.Text();
+        doc.HelmetsBitmap.SetText(Bytes(path));
+        const auto dialog = Open();
+        EXPECT_EQ(Texts(boxes.Errors), std::vector<std::string>{expected.toStdString()});
+        EXPECT_EQ(AllShown(*dialog), std::vector<int>(28, -1));
+        Click(dialog->BitBtn1);
+        doc.HelmetsBitmap.SetText(named);
     }
 }
 
-TEST_F(HelmetsTest,
-       a_named_file_that_is_no_helmets_bitmap_is_reported_on_opening_and_never_written_over) {
-    const QByteArray notes("my notes, not a bitmap");
+TEST_F(
+    HelmetsTest,
+    a_named_file_that_is_no_helmets_bitmap_is_reported_on_opening_and_written_over_only_after_yes) {
+    const QByteArray notes("[Drivers]\r\nDriver1=Damon Hill\r\n");
     WriteFile(bitmap, notes);
     const auto dialog = Open();
-    EXPECT_EQ(boxes.Errors, (std::vector<QString>{QString::fromUtf8(
-                                "The file is not a 256 × 180 bitmap with 256 colours.")}));
+    EXPECT_EQ(Texts(boxes.Errors),
+              (std::vector<std::string>{
+                  (QString::fromUtf8("The file is not a 256 × 180 bitmap with 256 colours.\r\n") +
+                   bitmap + QStringLiteral("\r\nNot a BMP file."))
+                      .toStdString()}));
     EXPECT_EQ(AllShown(*dialog), std::vector<int>(28, -1));
+    boxes.Answers.push_back(ui::Answer::No);
     Click(dialog->OK);
-    EXPECT_EQ(boxes.Errors.size(), 2U);
+    ASSERT_EQ(boxes.YesNoQuestions.size(), 1U);
+    EXPECT_TRUE(boxes.YesNoQuestions[0].contains(bitmap)) << boxes.YesNoQuestions[0].toStdString();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(ReadFile(bitmap), notes);
-    const QString other = PathIn(QStringLiteral("other.bmp"));
-    dialog->HelmetsEB->setText(other);
+    EXPECT_EQ(doc, original);
+    boxes.Answers.push_back(ui::Answer::Yes);
     Click(dialog->OK);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(ReadFile(other), BytesOf(pictures::BlankHelmetsFile()));
-    EXPECT_EQ(doc.HelmetsBitmap.Text(), Bytes(other));
+    EXPECT_EQ(ReadFile(bitmap), BytesOf(pictures::BlankHelmetsFile()));
+    EXPECT_EQ(doc, original) << "the same path";
+    EXPECT_TRUE(boxes.Questions.empty());
 }
 
 TEST_F(HelmetsTest, a_file_that_cannot_be_read_is_reported_with_its_name) {
@@ -418,9 +458,243 @@ TEST_F(HelmetsTest, a_chosen_path_longer_than_the_settings_can_hold_is_refused) 
     boxes.FileChoices.push_back(longPath);
     Click(dialog->SaveHelmetsSB);
     ASSERT_EQ(boxes.Errors.size(), 1U);
-    EXPECT_TRUE(boxes.Errors[0].endsWith(QStringLiteral("is longer than 79 characters.")));
+    EXPECT_TRUE(boxes.Errors[0].endsWith(
+        QStringLiteral("takes %1 bytes; the settings hold a path of at most 79.")
+            .arg(Bytes(longPath).size())))
+        << boxes.Errors[0].toStdString();
     EXPECT_FALSE(QFile::exists(longPath));
     EXPECT_EQ(dialog->HelmetsEB->text(), bitmap);
+}
+
+// A path of exactly `bytes` bytes in the temporary folder, its file name
+// filled with 'h' and ending in `last` (a character of several bytes where
+// the cut at 79 would fall inside it).
+QString PathOfBytes(const QTemporaryDir& folder, std::size_t bytes, const QString& last) {
+    const QString start = QDir(folder.path()).filePath(QString());
+    const std::size_t used = static_cast<std::size_t>(QFile::encodeName(start + last).size());
+    EXPECT_LT(used, bytes) << "temporary folder too deep for the test";
+    return start + QString(static_cast<qsizetype>(bytes - used), QLatin1Char('h')) + last;
+}
+
+QStringList FilesIn(const QTemporaryDir& folder) {
+    return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+TEST_F(HelmetsTest, a_typed_path_over_79_bytes_is_refused_with_a_message_and_writes_nothing) {
+    struct Case {
+        const char* What;
+        QString Last;
+    };
+    const Case cases[] = {
+        {"80 single-byte characters", QStringLiteral("h.bmp")},
+        {"the cut inside a two-byte character", QString::fromUtf8("\u00e9")},
+        {"the cut inside a three-byte character", QString::fromUtf8("\u20ac")},
+        {"a character outside Windows-1252", QString::fromUtf8("\u0151")},
+    };
+    const QByteArray sheet = ReadFile(bitmap);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const QString typed = PathOfBytes(temporary, 80, c.Last);
+        ASSERT_EQ(Bytes(typed).size(), 80U);
+        boxes.Errors.clear();
+        const auto dialog = Open();
+        TypeInto(dialog->HelmetsEB, typed);
+        EXPECT_EQ(dialog->HelmetsEB->text(), typed) << "the edit shows what was typed, uncut";
+        Click(dialog->OK);
+        ASSERT_EQ(boxes.Errors.size(), 1U);
+        EXPECT_EQ(boxes.Errors[0].toStdString(),
+                  QStringLiteral("The path\r\n%1\r\ntakes 80 bytes; the settings hold a path of at "
+                                 "most 79.")
+                      .arg(typed)
+                      .toStdString());
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(FilesIn(temporary), QStringList{QStringLiteral("Helmets.bmp")})
+            << "no file under the typed name nor a cut one";
+        EXPECT_EQ(ReadFile(bitmap), sheet);
+        EXPECT_EQ(doc, original);
+        EXPECT_TRUE(state.DocumentSaved);
+    }
+}
+
+TEST_F(HelmetsTest, a_typed_path_of_79_bytes_ending_in_a_two_byte_character_is_kept_whole) {
+    const QString typed = PathOfBytes(temporary, 79, QString::fromUtf8("\u00e9"));
+    const auto dialog = Open();
+    TypeInto(dialog->HelmetsEB, typed);
+    Click(dialog->OK);
+    EXPECT_TRUE(boxes.Errors.empty());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(doc.HelmetsBitmap.Text(), Bytes(typed));
+    EXPECT_EQ(ReadFile(typed), ReadFile(bitmap)) << "the helmets written under the stored name";
+}
+
+TEST_F(HelmetsTest, writing_the_helmets_over_a_file_that_is_no_helmets_bitmap_asks_first) {
+    const QString settings = PathIn(QStringLiteral("Season 94.kvt"));
+    const QByteArray text("[Description]\r\nText=The 1994 season\r\n");
+    enum class Way { TypedThenOk, SaveAllHelmets, OkWithEmptyPath };
+    struct Case {
+        const char* What;
+        Way How;
+    };
+    const Case cases[] = {
+        {"a typed path and OK", Way::TypedThenOk},
+        {"Save all helmets", Way::SaveAllHelmets},
+        {"OK with an empty path, Yes and a chosen path", Way::OkWithEmptyPath},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        WriteFile(settings, text);
+        for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+            boxes.YesNoQuestions.clear();
+            const auto dialog = Open();
+            const auto act = [&] {
+                switch (c.How) {
+                    case Way::TypedThenOk:
+                        TypeInto(dialog->HelmetsEB, settings);
+                        Click(dialog->OK);
+                        break;
+                    case Way::SaveAllHelmets:
+                        boxes.FileChoices.push_back(settings);
+                        Click(dialog->SaveHelmetsSB);
+                        break;
+                    case Way::OkWithEmptyPath:
+                        TypeInto(dialog->HelmetsEB, QString());
+                        boxes.FileChoices.push_back(settings);
+                        Click(dialog->OK);
+                        break;
+                }
+            };
+            boxes.Answers = {answer};
+            // The empty path's own question comes first.
+            if (c.How == Way::OkWithEmptyPath) boxes.Answers.push_front(ui::Answer::Yes);
+            act();
+            ASSERT_EQ(boxes.YesNoQuestions.size(), 1U);
+            EXPECT_EQ(
+                boxes.YesNoQuestions[0].toStdString(),
+                QStringLiteral("The file\r\n%1\r\nis not a helmets bitmap. Not a BMP file.\r\n"
+                               "Do you want to write the helmets bitmap over it?")
+                    .arg(settings)
+                    .toStdString());
+            EXPECT_TRUE(boxes.Answers.empty());
+            if (answer == ui::Answer::No) {
+                EXPECT_EQ(ReadFile(settings), text) << "byte for byte";
+                EXPECT_EQ(doc, original);
+                EXPECT_TRUE(state.DocumentSaved);
+                EXPECT_TRUE(dialog->isVisible());
+                if (c.How == Way::SaveAllHelmets) {
+                    EXPECT_EQ(dialog->HelmetsEB->text(), bitmap);
+                }
+            } else {
+                EXPECT_EQ(ReadFile(settings), BytesOf(NumberedHelmetsFile()));
+                if (c.How == Way::SaveAllHelmets) {
+                    EXPECT_EQ(dialog->HelmetsEB->text(), settings);
+                } else {
+                    EXPECT_FALSE(dialog->isVisible());
+                    EXPECT_EQ(doc.HelmetsBitmap.Text(), Bytes(settings));
+                }
+            }
+            doc = original;
+            state.DocumentSaved = true;
+        }
+    }
+}
+
+TEST_F(HelmetsTest, enter_on_the_question_before_writing_over_a_file_answers_no) {
+    // The program's own box, answered by the key a hurried user presses.
+    class RealQuestion : public ScriptedInteraction {
+    public:
+        ui::Answer AskYesNo(QWidget* parent, const QString& text) override {
+            YesNoQuestions.push_back(text);
+            QTimer::singleShot(0, [this] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr) return;
+                DefaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
+                Buttons = box->buttons().size();
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            return ui::DefaultInteraction().AskYesNo(parent, text);
+        }
+        bool DefaultIsNo = false;
+        qsizetype Buttons = 0;
+    };
+    RealQuestion real;
+    const QString settings = PathIn(QStringLiteral("notes.bmp"));
+    const QByteArray text("not a bitmap at all");
+    WriteFile(settings, text);
+    const auto dialog = Open();
+    TypeInto(dialog->HelmetsEB, settings);
+    Click(dialog->OK);
+    EXPECT_EQ(real.YesNoQuestions.size(), 1U);
+    EXPECT_TRUE(real.DefaultIsNo);
+    EXPECT_EQ(real.Buttons, 2) << "Yes and No";
+    EXPECT_EQ(ReadFile(settings), text);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(doc, original);
+}
+
+TEST_F(HelmetsTest, save_single_helmet_offers_a_name_of_its_own_beside_the_helmets_bitmap) {
+    struct Case {
+        const char* What;
+        std::string Driver;
+        QString Offered;
+    };
+    const Case cases[] = {
+        {"the driver's name", "Erik Comas", QStringLiteral("Erik Comas.bmp")},
+        {"a name with a slash", "A/B Racer", QStringLiteral("A_B Racer.bmp")},
+        {"a name in Windows-1252", "Mika H\xe4kkinen", QString::fromUtf8("Mika H\u00e4kkinen.bmp")},
+        {"no name", "", QStringLiteral("Helmet 16.bmp")},
+        {"the bitmap's own name", "HELMETS", QStringLiteral("Helmets helmet 16.bmp")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        boxes.FileRequests.clear();
+        doc.DriverNames[15].SetText(c.Driver);
+        const auto dialog = Open();
+        QTest::mouseClick(dialog->HelmetsImg, Qt::LeftButton, {}, Centre(15));
+        boxes.FileChoices.push_back(std::nullopt);
+        Click(dialog->SaveHelmetSB);
+        ASSERT_EQ(boxes.FileRequests.size(), 1U);
+        EXPECT_EQ(boxes.FileRequests[0].ObjectName, QStringLiteral("SaveDialog1"));
+        EXPECT_EQ(boxes.FileRequests[0].FileName.toStdString(), c.Offered.toStdString());
+        EXPECT_EQ(boxes.FileRequests[0].Directory, QDir(temporary.path()).absolutePath());
+    }
+    // Save all helmets still offers the bitmap itself.
+    boxes.FileRequests.clear();
+    const auto dialog = Open();
+    boxes.FileChoices = {std::nullopt, std::nullopt};
+    Click(dialog->SaveHelmetSB);
+    Click(dialog->SaveHelmetsSB);
+    ASSERT_EQ(boxes.FileRequests.size(), 2U);
+    EXPECT_EQ(boxes.FileRequests[1].FileName, QStringLiteral("Helmets.bmp"));
+}
+
+TEST_F(HelmetsTest, a_single_helmet_is_written_over_a_file_holding_all_helmets_only_after_yes) {
+    const QByteArray sheet = ReadFile(bitmap);
+    const auto dialog = Open();
+    QTest::mouseClick(dialog->HelmetsImg, Qt::LeftButton, {}, Centre(4));
+    boxes.FileChoices.push_back(bitmap);
+    boxes.Answers.push_back(ui::Answer::No);
+    Click(dialog->SaveHelmetSB);
+    EXPECT_EQ(Texts(boxes.YesNoQuestions),
+              (std::vector<std::string>{
+                  QStringLiteral("The file\r\n%1\r\nholds the 28 helmets of a helmets bitmap.\r\n"
+                                 "Do you want to write a single helmet over it?")
+                      .arg(bitmap)
+                      .toStdString()}));
+    EXPECT_EQ(ReadFile(bitmap), sheet) << "byte for byte";
+
+    boxes.FileChoices.push_back(bitmap);
+    boxes.Answers.push_back(ui::Answer::Yes);
+    Click(dialog->SaveHelmetSB);
+    EXPECT_EQ(boxes.YesNoQuestions.size(), 2U);
+    const QByteArray single = ReadFile(bitmap);
+    ASSERT_EQ(single.size(), 2218);
+    EXPECT_EQ(static_cast<std::uint8_t>(single[1078 + 76 * 14 + 1]), 4 + 1) << "helmet 5's cell";
+
+    // Over a single helmet it asks nothing more than the chooser did.
+    boxes.FileChoices.push_back(bitmap);
+    Click(dialog->SaveHelmetSB);
+    EXPECT_EQ(boxes.YesNoQuestions.size(), 2U);
+    EXPECT_TRUE(boxes.Errors.empty());
 }
 
 }  // namespace

@@ -19,15 +19,29 @@ void ScriptedInteraction::ShowError(QWidget* /*parent*/, const QString& text) {
     Errors.push_back(text);
 }
 
+namespace {
+
+ui::Answer NextAnswer(std::deque<ui::Answer>& answers, const QString& question,
+                      ui::Answer unexpected) {
+    if (answers.empty()) {
+        ADD_FAILURE() << "unexpected question: " << question.toStdString();
+        return unexpected;
+    }
+    const ui::Answer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+}  // namespace
+
 ui::Answer ScriptedInteraction::AskYesNoCancel(QWidget* /*parent*/, const QString& text) {
     Questions.push_back(text);
-    if (Answers.empty()) {
-        ADD_FAILURE() << "unexpected question: " << text.toStdString();
-        return ui::Answer::Cancel;
-    }
-    const ui::Answer answer = Answers.front();
-    Answers.pop_front();
-    return answer;
+    return NextAnswer(Answers, text, ui::Answer::Cancel);
+}
+
+ui::Answer ScriptedInteraction::AskYesNo(QWidget* /*parent*/, const QString& text) {
+    YesNoQuestions.push_back(text);
+    return NextAnswer(Answers, text, ui::Answer::No);
 }
 
 void ScriptedInteraction::ShowInformation(QWidget* /*parent*/, const QString& title,

@@ -35,6 +35,9 @@ public:
 
     void ShowError(QWidget* parent, const QString& text) override;
     ui::Answer AskYesNoCancel(QWidget* parent, const QString& text) override;
+    // Answered from Answers too; recorded apart, so that a test sees which
+    // kind of question was asked.
+    ui::Answer AskYesNo(QWidget* parent, const QString& text) override;
     void ShowInformation(QWidget* parent, const QString& title, const QString& text) override;
     std::optional<QString> ChooseFile(QFileDialog& chooser) override;
     // Shows the dialog, runs the next script on it, and rejects it if the
@@ -43,6 +46,7 @@ public:
 
     std::vector<QString> Errors;
     std::vector<QString> Questions;
+    std::vector<QString> YesNoQuestions;
     std::vector<QString> Informations;
     std::vector<FileRequest> FileRequests;
     std::vector<QString> DialogsRun;  // object names, in order

@@ -169,6 +169,21 @@ TEST(BmpImage, every_file_that_is_not_an_uncompressed_8_bit_bmp_inside_its_bytes
     }
 }
 
+TEST(BmpImage, the_depth_a_picture_says_it_has_is_reported_once_its_header_was_read) {
+    const Bytes good = BytesOf(BmpImage::Blank({74, 15}, GamePalette()));
+    EXPECT_EQ(BmpImage::Read(good).BitsPerPixel, 8);
+    for (const std::uint16_t bits : {1, 4, 24, 32}) {
+        Bytes file = good;
+        bytes::WriteLe16(file, 28, bits);
+        const BmpReadResult result = BmpImage::Read(file);
+        EXPECT_EQ(result.Error, BmpError::NotEightBits) << bits;
+        EXPECT_EQ(result.BitsPerPixel, bits);
+    }
+    Bytes headerless = good;
+    headerless.resize(40);
+    EXPECT_EQ(BmpImage::Read(headerless).BitsPerPixel, 0) << "no header, no depth";
+}
+
 TEST(BmpImage, cells_are_copied_and_swapped_only_when_they_lie_inside_both_images) {
     BmpImage from = BmpImage::Blank({8, 6}, GamePalette());
     BmpImage to = BmpImage::Blank({5, 5}, GamePalette());

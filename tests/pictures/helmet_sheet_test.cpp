@@ -1,5 +1,6 @@
 // The helmet sheet: cell places in the bitmap and on the display, the
-// frame, and selecting, dragging and swapping with the mouse.
+// frame, selecting, dragging and swapping with the mouse, and why a file is
+// not the picture a place needs.
 
 #include "pictures/helmet_sheet.h"
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "pictures/palette.h"
+#include "platform/byte_order.h"
 
 namespace kelvo::pictures {
 namespace {
@@ -236,6 +238,69 @@ TEST(HelmetsEditor, images_of_the_wrong_size_are_refused_and_change_nothing) {
     EXPECT_FALSE(editor.ReplaceSingleImage(BmpImage::Blank({256, 180}, GamePalette())));
     EXPECT_EQ(editor.FileImage(), file);
     EXPECT_EQ(editor.SingleImage(), single);
+}
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes BytesOf(const BmpImage& image) { return Bytes(image.Bytes().begin(), image.Bytes().end()); }
+
+TEST(HelmetPicture, each_reason_a_file_is_no_helmets_bitmap_is_told_apart_and_put_in_words) {
+    const Bytes sheet = BytesOf(BlankHelmetsFile());
+    Bytes deep = sheet;
+    bytes::WriteLe16(deep, 28, 24);
+    Bytes padded = sheet;
+    padded.resize(LargestHelmetPictureFile, 0);
+    Bytes oversized = padded;
+    oversized.push_back(0);
+    struct Case {
+        const char* What;
+        Bytes File;
+        HelmetPictureProblem Problem;
+        BmpError Bmp;
+        std::string Text;
+    };
+    const Case cases[] = {
+        {"a helmets bitmap", sheet, HelmetPictureProblem::None, BmpError::None,
+         "It is the picture needed."},
+        {"one with 4 MiB of trailing bytes", padded, HelmetPictureProblem::None, BmpError::None,
+         "It is the picture needed."},
+        {"one byte more", oversized, HelmetPictureProblem::TooLarge, BmpError::None,
+         "It is larger than 4 MiB, far more than any helmets picture."},
+        {"24 bits a pixel", deep, HelmetPictureProblem::NotEightBitBmp, BmpError::NotEightBits,
+         "It has 24 bits a pixel, not 8."},
+        {"truncated", Bytes(sheet.begin(), sheet.end() - 1), HelmetPictureProblem::NotEightBitBmp,
+         BmpError::Truncated, "The file is shorter than its headers and pixels need."},
+        {"a text file", Bytes{'[', 'D', 'r', 'i', 'v', 'e', 'r', 's', ']'},
+         HelmetPictureProblem::NotEightBitBmp, BmpError::NotBitmap, "Not a BMP file."},
+        {"a single helmet", BytesOf(BlankSingleHelmet()), HelmetPictureProblem::WrongSize,
+         BmpError::None, "It is a picture of 74 \u00d7 15 pixels."},
+    };
+    for (const Case& c : cases) {
+        const HelmetPictureCheck check = CheckHelmetPicture(c.File, HelmetsFileSize);
+        EXPECT_EQ(check.Problem, c.Problem) << c.What;
+        EXPECT_EQ(check.Bmp.Error, c.Bmp) << c.What;
+        EXPECT_EQ(HelmetPictureProblemText(check), c.Text) << c.What;
+        EXPECT_EQ(check.Image.has_value(), c.Problem == HelmetPictureProblem::None) << c.What;
+        EXPECT_FALSE(check.Bmp.Image.has_value()) << c.What << ": the image is kept once";
+        EXPECT_EQ(IsHelmetsSheet(c.File), c.Problem == HelmetPictureProblem::None) << c.What;
+    }
+    const HelmetPictureCheck kept = CheckHelmetPicture(padded, HelmetsFileSize);
+    ASSERT_TRUE(kept.Image.has_value());
+    EXPECT_TRUE(std::equal(kept.Image->Bytes().begin(), kept.Image->Bytes().end(), padded.begin(),
+                           padded.end()))
+        << "every byte of the file kept";
+}
+
+TEST(HelmetPicture, a_single_helmet_is_checked_against_its_own_size) {
+    const HelmetPictureCheck single = CheckHelmetPicture(BytesOf(BlankSingleHelmet()), HelmetSize);
+    EXPECT_EQ(single.Problem, HelmetPictureProblem::None);
+    ASSERT_TRUE(single.Image.has_value());
+    EXPECT_EQ(single.Image->Dimensions(), HelmetSize);
+
+    const HelmetPictureCheck sheet = CheckHelmetPicture(BytesOf(BlankHelmetsFile()), HelmetSize);
+    EXPECT_EQ(sheet.Problem, HelmetPictureProblem::WrongSize);
+    EXPECT_EQ(sheet.Found, HelmetsFileSize);
+    EXPECT_EQ(HelmetPictureProblemText(sheet), "It is a picture of 256 \u00d7 180 pixels.");
 }
 
 }  // namespace
