@@ -244,7 +244,8 @@ echo "0 " >"$d/STATUS.TXT"
         const pictures::JamBitmap made = pictures::JamToBitmap(ReadJam(jam_));
         return Bytes(made.Bitmap.Bytes().begin(), made.Bitmap.Bytes().end());
     }
-    // The runner finds its tools on PATH and no program of Kelvo there.
+    // The runner takes the system's tools from PATH; every program of Kelvo
+    // a test starts is named by its path, so none is looked up there.
     Variables RunnerVariables() const {
         return {{"PATH", "/usr/bin:/bin"}, {"KELVO_DOSBOX", emulator_}, {"TMPDIR", scratch_}};
     }
