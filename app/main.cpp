@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>
+#include <iostream>
 
 #include "app/application.h"
 #include "app/main_form.h"
@@ -38,12 +39,12 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "kelvo: %s\n\n%s", qPrintable(line.Error), Usage);
         return 2;
     }
-    if (line.ShowHelp) {
-        std::fputs(Usage, stdout);
-        return 0;
-    }
-    if (line.ShowVersion) {
-        std::puts("kelvo 2.12");
+    if (line.ShowHelp || line.ShowVersion) {
+        std::cout << (line.ShowHelp ? Usage : "kelvo 2.12\n");
+        if (const auto error = kelvo::process::FlushStandardOutput()) {
+            std::cerr << "kelvo: write error on standard output: " << *error << '\n';
+            return 1;
+        }
         return 0;
     }
 

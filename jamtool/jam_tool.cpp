@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <optional>
 #include <ostream>
+#include <system_error>
 
 #include "pictures/jam_conversion.h"
 #include "platform/files.h"
@@ -14,7 +16,7 @@ namespace {
 
 constexpr const char* HelpText =
     "Usage: kelvo-jam -bBITMAP -jJAM      repaint the JAM file from an 8-bit bitmap\n"
-    "       kelvo-jam -jJAM -bBITMAP      make an 8-bit bitmap of the JAM file\n"
+    "       kelvo-jam -jJAM -bBITMAP [/y] make an 8-bit bitmap of the JAM file\n"
     "       kelvo-jam /c gp2jam.exe -bBITMAP -jJAM /y\n"
     "                                     the same, as a runner of gp2jam.exe is handed it\n"
     "\n"
@@ -23,12 +25,14 @@ constexpr const char* HelpText =
     "blank between -b or -j and the file name. The JAM file must exist: a repaint\n"
     "keeps its layout and replaces its palettes and pixels, or changes nothing\n"
     "when it refuses. The bitmap is 256 pixels wide and as high as the JAM file's\n"
-    "canvas; its pixels are indexes of the game palette.\n"
+    "canvas; its pixels are indexes of the game palette. A bitmap that exists\n"
+    "already is written over only with /y (or -y); without it nothing is written.\n"
     "\n"
-    "Exit status: 0 converted, 1 refused or failed (the JAM file unchanged),\n"
-    "2 wrong usage.\n"
+    "Exit status: 0 converted, 1 refused or failed (the files unchanged) or\n"
+    "standard output not written, 2 wrong usage.\n"
     "\n"
     "Options:\n"
+    "  /y, -y         write over an existing bitmap\n"
     "  --help         show this text\n"
     "  --version      show the program's version\n";
 
@@ -71,6 +75,7 @@ struct Request {
     Direction Way = Direction::BitmapToJam;
     std::string Bitmap;
     std::string Jam;
+    bool YesToAll = false;
 };
 
 struct Parsed {
@@ -88,9 +93,13 @@ Parsed Parse(const std::vector<std::string>& arguments) {
     std::optional<std::string> bitmap;
     std::optional<std::string> jam;
     std::optional<Direction> way;
+    bool yesToAll = false;
     for (; next != arguments.end(); ++next) {
         const std::string& argument = *next;
-        if (IsYesToAll(argument)) continue;
+        if (IsYesToAll(argument)) {
+            yesToAll = true;
+            continue;
+        }
         const bool isBitmap = IsOption(argument, 'b');
         if (!isBitmap && !IsOption(argument, 'j'))
             return {std::nullopt, "unknown argument '" + argument + "'"};
@@ -104,7 +113,7 @@ Parsed Parse(const std::vector<std::string>& arguments) {
     }
     if (!bitmap) return {std::nullopt, "no bitmap given (-bBITMAP)"};
     if (!jam) return {std::nullopt, "no JAM file given (-jJAM)"};
-    return {Request{*way, *bitmap, *jam}, {}};
+    return {Request{*way, *bitmap, *jam, yesToAll}, {}};
 }
 
 // Game folders copied from DOS often have upper-case names; the tool never
@@ -118,6 +127,17 @@ std::string FindIgnoringCase(const std::string& path) {
     const auto found = files::FindEntryIgnoringCase(folder, name, files::EntryKind::File);
     if (!found) return path;
     return slash == std::string::npos ? FileNamePart(*found) : *found;
+}
+
+// The game's tool asks before it writes over a file, and /y answers yes
+// beforehand; with no one to ask, a picture that is there is kept unless
+// /y was given. The bitmap named as the JAM file itself is left to the
+// conversion, whose refusal says more.
+bool WouldWriteOverPicture(const Request& request, const std::string& bitmap,
+                           const std::string& jam) {
+    if (request.Way != Direction::JamToBitmap || request.YesToAll) return false;
+    std::error_code ignored;
+    return files::IsRegularFile(bitmap) && !std::filesystem::equivalent(bitmap, jam, ignored);
 }
 
 int UsageError(std::ostream& err, const std::string& text) {
@@ -145,6 +165,11 @@ int RunJamTool(const std::vector<std::string>& arguments, std::ostream& out, std
     const Request& request = *parsed.Conversion;
     const std::string bitmap = FindIgnoringCase(request.Bitmap);
     const std::string jam = FindIgnoringCase(request.Jam);
+    if (WouldWriteOverPicture(request, bitmap, jam)) {
+        err << ProgramName << ": " << bitmap
+            << " exists already; give /y to write over it; nothing written\n";
+        return ExitFailed;
+    }
     const bool toJam = request.Way == Direction::BitmapToJam;
     const pictures::JamConversion result = toJam ? pictures::ConvertBitmapToJam(bitmap, jam)
                                                  : pictures::ConvertJamToBitmap(jam, bitmap);

@@ -19,14 +19,18 @@ std::optional<int> RunAndWait(const std::string& program,
 // What every program of the project does first, before it opens any file:
 // descriptors 0, 1 and 2 that are closed are opened to the null device, so
 // that no file opened later can take one of them and receive the program's
-// messages; and SIGXFSZ is ignored, so that a write beyond the file-size
-// limit fails with EFBIG and is reported like any other failed write
-// instead of killing the program part way.
+// messages; SIGXFSZ is ignored, so that a write beyond the file-size limit
+// fails with EFBIG and is reported like any other failed write instead of
+// killing the program part way; and std::cout is written straight to
+// descriptor 1, a line at a time, keeping the reason of the first write
+// that failed for FlushStandardOutput. Output through C's stdout does not
+// take that way; the programs write through std::cout only.
 void PrepareProcess();
 
-// Flushes standard output (std::cout and the C stream beneath it). The
-// system's reason when that, or any earlier write to it, failed: output
-// that never arrived is a failure the program must own up to.
+// Flushes standard output (std::cout, and C's stdout beneath it when
+// PrepareProcess has not run). The system's reason when that, or any
+// earlier write to it, failed: output that never arrived is a failure the
+// program must own up to.
 std::optional<std::string> FlushStandardOutput();
 
 // Reads an environment variable; nullopt when unset.

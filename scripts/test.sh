@@ -42,6 +42,31 @@ expect_first_line() {
   fi
 }
 
+# Runs a program with its standard output on the full device: it must end
+# with the expected status and say on standard error that it could not write.
+expect_output_error() {
+  local expected=$1 said status=0
+  shift
+  said=$("$@" 2>&1 >/dev/full) || status=$?
+  if [ "$status" -ne "$expected" ] || [[ $said != *"write error"* ]]; then
+    echo "-- $* >/dev/full: ended with $status and said '$said'" >&2
+    return 1
+  fi
+}
+
+# Runs a program that writes a file under a file-size limit below that
+# file's size: it must say why and fail, not be killed, and leave nothing
+# behind in the folder.
+expect_limit_reported() {
+  local folder=$1 said status=0
+  shift
+  said=$(ulimit -f 1 && "$@" 2>&1) || status=$?
+  if [ "$status" -ne 1 ] || [[ $said != *"File too large"* ]] || [ -n "$(ls -A "$folder")" ]; then
+    echo "-- $* under a file-size limit: ended with $status and said '$said'" >&2
+    return 1
+  fi
+}
+
 # The package is built as a user builds it (README) and checked from its
 # unpacked contents: each program it installs starts from there.
 check_package() {
@@ -59,6 +84,14 @@ check_package() {
   expect_first_line "kelvo-jam 2.12" "$root/usr/bin/kelvo-jam" --version
   # kelvoexp has no options besides its own; its usage text names its version.
   expect_first_line "Kelvoexp v2.12 - Kelvo exporter for DOS" "$root/usr/bin/kelvoexp"
+  # Output that cannot be written is said; kelvoexp's exit code stays 0.
+  expect_output_error 1 "$root/usr/bin/kelvo" --version
+  expect_output_error 1 "$root/usr/bin/kelvo-cli" --version
+  expect_output_error 1 "$root/usr/bin/kelvo-jam" --version
+  expect_output_error 125 "$root/usr/bin/kelvo-dosbox" --help
+  expect_output_error 0 "$root/usr/bin/kelvoexp"
+  mkdir "$root/limited"
+  expect_limit_reported "$root/limited" "$root/usr/bin/kelvo-cli" new "$root/limited/season.kvt"
   # The editor also gets as far as its event loop, with no display needed.
   mkdir -m 0700 "$root/runtime"
   XDG_RUNTIME_DIR="$root/runtime" QT_QPA_PLATFORM=offscreen \
@@ -67,7 +100,7 @@ check_package() {
     echo "-- the packaged kelvo ended with status $status instead of running" >&2
     return 1
   fi
-  echo "-- $(basename "$deb"): lintian and appstreamcli clean; kelvo, kelvoexp, kelvo-cli and kelvo-jam start"
+  echo "-- $(basename "$deb"): lintian and appstreamcli clean; kelvo, kelvoexp, kelvo-cli, kelvo-jam and kelvo-dosbox start and say when they cannot write"
   rm -rf "$root"
 }
 check_package
@@ -98,13 +131,15 @@ unprivileged_core_suites() {
   if [ -z "$reason" ]; then
     scratch=$(mktemp -d "${KELVO_SCRATCH:-/tmp}/kelvo-unprivileged.XXXXXX")
     mkdir "$scratch/bin" "$scratch/home"
-    # The core suites and the programs they start; the GUI and DOSBox suites
-    # need a display's libraries and the source tree and are not run here.
+    # The core suites and the programs they start (the editor only for its
+    # --help and --version); the GUI and DOSBox suites need a display's
+    # libraries and the source tree and are not run here.
     for suite in build/tests/*/*_tests; do
       case "$suite" in *gui* | *dosbox*) continue ;; esac
       cp "$suite" "$scratch/bin/"
     done
-    cp build/exporter/kelvoexp build/cli/kelvo-cli build/jamtool/kelvo-jam "$scratch/bin/"
+    cp build/exporter/kelvoexp build/cli/kelvo-cli build/jamtool/kelvo-jam build/runner/kelvo-dosbox \
+      build/app/kelvo "$scratch/bin/"
     mkdir "$scratch/artwork"
     cp artwork/pictures/*.bmp "$scratch/artwork/"
     chmod 0755 "$scratch" "$scratch/bin" "$scratch"/bin/* "$scratch/artwork"
@@ -127,7 +162,8 @@ unprivileged_core_suites() {
     # to a current folder the user cannot enter.
     (cd "$scratch/home" && runuser -u "$user" -- env HOME="$scratch/home" TMPDIR="$scratch/home" \
       KELVOEXP_PROGRAM="$scratch/bin/kelvoexp" KELVO_CLI_PROGRAM="$scratch/bin/kelvo-cli" \
-      KELVO_JAM_PROGRAM="$scratch/bin/kelvo-jam" KELVO_ARTWORK_DIR="$scratch/artwork" \
+      KELVO_JAM_PROGRAM="$scratch/bin/kelvo-jam" KELVO_DOSBOX_PROGRAM="$scratch/bin/kelvo-dosbox" \
+      KELVO_PROGRAM="$scratch/bin/kelvo" KELVO_ARTWORK_DIR="$scratch/artwork" \
       "$suite" --gtest_brief=1)
   done
   rm -rf "$scratch"

@@ -1,14 +1,23 @@
 // Programs started in the background: their folder, their arguments, how
-// they ended, and stopping them with everything they started.
+// they ended, and stopping them with everything they started. Standard
+// output as the start-up preparation leaves it: the reason of a failed
+// write, and lines in the order they were written.
 
 #include "platform/process.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <sstream>
 #include <thread>
 
@@ -115,6 +124,115 @@ TEST(ChildProcess, stop_ends_the_program_and_what_it_started_in_its_group) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(gone) << "the sleeper " << sleeperPid << " still runs";
+}
+
+// Runs `body` in a child process whose standard output is `output` (opened
+// for writing, or read-only when asked), after the start-up preparation;
+// what body returns comes back through a pipe. `limit` is the child's
+// file-size limit in bytes.
+struct PreparedChild {
+    std::string Output;
+    bool ReadOnly = false;
+    std::optional<rlim_t> Limit;
+};
+
+std::string RunPrepared(const PreparedChild& child, const std::function<std::string()>& body) {
+    int channel[2];
+    if (::pipe(channel) != 0) return "no pipe";
+    const pid_t pid = ::fork();
+    if (pid < 0) return "no fork";
+    if (pid == 0) {
+        ::close(channel[0]);
+        if (child.Limit) {
+            const rlimit limit{*child.Limit, *child.Limit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        const int fd = ::open(child.Output.c_str(),
+                              child.ReadOnly ? O_RDONLY : (O_WRONLY | O_CREAT | O_TRUNC), 0644);
+        if (fd < 0 || ::dup2(fd, 1) != 1) ::_exit(2);
+        ::close(fd);
+        process::PrepareProcess();
+        const std::string said = body();
+        const bool sent =
+            ::write(channel[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+        ::_exit(sent ? 0 : 3);
+    }
+    ::close(channel[1]);
+    std::string said;
+    char chunk[256];
+    for (ssize_t n; (n = ::read(channel[0], chunk, sizeof chunk)) > 0;)
+        said.append(chunk, static_cast<std::size_t>(n));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return said + " [child ended with status " + std::to_string(status) + "]";
+    return said;
+}
+
+TEST(StandardOutput, a_write_that_failed_before_the_end_is_reported_with_its_own_reason) {
+    testing::TempFolder folder;
+    const std::string file = folder.File("out");
+    std::ofstream(file) << "x";
+    struct Case {
+        const char* Name;
+        PreparedChild Child;
+        const char* Reason;
+    };
+    // Redirecting a child's standard output to the full device is no write
+    // to a real device node of the test's own.
+    const Case cases[] = {
+        {"a full device", {"/dev/full", false, std::nullopt}, "No space left on device"},
+        {"beyond the file-size limit", {file, false, 8}, "File too large"},
+        {"a descriptor open for reading only", {file, true, std::nullopt}, "Bad file descriptor"},
+    };
+    for (const Case& c : cases) {
+        // As a program does that flushes before it starts another, then
+        // goes on: the write fails long before the end.
+        const std::string reason = RunPrepared(c.Child, [] {
+            std::cout << "Version: US English Version 1.0b\n" << std::flush;
+            std::cout << "f1gstate.sav updated.\n";
+            return process::FlushStandardOutput().value_or("no error");
+        });
+        EXPECT_EQ(reason, c.Reason) << c.Name;
+    }
+}
+
+TEST(StandardOutput, lines_arrive_in_the_order_written_whoever_writes_them) {
+    struct Case {
+        const char* Name;
+        std::function<std::string()> Body;
+        std::string Arrived;
+    };
+    const Case cases[] = {
+        {"a line before what a program started next writes",
+         [] {
+             std::cout << "Version: US English Version 1.0b\n";
+             const bool raw = ::write(1, "gp2jam\n", 7) == 7;
+             std::cout << "done\n";
+             return std::string(raw ? "" : "raw write failed");
+         },
+         "Version: US English Version 1.0b\ngp2jam\ndone\n"},
+        {"a line written by character",
+         [] {
+             std::cout.put('a').put('\n');
+             const bool raw = ::write(1, "b\n", 2) == 2;
+             return std::string(raw ? "" : "raw write failed");
+         },
+         "a\nb\n"},
+        {"a last line without its end, at exit",
+         []() -> std::string {
+             std::cout << "line\nno end";
+             std::exit(0);
+         },
+         "line\nno end"},
+    };
+    for (const Case& c : cases) {
+        testing::TempFolder folder;
+        const std::string file = folder.File("out");
+        EXPECT_EQ(RunPrepared({file, false, std::nullopt}, c.Body), "") << c.Name;
+        EXPECT_EQ(ReadText(file), c.Arrived) << c.Name;
+    }
 }
 
 }  // namespace

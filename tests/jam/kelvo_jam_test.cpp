@@ -143,6 +143,45 @@ TEST_F(KelvoJamTest, makes_the_bitmap_when_the_jam_is_named_first) {
     }
 }
 
+TEST_F(KelvoJamTest, an_existing_bitmap_is_written_over_only_with_yes_to_all) {
+    const Bytes painted = ReadWholeFile(BitmapPath());
+    const Bytes made = BitmapBytes(JamToBitmap(testing::ReadJam(jam_)).Bitmap);
+    ASSERT_NE(painted, made);
+    struct Case {
+        std::vector<std::string> Arguments;
+        bool WritesOver;
+    };
+    const Case cases[] = {
+        {{"-jwilliams.jam", "-b../art/car1.bmp"}, false},
+        // Found whatever its letter case, it is the picture that would go.
+        {{"-jwilliams.jam", "-b../art/CAR1.BMP"}, false},
+        {{"-jwilliams.jam", "-b../art/car1.bmp", "/y"}, true},
+        {{"-Y", "-jwilliams.jam", "-b../art/car1.bmp"}, true},
+        {{"/c", "gp2jam.exe", "-jwilliams.jam", "-b../art/car1.bmp", "/y"}, true},
+    };
+    for (const Case& c : cases) {
+        WriteWholeFile(BitmapPath(), painted);
+        const ProgramRun run = RunJam(gamejams_, c.Arguments);
+        std::string form;
+        for (const std::string& argument : c.Arguments) form += argument + " ";
+        if (c.WritesOver) {
+            EXPECT_EQ(run.Status, 0) << form << ": " << run.Err;
+            EXPECT_EQ(run.Err, "") << form;
+            EXPECT_EQ(ReadWholeFile(BitmapPath()), made) << form;
+        } else {
+            EXPECT_EQ(run.Status, 1) << form;
+            EXPECT_EQ(run.Err,
+                      "kelvo-jam: ../art/car1.bmp exists already; give /y to write over it; "
+                      "nothing written\n")
+                << form;
+            EXPECT_EQ(run.Out, "") << form;
+            EXPECT_EQ(ReadWholeFile(BitmapPath()), painted) << form;
+        }
+        EXPECT_EQ(Entries(art_), std::vector<std::string>{"car1.bmp"}) << form;
+        EXPECT_EQ(ReadWholeFile(JamPath()), jam_) << form;
+    }
+}
+
 TEST_F(KelvoJamTest, never_writes_the_bitmap_over_the_jam_it_is_made_from) {
     const ProgramRun run = RunJam(gamejams_, {"-jwilliams.jam", "-b./WILLIAMS.JAM"});
     EXPECT_EQ(run.Status, 1);

@@ -1,15 +1,25 @@
-// kelvo-cli and kelvoexp run as child processes under conditions that only
-// a whole process meets: standard descriptors closed by the caller,
-// standard output on a full device, a file-size limit.
+// The programs run as child processes under conditions that only a whole
+// process meets: standard descriptors closed by the caller, standard output
+// on a full device, a file-size limit.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/defaults.h"
+#include "formats/binary_settings_file.h"
 #include "formats/settings_file.h"
+#include "pictures/jam_repaint.h"
 #include "tests/game/game_fixtures.h"
+#include "tests/jam/jam_builder.h"
 #include "tests/support/child_process.h"
 #include "tests/support/reachable_path.h"
 
@@ -22,6 +32,9 @@ using testing::RunChild;
 
 const std::string CliProgram = testing::ReachablePath("KELVO_CLI_PROGRAM", KELVO_CLI_PROGRAM);
 const std::string ExporterProgram = testing::ReachablePath("KELVOEXP_PROGRAM", KELVOEXP_PROGRAM);
+const std::string JamProgram = testing::ReachablePath("KELVO_JAM_PROGRAM", KELVO_JAM_PROGRAM);
+const std::string RunnerProgram =
+    testing::ReachablePath("KELVO_DOSBOX_PROGRAM", KELVO_DOSBOX_PROGRAM);
 constexpr const char* CliOutputError =
     "kelvo-cli: write error on standard output: No space left on device\n";
 constexpr const char* ExporterOutputError =
@@ -160,6 +173,275 @@ TEST_F(Programs, an_interrupted_patch_of_the_executable_says_that_exporting_agai
     MakeGame();
     ASSERT_EQ(RunChild({CliProgram, "export", settings, game.Path()}).ExitCode, 0);
     EXPECT_EQ(ReadWholeFile(Exe()), repaired);
+}
+
+// Variables of this process for the length of one run: a child gets the
+// environment it is started with.
+class ScopedVariables {
+public:
+    explicit ScopedVariables(const std::vector<std::pair<std::string, std::string>>& variables) {
+        for (const auto& [name, value] : variables) {
+            const char* old = std::getenv(name.c_str());
+            kept_.emplace_back(name,
+                               old != nullptr ? std::optional<std::string>(old) : std::nullopt);
+            ::setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    ~ScopedVariables() {
+        for (const auto& [name, old] : kept_)
+            old ? ::setenv(name.c_str(), old->c_str(), 1) : ::unsetenv(name.c_str());
+    }
+    ScopedVariables(const ScopedVariables&) = delete;
+    ScopedVariables& operator=(const ScopedVariables&) = delete;
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> kept_;
+};
+
+using Variables = std::vector<std::pair<std::string, std::string>>;
+
+// A gamejams folder with a JAM and gp2jam.exe, a bitmap beside it, and an
+// emulator for the DOS runner that does what DOSBox and gp2jam.exe would:
+// the JAM written from the bitmap copied to D:, the tool's lines in
+// OUT.TXT, its errorlevel in STATUS.TXT. The runner's scratch folders go to
+// a folder of the test's own, which must be empty afterwards.
+class EveryProgram : public ::testing::Test {
+protected:
+    EveryProgram()
+        : gamejams_(folder_.File("gamejams")),
+          scratch_(folder_.File("scratch")),
+          emulator_(folder_.File("fake-dosbox")) {
+        std::filesystem::create_directories(gamejams_);
+        std::filesystem::create_directories(scratch_);
+        WriteWholeFile(Jam(), jam_);
+        WriteWholeFile(gamejams_ + "/GP2JAM.EXE", {'M', 'Z'});
+        WriteWholeFile(Bitmap(), picture_);
+        WriteWholeFile(emulator_, Text(R"(#!/bin/sh
+for a in "$@"; do
+  case $a in
+    'mount c '*) c=${a#mount c \"}; c=${c%\"} ;;
+    'mount d '*) d=${a#mount d \"}; d=${d%\"} ;;
+  esac
+done
+cp "$d/IN.BMP" "$c/williams.jam" || exit 1
+printf 'GP2JAM V2.0\r\nwilliams.jam written\r\n' >"$d/OUT.TXT"
+echo "0 " >"$d/STATUS.TXT"
+)"));
+        ::chmod(emulator_.c_str(), 0755);
+    }
+
+    static Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
+    std::string Jam() const { return gamejams_ + "/williams.jam"; }
+    std::string Bitmap() const { return folder_.File("car1.bmp"); }
+    std::vector<std::string> Entries(const std::string& folder) const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    Bytes MadeBitmap() const {
+        const pictures::JamBitmap made = pictures::JamToBitmap(ReadJam(jam_));
+        return Bytes(made.Bitmap.Bytes().begin(), made.Bitmap.Bytes().end());
+    }
+    // The runner takes the system's tools from PATH; every program of Kelvo
+    // a test starts is named by its path, so none is looked up there.
+    Variables RunnerVariables() const {
+        return {{"PATH", "/usr/bin:/bin"}, {"KELVO_DOSBOX", emulator_}, {"TMPDIR", scratch_}};
+    }
+    std::vector<std::string> RunnerArguments() const {
+        return {RunnerProgram, "/c", "gp2jam.exe", "-b" + Bitmap(), "-jwilliams.jam", "/y"};
+    }
+
+    static JamLayout Layout() {
+        JamLayout layout;
+        layout.Rows = 8;
+        layout.Entries = {EntryLayout{16, 2, 32, 4, 4}, EntryLayout{0, 6, 256, 2, 3}};
+        return layout;
+    }
+
+    TempFolder folder_;
+    std::string gamejams_;
+    std::string scratch_;
+    std::string emulator_;
+    Bytes jam_ = JamFileBytes(Layout());
+    pictures::BmpImage bitmap_ = ToolBitmap(8, 20);
+    Bytes picture_ = Bytes(bitmap_.Bytes().begin(), bitmap_.Bytes().end());
+};
+
+struct Invocation {
+    std::string Name;
+    std::vector<std::string> Argv;
+    Variables Environment;
+};
+
+ChildResult RunWith(const Invocation& run, ChildConditions conditions, const std::string& folder) {
+    const ScopedVariables variables(run.Environment);
+    conditions.Folder = folder;
+    return RunChild(run.Argv, conditions);
+}
+
+TEST_F(EveryProgram, says_when_its_standard_output_cannot_be_written_and_fails) {
+    const std::string jamFull =
+        "kelvo-jam: write error on standard output: No space left on device\n";
+    struct Case {
+        Invocation What;
+        int ExitCode;
+        std::string Err;
+    };
+    std::vector<Case> cases = {
+        {{"kelvo-jam --help", {JamProgram, "--help"}, {}}, 1, jamFull},
+        {{"kelvo-jam --version", {JamProgram, "--version"}, {}}, 1, jamFull},
+        {{"kelvo-jam making a bitmap", {JamProgram, "-jwilliams.jam", "-bmade.bmp"}, {}},
+         1,
+         jamFull},
+        {{"kelvo-dosbox --help", {RunnerProgram, "--help"}, RunnerVariables()},
+         125,
+         "cat: write error: No space left on device\n"
+         "kelvo-dosbox: write error on standard output\n"},
+        {{"kelvo-dosbox relaying gp2jam.exe", RunnerArguments(), RunnerVariables()},
+         125,
+         "tr: write error: No space left on device\n"
+         "kelvo-dosbox: write error on standard output\n"},
+    };
+#ifdef KELVO_PROGRAM
+    const std::string editor = testing::ReachablePath("KELVO_PROGRAM", KELVO_PROGRAM);
+    const std::string editorFull =
+        "kelvo: write error on standard output: No space left on device\n";
+    cases.push_back({{"kelvo --help", {editor, "--help"}, {}}, 1, editorFull});
+    cases.push_back({{"kelvo --version", {editor, "--version"}, {}}, 1, editorFull});
+#endif
+    for (const Case& c : cases) {
+        ChildConditions conditions;
+        conditions.StandardOutputFile = "/dev/full";
+        const ChildResult run = RunWith(c.What, conditions, gamejams_);
+        EXPECT_TRUE(run.Exited) << c.What.Name << ": killed by signal " << run.Signal;
+        EXPECT_EQ(run.ExitCode, c.ExitCode) << c.What.Name;
+        EXPECT_EQ(run.Err, c.Err) << c.What.Name;
+    }
+    // What was converted stays converted; only its report is lost.
+    EXPECT_EQ(ReadWholeFile(gamejams_ + "/made.bmp"), MadeBitmap());
+    EXPECT_EQ(ReadWholeFile(Jam()), picture_) << "the runner's emulator wrote the JAM";
+    EXPECT_TRUE(Entries(scratch_).empty()) << "the runner left a scratch folder";
+}
+
+TEST_F(EveryProgram, the_exporter_says_with_the_real_reason_that_its_lines_were_lost) {
+    const std::string game = folder_.File("game");
+    std::filesystem::create_directories(game);
+    std::filesystem::rename(gamejams_, game + "/gamejams");
+    MakeExecutable(game + "/gp2.exe", VersionAt(1));
+    WriteWholeFile(game + "/f1gstate.sav", ValidOptionsImage());
+    SettingsDocument doc{};
+    doc.CarBitmaps[0].SetText(Bitmap());
+    WriteWholeFile(folder_.File("season.kvd"), formats::WriteCurrentLayout(doc));
+
+    // The exporter writes its lines out before each conversion it starts,
+    // so its write fails long before the end; kelvo-jam, the interpreter,
+    // writes to the same full device.
+    ChildConditions conditions;
+    conditions.StandardOutputFile = "/dev/full";
+    const ChildResult run = RunWith({"kelvoexp",
+                                     {ExporterProgram, "season.kvd", "game", "/noOtherJam"},
+                                     {{"COMSPEC", JamProgram}}},
+                                    conditions, folder_.Path());
+    EXPECT_TRUE(run.Exited) << "killed by signal " << run.Signal;
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Err, "kelvo-jam: write error on standard output: No space left on device\n" +
+                           std::string(ExporterOutputError));
+    EXPECT_EQ(ReadWholeFile(game + "/gamejams/williams.jam"),
+              pictures::RepaintJam(ReadJam(jam_), bitmap_).Jam.value().FileBytes());
+}
+
+TEST_F(EveryProgram, does_its_work_with_its_standard_streams_closed_and_no_file_gets_its_messages) {
+    struct Case {
+        Invocation What;
+        std::string Out;
+        std::function<void(const std::string& name)> Check;
+    };
+    std::vector<Case> cases = {
+        {{"kelvo-jam making a bitmap", {JamProgram, "-jwilliams.jam", "-bmade.bmp"}, {}},
+         "made.bmp made from williams.jam\n",
+         [this](const std::string& name) {
+             EXPECT_EQ(Entries(gamejams_),
+                       (std::vector<std::string>{"GP2JAM.EXE", "made.bmp", "williams.jam"}))
+                 << name;
+             EXPECT_EQ(ReadWholeFile(gamejams_ + "/made.bmp"), MadeBitmap()) << name;
+             std::filesystem::remove(gamejams_ + "/made.bmp");
+         }},
+        {{"kelvo-dosbox", RunnerArguments(), RunnerVariables()},
+         "GP2JAM V2.0\nwilliams.jam written\n",
+         [this](const std::string& name) {
+             EXPECT_EQ(Entries(gamejams_), (std::vector<std::string>{"GP2JAM.EXE", "williams.jam"}))
+                 << name;
+             EXPECT_EQ(ReadWholeFile(Jam()), picture_) << name;
+             EXPECT_TRUE(Entries(scratch_).empty()) << name << ": a scratch folder left";
+             WriteWholeFile(Jam(), jam_);
+         }},
+    };
+#ifdef KELVO_PROGRAM
+    const std::string editor = testing::ReachablePath("KELVO_PROGRAM", KELVO_PROGRAM);
+    cases.push_back({{"kelvo --version", {editor, "--version"}, {}}, "kelvo 2.12\n", nullptr});
+#endif
+    const std::vector<std::vector<int>> closedSets = {{0}, {1}, {2}, {0, 1, 2}};
+    for (const Case& c : cases) {
+        for (const std::vector<int>& closed : closedSets) {
+            const auto isClosed = [&](int fd) {
+                return std::find(closed.begin(), closed.end(), fd) != closed.end();
+            };
+            std::string name = c.What.Name + ", closed:";
+            for (const int fd : closed) name += " " + std::to_string(fd);
+            ChildConditions conditions;
+            conditions.ClosedDescriptors = closed;
+            const ChildResult run = RunWith(c.What, conditions, gamejams_);
+            EXPECT_EQ(run.ExitCode, 0) << name << ": " << run.Err;
+            EXPECT_EQ(run.Out, isClosed(1) ? "" : c.Out) << name;
+            EXPECT_EQ(run.Err, "") << name;
+            if (c.Check) c.Check(name);
+        }
+    }
+}
+
+TEST_F(EveryProgram, a_write_beyond_the_file_size_limit_is_reported_and_changes_nothing) {
+    // A bitmap of the runner's that is small enough to be copied, so that
+    // the batch file it writes is the first thing beyond the limit.
+    const std::string small = folder_.File("small.bmp");
+    WriteWholeFile(small, Bytes(300, 'b'));
+    WriteWholeFile(gamejams_ + "/old.bmp", picture_);
+    struct Case {
+        Invocation What;
+        int ExitCode;
+        std::string Err;  // the start of it, when the rest names a scratch file
+    };
+    const Case cases[] = {
+        {{"kelvo-jam making a new bitmap", {JamProgram, "-jwilliams.jam", "-bnew.bmp"}, {}},
+         1,
+         "kelvo-jam: cannot write new.bmp: File too large\n"},
+        {{"kelvo-jam writing over a bitmap", {JamProgram, "-jwilliams.jam", "-bold.bmp", "/y"}, {}},
+         1,
+         "kelvo-jam: cannot write old.bmp: File too large\n"},
+        {{"kelvo-jam repainting the JAM", {JamProgram, "-b../car1.bmp", "-jwilliams.jam"}, {}},
+         1,
+         "kelvo-jam: cannot write williams.jam: File too large; williams.jam is unchanged\n"},
+        {{"kelvo-dosbox",
+          {RunnerProgram, "/c", "gp2jam.exe", "-b" + small, "-jwilliams.jam", "/y"},
+          RunnerVariables()},
+         125,
+         "cat: write error: File too large\nkelvo-dosbox: cannot write " + scratch_ + "/"},
+    };
+    for (const Case& c : cases) {
+        ChildConditions conditions;
+        conditions.FileSizeLimit = 1024;
+        const ChildResult run = RunWith(c.What, conditions, gamejams_);
+        EXPECT_TRUE(run.Exited) << c.What.Name << ": killed by signal " << run.Signal;
+        EXPECT_EQ(run.ExitCode, c.ExitCode) << c.What.Name;
+        EXPECT_EQ(run.Err.substr(0, c.Err.size()), c.Err) << c.What.Name << ": " << run.Err;
+        EXPECT_EQ(Entries(gamejams_),
+                  (std::vector<std::string>{"GP2JAM.EXE", "old.bmp", "williams.jam"}))
+            << c.What.Name;
+        EXPECT_EQ(ReadWholeFile(gamejams_ + "/old.bmp"), picture_) << c.What.Name;
+        EXPECT_EQ(ReadWholeFile(Jam()), jam_) << c.What.Name;
+        EXPECT_TRUE(Entries(scratch_).empty()) << c.What.Name << ": a scratch folder left";
+    }
 }
 
 }  // namespace
