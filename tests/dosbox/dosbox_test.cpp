@@ -274,6 +274,7 @@ TEST_F(DosRunnerTest, an_emulator_deaf_to_the_stop_is_ended_in_time_for_the_clea
     ASSERT_TRUE(WaitUntil([&] { return QFile::exists(started) || !child->Running(); }, 30000));
     ASSERT_TRUE(child->Running()) << ReadFile(errors).toStdString();
     const QByteArray emulator = ReadFile(started).trimmed();
+    ASSERT_FALSE(emulator.isEmpty());
 
     const process::Ending ended = child->Stop();
     EXPECT_EQ(ended.ExitStatus, 143) << "the runner ended by itself, as stopped";
