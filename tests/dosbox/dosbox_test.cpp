@@ -4,7 +4,8 @@
 // upper case. The gp2jam.exe here is a stand-in assembled with nasm when
 // the tests run: it writes the JAM file named by -j with the bytes of the
 // bitmap named by -b and appends its command tail to TAIL.TXT; its failing
-// variant records its tail and ends with errorlevel 3.
+// variant records its tail and ends with errorlevel 3, its never-ending
+// variant records its tail and runs until it is stopped.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "artwork/jam_manager_dialog.h"
 #include "document/settings_document.h"
@@ -59,19 +61,56 @@ struct Outcome {
     QByteArray Errors;
 };
 
-// Runs a program in a folder with some variables set, its standard error
-// kept in a file; an argument vector throughout.
-Outcome RunIn(const QString& folder, const QStringList& variables, const QStringList& command) {
-    QTemporaryDir scratch;
-    const QString errors = QDir(scratch.path()).filePath(QStringLiteral("errors"));
+// The shell's arguments that run a command in a folder with some variables
+// set, its standard error kept in a file; the command takes the shell's
+// place, and an argument vector is kept throughout.
+std::vector<std::string> InFolder(const QString& folder, const QString& errors,
+                                  const QStringList& variables, const QStringList& command) {
     std::vector<std::string> arguments = {
         "-c", "cd \"$1\" || exit 99; err=$2; shift 2; exec env \"$@\" 2>\"$err\"", "sh",
         Bytes(folder), Bytes(errors)};
     for (const QString& item : variables + command) arguments.push_back(Bytes(item));
+    return arguments;
+}
+
+Outcome RunIn(const QString& folder, const QStringList& variables, const QStringList& command) {
+    QTemporaryDir scratch;
+    const QString errors = QDir(scratch.path()).filePath(QStringLiteral("errors"));
     Outcome outcome;
-    outcome.Status = process::RunAndWait("/bin/sh", arguments);
+    outcome.Status = process::RunAndWait("/bin/sh", InFolder(folder, errors, variables, command));
     outcome.Errors = ReadFile(errors);
     return outcome;
+}
+
+// As RunIn, in the background and in a process group of its own, as the
+// Gp2jam Manager starts the runner.
+std::optional<process::ChildProcess> StartIn(const QString& folder, const QString& errors,
+                                             const QStringList& variables,
+                                             const QStringList& command) {
+    return process::ChildProcess::Start("/bin/sh", InFolder(folder, errors, variables, command),
+                                        {"", true});
+}
+
+bool WaitUntil(const std::function<bool()>& done, int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < milliseconds) QTest::qWait(20);
+    return done();
+}
+
+// Whether a process whose command line names `text` runs.
+bool ProcessNaming(const QString& text) {
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        if (ReadFile(QStringLiteral("/proc/%1/cmdline").arg(pid)).contains(QFile::encodeName(text)))
+            return true;
+    }
+    return false;
+}
+
+// A process that has ended, or is only left to be collected.
+bool ProcessGone(const QByteArray& pid) {
+    const QByteArray stat = ReadFile(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
+    return stat.isEmpty() || stat.contains(") Z");
 }
 
 // A folder for the test: a game whose folders are upper case, a start
@@ -210,17 +249,53 @@ TEST_F(DosRunnerTest,
               QStringList());
 }
 
+// DOSBox loses a stop that reaches it while it starts. The runner then ends
+// it by force, soon enough to remove its scratch folder and end by itself
+// before whoever stops it gives up waiting (two seconds) and ends the whole
+// group, the runner's clean-up with it.
+TEST_F(DosRunnerTest, an_emulator_deaf_to_the_stop_is_ended_in_time_for_the_clean_up) {
+    const QString deaf = PathIn(QStringLiteral("Tools/deaf-dosbox"));
+    const QString started = PathIn(QStringLiteral("started"));
+    WriteFile(deaf,
+              "#!/bin/sh\n"
+              "trap '' TERM\n"
+              "echo $$ > \"$FAKE_STARTED.new\" && mv \"$FAKE_STARTED.new\" \"$FAKE_STARTED\"\n"
+              "exec sleep 600\n");
+    MakeExecutable(deaf);
+    WriteFile(gamejams + QStringLiteral("/GP2JAM.EXE"), "MZ");
+    const QString bitmap = Bitmap(QStringLiteral("My Art/Car.bmp"), 'c');
+    const QString scratch = PathIn(QStringLiteral("Scratch"));
+    QDir().mkpath(scratch);
+    const QString errors = PathIn(QStringLiteral("errors"));
+    auto child = StartIn(gamejams, errors,
+                         {"KELVO_DOSBOX=" + deaf, "FAKE_STARTED=" + started, "TMPDIR=" + scratch},
+                         {Runner, "/c", "gp2jam.exe", "-b" + bitmap, "-jcar.jam", "/y"});
+    ASSERT_TRUE(child.has_value());
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(started) || !child->Running(); }, 30000));
+    ASSERT_TRUE(child->Running()) << ReadFile(errors).toStdString();
+    const QByteArray emulator = ReadFile(started).trimmed();
+    ASSERT_FALSE(emulator.isEmpty());
+
+    const process::Ending ended = child->Stop();
+    EXPECT_EQ(ended.ExitStatus, 143) << "the runner ended by itself, as stopped";
+    EXPECT_EQ(QDir(scratch).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_TRUE(WaitUntil([&] { return ProcessGone(emulator); }, 5000))
+        << "the emulator " << emulator.toStdString() << " still runs";
+}
+
 // --- under a real DOSBox -----------------------------------------------------
 
 class DosboxTest : public DosRunnerTest {
 protected:
     void SetUp() override {
         if (QStandardPaths::findExecutable(QStringLiteral("dosbox")).isEmpty()) {
-            GTEST_SKIP() << "dosbox is not installed: the conversions under DOSBox are not tried "
-                            "(on Debian: apt install dosbox)";
+            GTEST_SKIP() << "dosbox is not installed in /usr/bin or /bin: the conversions under "
+                            "DOSBox are not tried (on Debian: apt install dosbox)";
         }
         ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("nasm")).isEmpty())
-            << "nasm is needed to build the stand-in gp2jam.exe (on Debian: apt install nasm)";
+            << "nasm is needed in /usr/bin or /bin to build the stand-in gp2jam.exe (on Debian: "
+               "apt install nasm)";
         DosRunnerTest::SetUp();
         standIn = Assemble(QStringLiteral("GP2JAM.EXE"), {});
         failingStandIn = Assemble(QStringLiteral("FAILING.EXE"), {QStringLiteral("-DFAILING")});
@@ -338,36 +413,33 @@ TEST_F(DosboxTest, gp2jam_kept_in_another_folder_is_found_there_in_any_letter_ca
 // gp2jam.exe that never ends is stopped with DOSBox, and the runner's
 // scratch folder goes with them.
 TEST_F(DosboxTest, stopping_the_runner_ends_dosbox_and_removes_its_scratch_folder) {
-    WriteFile(gamejams + QStringLiteral("/GP2JAM.EXE"), QByteArray("\xEB\xFE", 2));  // jmp $
+    const QString neverEnding =
+        Assemble(QStringLiteral("FOREVER.EXE"), {QStringLiteral("-DNEVER_ENDING")});
+    ASSERT_FALSE(neverEnding.isEmpty());
+    ASSERT_TRUE(QFile::remove(gamejams + QStringLiteral("/GP2JAM.EXE")));
+    ASSERT_TRUE(QFile::copy(neverEnding, gamejams + QStringLiteral("/GP2JAM.EXE")));
     const QString bitmap = Bitmap(QStringLiteral("My Art/Car.bmp"), 'c');
     const QString scratch = PathIn(QStringLiteral("Scratch"));
     QDir().mkpath(scratch);
-    const QByteArray previous = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(scratch));
-    auto child = process::ChildProcess::Start(
-        Runner, {"/c", "gp2jam.exe", "-b" + Bytes(bitmap), "-jcar.jam", "/y"},
-        {Bytes(gamejams), true});
-    qputenv("TMPDIR", previous);
+    const QString errors = PathIn(QStringLiteral("errors"));
+    auto child = StartIn(gamejams, errors, {"TMPDIR=" + scratch},
+                         {Runner, "/c", "gp2jam.exe", "-b" + bitmap, "-jcar.jam", "/y"});
     ASSERT_TRUE(child.has_value());
-    const auto dosboxRuns = [&] {
-        for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-            if (ReadFile(QStringLiteral("/proc/%1/cmdline").arg(pid))
-                    .contains(QFile::encodeName(scratch)))
-                return true;
-        }
-        return false;
-    };
-    QElapsedTimer timer;
-    timer.start();
-    while (!dosboxRuns() && timer.elapsed() < 10000) QTest::qWait(20);
-    ASSERT_TRUE(dosboxRuns()) << "DOSBox never started";
+    // The stand-in records its tail as it starts: DOSBox is up and runs it.
+    ASSERT_TRUE(WaitUntil([&] { return !Tails().isEmpty() || !child->Running(); }, 60000))
+        << "gp2jam.exe never started under DOSBox";
+    ASSERT_TRUE(child->Running()) << ReadFile(errors).toStdString();
+    EXPECT_TRUE(ProcessNaming(scratch))
+        << "DOSBox runs with its configuration in the scratch folder";
     QTest::qWait(300);
     EXPECT_TRUE(child->Running()) << "gp2jam.exe never ends by itself";
-    timer.restart();
-    child->Stop();
+
+    QElapsedTimer timer;
+    timer.start();
+    const process::Ending ended = child->Stop();
     EXPECT_LT(timer.elapsed(), 5000);
-    QTest::qWait(100);
-    EXPECT_FALSE(dosboxRuns());
+    EXPECT_EQ(ended.ExitStatus, 143) << "the runner ended by itself, as stopped";
+    EXPECT_TRUE(WaitUntil([&] { return !ProcessNaming(scratch); }, 5000)) << "DOSBox still runs";
     EXPECT_EQ(QDir(scratch).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList());
 }
@@ -443,7 +515,9 @@ TEST_F(JamManagerUnderDosbox, a_failing_gp2jam_is_reported_as_failed_and_writes_
 }  // namespace kelvo::testing
 
 int main(int argc, char** argv) {
-    kelvo::testing::GuiEnvironment environment;
+    // DOSBox and nasm as the system has them, not whatever comes first on
+    // the caller's PATH.
+    kelvo::testing::GuiEnvironment environment({"dosbox", "nasm"});
     QApplication application(argc, argv);
     kelvo::testing::GuiEnvironment::SetUpApplication();
     ::testing::InitGoogleTest(&argc, argv);

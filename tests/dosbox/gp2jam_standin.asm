@@ -1,7 +1,8 @@
 ; A stand-in for gp2jam.exe, small enough to read: it appends its command
 ; tail to TAIL.TXT in the current folder, then writes the JAM file named by
 ; -j with the bytes of the bitmap named by -b. Assembled with -DFAILING it
-; records its tail and ends with errorlevel 3 instead.
+; records its tail and ends with errorlevel 3 instead; with -DNEVER_ENDING
+; it records its tail and runs until DOSBox is stopped.
 ; DOS runs it under any name, GP2JAM.EXE included: it looks for the "MZ"
 ; mark, not at the extension.
         org 100h
@@ -37,6 +38,10 @@ start:
 %ifdef FAILING
         mov ax, 4C03h
         int 21h
+%endif
+%ifdef NEVER_ENDING
+forever:
+        jmp forever
 %endif
 
         ; Cut the tail into words: each -b and -j value ends at a blank.

@@ -13,11 +13,10 @@
 #include "dialogs/performance_dialog.h"
 #include "dialogs/performance_manager_dialog.h"
 #include "formats/settings_file.h"
-#include "game/game_version.h"
-#include "game/options_file.h"
 #include "main_window_fixture.h"
 #include "pictures/helmet_sheet.h"
 #include "sample_document.h"
+#include "tests/game/game_fixtures.h"
 
 namespace kelvo::testing {
 namespace {
@@ -26,6 +25,9 @@ constexpr const char* ExeMissingOnExport = "gp2.exe don't exist.\r\nCheck GP2 pa
 constexpr const char* ExeMissingOnImport =
     "Gp2.exe don't exist.\r\nWrite correct GP2 path in Configuration.";
 constexpr const char* SavMissing = "F1gstate.sav don't exist.\r\nCheck GP2 path in File/Config.";
+constexpr qsizetype OptionsFileSize = 15946;
+// The executable's place of the pit crew colours, in the US English version.
+constexpr qsizetype UsPitCrewColorsAt = 0x1E658C;
 
 class GameCommandsTest : public MainWindowTest {
 protected:
@@ -33,7 +35,7 @@ protected:
 
     // An options file of arbitrary bytes; the trailer is right or wrong.
     QByteArray WriteOptionsFile(bool validChecksum) const {
-        QByteArray bytes(static_cast<qsizetype>(game::OptionsFileSize), '\0');
+        QByteArray bytes(OptionsFileSize, '\0');
         for (qsizetype i = 0; i < bytes.size(); ++i) {
             bytes[i] = static_cast<char>((i * 7 + 3) & 0xFF);
         }
@@ -45,31 +47,30 @@ protected:
         return bytes;
     }
 
+    // The trailer as the tests' own checksum computes it, apart from the
+    // program's.
     static void SetTrailer(QByteArray& bytes) {
-        const auto span = std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                    static_cast<std::size_t>(bytes.size()));
-        const game::Checksum sum = game::FileChecksum(span);
-        const qsizetype end = bytes.size();
-        bytes[end - 4] = static_cast<char>(sum.Sum & 0xFF);
-        bytes[end - 3] = static_cast<char>(sum.Sum >> 8);
-        bytes[end - 2] = static_cast<char>(sum.Rotate & 0xFF);
-        bytes[end - 1] = static_cast<char>(sum.Rotate >> 8);
+        std::vector<std::uint8_t> image(bytes.begin(), bytes.end());
+        StoreTrailer(image);
+        bytes = QByteArray(reinterpret_cast<const char*>(image.data()),
+                           static_cast<qsizetype>(image.size()));
     }
 
     static bool ChecksumHolds(const QByteArray& bytes) {
-        const auto span = std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                    static_cast<std::size_t>(bytes.size()));
-        return game::FileChecksum(span) == game::StoredChecksum(span);
+        QByteArray renewed = bytes;
+        SetTrailer(renewed);
+        return bytes.size() == OptionsFileSize && renewed == bytes;
     }
 
-    // An executable that carries the name of the first version at its place.
+    // An executable that carries the name of the US English version at its
+    // place.
     void WriteExecutable() const {
-        const game::GameVersionRow& row = game::GameVersions[0];
+        const VersionCase& version = VersionAt(1);
         QFile file(exePath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(static_cast<qint64>(row.NameOffset) + 4096));
-        ASSERT_TRUE(file.seek(row.NameOffset));
-        file.write(row.Name.data(), static_cast<qint64>(row.Name.size()));
+        ASSERT_TRUE(file.resize(static_cast<qint64>(version.NameOffset) + 4096));
+        ASSERT_TRUE(file.seek(version.NameOffset));
+        file.write(version.NameBytes.data(), static_cast<qint64>(version.NameBytes.size()));
     }
 
     void StartInGame(const QByteArray& more = {}) {
@@ -278,7 +279,7 @@ TEST_F(GameCommandsTest,
         << "team 3's cockpit colours";
     EXPECT_TRUE(ChecksumHolds(sav));
     const QByteArray exe = ReadFile(exePath);
-    const qsizetype crewAt = 0x1E658C + game::GameVersions[0].OffsetShift + 2 * 16;
+    const qsizetype crewAt = UsPitCrewColorsAt + VersionAt(1).Shift + 2 * 16;
     EXPECT_EQ(exe.mid(crewAt, 16),
               QByteArray(reinterpret_cast<const char*>(doc.PitCrewColors[2].data()), 16));
     EXPECT_EQ(static_cast<std::uint8_t>(exe[crewAt + 3]), 144);

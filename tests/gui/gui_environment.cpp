@@ -24,13 +24,17 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 }  // namespace
 
-GuiEnvironment::GuiEnvironment() {
+GuiEnvironment::GuiEnvironment(const std::vector<std::string>& moreTools)
+    : environment_(moreTools) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     setenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()).constData(), 1);
-    setenv("XDG_CONFIG_HOME", QFile::encodeName(configuration_.path()).constData(), 1);
+}
+
+QString GuiEnvironment::ConfigurationFolder() const {
+    return QFile::decodeName(QByteArray::fromStdString(environment_.ConfigurationFolder()));
 }
 
 void GuiEnvironment::SetUpApplication() {

@@ -1,25 +1,32 @@
 #pragma once
 // What every GUI program of the tests needs before a QApplication exists:
-// the offscreen platform unless a display is chosen, a private runtime
-// folder and a configuration folder of its own, so nothing touches the
-// user's files.
+// the environment of every suite (its own PATH, home and configuration
+// folder, none of the programs' variables), the offscreen platform unless a
+// display is chosen and a private runtime folder, so nothing touches the
+// user's files or finds what is installed on the system.
 
+#include <QString>
 #include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "tests/support/test_environment.h"
 
 namespace kelvo::testing {
 
 class GuiEnvironment {
 public:
-    // Call before constructing the QApplication.
-    GuiEnvironment();
+    // Call before constructing the QApplication; `moreTools` as for
+    // TestEnvironment.
+    explicit GuiEnvironment(const std::vector<std::string>& moreTools = {});
     // Call after: Fusion style, quiet harmless platform messages.
     static void SetUpApplication();
 
-    QString ConfigurationFolder() const { return configuration_.path(); }
+    QString ConfigurationFolder() const;
 
 private:
+    TestEnvironment environment_;
     QTemporaryDir runtime_;
-    QTemporaryDir configuration_;
 };
 
 }  // namespace kelvo::testing

@@ -255,13 +255,18 @@ TEST_F(NamesDialogTest, help_shows_the_names_note) {
     const auto dialog = Open();
     QString shown;
     QSize size;
+    int textHeight = 0;
     boxes.DialogScripts.push_back([&](QDialog& popup) {
-        shown = popup.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+        const auto* memo = popup.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        shown = memo->toPlainText();
+        textHeight = memo->height();
         size = popup.size();
     });
     Click(dialog->BitBtn1);
-    EXPECT_EQ(shown, QString::fromLatin1(dialogs::NamesHelpText));
+    EXPECT_EQ(shown, QStringLiteral("To disable driver give him number 0 and to select him check "
+                                    "'check box' near drivers name."));
     EXPECT_EQ(size, QSize(236, 60));
+    EXPECT_EQ(textHeight, 50);
     EXPECT_TRUE(dialog->isVisible());
 }
 

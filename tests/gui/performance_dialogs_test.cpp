@@ -8,6 +8,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <array>
+#include <cstdint>
+#include <string>
 
 #include "dialog_fixture.h"
 #include "dialogs/performance_dialog.h"
@@ -22,6 +25,32 @@ namespace {
 using dialogs::TDriversPerformDlg;
 using dialogs::TPerfMngDlg;
 using dialogs::TTeamsPerformDlg;
+
+// The game's driver performance by car number: qualifying grip, grip in
+// practices and race, random range of grip. Written out here, apart from
+// the program's table.
+struct GripRow {
+    int CarNumber;
+    int QualGrip;
+    int RaceGrip;
+    int RandomGrip;
+};
+constexpr std::array<GripRow, 40> GameDriverPerformance = {{
+    {1, 31731, 31731, 1342},  {2, 31608, 31608, 1465},  {3, 31639, 31639, 1434},
+    {4, 31490, 31490, 1583},  {5, 32135, 32135, 938},   {6, 31132, 31132, 1941},
+    {7, 31516, 31516, 1557},  {8, 31193, 31193, 1880},  {9, 31188, 31188, 1885},
+    {10, 31357, 31357, 1716}, {11, 30620, 30620, 2453}, {12, 30953, 30953, 2120},
+    {13, 32135, 32135, 938},  {14, 31521, 31521, 1552}, {15, 31342, 31342, 1731},
+    {16, 32135, 32135, 938},  {17, 32135, 32135, 938},  {18, 32135, 32135, 938},
+    {19, 30589, 30589, 2484}, {20, 30978, 30978, 2095}, {21, 32135, 32135, 938},
+    {22, 32135, 32135, 938},  {23, 31229, 31229, 1844}, {24, 31030, 31030, 2043},
+    {25, 30144, 30144, 2929}, {26, 30518, 30518, 2555}, {27, 31219, 31219, 1854},
+    {28, 31280, 31280, 1793}, {29, 31014, 31014, 2059}, {30, 31316, 31316, 1757},
+    {31, 30190, 30190, 2883}, {32, 29998, 29998, 3267}, {33, 29597, 29597, 3738},
+    {34, 29806, 29806, 3476}, {35, 32135, 32135, 938},  {36, 32135, 32135, 938},
+    {37, 32135, 32135, 938},  {38, 32135, 32135, 938},  {39, 32135, 32135, 938},
+    {40, 32135, 32135, 938},
+}};
 
 template <class Dialog>
 class PerformanceTest : public DialogFixture<Dialog> {
@@ -244,11 +273,9 @@ TEST_F(DriversPerformanceTest, default_looks_each_driver_up_by_the_car_number_st
     doc.DriverQualGrip.fill(1);
     const auto dialog = Open();
     Click(dialog->DefaultBtn);
-    const DriverPerformanceRow* number27 = DefaultDriverPerformanceFor(27);
-    ASSERT_NE(number27, nullptr);
-    EXPECT_EQ(EditOf(*dialog, 128)->text(), QString::number(number27->QualGrip));
-    EXPECT_EQ(EditOf(*dialog, 142)->text(), QString::number(number27->RaceGrip));
-    EXPECT_EQ(EditOf(*dialog, 156)->text(), QString::number(number27->RandomGrip));
+    EXPECT_EQ(EditOf(*dialog, 128)->text(), QStringLiteral("31219"));
+    EXPECT_EQ(EditOf(*dialog, 142)->text(), QStringLiteral("31219"));
+    EXPECT_EQ(EditOf(*dialog, 156)->text(), QStringLiteral("1854"));
     for (const int number : {1, 15, 29, 129, 143, 157}) {
         SCOPED_TRACE(number);
         const bool random = number == 29 || number == 157;
@@ -257,6 +284,32 @@ TEST_F(DriversPerformanceTest, default_looks_each_driver_up_by_the_car_number_st
     }
     Click(dialog->CancelBtn);
     EXPECT_EQ(doc, original);
+}
+
+TEST_F(DriversPerformanceTest, default_gives_every_car_number_from_1_to_40_its_own_row) {
+    // Numbers 1 to 28 on the 28 drivers, then 13 to 40: every row is shown.
+    for (const int first : {1, 13}) {
+        for (std::size_t slot = 0; slot < DriverCount; ++slot) {
+            doc.DriverNumbers[slot] = static_cast<std::uint8_t>(first + static_cast<int>(slot));
+        }
+        doc.DriverQualGrip.fill(1);
+        doc.DriverRaceGrip.fill(2);
+        doc.DriverRandomGrip.fill(3);
+        const auto dialog = Open();
+        Click(dialog->DefaultBtn);
+        for (std::size_t slot = 0; slot < DriverCount; ++slot) {
+            const GripRow& row = GameDriverPerformance[doc.DriverNumbers[slot] - 1];
+            SCOPED_TRACE("car number " + std::to_string(row.CarNumber));
+            // A row of the form holds a team's first driver in the edits from
+            // 128 on and its second driver in the edits from 1 on.
+            const int team = static_cast<int>(slot / 2);
+            const int qualifying = (slot % 2 == 0 ? 128 : 1) + team;
+            EXPECT_EQ(EditOf(*dialog, qualifying)->text(), QString::number(row.QualGrip));
+            EXPECT_EQ(EditOf(*dialog, qualifying + 14)->text(), QString::number(row.RaceGrip));
+            EXPECT_EQ(EditOf(*dialog, qualifying + 28)->text(), QString::number(row.RandomGrip));
+        }
+        Click(dialog->CancelBtn);
+    }
 }
 
 class PerformanceManagerTest : public DialogFixture<TPerfMngDlg> {

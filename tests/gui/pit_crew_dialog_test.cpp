@@ -7,10 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <array>
+#include <cstdint>
 
 #include "colour_dialog_support.h"
 #include "dialog_fixture.h"
-#include "document/defaults.h"
 #include "sample_document.h"
 
 namespace kelvo::testing {
@@ -19,6 +20,26 @@ namespace {
 using artwork::TPitCrewDlg;
 
 enum Part : std::size_t { EquipEdge = 0, Shoes = 2, Trousers = 3, Gloves = 13, TeamSign = 15 };
+
+// The game's own pit crew colours, which New and Default set: team by team,
+// parts in the order of the radio group. Written out here, apart from the
+// program's table.
+constexpr std::array<std::array<std::uint8_t, PitCrewPartCount>, TeamCount> GamePitCrewColors = {{
+    {0, 16, 144, 144, 16, 32, 16, 16, 16, 144, 144, 144, 144, 144, 144, 148},      // team 1
+    {0, 16, 1, 144, 144, 144, 144, 144, 16, 144, 144, 144, 144, 144, 144, 16},     // team 2
+    {0, 16, 144, 148, 214, 214, 148, 148, 145, 148, 148, 148, 148, 145, 145, 16},  // team 3
+    {0, 16, 32, 32, 144, 32, 32, 32, 16, 32, 32, 32, 32, 32, 16, 16},              // team 4
+    {0, 16, 32, 32, 32, 32, 32, 32, 16, 32, 32, 32, 32, 32, 16, 32},               // team 5
+    {0, 16, 1, 214, 214, 214, 48, 214, 48, 214, 214, 48, 48, 48, 16, 1},           // team 6
+    {0, 16, 32, 148, 32, 16, 148, 148, 16, 148, 148, 148, 148, 32, 144, 16},       // team 7
+    {0, 16, 144, 144, 32, 32, 48, 214, 16, 32, 32, 32, 32, 32, 144, 48},           // team 8
+    {0, 16, 32, 144, 16, 144, 16, 16, 144, 16, 144, 16, 144, 144, 144, 1},         // team 9
+    {0, 16, 1, 148, 148, 148, 148, 148, 148, 148, 148, 148, 148, 148, 16, 16},     // team 10
+    {0, 16, 1, 1, 1, 1, 48, 48, 32, 48, 1, 48, 1, 1, 32, 1},                       // team 11
+    {0, 16, 1, 9, 1, 1, 9, 9, 9, 9, 9, 9, 9, 1, 1, 9},                             // team 12
+    {0, 16, 148, 16, 16, 1, 16, 16, 1, 16, 16, 16, 16, 1, 16, 142},                // team 13
+    {0, 16, 148, 148, 148, 148, 87, 87, 148, 87, 148, 87, 148, 148, 148, 148},     // team 14
+}};
 
 class PitCrewTest : public DialogFixture<TPitCrewDlg> {
 protected:
@@ -52,7 +73,7 @@ TEST_F(PitCrewTest, opening_with_defaults_shows_team_1_the_equipment_edge_and_0_
     for (std::size_t part = 0; part < PitCrewPartCount; ++part) {
         const QPoint point = PointOfPart(*dialog->View, part);
         EXPECT_EQ(ShownColour(*dialog->View, point),
-                  Shade(DefaultPitCrewColors[0][part], ShadeAt(*dialog->View, point)))
+                  Shade(GamePitCrewColors[0][part], ShadeAt(*dialog->View, point)))
             << part;
     }
     EXPECT_EQ(ShownColour(*dialog->View, {1, 1}), 0x97AB7FU);
@@ -88,7 +109,7 @@ TEST_F(PitCrewTest, shoes_moved_to_48_then_team_2_then_ok_stores_48_for_team_1s_
     EXPECT_EQ(dialog->ColorEB->text(), QStringLiteral("48"));
     dialog->TeamsLB->setCurrentRow(1);
     EXPECT_TRUE(Selected(*dialog, Shoes)) << "the part stays";
-    EXPECT_EQ(dialog->ColorEB->text(), QString::number(DefaultPitCrewColors[1][Shoes]));
+    EXPECT_EQ(dialog->ColorEB->text(), QString::number(GamePitCrewColors[1][Shoes]));
     Click(dialog->OKBtn);
     EXPECT_EQ(doc.PitCrewColors[0][Shoes], 48);
     auto expected = original.PitCrewColors;
@@ -111,15 +132,15 @@ TEST_F(
     EXPECT_EQ(dialog->ColorEB->text(), QStringLiteral("0"));
     for (std::size_t t = 0; t < TeamCount; ++t) {
         for (std::size_t p = 0; p < PitCrewPartCount; ++p) {
-            EXPECT_EQ(dialog->Colors()[t * PitCrewPartCount + p], DefaultPitCrewColors[t][p])
+            EXPECT_EQ(dialog->Colors()[t * PitCrewPartCount + p], GamePitCrewColors[t][p])
                 << t << "," << p;
         }
     }
     const QPoint gloves = PointOfPart(*dialog->View, Gloves);
     EXPECT_EQ(ShownColour(*dialog->View, gloves),
-              Shade(DefaultPitCrewColors[0][Gloves], ShadeAt(*dialog->View, gloves)));
+              Shade(GamePitCrewColors[0][Gloves], ShadeAt(*dialog->View, gloves)));
     Click(dialog->OKBtn);
-    EXPECT_EQ(doc.PitCrewColors, DefaultPitCrewColors);
+    EXPECT_EQ(doc.PitCrewColors, GamePitCrewColors);
     EXPECT_FALSE(state.DocumentSaved);
 }
 
