@@ -21,11 +21,10 @@ struct Line {
     std::string_view End;
 };
 
+// Two searches for one byte each (memchr) outrun one search for either.
 std::size_t LineEndAt(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' || text[i] == '\r') return i;
-    }
-    return text.size();
+    const std::size_t lf = std::min(text.find('\n'), text.size());
+    return std::min(text.substr(0, lf).find('\r'), lf);
 }
 
 template <typename Visit>
