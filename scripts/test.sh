@@ -162,9 +162,10 @@ for fuzzer in build-fuzz/tests/fuzz/fuzz_*; do
   esac
   echo "-- $name, $runs inputs"
   log=$(mktemp)
-  if ! "$fuzzer" -runs="$runs" -max_len="$max_len" "$work" >"$log" 2>&1; then
+  if ! "$fuzzer" -runs="$runs" -max_len="$max_len" -artifact_prefix=build-fuzz/ "$work" \
+    >"$log" 2>&1; then
     tail -n 30 "$log"
-    echo "$name failed: the input is in the crash- file named above"
+    echo "$name failed: the input that fails is the file named above"
     exit 1
   fi
   tail -n 1 "$log"
