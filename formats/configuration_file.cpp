@@ -1,7 +1,6 @@
 #include "formats/configuration_file.h"
 
 #include "formats/comma_list.h"
-#include "formats/text_encoding.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 
@@ -17,9 +16,8 @@ constexpr const char* DosRunnerKey = "DOS runner";
 
 void ReadConfigurationText(std::string_view text, WorkingState& state) {
     // Everything is read before the state changes, so that memory running
-    // out part way leaves it as it was. A lone CR ends a line here too, so
-    // that every value is written back as it was read.
-    const ini::IniDocument ini = ini::IniDocument::Parse(WithLineFeeds(text));
+    // out part way leaves it as it was.
+    const ini::IniDocument ini = ini::IniDocument::Parse(text);
     std::string lastFile = ini.ValueOr(Section, LastFileKey, "");
     std::string gp2Path = ini.ValueOr(Section, Gp2PathKey, "");
     const auto items = SplitCommaList(ini.ValueOr(Section, ImpExpKey, ""), ImpExpItemCount);

@@ -22,8 +22,10 @@ void ReadConfiguration(const std::string& path, WorkingState& state);
 void ReadConfigurationText(std::string_view text, WorkingState& state);
 
 // Writes "Gp2 path", "LastFile", "ImpExp" in that order into the file,
-// keeping whatever else it holds (other keys, sections, comments), then
-// "DOS runner" when one is set or the file already has the key.
+// then "DOS runner" when one is set or the file already has the key. Only
+// the values of those keys change; whatever else the file holds (other
+// keys, sections, comments, their line ends) stays byte for byte, so a file
+// written back unchanged is the same file.
 SaveResult WriteConfiguration(const std::string& path, const WorkingState& state);
 std::string ConfigurationText(std::string_view existing, const WorkingState& state);
 

@@ -11,17 +11,30 @@ char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Calls visit for each line; splits at LF and drops one CR before it, so
-// CRLF and LF files read alike.
+// A line and the line end after it. LF, CR LF and a lone CR each end a
+// line, for the reader and the writer alike: the writer then finds every
+// line where the reader found it, and what it does not own it writes back
+// byte for byte, line ends included. The last line's End is empty when the
+// text does not end in a line end. Both are views into the text.
+struct Line {
+    std::string_view Text;
+    std::string_view End;
+};
+
+// Two searches for one byte each (memchr) outrun one search for either.
+std::size_t LineEndAt(std::string_view text) {
+    const std::size_t lf = std::min(text.find('\n'), text.size());
+    return std::min(text.substr(0, lf).find('\r'), lf);
+}
+
 template <typename Visit>
 void ForEachLine(std::string_view text, Visit visit) {
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        visit(line);
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
+        const std::size_t cut = LineEndAt(text);
+        const bool crlf = cut + 1 < text.size() && text[cut] == '\r' && text[cut + 1] == '\n';
+        const std::size_t endSize = cut == text.size() ? 0 : (crlf ? 2 : 1);
+        visit(Line{text.substr(0, cut), text.substr(cut, endSize)});
+        text.remove_prefix(cut + endSize);
     }
 }
 
@@ -83,86 +96,93 @@ std::string_view TrimBlanks(std::string_view text) {
 
 namespace {
 
-struct Line {
-    std::string Text;
-    std::string Ending;  // "\r\n", "\n", or empty for a last line without one
+// What a line is, to the reader and the writer alike. Name and Value are
+// views into the line, blanks trimmed; Value is where a key's value bytes
+// are, an empty value included.
+enum class LineKind { Other, Section, Key };
+
+struct LineMeaning {
+    LineKind Kind = LineKind::Other;
+    std::string_view Name;
+    std::string_view Value;
 };
 
-std::vector<Line> SplitLinesKeepingEnds(std::string_view text) {
-    std::vector<Line> lines;
-    while (!text.empty()) {
-        const std::size_t lf = text.find('\n');
-        if (lf == std::string_view::npos) {
-            lines.push_back({std::string(text), {}});
-            break;
-        }
-        const std::size_t cut = (lf > 0 && text[lf - 1] == '\r') ? lf - 1 : lf;
-        lines.push_back(
-            {std::string(text.substr(0, cut)), std::string(text.substr(cut, lf + 1 - cut))});
-        text.remove_prefix(lf + 1);
+// A blank line, a comment (';' first) and any line that is neither a
+// section heading nor "key=value" mean nothing; a '[' without its ']'
+// makes no heading and no key either.
+LineMeaning MeaningOf(std::string_view raw) {
+    const std::string_view line = TrimBlanks(raw);
+    if (line.empty() || line.front() == ';') return {};
+    if (line.front() == '[') {
+        const std::size_t close = line.find(']');
+        if (close == std::string_view::npos) return {};
+        return {LineKind::Section, TrimBlanks(line.substr(1, close - 1)), {}};
     }
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return {};
+    return {LineKind::Key, TrimBlanks(line.substr(0, equals)), TrimBlanks(line.substr(equals + 1))};
+}
+
+std::vector<Line> SplitLines(std::string_view text) {
+    std::vector<Line> lines;
+    ForEachLine(text, [&lines](const Line& line) { lines.push_back(line); });
     return lines;
 }
 
-std::optional<std::string_view> SectionName(std::string_view line) {
-    line = TrimBlanks(line);
-    if (line.empty() || line.front() != '[') return std::nullopt;
-    const std::size_t close = line.find(']');
-    if (close == std::string_view::npos) return std::nullopt;
-    return TrimBlanks(line.substr(1, close - 1));
+std::size_t OffsetIn(std::string_view text, std::string_view part) {
+    return static_cast<std::size_t>(part.data() - text.data());
 }
 
-bool IsKeyLine(std::string_view line, std::string_view key) {
-    line = TrimBlanks(line);
-    if (line.empty() || line.front() == ';') return false;
-    const std::size_t equals = line.find('=');
-    return equals != std::string_view::npos &&
-           EqualsIgnoringCase(TrimBlanks(line.substr(0, equals)), key);
-}
+bool IsSection(const Line& line) { return MeaningOf(line.Text).Kind == LineKind::Section; }
 
-// Inserts a CRLF-ended line at position, giving the line before it an end.
-void InsertLine(std::vector<Line>& lines, std::size_t position, std::string text) {
-    if (position > 0 && lines[position - 1].Ending.empty()) lines[position - 1].Ending = "\r\n";
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(position),
-                 Line{std::move(text), "\r\n"});
+// The text with inserted placed at offset, the line before it ended with
+// CR LF first when it has no line end of its own (the last line of a file
+// without a final line end).
+std::string InsertAt(std::string_view text, std::size_t offset, std::string_view inserted) {
+    std::string out(text.substr(0, offset));
+    if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += "\r\n";
+    out += inserted;
+    out += text.substr(offset);
+    return out;
 }
 
 }  // namespace
 
 std::string UpdateText(std::string_view text, std::string_view section, std::string_view key,
                        std::string_view value) {
-    std::vector<Line> lines = SplitLinesKeepingEnds(text);
-    const std::string keyLine = KeyLine(key, value);
+    const std::vector<Line> lines = SplitLines(text);
+    std::string added = KeyLine(key, value);
+    added += "\r\n";
 
     std::size_t first = 0;
     while (first < lines.size()) {
-        const auto name = SectionName(lines[first].Text);
-        if (name && EqualsIgnoringCase(*name, section)) break;
+        const LineMeaning meaning = MeaningOf(lines[first].Text);
+        if (meaning.Kind == LineKind::Section && EqualsIgnoringCase(meaning.Name, section)) break;
         ++first;
     }
     if (first == lines.size()) {
-        if (!lines.empty()) InsertLine(lines, lines.size(), "");
-        InsertLine(lines, lines.size(), SectionLine(section));
-        InsertLine(lines, lines.size(), keyLine);
-    } else {
-        std::size_t end = first + 1;
-        while (end < lines.size() && !SectionName(lines[end].Text)) ++end;
-        std::size_t at = first + 1;
-        while (at < end && !IsKeyLine(lines[at].Text, key)) ++at;
-        if (at < end) {
-            lines[at].Text = keyLine;
-        } else {
-            // After the section's last non-empty line, before any blank gap.
-            while (end > first + 1 && TrimBlanks(lines[end - 1].Text).empty()) --end;
-            InsertLine(lines, end, keyLine);
-        }
+        std::string heading = SectionLine(section);
+        heading += "\r\n";
+        // A blank line parts it from what is there.
+        if (!text.empty()) heading.insert(0, "\r\n");
+        return InsertAt(text, text.size(), heading + added);
     }
-    std::string out;
-    for (const Line& line : lines) {
-        out += line.Text;
-        out += line.Ending;
+    std::size_t end = first + 1;
+    while (end < lines.size() && !IsSection(lines[end])) ++end;
+    for (std::size_t at = first + 1; at < end; ++at) {
+        const LineMeaning meaning = MeaningOf(lines[at].Text);
+        if (meaning.Kind != LineKind::Key || !EqualsIgnoringCase(meaning.Name, key)) continue;
+        // Only the value's bytes change: the key as spelled, the blanks
+        // around the value and the line end stay.
+        std::string out(text.substr(0, OffsetIn(text, meaning.Value)));
+        out += value;
+        out += text.substr(OffsetIn(text, meaning.Value) + meaning.Value.size());
+        return out;
     }
-    return out;
+    // After the section's last non-empty line, before any blank gap.
+    while (end > first + 1 && TrimBlanks(lines[end - 1].Text).empty()) --end;
+    const Line& last = lines[end - 1];
+    return InsertAt(text, OffsetIn(text, last.End) + last.End.size(), added);
 }
 
 IniDocument IniDocument::Parse(std::string_view text) {
@@ -172,25 +192,18 @@ IniDocument IniDocument::Parse(std::string_view text) {
     // Every section heading in file order, a later one of the same name too;
     // those are dropped below, with their keys.
     std::vector<Section> headings;
-    ForEachLine(text, [&](std::string_view raw) {
-        const std::string_view line = TrimBlanks(raw);
-        if (line.empty() || line.front() == ';') return;
-        if (line.front() == '[') {
-            const std::size_t close = line.find(']');
-            if (close == std::string_view::npos) return;
-            const std::string_view name = TrimBlanks(line.substr(1, close - 1));
-            headings.push_back({HashIgnoringCase(name),
+    ForEachLine(text, [&](const Line& line) {
+        const LineMeaning meaning = MeaningOf(line.Text);
+        if (meaning.Kind == LineKind::Section) {
+            headings.push_back({HashIgnoringCase(meaning.Name),
                                 static_cast<std::uint32_t>(headings.size()),
-                                doc.Append(name),
+                                doc.Append(meaning.Name),
                                 {}});
-            return;
+        } else if (meaning.Kind == LineKind::Key && !headings.empty()) {
+            const Piece namePiece = doc.Append(meaning.Name);
+            doc.keys_.push_back({headings.back().Number, HashIgnoringCase(meaning.Name), namePiece,
+                                 doc.Append(meaning.Value)});
         }
-        const std::size_t equals = line.find('=');
-        if (headings.empty() || equals == std::string_view::npos) return;
-        const std::string_view name = TrimBlanks(line.substr(0, equals));
-        const Piece namePiece = doc.Append(name);
-        doc.keys_.push_back({headings.back().Number, HashIgnoringCase(name), namePiece,
-                             doc.Append(TrimBlanks(line.substr(equals + 1)))});
     });
 
     // Sorted by hash, then name; the stable sorts keep file order among equal

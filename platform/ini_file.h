@@ -5,8 +5,9 @@
 // first occurrence of a section or of a key within it wins, and a later
 // section of the same name is never searched. Blanks (spaces, tabs) around
 // keys and values are trimmed; a line whose first non-blank character is ';'
-// is a comment; CRLF and LF both end a line; other lines, and keys before the
-// first section, are ignored. Values are kept as written, quotes included.
+// is a comment; LF, CRLF and a lone CR each end a line; other lines, and keys
+// before the first section, are ignored. Values are kept as written, quotes
+// included.
 //
 // Writing: sections in the order of their first key, "key=value" lines,
 // CRLF line endings.
@@ -78,10 +79,14 @@ private:
     std::vector<Section> sections_;
 };
 
-// Sets one key in existing INI text the way the profile service does: the
-// first matching key of the first matching section is replaced in place, a
-// missing key is added at the end of its section, a missing section at the
-// end of the text. Every other line stays as it was.
+// Sets one key in existing INI text, finding its lines as IniDocument reads
+// them: the value of the first matching key of the first matching section
+// is replaced in place (the key as spelled, the blanks around the value and
+// the line end stay), a missing key is added as a CRLF-ended line after the
+// last non-blank line of its section, a missing section at the end of the
+// text after a blank line. Every other byte stays as it was; a last line
+// without a line end gets CR LF only when a line is added after it. Key and
+// value hold no line end.
 std::string UpdateText(std::string_view text, std::string_view section, std::string_view key,
                        std::string_view value);
 

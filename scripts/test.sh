@@ -170,7 +170,7 @@ unprivileged_core_suites() {
 }
 unprivileged_core_suites
 
-echo "== Fuzz: every reader of outside input, $fuzz_runs inputs each"
+echo "== Fuzz: every reader of outside input, $fuzz_runs inputs each or more"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKELVO_BUILD_GUI=OFF -DKELVO_BUILD_TESTS=OFF -DKELVO_FUZZ=ON -DKELVO_WERROR=ON
 cmake --build build-fuzz -j "$jobs"
@@ -187,8 +187,24 @@ for fuzzer in build-fuzz/tests/fuzz/fuzz_*; do
     fuzz_bitmap_lookup) max_len=1024 ;;
     *) max_len=32768 ;;
   esac
-  echo "-- $name"
-  "$fuzzer" -runs="$fuzz_runs" -max_len="$max_len" "$work" 2>&1 | tail -n 1
-  rm -rf "$work"
+  # The configuration file is rewritten at every Exit, over bytes of other
+  # programs, so its targets run longer. Measured from their corpora without
+  # the seeds that show them, a path cut short took up to about 100000
+  # inputs to find, a line the writer split otherwise than the reader 500.
+  case "$name" in
+    fuzz_configuration) runs=$((fuzz_runs * 10)) ;;
+    fuzz_configuration_write) runs=$((fuzz_runs * 2)) ;;
+    *) runs=$fuzz_runs ;;
+  esac
+  echo "-- $name, $runs inputs"
+  log=$(mktemp)
+  if ! "$fuzzer" -runs="$runs" -max_len="$max_len" -artifact_prefix=build-fuzz/ "$work" \
+    >"$log" 2>&1; then
+    tail -n 30 "$log"
+    echo "$name failed: the input that fails is the file named above"
+    exit 1
+  fi
+  tail -n 1 "$log"
+  rm -rf "$work" "$log"
 done
 echo "All builds, tests and fuzz runs passed."

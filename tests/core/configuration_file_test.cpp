@@ -111,6 +111,52 @@ TEST(ConfigurationFile, a_lone_cr_ends_a_line_so_that_every_value_is_written_bac
     EXPECT_EQ(again.ImpExpSelection, read.ImpExpSelection);
 }
 
+// Files that already hold every key the editor writes, in the form it
+// writes them, between bytes of other programs and of the player.
+TEST(ConfigurationFile, writing_back_what_was_read_keeps_every_byte_and_a_change_only_its_value) {
+    const std::string imp = "ImpExp=1,0,1,1,0,0,0,0,0,0,0,0,0,1";
+    const std::string texts[] = {
+        "[Configuration]\r\nGp2 path=/old/game/\r; notes of mine\rLastFile=\r" + imp +
+            "\r\n[Other tool]\rColour=7\r\n[configuration]\rLastFile=later section\r",
+        "[Configuration]\rGp2 path=/old/game/\rLastFile=\r" + imp +
+            "\r; notes\r[Other tool]\r"
+            "Colour=7\r\nLastFile=other tool's\r\n",
+        "; top\n[Other]\nGp2 path=not ours\n[ Configuration ]\n  gp2 PATH \t= /old/game/  \r\n"
+        "\xe9\xff\x01 odd bytes\r\rlastfile = /seasons/1994.kvd\n" +
+            imp + "\n\n\n",
+        "[Configuration]\r\n" + imp +
+            "\r\nLastFile=a.kvt\r\nDOS runner=/usr/bin/kelvo-dosbox\r\n"
+            "Gp2 path=/old/game/",
+    };
+    for (const std::string& text : texts) {
+        WorkingState read;
+        ReadConfigurationText(text, read);
+        ASSERT_EQ(read.Gp2Path, "/old/game/") << text;
+        EXPECT_EQ(ConfigurationText(text, read), text);
+
+        WorkingState changed = read;
+        changed.Gp2Path = "/new/game/";
+        std::string expected = text;
+        const std::size_t at = expected.find("/old/game/");
+        ASSERT_EQ(expected.find("/old/game/", at + 1), std::string::npos);
+        expected.replace(at, 10, "/new/game/");
+        EXPECT_EQ(ConfigurationText(text, changed), expected);
+    }
+}
+
+TEST(ConfigurationFile, keys_added_to_a_file_with_lone_crs_keep_every_other_byte) {
+    const std::string text =
+        "[Configuration]\r\nGp2 path=/old/game/\r; notes of mine\r[Other tool]\rColour=7\r\n"
+        "LastFile=\r\n";
+    WorkingState read;
+    ReadConfigurationText(text, read);
+    EXPECT_EQ(read.Gp2Path, "/old/game/");
+    EXPECT_EQ(ConfigurationText(text, read),
+              "[Configuration]\r\nGp2 path=/old/game/\r; notes of mine\rLastFile=\r\n"
+              "ImpExp=0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n[Other tool]\rColour=7\r\nLastFile=\r\n")
+        << "the LastFile of another section is not ours";
+}
+
 TEST(ConfigurationFile, a_long_path_is_kept_whole_with_its_inner_blanks) {
     const std::string path(78, 'p');
     WorkingState read;

@@ -2,6 +2,8 @@
 // and where the configuration file lives.
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -172,6 +174,47 @@ TEST_F(MainWindowTest, the_dos_runner_from_configure_is_kept_in_the_configuratio
     EXPECT_EQ(state.DosRunner, "/Opt/Kelvo/kelvo-dosbox");
     ASSERT_TRUE(form->close());
     EXPECT_TRUE(ReadFile(configuration).contains("DOS runner=/Opt/Kelvo/kelvo-dosbox\r\n"));
+}
+
+// File -> Exit, as the player chooses it from the menu.
+void ChooseExit(app::TMainForm& form) {
+    for (QAction* menu : form.menuBar()->actions()) {
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->text() == QStringLiteral("E&xit")) {
+                item->trigger();
+                return;
+            }
+        }
+    }
+    ADD_FAILURE() << "no Exit in the menu";
+}
+
+// Another program's section and the player's notes, lines ended by a lone
+// CR, a last line without a line end: only the game folder's value is the
+// editor's to change.
+TEST_F(MainWindowTest, a_kelvo_ini_with_lone_crs_comes_back_byte_for_byte_after_start_and_exit) {
+    const QByteArray before =
+        "[Configuration]\r\nGp2 path=/old/game/\r; notes of mine\rLastFile=\r"
+        "ImpExp=1,0,0,0,0,0,0,0,0,0,0,0,0,1\r[Other tool]\rColour=7\r\nLastFile=theirs\r\n"
+        "; the end";
+    WriteFile(configuration, before);
+    Start();
+    EXPECT_EQ(state.Gp2Path, "/old/game/");
+    ChooseExit(*form);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(ReadFile(configuration), before) << "nothing changed, nothing written otherwise";
+
+    Start();
+    boxes.DialogScripts.push_back([](QDialog& dialog) {
+        TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("Gp2PathEB")),
+                 QStringLiteral("/new/game"));
+        Click(dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")));
+    });
+    Click(form->ConfigureSB);
+    ChooseExit(*form);
+    QByteArray changed = before;
+    changed.replace("/old/game/", "/new/game/");
+    EXPECT_EQ(ReadFile(configuration), changed);
 }
 
 }  // namespace
