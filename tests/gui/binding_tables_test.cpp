@@ -3,6 +3,7 @@
 // bound fields hold: over the rounds every byte field runs through all 256
 // values and every word field through its edges and random values.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,11 +11,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "artwork/nosecones_dialog.h"
@@ -26,6 +31,8 @@
 #include "dialogs/race_laps_dialog.h"
 #include "dialogs/standard_options_dialog.h"
 #include "scripted_interaction.h"
+#include "ui/form_builders.h"
+#include "ui/text_controls.h"
 
 namespace kelvo::testing {
 namespace {
@@ -77,9 +84,20 @@ int RandomBetween(std::mt19937& random, int lowest, int highest) {
     return std::uniform_int_distribution<int>(lowest, highest)(random);
 }
 
-constexpr int Rounds = 256;
 constexpr std::array<unsigned, 7> WordEdges = {0, 1, 255, 256, 32767, 32768, 65535};
 constexpr int WordEdgeRounds = 2 * static_cast<int>(WordEdges.size());
+
+// Enough rounds for every byte value; a table of words only needs its
+// edges and a few dozen random values.
+int RoundsFor(const ui::BindingTable& table) {
+    for (const ui::Binding& binding : table.Bindings()) {
+        const ui::NumberField* field = NumberFieldOf(binding);
+        if (field == nullptr || field->Largest == 0xFF) {
+            return 256;
+        }
+    }
+    return 64;
+}
 
 // The value a number edit holds in a round. All number edits of a table
 // share it, so that some rounds hold numbers OK accepts throughout (and
@@ -92,10 +110,12 @@ unsigned NumberEditValue(const ui::NumberEditBinding& b, int round, std::mt19937
     if (round < static_cast<int>(WordEdges.size())) {
         return WordEdges[static_cast<std::size_t>(round)];
     }
-    const int shown = round == static_cast<int>(WordEdges.size()) ? b.Lowest
-                      : round == static_cast<int>(WordEdges.size()) + 1
-                          ? b.Highest
-                          : RandomBetween(random, b.Lowest, b.Highest);
+    int shown = RandomBetween(random, b.Lowest, b.Highest);
+    if (round == static_cast<int>(WordEdges.size())) {
+        shown = b.Lowest;
+    } else if (round == static_cast<int>(WordEdges.size()) + 1) {
+        shown = b.Highest;
+    }
     return b.Relates.Stored(shown) & b.Field.Largest;
 }
 
@@ -226,6 +246,52 @@ private:
     std::vector<int> saveQuestions_;
 };
 
+// Every position a user can set on a bar or type into a number edit shows
+// as itself again once stored.
+void ExpectRelationsShowBack(const ui::BindingTable& table) {
+    std::string faults;
+    for (const ui::RelationFault& fault : table.RelationFaults()) {
+        faults += fault.Control.toStdString() + ": position " + std::to_string(fault.Position) +
+                  " does not show back once stored\n";
+    }
+    EXPECT_TRUE(faults.empty()) << faults;
+}
+
+// Which values the rounds put into each bound number field, so that the
+// test fails if its rounds stop reaching every byte value or word edge.
+class Coverage {
+public:
+    explicit Coverage(const ui::BindingTable& table) : seen_(table.Bindings().size()) {}
+
+    void Note(const ui::BindingTable& table, const SettingsDocument& doc) {
+        for (std::size_t i = 0; i < seen_.size(); ++i) {
+            if (const ui::NumberField* field = NumberFieldOf(table.Bindings()[i])) {
+                seen_[i].insert(field->Read(doc));
+            }
+        }
+    }
+
+    void ExpectComplete(const ui::BindingTable& table) const {
+        for (std::size_t i = 0; i < seen_.size(); ++i) {
+            const ui::NumberField* field = NumberFieldOf(table.Bindings()[i]);
+            if (field == nullptr) {
+                continue;
+            }
+            const std::set<unsigned>& seen = seen_[i];
+            if (field->Largest == 0xFF) {
+                EXPECT_EQ(seen.size(), 256U) << NameOf(table.Bindings()[i]);
+            } else {
+                EXPECT_TRUE(std::all_of(WordEdges.begin(), WordEdges.end(), [&](unsigned edge) {
+                    return seen.count(edge) == 1;
+                })) << NameOf(table.Bindings()[i]);
+            }
+        }
+    }
+
+private:
+    std::vector<std::set<unsigned>> seen_;
+};
+
 // Names checks its car numbers beside its table: distinct numbers pass.
 void SetValidNumbers(SettingsDocument& doc, std::mt19937& random) {
     std::vector<std::uint8_t> numbers(MaxCarNumber);
@@ -246,14 +312,18 @@ void ShowThenOkChangesNothing(const char* name,
     // test starts from a fresh show.
     const Dialog describer(nullptr, described, describedState);
     const ui::BindingTable& table = describer.Bindings();
+    ExpectRelationsShowBack(table);
     Losses losses;
+    Coverage coverage(table);
     int refused = 0;
-    for (int round = 0; round < Rounds; ++round) {
+    const int rounds = RoundsFor(table);
+    for (int round = 0; round < rounds; ++round) {
         SettingsDocument doc = RandomBytes(random);
         SetRoundValues(table, doc, round, random);
         if (prepare != nullptr) {
             prepare(doc, random);
         }
+        coverage.Note(table, doc);
         const char* refusal = RefusalOf(table, doc);
         const SettingsDocument before = doc;
         WorkingState state;
@@ -284,8 +354,9 @@ void ShowThenOkChangesNothing(const char* name,
             return;
         }
     }
+    coverage.ExpectComplete(table);
     EXPECT_TRUE(losses.Empty()) << losses.Report();
-    EXPECT_LT(refused, Rounds) << "some rounds must reach Store";
+    EXPECT_LT(refused, rounds) << "some rounds must reach Store";
 }
 
 TEST(BindingTables, show_then_ok_changes_no_byte_in_any_dialog) {
@@ -305,17 +376,7 @@ TEST(BindingTables, every_table_binds_each_control_once) {
     const auto controlsOf = [](const ui::BindingTable& table) {
         std::vector<const QObject*> controls;
         for (const ui::Binding& binding : table.Bindings()) {
-            controls.push_back(std::visit(
-                Overloaded{
-                    [](const ui::IndexListBinding& b) -> const QObject* { return b.List; },
-                    [](const ui::FlagListBinding& b) -> const QObject* { return b.List; },
-                    [](const ui::CheckBinding& b) -> const QObject* { return b.Box; },
-                    [](const ui::BitBinding& b) -> const QObject* { return b.Box; },
-                    [](const ui::EditBarBinding& b) -> const QObject* { return b.Edit; },
-                    [](const ui::TextBinding& b) -> const QObject* { return b.Edit; },
-                    [](const ui::NumberEditBinding& b) -> const QObject* { return b.Edit; },
-                },
-                binding));
+            controls.push_back(ControlOf(binding));
         }
         return controls;
     };
@@ -345,6 +406,182 @@ TEST(BindingTables, every_table_binds_each_control_once) {
         EXPECT_EQ(std::adjacent_find(controls.begin(), controls.end()), controls.end())
             << expected[i].first;
     }
+}
+
+// One control of each kind a value can be lost in, on fields of the
+// document, with stored values none of them can show as they are.
+class BindingKindsTest : public ::testing::Test {
+protected:
+    BindingKindsTest() {
+        list->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        flag->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
+        bar->setRange(1, 26);
+        ui::SetupTextEdit(text, static_cast<int>(decltype(doc.DialNumber)::Capacity));
+        table.Add(ui::IndexListBinding{list, ui::MakeNumberField(KELVO_FIELD(QuickRaceTrack))});
+        table.Add(ui::FlagListBinding{flag, ui::MakeNumberField(KELVO_FIELD(PitAutomatic))});
+        table.Add(ui::CheckBinding{check, ui::MakeNumberField(KELVO_FIELD(PitDecideAtStart))});
+        table.Add(ui::EditBarBinding{
+            barEdit, bar, ui::MakeNumberField(KELVO_FIELD(QuickRaceGridPosition)), ui::SameNumber});
+        table.Add(ui::TextBinding{text, ui::MakeTextField(KELVO_FIELD(DialNumber))});
+        table.Add(ui::NumberEditBinding{number, ui::MakeNumberField(KELVO_FIELD(RaceLaps[0])), 3,
+                                        127, "3-127"});
+        doc.QuickRaceTrack = 7;          // beyond the list
+        doc.PitAutomatic = 9;            // a yes that is not 1
+        doc.PitDecideAtStart = 200;      // checked, not 1
+        doc.QuickRaceGridPosition = 0;   // below the bar
+        doc.DialNumber.Bytes.fill('7');  // no terminator: one byte more than the edit takes
+        doc.RaceLaps[0] = 5;
+    }
+
+    QWidget window;
+    QComboBox* list = new QComboBox(&window);
+    QComboBox* flag = new QComboBox(&window);
+    QCheckBox* check = new QCheckBox(&window);
+    QLineEdit* barEdit = new QLineEdit(&window);
+    QScrollBar* bar = new QScrollBar(&window);
+    QLineEdit* text = new QLineEdit(&window);
+    QLineEdit* number = new QLineEdit(&window);
+    ui::BindingTable table;
+    SettingsDocument doc{};
+};
+
+TEST_F(BindingKindsTest, untouched_controls_keep_the_stored_values_they_cannot_show) {
+    const SettingsDocument before = doc;
+    table.Show(doc);
+    EXPECT_EQ(list->currentIndex(), -1);
+    EXPECT_EQ(flag->currentIndex(), 1);
+    EXPECT_TRUE(check->isChecked());
+    EXPECT_EQ(bar->value(), 1);
+    EXPECT_EQ(text->text().size(), text->maxLength());
+    EXPECT_FALSE(table.Differs(doc));
+    table.Store(doc);
+    EXPECT_EQ(0, std::memcmp(&before, &doc, sizeof doc));
+}
+
+// Each control changed alone stores what it shows, as its kind stores it,
+// and only into its own field.
+TEST_F(BindingKindsTest, a_changed_control_stores_what_it_shows_and_nothing_else) {
+    struct Case {
+        const char* What;
+        std::function<void()> Change;
+        std::function<void(SettingsDocument&)> Expect;
+    };
+    const Case cases[] = {
+        {"list", [&] { list->setCurrentIndex(2); },
+         [](SettingsDocument& d) { d.QuickRaceTrack = 2; }},
+        {"flag", [&] { flag->setCurrentIndex(0); },
+         [](SettingsDocument& d) { d.PitAutomatic = 0; }},
+        {"check", [&] { check->setChecked(false); },
+         [](SettingsDocument& d) { d.PitDecideAtStart = 0; }},
+        {"bar", [&] { bar->setValue(5); },
+         [](SettingsDocument& d) { d.QuickRaceGridPosition = 5; }},
+        {"text", [&] { text->setText(QStringLiteral("0123")); },
+         [](SettingsDocument& d) { d.DialNumber.SetText("0123"); }},
+        {"number", [&] { number->setText(QStringLiteral("60")); },
+         [](SettingsDocument& d) { d.RaceLaps[0] = 60; }},
+    };
+    const SettingsDocument before = doc;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        SettingsDocument edited = before;
+        table.Show(edited);
+        c.Change();
+        EXPECT_TRUE(table.Differs(edited));
+        table.Store(edited);
+        SettingsDocument expected = before;
+        c.Expect(expected);
+        EXPECT_EQ(0, std::memcmp(&expected, &edited, sizeof edited));
+    }
+}
+
+TEST_F(BindingKindsTest, a_control_brought_back_to_what_show_put_there_keeps_the_stored_value) {
+    const SettingsDocument before = doc;
+    table.Show(doc);
+    bar->setValue(5);
+    bar->setValue(1);
+    check->setChecked(false);
+    check->setChecked(true);
+    flag->setCurrentIndex(0);
+    flag->setCurrentIndex(1);
+    EXPECT_FALSE(table.Differs(doc));
+    table.Store(doc);
+    EXPECT_EQ(0, std::memcmp(&before, &doc, sizeof doc));
+}
+
+// A Default button shows another document's values: OK then stores them,
+// as what the untouched controls show.
+TEST_F(BindingKindsTest, untouched_controls_showing_another_document_store_its_values) {
+    SettingsDocument defaults = doc;
+    defaults.QuickRaceTrack = 1;
+    defaults.PitAutomatic = 1;
+    defaults.PitDecideAtStart = 1;
+    defaults.QuickRaceGridPosition = 30;  // beyond the bar, stored as that document holds it
+    defaults.DialNumber.SetText("555");
+    defaults.RaceLaps[0] = 71;
+    table.Show(doc);
+    table.Show(defaults);
+    EXPECT_TRUE(table.Differs(doc));
+    table.Store(doc);
+    EXPECT_EQ(doc.QuickRaceTrack, 1);
+    EXPECT_EQ(doc.PitAutomatic, 1);
+    EXPECT_EQ(doc.PitDecideAtStart, 1);
+    EXPECT_EQ(doc.QuickRaceGridPosition, 30);
+    EXPECT_EQ(doc.DialNumber.Text(), "555");
+    EXPECT_EQ(doc.RaceLaps[0], 71);
+    EXPECT_FALSE(table.Differs(doc));
+}
+
+// Stores every position from 100 on one too high: it shows as the next.
+const ui::Relation SkipsFrom100{
+    [](unsigned stored) { return static_cast<int>(stored); },
+    [](int position) { return static_cast<unsigned>(position < 100 ? position : position + 1); }};
+
+TEST(Relations, the_first_position_that_does_not_show_back_is_found_over_the_whole_range) {
+    struct Case {
+        const char* What;
+        const ui::Relation& Relates;
+        int Lowest, Highest;
+        unsigned Largest;
+        std::optional<int> Expected;
+    };
+    const Case cases[] = {
+        {"same number over a byte", ui::SameNumber, 0, 255, 0xFF, std::nullopt},
+        {"same number beyond a byte", ui::SameNumber, 0, 300, 0xFF, 256},
+        {"same number over a word", ui::SameNumber, 0, 65535, 0xFFFF, std::nullopt},
+        {"skips from 100", SkipsFrom100, 1, 255, 0xFF, 100},
+        {"skips from 100, range below", SkipsFrom100, 1, 99, 0xFF, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(ui::FirstPositionNotShownBack(c.Relates, c.Lowest, c.Highest, c.Largest),
+                  c.Expected);
+    }
+}
+
+TEST(Relations, a_table_whose_relations_do_not_round_trip_fails_naming_each_control) {
+    QWidget window;
+    auto* bar = ui::Named(new QScrollBar(&window), "BrokenSB");
+    auto* number = ui::Named(new QLineEdit(&window), "BrokenEdit");
+    auto* goodBar = ui::Named(new QScrollBar(&window), "GoodSB");
+    bar->setRange(1, 255);
+    goodBar->setRange(1, 255);
+    const ui::NumberField fade = ui::MakeNumberField(KELVO_FIELD(AdvancedOptions.FadeSpeed));
+    ui::BindingTable table;
+    table.Add(ui::EditBarBinding{new QLineEdit(&window), bar, fade, SkipsFrom100});
+    table.Add(ui::EditBarBinding{new QLineEdit(&window), goodBar, fade, ui::SameNumber});
+    table.Add(ui::NumberEditBinding{number, ui::MakeNumberField(KELVO_FIELD(RaceLaps[0])), 3, 127,
+                                    "3-127", SkipsFrom100});
+    const std::vector<ui::RelationFault> faults = table.RelationFaults();
+    ASSERT_EQ(faults.size(), 2U);
+    EXPECT_EQ(faults[0].Control, QStringLiteral("BrokenSB"));
+    EXPECT_EQ(faults[0].Position, 100);
+    EXPECT_EQ(faults[1].Control, QStringLiteral("BrokenEdit"));
+    EXPECT_EQ(faults[1].Position, 100);
+    // The property test's check ends over the whole range and fails once,
+    // naming both.
+    EXPECT_NONFATAL_FAILURE(ExpectRelationsShowBack(table),
+                            "BrokenSB: position 100 does not show back once stored\n"
+                            "BrokenEdit: position 100 does not show back once stored");
 }
 
 }  // namespace
