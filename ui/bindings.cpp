@@ -226,8 +226,43 @@ BindingTable::Shown BindingTable::ShownFrom(const Binding& binding, const Settin
     return shown;
 }
 
+void BindingTable::Add(Binding binding) {
+    const std::size_t index = bindings_.size();
+    bindings_.push_back(std::move(binding));
+    actedOn_->push_back(false);
+    // Only signals of the user's own actions: what a dialog sets itself
+    // (a Default, a calculation, a copied column) counts by what the
+    // control then holds.
+    const auto actedOn = [flags = actedOn_, index] { (*flags)[index] = true; };
+    std::visit(Overloaded{
+                   [&](const IndexListBinding& b) {
+                       QObject::connect(b.List, &QComboBox::activated, b.List, actedOn);
+                   },
+                   [&](const FlagListBinding& b) {
+                       QObject::connect(b.List, &QComboBox::activated, b.List, actedOn);
+                   },
+                   [&](const CheckBinding& b) {
+                       QObject::connect(b.Box, &QCheckBox::clicked, b.Box, actedOn);
+                   },
+                   [&](const BitBinding& b) {
+                       QObject::connect(b.Box, &QCheckBox::clicked, b.Box, actedOn);
+                   },
+                   [&](const EditBarBinding& b) {
+                       QObject::connect(b.Bar, &QScrollBar::actionTriggered, b.Bar, actedOn);
+                       QObject::connect(b.Edit, &QLineEdit::textEdited, b.Edit, actedOn);
+                   },
+                   [&](const TextBinding& b) {
+                       QObject::connect(b.Edit, &QLineEdit::textEdited, b.Edit, actedOn);
+                   },
+                   [&](const NumberEditBinding& b) {
+                       QObject::connect(b.Edit, &QLineEdit::textEdited, b.Edit, actedOn);
+                   },
+               },
+               bindings_.back());
+}
+
 const BindingTable::Shown* BindingTable::Untouched(std::size_t i) const {
-    if (i >= shown_.size() || StateOf(bindings_[i]) != shown_[i].Control) {
+    if (i >= shown_.size() || (*actedOn_)[i] || StateOf(bindings_[i]) != shown_[i].Control) {
         return nullptr;
     }
     return &shown_[i];
@@ -243,6 +278,7 @@ void BindingTable::Show(const SettingsDocument& doc) {
     for (const Binding& binding : bindings_) {
         shown_.push_back(ShownFrom(binding, doc));
     }
+    std::fill(actedOn_->begin(), actedOn_->end(), false);
 }
 
 void BindingTable::ShowBarPositions() const {

@@ -6,7 +6,9 @@
 // fields hold: a control the user left as Show filled it keeps the stored
 // value it came from, also where the control cannot hold that value (a
 // flag list for a byte of 7, a bar whose range stops short of the byte, a
-// text filling its field without a terminator).
+// text filling its field without a terminator). A control counts as
+// changed once the user acts on it (chooses an item, clicks, types, moves
+// the bar), even back to what it showed, or once it holds something else.
 //
 // The table holds plain pointers to the dialog's controls; it lives inside
 // the dialog and must not outlive it. Rules that are truly a dialog's own
@@ -16,6 +18,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -160,7 +163,8 @@ struct RelationFault {
 
 class BindingTable {
 public:
-    void Add(Binding binding) { bindings_.push_back(std::move(binding)); }
+    // Also watches the binding's controls for the user's actions.
+    void Add(Binding binding);
     const std::vector<Binding>& Bindings() const { return bindings_; }
 
     // Every control from its field, remembering what each control then holds
@@ -207,11 +211,15 @@ private:
 
     static ControlState StateOf(const Binding& binding);
     static Shown ShownFrom(const Binding& binding, const SettingsDocument& doc);
-    // The remembered show of binding i while its control still holds it.
+    // The remembered show of binding i while the user has not acted on its
+    // control and the control still holds it.
     const Shown* Untouched(std::size_t i) const;
 
     std::vector<Binding> bindings_;
     std::vector<Shown> shown_;  // one per binding once Show has run
+    // Per binding, whether the user acted on its control since Show; shared
+    // with the controls' connections, which may outlive a moved table.
+    std::shared_ptr<std::vector<bool>> actedOn_ = std::make_shared<std::vector<bool>>();
 };
 
 // A document as SetDefaults leaves it, for the Default buttons: they show

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -494,7 +495,9 @@ TEST_F(BindingKindsTest, a_changed_control_stores_what_it_shows_and_nothing_else
     }
 }
 
-TEST_F(BindingKindsTest, a_control_brought_back_to_what_show_put_there_keeps_the_stored_value) {
+// What a dialog sets itself (a calculation, a copied column) counts by
+// what the control then holds.
+TEST_F(BindingKindsTest, a_control_the_dialog_sets_back_to_what_show_put_there_keeps_its_value) {
     const SettingsDocument before = doc;
     table.Show(doc);
     bar->setValue(5);
@@ -506,6 +509,38 @@ TEST_F(BindingKindsTest, a_control_brought_back_to_what_show_put_there_keeps_the
     EXPECT_FALSE(table.Differs(doc));
     table.Store(doc);
     EXPECT_EQ(0, std::memcmp(&before, &doc, sizeof doc));
+}
+
+// The user's own actions count even when they end where Show left the
+// control: each control then stores what it shows.
+TEST_F(BindingKindsTest, a_control_the_user_acts_on_stores_what_it_shows_even_if_unchanged) {
+    window.show();
+    table.Show(doc);
+    QTest::keyClick(flag, Qt::Key_Up);
+    QTest::keyClick(flag, Qt::Key_Down);
+    Click(check);
+    Click(check);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Backspace);
+    KeyClicks(text, QStringLiteral("7"));
+    KeyClicks(number, QStringLiteral("5"));
+    QTest::keyClick(number, Qt::Key_Backspace);
+    ASSERT_EQ(flag->currentIndex(), 1);
+    ASSERT_TRUE(check->isChecked());
+    ASSERT_EQ(bar->value(), 1);
+    EXPECT_TRUE(table.Differs(doc));
+    table.Store(doc);
+    EXPECT_EQ(doc.PitAutomatic, 1);
+    EXPECT_EQ(doc.PitDecideAtStart, 1);
+    EXPECT_EQ(doc.QuickRaceGridPosition, 1);
+    EXPECT_EQ(doc.DialNumber.Text(), std::string(39, '7'));
+    EXPECT_EQ(doc.RaceLaps[0], 5);
+    EXPECT_EQ(doc.QuickRaceTrack, 7) << "a list the user did not touch";
+
+    table.Show(doc);
+    EXPECT_FALSE(table.Differs(doc)) << "a new show forgets the actions";
 }
 
 // A Default button shows another document's values: OK then stores them,

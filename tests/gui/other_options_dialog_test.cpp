@@ -29,7 +29,8 @@ struct SpeedCase {
 };
 
 // OK keeps a stored number the bar cannot hold (off the grid, or wrapped
-// below 392) until the bar moves; a moved bar stores its mph on the grid.
+// below 392) until the user moves the bar or types; then the bar's mph is
+// stored on the grid, also when the typed number is the one shown.
 TEST_F(OtherOptionsTest,
        the_speed_limit_is_shown_in_mph_and_a_moved_bar_stores_it_on_the_324_grid) {
     const SpeedCase cases[] = {
@@ -55,12 +56,18 @@ TEST_F(OtherOptionsTest,
             EXPECT_EQ(doc.SpeedLimit, c.Stored);
             EXPECT_TRUE(state.DocumentSaved);
         }
-        const auto dialog = Open();
-        dialog->SpeedLimitSB->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        Click(dialog->OKBtn);
-        EXPECT_EQ(doc.SpeedLimit, c.StoredOneMphSlower);
-        EXPECT_EQ(state.DocumentSaved, c.StoredOneMphSlower == c.Stored);
+        {
+            const auto dialog = Open();
+            dialog->SpeedLimitSB->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            Click(dialog->OKBtn);
+            EXPECT_EQ(doc.SpeedLimit, c.StoredOneMphSlower);
+            EXPECT_EQ(state.DocumentSaved, c.StoredOneMphSlower == c.Stored);
+        }
         doc.SpeedLimit = c.Stored;
+        const auto dialog = Open();
+        TypeInto(dialog->SpeedLimitEB, QString::fromLatin1(c.Shown));
+        Click(dialog->OKBtn);
+        EXPECT_EQ(doc.SpeedLimit, (std::stoi(c.Shown) * 324) + 392);
     }
 }
 
@@ -146,9 +153,9 @@ TEST_F(OtherOptionsTest,
         EXPECT_TRUE(state.DocumentSaved);
     }
     const auto dialog = Open();
-    TypeInto(dialog->CarWeightEB, QStringLiteral("402"));
+    TypeInto(dialog->CarWeightEB, QStringLiteral("401"));
     Click(dialog->OKBtn);
-    EXPECT_EQ(doc.PlayerCarWeight, 402);
+    EXPECT_EQ(doc.PlayerCarWeight, 401) << "typed by the user, though the edit showed it";
     EXPECT_FALSE(state.DocumentSaved);
 }
 

@@ -274,7 +274,7 @@ TEST_F(StandardOptionsTest, fade_speed_shows_and_stores_one_relation_both_ways) 
         std::uint8_t Stored;
         const char* Shown;
     };
-    const Case cases[] = {{0, "255"}, {1, "1"}, {128, "128"}, {254, "254"}};
+    const Case cases[] = {{0, "255"}, {1, "1"}, {128, "128"}, {254, "254"}, {255, "255"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Stored);
         doc.AdvancedOptions.FadeSpeed = c.Stored;
