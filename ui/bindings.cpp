@@ -19,7 +19,9 @@ const Relation SameNumber{[](unsigned stored) { return static_cast<int>(stored);
 
 std::optional<int> FirstPositionNotShownBack(const Relation& relation, int lowest, int highest,
                                              unsigned largest) {
-    for (int position = lowest; position <= highest; ++position) {
+    // Counted wider than the range, so that a range up to INT_MAX ends too.
+    for (long long wide = lowest; wide <= highest; ++wide) {
+        const int position = static_cast<int>(wide);
         if (relation.Position(relation.Stored(position) & largest) != position) {
             return position;
         }
@@ -212,17 +214,12 @@ BindingTable::ControlState BindingTable::StateOf(const Binding& binding) {
 }
 
 BindingTable::Shown BindingTable::ShownFrom(const Binding& binding, const SettingsDocument& doc) {
-    Shown shown;
-    if (const auto* text = std::get_if<TextBinding>(&binding)) {
-        shown.Text = text->Field.Read(doc);
-    } else {
-        shown.Number = std::visit(Overloaded{
-                                      [](const TextBinding&) { return 0U; },
-                                      [&](const auto& b) { return b.Field.Read(doc); },
-                                  },
-                                  binding);
-    }
-    shown.Control = StateOf(binding);
+    Shown shown{0, {}, StateOf(binding)};
+    std::visit(Overloaded{
+                   [&](const TextBinding& b) { shown.Text = b.Field.Read(doc); },
+                   [&](const auto& b) { shown.Number = b.Field.Read(doc); },
+               },
+               binding);
     return shown;
 }
 
