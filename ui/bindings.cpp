@@ -17,6 +17,18 @@ namespace kelvo::ui {
 const Relation SameNumber{[](unsigned stored) { return static_cast<int>(stored); },
                           [](int position) { return static_cast<unsigned>(position); }};
 
+std::optional<int> FirstPositionNotShownBack(const Relation& relation, int lowest, int highest,
+                                             unsigned largest) {
+    // Counted wider than the range, so that a range up to INT_MAX ends too.
+    for (long long wide = lowest; wide <= highest; ++wide) {
+        const int position = static_cast<int>(wide);
+        if (relation.Position(relation.Stored(position) & largest) != position) {
+            return position;
+        }
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 template <class... Handlers>
@@ -97,6 +109,37 @@ bool BindingDiffers(const Binding& binding, const SettingsDocument& doc) {
         binding);
 }
 
+// Whether the stored value an untouched control stands for is another than
+// the field holds now (only after a Default button showed other values).
+bool ShownDiffers(const Binding& binding, unsigned number, const std::string& text,
+                  const SettingsDocument& doc) {
+    return std::visit(
+        Overloaded{
+            [&](const BitBinding& b) { return ((b.Field.Read(doc) ^ number) & b.Mask) != 0; },
+            [&](const TextBinding& b) { return b.Field.Read(doc) != text; },
+            [&](const auto& b) { return b.Field.Read(doc) != number; },
+        },
+        binding);
+}
+
+// Puts back the stored value an untouched control stands for. A field
+// that already holds it is not written, so that a text keeps the bytes
+// after its terminator, or all its bytes when it has none.
+void RestoreShown(const Binding& binding, unsigned number, const std::string& text,
+                  SettingsDocument& doc) {
+    if (!ShownDiffers(binding, number, text, doc)) {
+        return;
+    }
+    std::visit(Overloaded{
+                   [&](const BitBinding& b) {
+                       b.Field.Write(doc, (b.Field.Read(doc) & ~b.Mask) | (number & b.Mask));
+                   },
+                   [&](const TextBinding& b) { b.Field.Write(doc, text); },
+                   [&](const auto& b) { b.Field.Write(doc, number); },
+               },
+               binding);
+}
+
 void StoreBinding(const Binding& binding, SettingsDocument& doc) {
     std::visit(
         Overloaded{
@@ -143,10 +186,96 @@ bool NumberRowValid(QWidget* parent, const std::vector<const NumberEditBinding*>
 
 }  // namespace
 
-void BindingTable::Show(const SettingsDocument& doc) const {
+BindingTable::ControlState BindingTable::StateOf(const Binding& binding) {
+    return std::visit(Overloaded{
+                          [](const IndexListBinding& b) {
+                              return ControlState{b.List->currentIndex(), {}};
+                          },
+                          [](const FlagListBinding& b) {
+                              return ControlState{b.List->currentIndex(), {}};
+                          },
+                          [](const CheckBinding& b) {
+                              return ControlState{b.Box->isChecked() ? 1 : 0, {}};
+                          },
+                          [](const BitBinding& b) {
+                              return ControlState{b.Box->isChecked() ? 1 : 0, {}};
+                          },
+                          [](const EditBarBinding& b) {
+                              return ControlState{b.Bar->value(), {}};
+                          },
+                          [](const TextBinding& b) {
+                              return ControlState{0, b.Edit->text()};
+                          },
+                          [](const NumberEditBinding& b) {
+                              return ControlState{0, b.Edit->text()};
+                          },
+                      },
+                      binding);
+}
+
+BindingTable::Shown BindingTable::ShownFrom(const Binding& binding, const SettingsDocument& doc) {
+    Shown shown{0, {}, StateOf(binding)};
+    std::visit(Overloaded{
+                   [&](const TextBinding& b) { shown.Text = b.Field.Read(doc); },
+                   [&](const auto& b) { shown.Number = b.Field.Read(doc); },
+               },
+               binding);
+    return shown;
+}
+
+void BindingTable::Add(Binding binding) {
+    const std::size_t index = bindings_.size();
+    bindings_.push_back(std::move(binding));
+    actedOn_->push_back(false);
+    // Only signals of the user's own actions: what a dialog sets itself
+    // (a Default, a calculation, a copied column) counts by what the
+    // control then holds.
+    const auto actedOn = [flags = actedOn_, index] { (*flags)[index] = true; };
+    std::visit(Overloaded{
+                   [&](const IndexListBinding& b) {
+                       QObject::connect(b.List, &QComboBox::activated, b.List, actedOn);
+                   },
+                   [&](const FlagListBinding& b) {
+                       QObject::connect(b.List, &QComboBox::activated, b.List, actedOn);
+                   },
+                   [&](const CheckBinding& b) {
+                       QObject::connect(b.Box, &QCheckBox::clicked, b.Box, actedOn);
+                   },
+                   [&](const BitBinding& b) {
+                       QObject::connect(b.Box, &QCheckBox::clicked, b.Box, actedOn);
+                   },
+                   [&](const EditBarBinding& b) {
+                       QObject::connect(b.Bar, &QScrollBar::actionTriggered, b.Bar, actedOn);
+                       QObject::connect(b.Edit, &QLineEdit::textEdited, b.Edit, actedOn);
+                   },
+                   [&](const TextBinding& b) {
+                       QObject::connect(b.Edit, &QLineEdit::textEdited, b.Edit, actedOn);
+                   },
+                   [&](const NumberEditBinding& b) {
+                       QObject::connect(b.Edit, &QLineEdit::textEdited, b.Edit, actedOn);
+                   },
+               },
+               bindings_.back());
+}
+
+const BindingTable::Shown* BindingTable::Untouched(std::size_t i) const {
+    if (i >= shown_.size() || (*actedOn_)[i] || StateOf(bindings_[i]) != shown_[i].Control) {
+        return nullptr;
+    }
+    return &shown_[i];
+}
+
+void BindingTable::Show(const SettingsDocument& doc) {
     for (const Binding& binding : bindings_) {
         ShowBinding(binding, doc);
     }
+    // Taken once every control is filled: filling a pair's edit moves its
+    // bar, and a bar's move rewrites every edit of the dialog.
+    shown_.clear();
+    for (const Binding& binding : bindings_) {
+        shown_.push_back(ShownFrom(binding, doc));
+    }
+    std::fill(actedOn_->begin(), actedOn_->end(), false);
 }
 
 void BindingTable::ShowBarPositions() const {
@@ -179,8 +308,10 @@ bool BindingTable::Validate(QWidget* parent) const {
 }
 
 bool BindingTable::Differs(const SettingsDocument& doc) const {
-    for (const Binding& binding : bindings_) {
-        if (BindingDiffers(binding, doc)) {
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+        const Shown* shown = Untouched(i);
+        if (shown != nullptr ? ShownDiffers(bindings_[i], shown->Number, shown->Text, doc)
+                             : BindingDiffers(bindings_[i], doc)) {
             return true;
         }
     }
@@ -188,8 +319,12 @@ bool BindingTable::Differs(const SettingsDocument& doc) const {
 }
 
 void BindingTable::Store(SettingsDocument& doc) const {
-    for (const Binding& binding : bindings_) {
-        StoreBinding(binding, doc);
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+        if (const Shown* shown = Untouched(i)) {
+            RestoreShown(bindings_[i], shown->Number, shown->Text, doc);
+        } else {
+            StoreBinding(bindings_[i], doc);
+        }
     }
 }
 
@@ -203,6 +338,26 @@ bool BindingTable::Accept(QWidget* parent, SettingsDocument& doc, WorkingState& 
     }
     Store(doc);
     return true;
+}
+
+std::vector<RelationFault> BindingTable::RelationFaults() const {
+    std::vector<RelationFault> faults;
+    const auto check = [&](const QWidget* control, const Relation& relation, int lowest,
+                           int highest, const NumberField& field) {
+        if (const std::optional<int> position =
+                FirstPositionNotShownBack(relation, lowest, highest, field.Largest)) {
+            faults.push_back({control->objectName(), *position});
+        }
+    };
+    for (const Binding& binding : bindings_) {
+        if (const auto* pair = std::get_if<EditBarBinding>(&binding)) {
+            check(pair->Bar, pair->Relates, pair->Bar->minimum(), pair->Bar->maximum(),
+                  pair->Field);
+        } else if (const auto* number = std::get_if<NumberEditBinding>(&binding)) {
+            check(number->Edit, number->Relates, number->Lowest, number->Highest, number->Field);
+        }
+    }
+    return faults;
 }
 
 const SettingsDocument& NewDocument() {

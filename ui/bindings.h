@@ -2,8 +2,13 @@
 // A dialog as a description: one table binds each control to the document
 // field it edits and says how the two convert. Show, change detection and
 // store all walk that one table, so a field is added with one line and
-// showing a document and pressing OK leaves it as it was, for every field
-// the controls can show.
+// showing a document and pressing OK leaves it as it was, whatever its
+// fields hold: a control the user left as Show filled it keeps the stored
+// value it came from, also where the control cannot hold that value (a
+// flag list for a byte of 7, a bar whose range stops short of the byte, a
+// text filling its field without a terminator). A control counts as
+// changed once the user acts on it (chooses an item, clicks, types, moves
+// the bar), even back to what it showed, or once it holds something else.
 //
 // The table holds plain pointers to the dialog's controls; it lives inside
 // the dialog and must not outlive it. Rules that are truly a dialog's own
@@ -13,6 +18,8 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -69,16 +76,25 @@ TextField MakeTextField(Access access) {
 #define KELVO_FIELD(path) \
     [=](auto& kelvoDocument) -> auto& { return kelvoDocument.path; }
 
-// How an edit-and-bar pair's position and the stored number meet. The
-// default is the same number both ways.
+// How an edit-and-bar pair's position (or a number edit's shown number)
+// and the stored number meet. The default is the same number both ways.
+// Every position of the control's range must come back from the number it
+// stores, or what the user sets would show as another number next time;
+// FirstPositionNotShownBack checks it.
 struct Relation {
     int (*Position)(unsigned stored);
     unsigned (*Stored)(int position);
 };
 extern const Relation SameNumber;
 
+// The first position of lowest..highest that the relation does not give
+// back from the number it stores (cut to `largest`, as the field cuts it),
+// or nothing when every position comes back.
+std::optional<int> FirstPositionNotShownBack(const Relation& relation, int lowest, int highest,
+                                             unsigned largest);
+
 // An index list stores the item index; a list that shows no item (the
-// stored index lies outside it) keeps the stored byte and is no change.
+// stored index lies outside it) stores nothing until an item is chosen.
 struct IndexListBinding {
     QComboBox* List;
     NumberField Field;
@@ -138,28 +154,72 @@ struct NumberEditBinding {
 using Binding = std::variant<IndexListBinding, FlagListBinding, CheckBinding, BitBinding,
                              EditBarBinding, TextBinding, NumberEditBinding>;
 
+// A binding whose relation fails FirstPositionNotShownBack over its
+// control's range: the control's object name and the first such position.
+struct RelationFault {
+    QString Control;
+    int Position;
+};
+
 class BindingTable {
 public:
-    void Add(Binding binding) { bindings_.push_back(std::move(binding)); }
+    // Also watches the binding's controls for the user's actions.
+    void Add(Binding binding);
     const std::vector<Binding>& Bindings() const { return bindings_; }
 
-    // Every control from its field.
-    void Show(const SettingsDocument& doc) const;
+    // Every control from its field, remembering what each control then holds
+    // and the stored value it came from. A document other than the edited
+    // one (a Default button's) is remembered in the same way: what OK keeps
+    // of an untouched control is the value it shows.
+    void Show(const SettingsDocument& doc);
     // Each edit of an edit-and-bar pair shows its bar's position, which is
-    // what OK stores; a number typed beyond the range shows clamped.
+    // what OK stores once the bar has moved; a number typed beyond the range
+    // shows clamped.
     void ShowBarPositions() const;
     // Checks the number edits in table order, row by row; the first problem
     // shows its box (owned by parent) and ends the check with false.
     bool Validate(QWidget* parent) const;
     // Whether any control holds something else than its field would store.
+    // A control that still holds what Show put there stands for the stored
+    // value it came from, exactly; one the user changed is compared and
+    // stored as its kind says.
     bool Differs(const SettingsDocument& doc) const;
     void Store(SettingsDocument& doc) const;
     // What every OK does: show the bar positions, validate, mark the document modified when a value
     // differs, store. False when a check failed and nothing was stored.
     bool Accept(QWidget* parent, SettingsDocument& doc, WorkingState& state) const;
 
+    // The bar pairs and number edits whose relation does not give back every
+    // position of their range, in table order.
+    std::vector<RelationFault> RelationFaults() const;
+
 private:
+    // What a control holds, in the one form its kind needs: an item index,
+    // a check state or a bar position as Number, an edit's text as Text.
+    struct ControlState {
+        int Number = 0;
+        QString Text;
+        friend bool operator==(const ControlState&, const ControlState&) = default;
+    };
+    // The stored value Show filled a control from, and what the control held
+    // then.
+    struct Shown {
+        unsigned Number = 0;
+        std::string Text;
+        ControlState Control;
+    };
+
+    static ControlState StateOf(const Binding& binding);
+    static Shown ShownFrom(const Binding& binding, const SettingsDocument& doc);
+    // The remembered show of binding i while the user has not acted on its
+    // control and the control still holds it.
+    const Shown* Untouched(std::size_t i) const;
+
     std::vector<Binding> bindings_;
+    std::vector<Shown> shown_;  // one per binding once Show has run
+    // Per binding, whether the user acted on its control since Show; shared
+    // with the controls' connections, which may outlive a moved table.
+    std::shared_ptr<std::vector<bool>> actedOn_ = std::make_shared<std::vector<bool>>();
 };
 
 // A document as SetDefaults leaves it, for the Default buttons: they show

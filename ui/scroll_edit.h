@@ -6,7 +6,9 @@
 // While the user types in an edit, its text is left as typed and its bar
 // follows, clamped; every other edit is rewritten whenever a bar moves.
 // When the edit loses the focus it shows its bar's position, so what an
-// edit shows whenever the user is not typing in it is what OK stores.
+// edit shows whenever the user is not typing in it is what OK stores (a
+// bar still where the dialog's show put it keeps instead the stored number
+// it came from, which its range may not reach; see BindingTable).
 //
 // A dialog keeps one ScrollEditPairs, connects the edits' textChanged to its
 // own Change handler and the bars' valueChanged to its own Scroll handler,

@@ -1,15 +1,27 @@
-// Every dialog built on a binding table, over random documents: showing a
-// document and pressing OK leaves every byte of it, and DocumentSaved, as
-// they were, for any value the controls can show.
+// Every dialog built on a binding table: showing a document and pressing OK
+// leaves every byte of it, and DocumentSaved, as they were, whatever the
+// bound fields hold: over the rounds every byte field runs through all 256
+// values and every word field through its edges and random values.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <numeric>
+#include <optional>
 #include <random>
+#include <set>
+#include <sstream>
 
 #include "artwork/nosecones_dialog.h"
 #include "dialog_fixture.h"
@@ -20,6 +32,8 @@
 #include "dialogs/race_laps_dialog.h"
 #include "dialogs/standard_options_dialog.h"
 #include "scripted_interaction.h"
+#include "ui/form_builders.h"
+#include "ui/text_controls.h"
 
 namespace kelvo::testing {
 namespace {
@@ -29,7 +43,34 @@ struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
 
-// Every byte of the document at random.
+// The control a binding reads its value from: the bar of a pair.
+const QWidget* ControlOf(const ui::Binding& binding) {
+    return std::visit(Overloaded{
+                          [](const ui::IndexListBinding& b) -> const QWidget* { return b.List; },
+                          [](const ui::FlagListBinding& b) -> const QWidget* { return b.List; },
+                          [](const ui::CheckBinding& b) -> const QWidget* { return b.Box; },
+                          [](const ui::BitBinding& b) -> const QWidget* { return b.Box; },
+                          [](const ui::EditBarBinding& b) -> const QWidget* { return b.Bar; },
+                          [](const ui::TextBinding& b) -> const QWidget* { return b.Edit; },
+                          [](const ui::NumberEditBinding& b) -> const QWidget* { return b.Edit; },
+                      },
+                      binding);
+}
+
+std::string NameOf(const ui::Binding& binding) {
+    return ControlOf(binding)->objectName().toStdString();
+}
+
+const ui::NumberField* NumberFieldOf(const ui::Binding& binding) {
+    return std::visit(Overloaded{
+                          [](const ui::TextBinding&) -> const ui::NumberField* { return nullptr; },
+                          [](const auto& b) -> const ui::NumberField* { return &b.Field; },
+                      },
+                      binding);
+}
+
+// Every byte of the document at random: texts without a terminator,
+// bytes after a terminator, any byte anywhere.
 SettingsDocument RandomBytes(std::mt19937& random) {
     SettingsDocument doc;
     auto* bytes = reinterpret_cast<unsigned char*>(&doc);
@@ -40,49 +81,217 @@ SettingsDocument RandomBytes(std::mt19937& random) {
     return doc;
 }
 
-unsigned RandomBelow(std::mt19937& random, unsigned bound) {
-    return std::uniform_int_distribution<unsigned>(0, bound - 1)(random);
+int RandomBetween(std::mt19937& random, int lowest, int highest) {
+    return std::uniform_int_distribution<int>(lowest, highest)(random);
 }
 
-// A random stored value that the binding's control can show as it is.
-void SetShowableValue(const ui::Binding& binding, SettingsDocument& doc, std::mt19937& random) {
-    std::visit(
-        Overloaded{
-            // Any byte: one outside the list shows no item and is kept.
-            [&](const ui::IndexListBinding& b) { b.Field.Write(doc, RandomBelow(random, 256)); },
-            [&](const ui::FlagListBinding& b) { b.Field.Write(doc, RandomBelow(random, 2)); },
-            [&](const ui::CheckBinding& b) { b.Field.Write(doc, RandomBelow(random, 2)); },
-            [&](const ui::BitBinding&) {},  // any bit pattern shows as it is
-            [&](const ui::EditBarBinding& b) {
-                // A value whose position the bar can hold and that the
-                // relation turns back into the same value.
-                for (;;) {
-                    const unsigned stored = RandomBelow(random, b.Field.Largest + 1);
-                    const int position = b.Relates.Position(stored);
-                    if (position >= b.Bar->minimum() && position <= b.Bar->maximum() &&
-                        (b.Relates.Stored(position) & b.Field.Largest) == stored) {
-                        b.Field.Write(doc, stored);
-                        return;
-                    }
-                }
-            },
-            [&](const ui::TextBinding& b) {
-                std::string text(RandomBelow(random, static_cast<unsigned>(b.Field.Capacity) + 1),
-                                 'a');
-                for (char& c : text) {
-                    c = static_cast<char>(1 + RandomBelow(random, 255));
-                }
-                b.Field.Write(doc, text);
-            },
-            [&](const ui::NumberEditBinding& b) {
-                const int shown =
-                    b.Lowest + static_cast<int>(RandomBelow(
-                                   random, static_cast<unsigned>(b.Highest - b.Lowest + 1)));
-                b.Field.Write(doc, b.Relates.Stored(shown) & b.Field.Largest);
-            },
-        },
-        binding);
+constexpr std::array<unsigned, 7> WordEdges = {0, 1, 255, 256, 32767, 32768, 65535};
+constexpr int WordEdgeRounds = 2 * static_cast<int>(WordEdges.size());
+
+// Enough rounds for every byte value; a table of words only needs its
+// edges and a few dozen random values.
+int RoundsFor(const ui::BindingTable& table) {
+    for (const ui::Binding& binding : table.Bindings()) {
+        const ui::NumberField* field = NumberFieldOf(binding);
+        if (field == nullptr || field->Largest == 0xFF) {
+            return 256;
+        }
+    }
+    return 64;
 }
+
+// The value a number edit holds in a round. All number edits of a table
+// share it, so that some rounds hold numbers OK accepts throughout (and
+// stores) and the others numbers OK refuses: a byte runs through 0..255; a
+// word takes each edge in turn, then its range's ends and numbers within.
+unsigned NumberEditValue(const ui::NumberEditBinding& b, int round, std::mt19937& random) {
+    if (b.Field.Largest == 0xFF) {
+        return static_cast<unsigned>(round);
+    }
+    if (round < static_cast<int>(WordEdges.size())) {
+        return WordEdges[static_cast<std::size_t>(round)];
+    }
+    int shown = RandomBetween(random, b.Lowest, b.Highest);
+    if (round == static_cast<int>(WordEdges.size())) {
+        shown = b.Lowest;
+    } else if (round == static_cast<int>(WordEdges.size()) + 1) {
+        shown = b.Highest;
+    }
+    return b.Relates.Stored(shown) & b.Field.Largest;
+}
+
+// The value any other number binding (the i-th of its table) holds in a
+// round: each byte field runs through all 256 values, fields apart by a
+// step so that their values vary against each other; a word field takes
+// the edges, then random numbers, every other one a bar position.
+unsigned OtherValue(const ui::Binding& binding, const ui::NumberField& field, std::size_t i,
+                    int round, std::mt19937& random) {
+    const auto r = static_cast<unsigned>(round);
+    if (field.Largest == 0xFF) {
+        return (r + 89U * static_cast<unsigned>(i)) % 256U;
+    }
+    if (round < WordEdgeRounds) {
+        return WordEdges[(r + i) % WordEdges.size()];
+    }
+    const auto* pair = std::get_if<ui::EditBarBinding>(&binding);
+    if (pair != nullptr && round % 2 == 1) {
+        return pair->Relates.Stored(
+                   RandomBetween(random, pair->Bar->minimum(), pair->Bar->maximum())) &
+               field.Largest;
+    }
+    return static_cast<unsigned>(RandomBetween(random, 0, 0xFFFF));
+}
+
+// A text as random bytes leave it (mostly filling its field without a
+// terminator), or every other round a shorter one with the field's old
+// bytes after its terminator.
+void SetText(const ui::TextField& field, SettingsDocument& doc, int round, std::mt19937& random) {
+    if (round % 2 == 0) {
+        return;
+    }
+    std::string text(static_cast<std::size_t>(RandomBetween(random, 0, field.Capacity)), 'a');
+    for (char& c : text) {
+        c = static_cast<char>(RandomBetween(random, 1, 255));
+    }
+    field.Write(doc, text);
+}
+
+void SetRoundValues(const ui::BindingTable& table, SettingsDocument& doc, int round,
+                    std::mt19937& random) {
+    const std::vector<ui::Binding>& bindings = table.Bindings();
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        const ui::Binding& binding = bindings[i];
+        if (const auto* text = std::get_if<ui::TextBinding>(&binding)) {
+            SetText(text->Field, doc, round, random);
+        } else if (const auto* number = std::get_if<ui::NumberEditBinding>(&binding)) {
+            number->Field.Write(doc, NumberEditValue(*number, round, random));
+        } else {
+            const ui::NumberField& field = *NumberFieldOf(binding);
+            field.Write(doc, OtherValue(binding, field, i, round, random));
+        }
+    }
+}
+
+// The range message OK shows for the document: that of the first number
+// edit, in table order, whose shown number lies outside its range; nullptr
+// when OK accepts every number.
+const char* RefusalOf(const ui::BindingTable& table, const SettingsDocument& doc) {
+    for (const ui::Binding& binding : table.Bindings()) {
+        if (const auto* b = std::get_if<ui::NumberEditBinding>(&binding)) {
+            const int shown = b->Relates.Position(b->Field.Read(doc));
+            if (shown < b->Lowest || shown > b->Highest) {
+                return b->RangeMessage;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// What Show then OK did to the bound fields, over all rounds: per control,
+// the stored values that came back otherwise.
+class Losses {
+public:
+    void Compare(const ui::BindingTable& table, const SettingsDocument& before,
+                 const SettingsDocument& after, int round) {
+        if (std::memcmp(&before, &after, sizeof before) != 0) {
+            changedRounds_.push_back(round);
+        }
+        for (const ui::Binding& binding : table.Bindings()) {
+            if (const ui::NumberField* field = NumberFieldOf(binding)) {
+                const unsigned was = field->Read(before);
+                const unsigned is = field->Read(after);
+                if (was != is) {
+                    Note(NameOf(binding), std::to_string(was) + "->" + std::to_string(is));
+                }
+            } else {
+                const ui::TextField& text = std::get<ui::TextBinding>(binding).Field;
+                if (text.Read(before) != text.Read(after)) {
+                    Note(NameOf(binding), std::to_string(text.Read(before).size()) + " chars->" +
+                                              std::to_string(text.Read(after).size()));
+                }
+            }
+        }
+    }
+    void NoteSaveQuestion(int round) { saveQuestions_.push_back(round); }
+
+    bool Empty() const {
+        return byControl_.empty() && saveQuestions_.empty() && changedRounds_.empty();
+    }
+
+    std::string Report() const {
+        std::ostringstream out;
+        for (const auto& [control, values] : byControl_) {
+            out << control << " (" << values.size() << "):";
+            for (std::size_t i = 0; i < values.size() && i < 12; ++i) {
+                out << ' ' << values[i];
+            }
+            out << '\n';
+        }
+        for (const auto& [what, rounds] : {std::pair{"a byte changed", &changedRounds_},
+                                           std::pair{"marked modified", &saveQuestions_}}) {
+            if (!rounds->empty()) {
+                out << what << " in " << rounds->size() << " rounds, first " << rounds->front()
+                    << '\n';
+            }
+        }
+        return out.str();
+    }
+
+private:
+    void Note(const std::string& control, std::string change) {
+        byControl_[control].push_back(std::move(change));
+    }
+
+    std::map<std::string, std::vector<std::string>> byControl_;
+    std::vector<int> changedRounds_;
+    std::vector<int> saveQuestions_;
+};
+
+// Every position a user can set on a bar or type into a number edit shows
+// as itself again once stored.
+void ExpectRelationsShowBack(const ui::BindingTable& table) {
+    std::string faults;
+    for (const ui::RelationFault& fault : table.RelationFaults()) {
+        faults += fault.Control.toStdString() + ": position " + std::to_string(fault.Position) +
+                  " does not show back once stored\n";
+    }
+    EXPECT_TRUE(faults.empty()) << faults;
+}
+
+// Which values the rounds put into each bound number field, so that the
+// test fails if its rounds stop reaching every byte value or word edge.
+class Coverage {
+public:
+    explicit Coverage(const ui::BindingTable& table) : seen_(table.Bindings().size()) {}
+
+    void Note(const ui::BindingTable& table, const SettingsDocument& doc) {
+        for (std::size_t i = 0; i < seen_.size(); ++i) {
+            if (const ui::NumberField* field = NumberFieldOf(table.Bindings()[i])) {
+                seen_[i].insert(field->Read(doc));
+            }
+        }
+    }
+
+    void ExpectComplete(const ui::BindingTable& table) const {
+        for (std::size_t i = 0; i < seen_.size(); ++i) {
+            const ui::NumberField* field = NumberFieldOf(table.Bindings()[i]);
+            if (field == nullptr) {
+                continue;
+            }
+            const std::set<unsigned>& seen = seen_[i];
+            if (field->Largest == 0xFF) {
+                EXPECT_EQ(seen.size(), 256U) << NameOf(table.Bindings()[i]);
+            } else {
+                EXPECT_TRUE(std::all_of(WordEdges.begin(), WordEdges.end(), [&](unsigned edge) {
+                    return seen.count(edge) == 1;
+                })) << NameOf(table.Bindings()[i]);
+            }
+        }
+    }
+
+private:
+    std::vector<std::set<unsigned>> seen_;
+};
 
 // Names checks its car numbers beside its table: distinct numbers pass.
 void SetValidNumbers(SettingsDocument& doc, std::mt19937& random) {
@@ -95,39 +304,60 @@ void SetValidNumbers(SettingsDocument& doc, std::mt19937& random) {
 template <class Dialog>
 void ShowThenOkChangesNothing(const char* name,
                               void (*prepare)(SettingsDocument&, std::mt19937&) = nullptr) {
+    SCOPED_TRACE(name);
     ScriptedInteraction boxes;
     std::mt19937 random(20261224);
-    for (int round = 0; round < 40; ++round) {
-        SCOPED_TRACE(std::string(name) + " round " + std::to_string(round));
+    SettingsDocument described{};
+    WorkingState describedState;
+    // The table is read from a dialog of its own, so that each one under
+    // test starts from a fresh show.
+    const Dialog describer(nullptr, described, describedState);
+    const ui::BindingTable& table = describer.Bindings();
+    ExpectRelationsShowBack(table);
+    Losses losses;
+    Coverage coverage(table);
+    int refused = 0;
+    const int rounds = RoundsFor(table);
+    for (int round = 0; round < rounds; ++round) {
         SettingsDocument doc = RandomBytes(random);
-        WorkingState state;
-        {
-            // The table is read from a dialog of its own, so that the one
-            // under test starts from a fresh show.
-            Dialog describer(nullptr, doc, state);
-            for (const ui::Binding& binding : describer.Bindings().Bindings()) {
-                SetShowableValue(binding, doc, random);
-            }
-        }
+        SetRoundValues(table, doc, round, random);
         if (prepare != nullptr) {
             prepare(doc, random);
         }
+        coverage.Note(table, doc);
+        const char* refusal = RefusalOf(table, doc);
         const SettingsDocument before = doc;
+        WorkingState state;
         state.DocumentSaved = true;
-        Dialog dialog(nullptr, doc, state);
-        dialog.show();
-        QApplication::processEvents();
-        auto* ok = dialog.template findChild<QPushButton*>(QStringLiteral("OKBtn"));
-        ASSERT_NE(ok, nullptr);
-        Click(ok);
-        EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_TRUE(boxes.Errors.empty()) << boxes.Errors.front().toStdString();
-        EXPECT_EQ(0, std::memcmp(&before, &doc, sizeof doc)) << "a byte changed";
-        EXPECT_TRUE(state.DocumentSaved);
-        if (::testing::Test::HasFailure()) {
+        boxes.Errors.clear();
+        {
+            Dialog dialog(nullptr, doc, state);
+            dialog.show();
+            auto* ok = dialog.template findChild<QPushButton*>(QStringLiteral("OKBtn"));
+            ASSERT_NE(ok, nullptr);
+            Click(ok);
+            if (refusal == nullptr) {
+                EXPECT_EQ(dialog.result(), QDialog::Accepted) << "round " << round;
+                EXPECT_TRUE(boxes.Errors.empty())
+                    << "round " << round << ": " << boxes.Errors.front().toStdString();
+            } else {
+                ++refused;
+                EXPECT_TRUE(dialog.isVisible()) << "round " << round << " stays open";
+                EXPECT_EQ(boxes.Errors, std::vector<QString>{QString::fromUtf8(refusal)})
+                    << "round " << round;
+            }
+        }
+        losses.Compare(table, before, doc, round);
+        if (!state.DocumentSaved) {
+            losses.NoteSaveQuestion(round);
+        }
+        if (::testing::Test::HasFatalFailure()) {
             return;
         }
     }
+    coverage.ExpectComplete(table);
+    EXPECT_TRUE(losses.Empty()) << losses.Report();
+    EXPECT_LT(refused, rounds) << "some rounds must reach Store";
 }
 
 TEST(BindingTables, show_then_ok_changes_no_byte_in_any_dialog) {
@@ -147,17 +377,7 @@ TEST(BindingTables, every_table_binds_each_control_once) {
     const auto controlsOf = [](const ui::BindingTable& table) {
         std::vector<const QObject*> controls;
         for (const ui::Binding& binding : table.Bindings()) {
-            controls.push_back(std::visit(
-                Overloaded{
-                    [](const ui::IndexListBinding& b) -> const QObject* { return b.List; },
-                    [](const ui::FlagListBinding& b) -> const QObject* { return b.List; },
-                    [](const ui::CheckBinding& b) -> const QObject* { return b.Box; },
-                    [](const ui::BitBinding& b) -> const QObject* { return b.Box; },
-                    [](const ui::EditBarBinding& b) -> const QObject* { return b.Edit; },
-                    [](const ui::TextBinding& b) -> const QObject* { return b.Edit; },
-                    [](const ui::NumberEditBinding& b) -> const QObject* { return b.Edit; },
-                },
-                binding));
+            controls.push_back(ControlOf(binding));
         }
         return controls;
     };
@@ -187,6 +407,216 @@ TEST(BindingTables, every_table_binds_each_control_once) {
         EXPECT_EQ(std::adjacent_find(controls.begin(), controls.end()), controls.end())
             << expected[i].first;
     }
+}
+
+// One control of each kind a value can be lost in, on fields of the
+// document, with stored values none of them can show as they are.
+class BindingKindsTest : public ::testing::Test {
+protected:
+    BindingKindsTest() {
+        list->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        flag->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
+        bar->setRange(1, 26);
+        ui::SetupTextEdit(text, static_cast<int>(decltype(doc.DialNumber)::Capacity));
+        table.Add(ui::IndexListBinding{list, ui::MakeNumberField(KELVO_FIELD(QuickRaceTrack))});
+        table.Add(ui::FlagListBinding{flag, ui::MakeNumberField(KELVO_FIELD(PitAutomatic))});
+        table.Add(ui::CheckBinding{check, ui::MakeNumberField(KELVO_FIELD(PitDecideAtStart))});
+        table.Add(ui::EditBarBinding{
+            barEdit, bar, ui::MakeNumberField(KELVO_FIELD(QuickRaceGridPosition)), ui::SameNumber});
+        table.Add(ui::TextBinding{text, ui::MakeTextField(KELVO_FIELD(DialNumber))});
+        table.Add(ui::NumberEditBinding{number, ui::MakeNumberField(KELVO_FIELD(RaceLaps[0])), 3,
+                                        127, "3-127"});
+        doc.QuickRaceTrack = 7;          // beyond the list
+        doc.PitAutomatic = 9;            // a yes that is not 1
+        doc.PitDecideAtStart = 200;      // checked, not 1
+        doc.QuickRaceGridPosition = 0;   // below the bar
+        doc.DialNumber.Bytes.fill('7');  // no terminator: one byte more than the edit takes
+        doc.RaceLaps[0] = 5;
+    }
+
+    QWidget window;
+    QComboBox* list = new QComboBox(&window);
+    QComboBox* flag = new QComboBox(&window);
+    QCheckBox* check = new QCheckBox(&window);
+    QLineEdit* barEdit = new QLineEdit(&window);
+    QScrollBar* bar = new QScrollBar(&window);
+    QLineEdit* text = new QLineEdit(&window);
+    QLineEdit* number = new QLineEdit(&window);
+    ui::BindingTable table;
+    SettingsDocument doc{};
+};
+
+TEST_F(BindingKindsTest, untouched_controls_keep_the_stored_values_they_cannot_show) {
+    const SettingsDocument before = doc;
+    table.Show(doc);
+    EXPECT_EQ(list->currentIndex(), -1);
+    EXPECT_EQ(flag->currentIndex(), 1);
+    EXPECT_TRUE(check->isChecked());
+    EXPECT_EQ(bar->value(), 1);
+    EXPECT_EQ(text->text().size(), text->maxLength());
+    EXPECT_FALSE(table.Differs(doc));
+    table.Store(doc);
+    EXPECT_EQ(0, std::memcmp(&before, &doc, sizeof doc));
+}
+
+// Each control changed alone stores what it shows, as its kind stores it,
+// and only into its own field.
+TEST_F(BindingKindsTest, a_changed_control_stores_what_it_shows_and_nothing_else) {
+    struct Case {
+        const char* What;
+        std::function<void()> Change;
+        std::function<void(SettingsDocument&)> Expect;
+    };
+    const Case cases[] = {
+        {"list", [&] { list->setCurrentIndex(2); },
+         [](SettingsDocument& d) { d.QuickRaceTrack = 2; }},
+        {"flag", [&] { flag->setCurrentIndex(0); },
+         [](SettingsDocument& d) { d.PitAutomatic = 0; }},
+        {"check", [&] { check->setChecked(false); },
+         [](SettingsDocument& d) { d.PitDecideAtStart = 0; }},
+        {"bar", [&] { bar->setValue(5); },
+         [](SettingsDocument& d) { d.QuickRaceGridPosition = 5; }},
+        {"text", [&] { text->setText(QStringLiteral("0123")); },
+         [](SettingsDocument& d) { d.DialNumber.SetText("0123"); }},
+        {"number", [&] { number->setText(QStringLiteral("60")); },
+         [](SettingsDocument& d) { d.RaceLaps[0] = 60; }},
+    };
+    const SettingsDocument before = doc;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        SettingsDocument edited = before;
+        table.Show(edited);
+        c.Change();
+        EXPECT_TRUE(table.Differs(edited));
+        table.Store(edited);
+        SettingsDocument expected = before;
+        c.Expect(expected);
+        EXPECT_EQ(0, std::memcmp(&expected, &edited, sizeof edited));
+    }
+}
+
+// What a dialog sets itself (a calculation, a copied column) counts by
+// what the control then holds.
+TEST_F(BindingKindsTest, a_control_the_dialog_sets_back_to_what_show_put_there_keeps_its_value) {
+    const SettingsDocument before = doc;
+    table.Show(doc);
+    bar->setValue(5);
+    bar->setValue(1);
+    check->setChecked(false);
+    check->setChecked(true);
+    flag->setCurrentIndex(0);
+    flag->setCurrentIndex(1);
+    EXPECT_FALSE(table.Differs(doc));
+    table.Store(doc);
+    EXPECT_EQ(0, std::memcmp(&before, &doc, sizeof doc));
+}
+
+// The user's own actions count even when they end where Show left the
+// control: each control then stores what it shows.
+TEST_F(BindingKindsTest, a_control_the_user_acts_on_stores_what_it_shows_even_if_unchanged) {
+    window.show();
+    table.Show(doc);
+    QTest::keyClick(flag, Qt::Key_Up);
+    QTest::keyClick(flag, Qt::Key_Down);
+    Click(check);
+    Click(check);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Backspace);
+    KeyClicks(text, QStringLiteral("7"));
+    KeyClicks(number, QStringLiteral("5"));
+    QTest::keyClick(number, Qt::Key_Backspace);
+    ASSERT_EQ(flag->currentIndex(), 1);
+    ASSERT_TRUE(check->isChecked());
+    ASSERT_EQ(bar->value(), 1);
+    EXPECT_TRUE(table.Differs(doc));
+    table.Store(doc);
+    EXPECT_EQ(doc.PitAutomatic, 1);
+    EXPECT_EQ(doc.PitDecideAtStart, 1);
+    EXPECT_EQ(doc.QuickRaceGridPosition, 1);
+    EXPECT_EQ(doc.DialNumber.Text(), std::string(39, '7'));
+    EXPECT_EQ(doc.RaceLaps[0], 5);
+    EXPECT_EQ(doc.QuickRaceTrack, 7) << "a list the user did not touch";
+
+    table.Show(doc);
+    EXPECT_FALSE(table.Differs(doc)) << "a new show forgets the actions";
+}
+
+// A Default button shows another document's values: OK then stores them,
+// as what the untouched controls show.
+TEST_F(BindingKindsTest, untouched_controls_showing_another_document_store_its_values) {
+    SettingsDocument defaults = doc;
+    defaults.QuickRaceTrack = 1;
+    defaults.PitAutomatic = 1;
+    defaults.PitDecideAtStart = 1;
+    defaults.QuickRaceGridPosition = 30;  // beyond the bar, stored as that document holds it
+    defaults.DialNumber.SetText("555");
+    defaults.RaceLaps[0] = 71;
+    table.Show(doc);
+    table.Show(defaults);
+    EXPECT_TRUE(table.Differs(doc));
+    table.Store(doc);
+    EXPECT_EQ(doc.QuickRaceTrack, 1);
+    EXPECT_EQ(doc.PitAutomatic, 1);
+    EXPECT_EQ(doc.PitDecideAtStart, 1);
+    EXPECT_EQ(doc.QuickRaceGridPosition, 30);
+    EXPECT_EQ(doc.DialNumber.Text(), "555");
+    EXPECT_EQ(doc.RaceLaps[0], 71);
+    EXPECT_FALSE(table.Differs(doc));
+}
+
+// Stores every position from 100 on one too high: it shows as the next.
+const ui::Relation SkipsFrom100{
+    [](unsigned stored) { return static_cast<int>(stored); },
+    [](int position) { return static_cast<unsigned>(position < 100 ? position : position + 1); }};
+
+TEST(Relations, the_first_position_that_does_not_show_back_is_found_over_the_whole_range) {
+    struct Case {
+        const char* What;
+        const ui::Relation& Relates;
+        int Lowest, Highest;
+        unsigned Largest;
+        std::optional<int> Expected;
+    };
+    const Case cases[] = {
+        {"same number over a byte", ui::SameNumber, 0, 255, 0xFF, std::nullopt},
+        {"same number beyond a byte", ui::SameNumber, 0, 300, 0xFF, 256},
+        {"same number over a word", ui::SameNumber, 0, 65535, 0xFFFF, std::nullopt},
+        {"skips from 100", SkipsFrom100, 1, 255, 0xFF, 100},
+        {"skips from 100, range below", SkipsFrom100, 1, 99, 0xFF, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(ui::FirstPositionNotShownBack(c.Relates, c.Lowest, c.Highest, c.Largest),
+                  c.Expected);
+    }
+}
+
+TEST(Relations, a_table_whose_relations_do_not_round_trip_fails_naming_each_control) {
+    QWidget window;
+    auto* bar = ui::Named(new QScrollBar(&window), "BrokenSB");
+    auto* number = ui::Named(new QLineEdit(&window), "BrokenEdit");
+    auto* goodBar = ui::Named(new QScrollBar(&window), "GoodSB");
+    bar->setRange(1, 255);
+    goodBar->setRange(1, 255);
+    const ui::NumberField fade = ui::MakeNumberField(KELVO_FIELD(AdvancedOptions.FadeSpeed));
+    ui::BindingTable table;
+    table.Add(ui::EditBarBinding{new QLineEdit(&window), bar, fade, SkipsFrom100});
+    table.Add(ui::EditBarBinding{new QLineEdit(&window), goodBar, fade, ui::SameNumber});
+    table.Add(ui::NumberEditBinding{number, ui::MakeNumberField(KELVO_FIELD(RaceLaps[0])), 3, 127,
+                                    "3-127", SkipsFrom100});
+    const std::vector<ui::RelationFault> faults = table.RelationFaults();
+    ASSERT_EQ(faults.size(), 2U);
+    EXPECT_EQ(faults[0].Control, QStringLiteral("BrokenSB"));
+    EXPECT_EQ(faults[0].Position, 100);
+    EXPECT_EQ(faults[1].Control, QStringLiteral("BrokenEdit"));
+    EXPECT_EQ(faults[1].Position, 100);
+    // The property test's check ends over the whole range and fails once,
+    // naming both.
+    EXPECT_NONFATAL_FAILURE(ExpectRelationsShowBack(table),
+                            "BrokenSB: position 100 does not show back once stored\n"
+                            "BrokenEdit: position 100 does not show back once stored");
 }
 
 }  // namespace

@@ -221,7 +221,7 @@ TEST_F(CarsTest, help_shows_where_a_bare_name_is_looked_for) {
 
 class NosesTest : public DialogFixture<TCarNosesDlg> {};
 
-TEST_F(NosesTest, a_stored_2_shows_checked_and_ok_stores_1_which_is_a_change) {
+TEST_F(NosesTest, a_stored_2_shows_checked_and_is_kept_until_its_box_is_unchecked) {
     doc.HighNose[4] = 2;
     doc.HighNose[9] = 1;
     doc.TeamNames[4].SetText("Footwork");
@@ -236,8 +236,15 @@ TEST_F(NosesTest, a_stored_2_shows_checked_and_ok_stores_1_which_is_a_change) {
     }
     EXPECT_EQ(checked, (std::vector<int>{5, 10}));
     Click(dialog->OKBtn);
-    EXPECT_EQ(doc.HighNose[4], 1);
-    EXPECT_EQ(doc.HighNose[9], 1);
+    EXPECT_EQ(doc, original);
+    EXPECT_TRUE(state.DocumentSaved);
+
+    const auto again = Open();
+    Click(again->CheckBox[4]);
+    Click(again->CheckBox[3]);
+    Click(again->OKBtn);
+    EXPECT_EQ(doc.HighNose[4], 0);
+    EXPECT_EQ(doc.HighNose[3], original.HighNose[3] == 0 ? 1 : 0);
     EXPECT_FALSE(state.DocumentSaved);
 }
 

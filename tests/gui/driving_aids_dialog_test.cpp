@@ -88,13 +88,28 @@ TEST_F(DrivingAidsTest, unchecking_throttle_help_at_ace_stores_zero_and_marks_th
     EXPECT_EQ(doc, expected) << "only that byte";
 }
 
-TEST_F(DrivingAidsTest, a_stored_byte_other_than_one_shows_checked_and_is_stored_as_one) {
+TEST_F(DrivingAidsTest, a_stored_byte_other_than_one_shows_checked_and_is_kept_until_clicked) {
     doc.DrivingAids[1][2] = 7;
+    state.DocumentSaved = true;
+    {
+        const auto dialog = Open();
+        EXPECT_TRUE(dialog->AidBox(1, 2)->isChecked());
+        Click(dialog->OKBtn);
+        EXPECT_EQ(doc.DrivingAids[1][2], 7);
+        EXPECT_TRUE(state.DocumentSaved);
+    }
+    {
+        const auto dialog = Open();
+        Click(dialog->AidBox(1, 2));
+        Click(dialog->AidBox(1, 2));
+        Click(dialog->OKBtn);
+        EXPECT_EQ(doc.DrivingAids[1][2], 1) << "checked by the user: stored as 1";
+        EXPECT_FALSE(state.DocumentSaved);
+    }
     const auto dialog = Open();
-    EXPECT_TRUE(dialog->AidBox(1, 2)->isChecked());
+    Click(dialog->AidBox(1, 2));
     Click(dialog->OKBtn);
-    EXPECT_EQ(doc.DrivingAids[1][2], 1);
-    EXPECT_FALSE(state.DocumentSaved) << "compared as the 1 it is stored as";
+    EXPECT_EQ(doc.DrivingAids[1][2], 0);
 }
 
 TEST_F(DrivingAidsTest, help_shows_its_note_in_a_pop_up_50_pixels_high) {

@@ -25,32 +25,49 @@ struct SpeedCase {
     std::uint16_t Stored;
     const char* Shown;
     const char* Label;
-    std::uint16_t StoredByOk;
-    bool Changed;
+    std::uint16_t StoredOneMphSlower;
 };
 
-TEST_F(OtherOptionsTest, the_speed_limit_is_shown_in_mph_and_stored_on_the_324_grid) {
+// OK keeps a stored number the bar cannot hold (off the grid, or wrapped
+// below 392) until the user moves the bar or types; then the bar's mph is
+// stored on the grid, also when the typed number is the one shown.
+TEST_F(OtherOptionsTest,
+       the_speed_limit_is_shown_in_mph_and_a_moved_bar_stores_it_on_the_324_grid) {
     const SpeedCase cases[] = {
-        {16592, "50", "= 80 kph", 16592, false},
-        {16700, "50", "= 80 kph", 16592, true},
-        {33116, "101", "= 161 kph", 33116, false},
-        {65516, "201", "= 321 kph", 65516, false},
-        {716, "1", "= 1 kph", 716, false},
-        {100, "201", "= 321 kph", 65516, true},
+        {16592, "50", "= 80 kph", 16268},
+        {16700, "50", "= 80 kph", 16268},
+        {33116, "101", "= 161 kph", 32792},
+        {65516, "201", "= 321 kph", 65192},
+        {716, "1", "= 1 kph", 716},
+        {100, "201", "= 321 kph", 65192},
         // 202 mph: the bar stops at 201, the label keeps the shown mph's text.
-        {391, "201", "= 323 kph", 65516, true},
+        {391, "201", "= 323 kph", 65192},
     };
     for (const SpeedCase& c : cases) {
         SCOPED_TRACE(c.Stored);
         doc.SpeedLimit = c.Stored;
         state.DocumentSaved = true;
+        {
+            const auto dialog = Open();
+            EXPECT_EQ(dialog->SpeedLimitEB->text(), QString::fromLatin1(c.Shown));
+            EXPECT_EQ(dialog->SpeedLimitL->text(), QString::fromLatin1(c.Label));
+            Click(dialog->OKBtn);
+            EXPECT_EQ(dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(doc.SpeedLimit, c.Stored);
+            EXPECT_TRUE(state.DocumentSaved);
+        }
+        {
+            const auto dialog = Open();
+            dialog->SpeedLimitSB->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            Click(dialog->OKBtn);
+            EXPECT_EQ(doc.SpeedLimit, c.StoredOneMphSlower);
+            EXPECT_EQ(state.DocumentSaved, c.StoredOneMphSlower == c.Stored);
+        }
+        doc.SpeedLimit = c.Stored;
         const auto dialog = Open();
-        EXPECT_EQ(dialog->SpeedLimitEB->text(), QString::fromLatin1(c.Shown));
-        EXPECT_EQ(dialog->SpeedLimitL->text(), QString::fromLatin1(c.Label));
+        TypeInto(dialog->SpeedLimitEB, QString::fromLatin1(c.Shown));
         Click(dialog->OKBtn);
-        EXPECT_EQ(dialog->result(), QDialog::Accepted);
-        EXPECT_EQ(doc.SpeedLimit, c.StoredByOk);
-        EXPECT_EQ(state.DocumentSaved, !c.Changed);
+        EXPECT_EQ(doc.SpeedLimit, (std::stoi(c.Shown) * 324) + 392);
     }
 }
 
@@ -123,13 +140,22 @@ TEST_F(OtherOptionsTest, typed_numbers_are_clamped_by_their_bars_and_stored) {
     EXPECT_TRUE(boxes.Errors.empty());
 }
 
-TEST_F(OtherOptionsTest, a_stored_weight_below_the_range_opens_showing_the_bar_with_its_kg_label) {
+TEST_F(OtherOptionsTest,
+       a_stored_weight_below_the_range_opens_showing_the_bar_with_its_kg_label_and_is_kept) {
     doc.PlayerCarWeight = 0;
+    state.DocumentSaved = true;
+    {
+        const auto dialog = Open();
+        EXPECT_EQ(dialog->CarWeightEB->text(), QStringLiteral("401"));
+        EXPECT_EQ(dialog->CarWeightL->text(), QStringLiteral("= 182 kg"));
+        Click(dialog->OKBtn);
+        EXPECT_EQ(doc.PlayerCarWeight, 0) << "the bar was not moved";
+        EXPECT_TRUE(state.DocumentSaved);
+    }
     const auto dialog = Open();
-    EXPECT_EQ(dialog->CarWeightEB->text(), QStringLiteral("401"));
-    EXPECT_EQ(dialog->CarWeightL->text(), QStringLiteral("= 182 kg"));
+    TypeInto(dialog->CarWeightEB, QStringLiteral("401"));
     Click(dialog->OKBtn);
-    EXPECT_EQ(doc.PlayerCarWeight, 401);
+    EXPECT_EQ(doc.PlayerCarWeight, 401) << "typed by the user, though the edit showed it";
     EXPECT_FALSE(state.DocumentSaved);
 }
 

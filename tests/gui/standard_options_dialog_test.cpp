@@ -221,7 +221,8 @@ TEST_F(StandardOptionsTest, every_car_realism_box_shows_and_stores_its_own_bit) 
     }
 }
 
-TEST_F(StandardOptionsTest, a_flag_list_shows_yes_for_a_set_flag_and_stores_one_or_zero) {
+TEST_F(StandardOptionsTest,
+       a_flag_list_shows_yes_for_a_set_flag_and_stores_the_chosen_one_or_zero) {
     doc.PlayerCarsOnly = 1;
     doc.PitAutomatic = 2;  // any byte but 0 means yes
     state.DocumentSaved = true;
@@ -230,14 +231,20 @@ TEST_F(StandardOptionsTest, a_flag_list_shows_yes_for_a_set_flag_and_stores_one_
         EXPECT_EQ(dialog->PlayerOnlyCB->currentText(), QStringLiteral("Yes"));
         EXPECT_EQ(dialog->PitStrategyCB->currentText(), QStringLiteral("Automatic"));
         Click(dialog->OKBtn);
-        EXPECT_TRUE(state.DocumentSaved) << "a yes met by any non-zero byte is no change";
-        EXPECT_EQ(doc.PitAutomatic, 1);
+        EXPECT_TRUE(state.DocumentSaved) << "a yes left as shown is no change";
+        EXPECT_EQ(doc.PitAutomatic, 2) << "and keeps its byte";
     }
     const auto dialog = Open();
     Choose(dialog->PlayerOnlyCB, 0);
+    Choose(dialog->PitStrategyCB, 0);
     Click(dialog->OKBtn);
     EXPECT_EQ(doc.PlayerCarsOnly, 0);
+    EXPECT_EQ(doc.PitAutomatic, 0);
     EXPECT_FALSE(state.DocumentSaved);
+    const auto again = Open();
+    Choose(again->PitStrategyCB, 1);
+    Click(again->OKBtn);
+    EXPECT_EQ(doc.PitAutomatic, 1);
 }
 
 TEST_F(StandardOptionsTest, index_lists_store_the_chosen_item) {
@@ -267,7 +274,7 @@ TEST_F(StandardOptionsTest, fade_speed_shows_and_stores_one_relation_both_ways) 
         std::uint8_t Stored;
         const char* Shown;
     };
-    const Case cases[] = {{0, "255"}, {1, "1"}, {128, "128"}, {254, "254"}};
+    const Case cases[] = {{0, "255"}, {1, "1"}, {128, "128"}, {254, "254"}, {255, "255"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Stored);
         doc.AdvancedOptions.FadeSpeed = c.Stored;
