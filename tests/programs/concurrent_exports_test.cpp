@@ -30,7 +30,7 @@ namespace {
 const std::string CliProgram = ReachablePath("KELVO_CLI_PROGRAM", KELVO_CLI_PROGRAM);
 const std::string ExporterProgram = ReachablePath("KELVOEXP_PROGRAM", KELVOEXP_PROGRAM);
 
-constexpr int Rounds = 60;
+constexpr int Rounds = 80;
 constexpr const char* ExporterSuccess =
     "Version: US English Version 1.0b\nf1gstate.sav updated.\ngp2.exe updated.\n";
 
@@ -39,6 +39,29 @@ struct GameFiles {
     Bytes Exe;
     bool operator==(const GameFiles&) const = default;
 };
+
+struct Export {
+    std::string Name;
+    std::vector<std::string> Argv;
+    std::string Out;  // what it prints when all went well
+};
+
+bool Succeeded(const ChildResult& run, const Export& expected) {
+    return run.Exited && run.ExitCode == 0 && run.Out == expected.Out && run.Err.empty();
+}
+
+struct Pairing {
+    Export One;
+    Export Other;
+    GameFiles OneLast;    // Other first, then One
+    GameFiles OtherLast;  // One first, then Other
+};
+
+const char* Origin(const Bytes& file, const Bytes& oneLast, const Bytes& otherLast) {
+    if (file == oneLast) return "as the first of the pair last";
+    if (file == otherLast) return "as the second of the pair last";
+    return "as neither";
+}
 
 SettingsDocument DefaultDocument() {
     SettingsDocument doc{};
@@ -94,51 +117,48 @@ std::pair<ChildResult, ChildResult> RunTogether(const std::vector<std::string>& 
 }
 
 TEST_F(ConcurrentExports, two_exports_at_once_leave_one_whole_set_up_every_round) {
-    // Which set-up each program writes alternates between the rounds.
-    struct Pairing {
-        std::vector<std::string> Cli;
-        std::vector<std::string> Exporter;
-        GameFiles CliLast;       // the exporter first, then kelvo-cli
-        GameFiles ExporterLast;  // kelvo-cli first, then the exporter
-    };
-    std::vector<Pairing> pairings = {{CliExport(first), ExporterRun(second), {}, {}},
-                                     {CliExport(second), ExporterRun(first), {}, {}}};
+    // Each program against the other and against itself, each set-up
+    // written by either side, in turn.
+    const Export cliFirst{"kelvo-cli", CliExport(first), ""};
+    const Export cliSecond{"kelvo-cli", CliExport(second), ""};
+    const Export exporterFirst{"kelvoexp", ExporterRun(first), ExporterSuccess};
+    const Export exporterSecond{"kelvoexp", ExporterRun(second), ExporterSuccess};
+    std::vector<Pairing> pairings = {{cliFirst, exporterSecond, {}, {}},
+                                     {exporterFirst, cliSecond, {}, {}},
+                                     {cliFirst, cliSecond, {}, {}},
+                                     {exporterFirst, exporterSecond, {}, {}}};
     for (Pairing& pairing : pairings) {
         MakeGame();
-        ASSERT_EQ(RunChild(pairing.Exporter).Out, ExporterSuccess);
-        ASSERT_EQ(RunChild(pairing.Cli).ExitCode, 0);
-        pairing.CliLast = Files();
+        ASSERT_TRUE(Succeeded(RunChild(pairing.Other.Argv), pairing.Other));
+        ASSERT_TRUE(Succeeded(RunChild(pairing.One.Argv), pairing.One));
+        pairing.OneLast = Files();
         MakeGame();
-        ASSERT_EQ(RunChild(pairing.Cli).ExitCode, 0);
-        ASSERT_EQ(RunChild(pairing.Exporter).Out, ExporterSuccess);
-        pairing.ExporterLast = Files();
+        ASSERT_TRUE(Succeeded(RunChild(pairing.One.Argv), pairing.One));
+        ASSERT_TRUE(Succeeded(RunChild(pairing.Other.Argv), pairing.Other));
+        pairing.OtherLast = Files();
         // A mix must be told apart from both orders in either file.
-        ASSERT_NE(pairing.CliLast.Sav, pairing.ExporterLast.Sav);
-        ASSERT_NE(pairing.CliLast.Exe, pairing.ExporterLast.Exe);
+        ASSERT_NE(pairing.OneLast.Sav, pairing.OtherLast.Sav);
+        ASSERT_NE(pairing.OneLast.Exe, pairing.OtherLast.Exe);
     }
 
-    int exporterLast = 0;
+    int otherLast = 0;
     for (int round = 0; round < Rounds; ++round) {
-        const Pairing& pairing = pairings[round % 2];
+        const Pairing& pairing = pairings[round % pairings.size()];
+        const std::string label = "round " + std::to_string(round) + ", " + pairing.One.Name +
+                                  " with " + pairing.Other.Name;
         MakeGame();
-        const auto [cli, exporter] = RunTogether(pairing.Cli, pairing.Exporter);
-        ASSERT_EQ(cli.ExitCode, 0) << "round " << round << ": " << cli.Err;
-        ASSERT_EQ(cli.Err, "") << "round " << round;
-        ASSERT_EQ(exporter.Out, ExporterSuccess) << "round " << round;
+        const auto [one, other] = RunTogether(pairing.One.Argv, pairing.Other.Argv);
+        ASSERT_TRUE(Succeeded(one, pairing.One)) << label << ": " << one.Out << one.Err;
+        ASSERT_TRUE(Succeeded(other, pairing.Other)) << label << ": " << other.Out << other.Err;
         const GameFiles files = Files();
-        const bool asExporterLast = files == pairing.ExporterLast;
-        ASSERT_TRUE(asExporterLast || files == pairing.CliLast)
-            << "round " << round << ": f1gstate.sav as "
-            << (files.Sav == pairing.ExporterLast.Sav ? "exporter last"
-                : files.Sav == pairing.CliLast.Sav    ? "kelvo-cli last"
-                                                      : "neither")
-            << ", gp2.exe as "
-            << (files.Exe == pairing.ExporterLast.Exe ? "exporter last"
-                : files.Exe == pairing.CliLast.Exe    ? "kelvo-cli last"
-                                                      : "neither");
-        if (asExporterLast) ++exporterLast;
+        ASSERT_TRUE(files == pairing.OneLast || files == pairing.OtherLast)
+            << label << ": f1gstate.sav "
+            << Origin(files.Sav, pairing.OneLast.Sav, pairing.OtherLast.Sav) << ", gp2.exe "
+            << Origin(files.Exe, pairing.OneLast.Exe, pairing.OtherLast.Exe);
+        if (files == pairing.OtherLast) ++otherLast;
     }
-    std::printf("kelvoexp finished last in %d of %d rounds\n", exporterLast, Rounds);
+    // Both orders turn up when the two really run at once.
+    std::printf("the second of the pair finished last in %d of %d rounds\n", otherLast, Rounds);
     EXPECT_EQ(game.Entries(), (std::vector<std::string>{"f1gstate.sav", "gp2.exe"}));
 }
 
