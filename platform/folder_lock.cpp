@@ -7,28 +7,23 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <optional>
+#include <cstdint>
 #include <system_error>
 #include <thread>
-#include <vector>
 
 namespace kelvo::files {
 
 namespace {
 
-struct FolderIdentity {
-    dev_t Device = 0;
-    ino_t Inode = 0;
-    bool operator==(const FolderIdentity&) const = default;
-};
+// This thread's exclusive locks, newest first.
+thread_local FolderLock* newestExclusive = nullptr;
 
-// One entry per exclusive FolderLock alive on this thread.
-thread_local std::vector<FolderIdentity> heldExclusively;
-
-std::optional<FolderIdentity> IdentityOf(int fd) {
+bool Identify(int fd, std::uint64_t& device, std::uint64_t& inode) {
     struct stat info {};
-    if (::fstat(fd, &info) != 0) return std::nullopt;
-    return FolderIdentity{info.st_dev, info.st_ino};
+    if (::fstat(fd, &info) != 0) return false;
+    device = info.st_dev;
+    inode = info.st_ino;
+    return true;
 }
 
 // Short against an export's few milliseconds, so the next one starts soon
@@ -83,21 +78,19 @@ FolderLock::FolderLock(const std::string& folder, Access access, std::chrono::mi
             std::min<std::chrono::steady_clock::duration>(RetryPause, deadline - now));
     }
     result_ = Result::Locked;
-    if (exclusive_) {
-        if (const auto identity = IdentityOf(fd_)) {
-            heldExclusively.push_back(*identity);
-            registered_ = true;
-        }
+    if (exclusive_ && Identify(fd_, device_, inode_)) {
+        olderExclusive_ = newestExclusive;
+        newestExclusive = this;
+        listed_ = true;
     }
 }
 
 FolderLock::~FolderLock() {
     if (fd_ < 0) return;
-    if (registered_) {
-        if (const auto identity = IdentityOf(fd_)) {
-            const auto entry = std::find(heldExclusively.begin(), heldExclusively.end(), *identity);
-            if (entry != heldExclusively.end()) heldExclusively.erase(entry);
-        }
+    if (listed_) {
+        FolderLock** link = &newestExclusive;
+        while (*link != nullptr && *link != this) link = &(*link)->olderExclusive_;
+        if (*link == this) *link = olderExclusive_;
     }
     // Unlocked outright rather than by the close: a child forked meanwhile
     // may still share the descriptor until it starts its program.
@@ -108,10 +101,15 @@ FolderLock::~FolderLock() {
 std::string FolderLock::Error() const { return std::generic_category().message(error_); }
 
 bool HeldExclusivelyByThisThread(int folderDescriptor) {
-    if (folderDescriptor < 0 || heldExclusively.empty()) return false;
-    const auto identity = IdentityOf(folderDescriptor);
-    return identity && std::find(heldExclusively.begin(), heldExclusively.end(), *identity) !=
-                           heldExclusively.end();
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    if (newestExclusive == nullptr || folderDescriptor < 0 ||
+        !Identify(folderDescriptor, device, inode))
+        return false;
+    for (const FolderLock* lock = newestExclusive; lock != nullptr; lock = lock->olderExclusive_) {
+        if (lock->device_ == device && lock->inode_ == inode) return true;
+    }
+    return false;
 }
 
 }  // namespace kelvo::files

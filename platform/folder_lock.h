@@ -14,6 +14,7 @@
 // whether the calling thread holds this one.
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace kelvo::files {
@@ -24,9 +25,9 @@ public:
 
     enum class Result {
         Locked,
-        // Nothing to lock, and so nothing to keep apart: the folder is not
-        // there, or its file system knows no such locks. The caller goes on
-        // unlocked.
+        // The caller goes on unlocked: the folder is not there, so there
+        // are no files in it to keep together, or its file system has no
+        // such locks.
         NotLockable,
         // Another holder kept the folder for the whole wait.
         Busy,
@@ -53,11 +54,18 @@ public:
     std::string Error() const;
 
 private:
+    friend bool HeldExclusivelyByThisThread(int folderDescriptor);
+
     int fd_ = -1;
     bool exclusive_ = false;
-    bool registered_ = false;  // counted by HeldExclusivelyByThisThread
     Result result_ = Result::Failed;
     int error_ = 0;
+    // The folder's identity while held exclusively; such locks are linked
+    // into a list per thread, newest first, which costs no allocation.
+    std::uint64_t device_ = 0;
+    std::uint64_t inode_ = 0;
+    FolderLock* olderExclusive_ = nullptr;
+    bool listed_ = false;
 };
 
 // Whether the calling thread holds a FolderLock with Access::Exclusive on
