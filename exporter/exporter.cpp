@@ -18,9 +18,11 @@
 #include "game/game_files.h"
 #include "game/game_version.h"
 #include "game/gp2jam.h"
+#include "game/import_export.h"
 #include "game/messages.h"
 #include "game/options_file.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/random_access_file.h"
@@ -155,6 +157,52 @@ void RunTextures(std::size_t firstJam, std::size_t lastJam, const SettingsDocume
     }
 }
 
+void OptionsFileStep(const std::string& path, const SettingsDocument& doc,
+                     const WorkingState& state, std::ostream& out) {
+    const game::OptionsUpdate result = game::UpdateOptionsFile(path, doc, state);
+    PrintLine(out, result == game::OptionsUpdate::Updated ? messages::OptionsFileUpdated
+                                                          : messages::OptionsFileCannotAccess);
+}
+
+// Every failure, to open or to write, gets the one line the exporter has
+// for it: a failure is never reported as success. One after the patching
+// began may have left part of it done, and says so.
+void ExecutableStep(const std::string& path, const SettingsDocument& doc, const WorkingState& state,
+                    std::ostream& out) {
+    auto executable = files::RandomAccessFile::Open(path, files::RandomAccessFile::Mode::ReadWrite);
+    if (!executable) {
+        PrintLine(out, messages::ExecutableCannotAccess);
+        return;
+    }
+    const bool patched = game::PatchGameExecutable(*executable, doc, state, state.OffsetShift);
+    if (executable->Close() && patched) {
+        PrintLine(out, messages::ExecutableUpdated);
+    } else {
+        PrintLine(out, messages::ExecutableCannotAccess);
+        PrintLine(out, messages::ExecutablePartlyUpdated);
+    }
+}
+
+// Both game files under the folder's lock, which every other export holds
+// alone too, so that two exports never leave one file of each. The texture
+// conversions write the gamejams folder and run after it is released.
+// False when the lock was not had: then nothing is written and the run
+// ends.
+bool GameFilesSteps(const Steps& steps, const std::string& optionsPath,
+                    const std::string& executablePath, const std::string& gameFolder,
+                    const SettingsDocument& doc, const WorkingState& state,
+                    const ExporterEnvironment& environment, std::ostream& out) {
+    const files::FolderLock lock(gameFolder, files::FolderLock::Access::Exclusive,
+                                 environment.GameFolderLockWait);
+    if (const auto refusal = game::LockRefusal(lock, gameFolder)) {
+        PrintLine(out, *refusal);
+        return false;
+    }
+    if (steps.OptionsFile) OptionsFileStep(optionsPath, doc, state, out);
+    if (steps.Executable) ExecutableStep(executablePath, doc, state, out);
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::string> FindBitmap(const std::string& path, const std::string& startFolder) {
@@ -227,31 +275,10 @@ int RunSteps(const std::vector<std::string>& parameters, std::ostream& out,
 
     const Steps steps = StepsFromOptions(parameters);
     state.AllGroups = true;
-
-    if (steps.OptionsFile) {
-        const game::OptionsUpdate result = game::UpdateOptionsFile(*optionsPath, doc, state);
-        PrintLine(out, result == game::OptionsUpdate::Updated ? messages::OptionsFileUpdated
-                                                              : messages::OptionsFileCannotAccess);
-    }
-
-    if (steps.Executable) {
-        // Every failure, to open or to write, gets the one line the exporter
-        // has for it: a failure is never reported as success. One after the
-        // patching began may have left part of it done, and says so.
-        auto executable = files::RandomAccessFile::Open(*executablePath,
-                                                        files::RandomAccessFile::Mode::ReadWrite);
-        if (!executable) {
-            PrintLine(out, messages::ExecutableCannotAccess);
-        } else {
-            const bool patched =
-                game::PatchGameExecutable(*executable, doc, state, state.OffsetShift);
-            if (executable->Close() && patched) {
-                PrintLine(out, messages::ExecutableUpdated);
-            } else {
-                PrintLine(out, messages::ExecutableCannotAccess);
-                PrintLine(out, messages::ExecutablePartlyUpdated);
-            }
-        }
+    const bool writesGameFiles = steps.OptionsFile || steps.Executable;
+    if (writesGameFiles && !GameFilesSteps(steps, *optionsPath, *executablePath, gameFolder, doc,
+                                           state, environment, out)) {
+        return 0;
     }
 
     if (steps.CarJams) RunTextures(1, LastCarJamNumber, doc, gameFolder, environment, out);

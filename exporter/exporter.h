@@ -9,10 +9,13 @@
 // before it returns. It returns 0 on every path: batch files of its users
 // rely on that.
 
+#include <chrono>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/folder_lock.h"
 
 namespace kelvo::exporter {
 
@@ -20,6 +23,9 @@ struct ExporterEnvironment {
     // The command interpreter that runs gp2jam.exe; unset or empty starts
     // nothing.
     std::optional<std::string> Comspec;
+    // How long the run waits for the game folder while another import or
+    // export holds it; past that it prints why and writes nothing.
+    std::chrono::milliseconds GameFolderLockWait = files::FolderLock::DefaultWait;
 };
 
 // Reads COMSPEC from the process environment.

@@ -1,36 +1,82 @@
 #include "game/import_export.h"
 
 #include "game/game_executable.h"
+#include "game/messages.h"
 #include "game/options_file.h"
 
 namespace kelvo::game {
+
+namespace {
+
+using files::FolderLock;
+
+// True when the lock stops the run; the reason is reported.
+bool Refused(const FolderLock& lock, const WorkingState& state, Reporter& reporter) {
+    const auto refusal = LockRefusal(lock, state.Gp2Path);
+    if (refusal) reporter.Error(*refusal);
+    return refusal.has_value();
+}
+
+}  // namespace
 
 bool GroupSelected(const WorkingState& state, ImpExpItem group) {
     return state.AllGroups || state.ImpExpSelection.IsSet(group);
 }
 
-void ImportAll(SettingsDocument& doc, WorkingState& state, Reporter& reporter) {
+std::optional<std::string> LockRefusal(const FolderLock& lock, const std::string& gameFolder) {
+    switch (lock.Outcome()) {
+        case FolderLock::Result::Locked:
+        case FolderLock::Result::NotLockable:
+            return std::nullopt;
+        case FolderLock::Result::Busy:
+            return lock.Exclusive() ? messages::ExportWaitedTooLong(gameFolder)
+                                    : messages::ImportWaitedTooLong(gameFolder);
+        case FolderLock::Result::Failed:
+            break;
+    }
+    return messages::GameFolderCannotBeLocked(gameFolder, lock.Error());
+}
+
+void ImportAll(SettingsDocument& doc, WorkingState& state, Reporter& reporter,
+               std::chrono::milliseconds lockWait) {
     state.AllGroups = true;
+    const FolderLock lock(state.Gp2Path, FolderLock::Access::Shared, lockWait);
+    if (Refused(lock, state, reporter)) return;
     ReadOptionsFile(doc, state, reporter);
     ReadGameExecutable(doc, state, reporter);
 }
 
-void ExportAll(const SettingsDocument& doc, WorkingState& state, Reporter& reporter) {
+void ExportAll(const SettingsDocument& doc, WorkingState& state, Reporter& reporter,
+               std::chrono::milliseconds lockWait) {
     state.AllGroups = true;
+    const FolderLock lock(state.Gp2Path, FolderLock::Access::Exclusive, lockWait);
+    if (Refused(lock, state, reporter)) return;
     WriteOptionsFile(doc, state, reporter);
     WriteGameExecutable(doc, state, reporter);
 }
 
-void ImportSelected(SettingsDocument& doc, WorkingState& state, Reporter& reporter) {
+void ImportSelected(SettingsDocument& doc, WorkingState& state, Reporter& reporter,
+                    std::chrono::milliseconds lockWait) {
     state.AllGroups = false;
-    if (state.ImpExpSelection.IsSet(ImpExpItem::UseSav)) ReadOptionsFile(doc, state, reporter);
-    if (state.ImpExpSelection.IsSet(ImpExpItem::UseExe)) ReadGameExecutable(doc, state, reporter);
+    const bool sav = state.ImpExpSelection.IsSet(ImpExpItem::UseSav);
+    const bool exe = state.ImpExpSelection.IsSet(ImpExpItem::UseExe);
+    if (!sav && !exe) return;
+    const FolderLock lock(state.Gp2Path, FolderLock::Access::Shared, lockWait);
+    if (Refused(lock, state, reporter)) return;
+    if (sav) ReadOptionsFile(doc, state, reporter);
+    if (exe) ReadGameExecutable(doc, state, reporter);
 }
 
-void ExportSelected(const SettingsDocument& doc, WorkingState& state, Reporter& reporter) {
+void ExportSelected(const SettingsDocument& doc, WorkingState& state, Reporter& reporter,
+                    std::chrono::milliseconds lockWait) {
     state.AllGroups = false;
-    if (state.ImpExpSelection.IsSet(ImpExpItem::UseSav)) WriteOptionsFile(doc, state, reporter);
-    if (state.ImpExpSelection.IsSet(ImpExpItem::UseExe)) WriteGameExecutable(doc, state, reporter);
+    const bool sav = state.ImpExpSelection.IsSet(ImpExpItem::UseSav);
+    const bool exe = state.ImpExpSelection.IsSet(ImpExpItem::UseExe);
+    if (!sav && !exe) return;
+    const FolderLock lock(state.Gp2Path, FolderLock::Access::Exclusive, lockWait);
+    if (Refused(lock, state, reporter)) return;
+    if (sav) WriteOptionsFile(doc, state, reporter);
+    if (exe) WriteGameExecutable(doc, state, reporter);
 }
 
 }  // namespace kelvo::game

@@ -1,9 +1,19 @@
 #pragma once
 // Import and Export: f1gstate.sav first, gp2.exe second; each operation
 // reports its own failure and the second runs even when the first failed.
+//
+// Both files are processed under one lock on the game folder, so that two
+// exports at once, from any of the programs, never leave one file of each:
+// an export holds it alone, imports share it. One that cannot have the
+// folder within lockWait reports so and touches neither file.
+
+#include <chrono>
+#include <optional>
+#include <string>
 
 #include "document/settings_document.h"
 #include "game/report.h"
+#include "platform/folder_lock.h"
 
 namespace kelvo::game {
 
@@ -11,11 +21,22 @@ namespace kelvo::game {
 bool GroupSelected(const WorkingState& state, ImpExpItem group);
 
 // Set AllGroups and process both files.
-void ImportAll(SettingsDocument& doc, WorkingState& state, Reporter& reporter);
-void ExportAll(const SettingsDocument& doc, WorkingState& state, Reporter& reporter);
+void ImportAll(SettingsDocument& doc, WorkingState& state, Reporter& reporter,
+               std::chrono::milliseconds lockWait = files::FolderLock::DefaultWait);
+void ExportAll(const SettingsDocument& doc, WorkingState& state, Reporter& reporter,
+               std::chrono::milliseconds lockWait = files::FolderLock::DefaultWait);
 
-// Clear AllGroups and process the files whose UseSav / UseExe flag is set.
-void ImportSelected(SettingsDocument& doc, WorkingState& state, Reporter& reporter);
-void ExportSelected(const SettingsDocument& doc, WorkingState& state, Reporter& reporter);
+// Clear AllGroups and process the files whose UseSav / UseExe flag is set;
+// with neither set the folder is not even locked.
+void ImportSelected(SettingsDocument& doc, WorkingState& state, Reporter& reporter,
+                    std::chrono::milliseconds lockWait = files::FolderLock::DefaultWait);
+void ExportSelected(const SettingsDocument& doc, WorkingState& state, Reporter& reporter,
+                    std::chrono::milliseconds lockWait = files::FolderLock::DefaultWait);
+
+// The message that stops an import (Access::Shared) or an export
+// (Access::Exclusive) of gameFolder under the lock it tried for; nullopt
+// when it may go on: locked, or nothing there to lock.
+std::optional<std::string> LockRefusal(const files::FolderLock& lock,
+                                       const std::string& gameFolder);
 
 }  // namespace kelvo::game

@@ -3,6 +3,8 @@
 // shows in its error boxes, kelvo-cli prints, and kelvoexp writes as its
 // lines. They are the program's fixed texts, "\r\n" line breaks included.
 
+#include <string>
+
 namespace kelvo::game::messages {
 
 // f1gstate.sav
@@ -28,5 +30,22 @@ inline constexpr const char* ExecutableNotFound = "gp2.exe not found!";
 inline constexpr const char* OptionsFileNotFound = "f1gstate.sav not found!";
 inline constexpr const char* OptionsFileUpdated = "f1gstate.sav updated.";
 inline constexpr const char* ExecutableUpdated = "gp2.exe updated.";
+
+// The game folder's lock, held alone by an export and shared by imports.
+// Each text is one line, since kelvoexp prints it as one, and names the
+// folder as the program addressed it.
+inline std::string ExportWaitedTooLong(const std::string& gameFolder) {
+    return "Another import or export of this game folder is still running: " + gameFolder +
+           " - nothing was exported; try again when it has finished.";
+}
+inline std::string ImportWaitedTooLong(const std::string& gameFolder) {
+    return "An export to this game folder is still running: " + gameFolder +
+           " - nothing was imported; try again when it has finished.";
+}
+inline std::string GameFolderCannotBeLocked(const std::string& gameFolder,
+                                            const std::string& reason) {
+    return "Cannot lock the game folder " + gameFolder + " (" + reason +
+           ") - nothing was read or written.";
+}
 
 }  // namespace kelvo::game::messages

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/folder_lock.h"
 #include "platform/paths.h"
 
 namespace kelvo::files {
@@ -176,14 +177,18 @@ bool LockFolder(int folder) {
 class TemporaryFile {
 public:
     TemporaryFile(const std::string& target, int folder) : name_(TemporaryPattern(target)) {
-        const bool folderLocked = LockFolder(folder);
+        // A thread that holds the folder's FolderLock alone already keeps
+        // every other writer's clean-up out; its own short lock would only
+        // wait for itself.
+        const bool heldAlready = HeldExclusivelyByThisThread(folder);
+        const bool folderLocked = heldAlready || LockFolder(folder);
         fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
         error_ = errno;
         if (fd_ >= 0) {
             ::flock(fd_, LOCK_EX);
             if (folderLocked) RemoveAbandonedTemporaries(folder, target, name_);
         }
-        if (folderLocked) ::flock(folder, LOCK_UN);
+        if (folderLocked && !heldAlready) ::flock(folder, LOCK_UN);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
