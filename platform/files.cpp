@@ -5,11 +5,13 @@
 #include <limits.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -61,8 +63,11 @@ int OpenUnnamedFile(const char* folder, mode_t mode) {
 int NameUnnamedFile(int fd, const char* path) {
     if (::linkat(fd, "", AT_FDCWD, path, AT_EMPTY_PATH) == 0) return 0;
     if (errno == EEXIST) return -1;
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path, AT_SYMLINK_FOLLOW);
+    // Without allocating: this runs in a child that shares our memory.
+    char self[32] = "/proc/self/fd/";
+    const std::size_t prefix = std::strlen(self);
+    *std::to_chars(self + prefix, self + sizeof self - 1, fd).ptr = '\0';
+    return ::linkat(AT_FDCWD, self, AT_FDCWD, path, AT_SYMLINK_FOLLOW);
 }
 
 WriteOperations& Operations() {
@@ -263,6 +268,34 @@ bool RefusesUnnamedFiles(int error) {
 enum class TemporaryKind { Unnamed, Named };
 enum class Renaming { Done, Failed, Unnameable };
 
+// Runs steps, which must not allocate, in a child that shares this
+// process's memory while this one waits, as vfork's child does. Killed
+// between giving its file a name and renaming it over the target, a writer
+// would leave the named file behind (the naming alone takes a good part of
+// the time a kill can land in); the child, once running, takes both steps
+// whatever happens to the writer. Where no child can be had, they run here.
+template <class Steps>
+Renaming BeyondAKill(Steps steps) {
+    // As it stays should the child itself be killed before it is done.
+    struct Outcome {
+        Renaming Result = Renaming::Failed;
+        int Error = EINTR;
+    };
+    volatile Outcome outcome;
+    const pid_t child = ::vfork();
+    if (child == 0) {
+        outcome.Result = steps();
+        outcome.Error = errno;
+        ::_exit(0);
+    }
+    if (child < 0) return steps();
+    // Gone already where SIGCHLD is ignored or another handler took it.
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    errno = outcome.Error;
+    return outcome.Result;
+}
+
 // The temporary file of one write, locked by it from before any other
 // writer can see it. An unnamed one is locked before it has a name at all;
 // a named one is created and locked while the folder is locked against the
@@ -294,13 +327,13 @@ public:
     bool Refused() const { return fd_ < 0 && !named_ && RefusesUnnamedFiles(error_); }
 
     // An unnamed file gets its name only now, so that a writer killed
-    // before this leaves nothing. Unnameable when no name can be given to
-    // it here (no /proc, and not the privilege to link the descriptor).
+    // before this leaves nothing, and in a child beyond the reach of a kill
+    // of this process, so that it is not left named either. Unnameable when
+    // no name can be given to it here (no /proc, and not the privilege to
+    // link the descriptor).
     Renaming RenameTo(const std::string& target) {
-        if (!named_ && !GiveName()) return Renaming::Unnameable;
-        if (Operations().Rename(name_.c_str(), target.c_str()) != 0) return Renaming::Failed;
-        renamed_ = true;
-        return Renaming::Done;
+        if (named_) return Rename(target);
+        return BeyondAKill([&] { return GiveName() ? Rename(target) : Renaming::Unnameable; });
     }
 
 private:
@@ -329,6 +362,12 @@ private:
             RemoveAbandonedTemporaries(folder, target, {});
             ::flock(folder, LOCK_UN);
         }
+    }
+
+    Renaming Rename(const std::string& target) {
+        if (Operations().Rename(name_.c_str(), target.c_str()) != 0) return Renaming::Failed;
+        renamed_ = true;
+        return Renaming::Done;
     }
 
     bool GiveName() {

@@ -57,8 +57,10 @@ struct WriteResult {
 //   naming what it is ("Is a socket, not a regular file").
 //
 // The temporary file has no name while it is written where the file system
-// allows that (O_TMPFILE), and gets one only for the rename, so a writer
-// killed part way leaves nothing behind. Elsewhere it is named
+// allows that (O_TMPFILE). It is named and renamed over the target in one
+// go by a child that shares the writer's memory while the writer waits (as
+// vfork's does), which a kill of the writer does not reach; so a writer
+// killed at any moment leaves nothing behind. Elsewhere it is named
 // ".kelvo-<name>.XXXXXX" from the start. Either way a named temporary is
 // locked by its writer before another writer can see it, and for as long as
 // it works on it; one that no writer holds any longer (its writer was

@@ -1,8 +1,9 @@
 // The program scripts/bench/kill_writes.sh builds and runs. It starts
 // itself as a writer that replaces one file through WriteFileAtomically,
 // kills it with SIGKILL at a random moment, and right after the kill counts
-// the temporary files (".kelvo-*") left in the folder and checks that the
-// file is the old one or the new one, whole.
+// the temporary files (".kelvo-*") left in the folder, once every process
+// the writer had started has ended too, and checks that the file is the old
+// one or the new one, whole.
 //
 // Both kinds of temporary file are measured in the same run, taking turns:
 // the unnamed ones the writer makes where the file system allows, and the
@@ -18,6 +19,7 @@
 #include <dirent.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -161,6 +163,11 @@ struct Bench {
         ::kill(writer, SIGKILL);
         const int status = Wait(writer);
         count.KilledWhileRunning = WIFSIGNALED(status) ? 1 : 0;
+        // A child the writer had started for its rename comes back to us
+        // (we reap orphans); counted once it is gone too, as it would be
+        // a moment later anyway.
+        while (::waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {
+        }
         count.Left = TakeTemporaries(folder);
         count.Torn = Whole(folder) ? 0 : 1;
         return count;
@@ -169,6 +176,10 @@ struct Bench {
 
 int Measure(const std::string& self, const std::string& folder, int rounds, std::size_t bytes) {
     Bench bench{self, folder, bytes};
+    if (::prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) {
+        std::perror("prctl");
+        return 2;
+    }
     struct Writer {
         const char* Name;
         const char* Title;

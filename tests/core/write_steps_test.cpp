@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -261,6 +262,34 @@ TEST_F(WriteSteps, a_writer_killed_before_the_rename_leaves_nothing_where_files_
         ASSERT_TRUE(files::WriteFileAtomically(Target(), AsBytes("old contents")).Ok) << c.Name;
         EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"season.kvd"}) << c.Name;
     }
+}
+
+// The naming and the rename are taken by a child of the writer, which a
+// kill of the writer does not reach: killed at that moment, the writer has
+// its file renamed all the same, and leaves nothing named.
+TEST_F(WriteSteps, a_writer_killed_as_it_names_its_file_still_has_the_file_renamed) {
+    // The child outlives the writer and comes back to this process.
+    ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    static pid_t writing = -1;
+    recording.During = [](const std::string& step) {
+        if (step == "name") ::kill(writing, SIGKILL);
+    };
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        writing = ::getpid();
+        files::WriteFileAtomically(Target(), AsBytes("new"));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    while (::waitpid(-1, nullptr, 0) > 0) {
+    }
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the writer was not killed";
+    EXPECT_EQ(testing::ReadBytes(Target()), "new");
+    EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"season.kvd"});
 }
 
 }  // namespace
