@@ -72,7 +72,9 @@ WriteResult WriteFileAtomically(const std::string& path, std::span<const std::ui
 // through which WriteFileAtomically reaches the system, in place of which a
 // test puts recording or failing ones to see the order of the steps and the
 // handling of each failure. Each returns what the system call does (-1 and
-// errno on failure).
+// errno on failure). Name and Rename of an unnamed file are called in the
+// child described above, which shares this process's memory: they may
+// record into it, but where other threads run they must not allocate.
 struct WriteOperations {
     // Opens an unnamed file in the folder (O_TMPFILE).
     int (*OpenUnnamed)(const char* folder, mode_t mode);
