@@ -5,10 +5,14 @@
 #include <limits.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -36,10 +40,46 @@ private:
     int fd_;
 };
 
+// The reason for refusing what is not a regular file, naming what it is.
+std::string NotRegularFileReason(mode_t mode) {
+    if (S_ISDIR(mode)) return SystemReason(EISDIR);
+    const char* kind = S_ISFIFO(mode)   ? "a named pipe"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : nullptr;
+    if (kind == nullptr) return "Not a regular file";
+    return std::string("Is ") + kind + ", not a regular file";
+}
+
+WriteResult Failure(std::string reason) { return {false, std::move(reason)}; }
+WriteResult Failure(int error) { return Failure(SystemReason(error)); }
+
+int OpenUnnamedFile(const char* folder, mode_t mode) {
+    return ::open(folder, O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+}
+
+// Linking the descriptor itself needs a privilege that few users have; its
+// entry in /proc serves everyone else.
+int NameUnnamedFile(int fd, const char* path) {
+    if (::linkat(fd, "", AT_FDCWD, path, AT_EMPTY_PATH) == 0) return 0;
+    if (errno == EEXIST) return -1;
+    // Without allocating: this runs in a child that shares our memory.
+    char self[32] = "/proc/self/fd/";
+    const std::size_t prefix = std::strlen(self);
+    *std::to_chars(self + prefix, self + sizeof self - 1, fd).ptr = '\0';
+    return ::linkat(AT_FDCWD, self, AT_FDCWD, path, AT_SYMLINK_FOLLOW);
+}
+
+WriteOperations& Operations() {
+    static WriteOperations operations{OpenUnnamedFile, ::write, ::fsync, NameUnnamedFile, ::rename};
+    return operations;
+}
+
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = Operations().Write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -87,17 +127,46 @@ std::optional<std::string> FinalTarget(const std::string& path, int& error) {
     return std::nullopt;
 }
 
-// Renaming over a file needs only a writable folder, but a write-protected
-// file is its owner's decision not to have it changed: refuse one that may
-// not be written, or that has no write bit at all (which the system would
-// let a privileged user through), and a folder that may not be written.
+// A write-protected file is its owner's decision not to have it changed:
+// refuse one that may not be written, or that has no write bit at all
+// (which the system would let a privileged user through).
+int WriteProtection(const std::string& path, const struct stat& info) {
+    if (::access(path.c_str(), W_OK) != 0) return errno;
+    constexpr mode_t AnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+    return (info.st_mode & AnyWriteBit) == 0 ? EACCES : 0;
+}
+
+// Renaming over a file needs only a writable folder; the file's own
+// protection counts all the same.
 int ReplacementRefusal(const std::string& path) {
     if (::access(FolderOf(path).c_str(), W_OK) != 0) return errno;
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return 0;  // a new file
-    if (::access(path.c_str(), W_OK) != 0) return errno;
-    constexpr mode_t AnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
-    return (info.st_mode & AnyWriteBit) == 0 ? EACCES : 0;
+    return WriteProtection(path, info);
+}
+
+// A device or a named pipe takes the bytes as they come, as cp gives them:
+// there is nothing to replace and nothing to flush. It is opened by the
+// name as given, since a link such as /dev/stdout leads through /proc to a
+// descriptor whose link text ("pipe:[1234]") names no file. nullopt when
+// the name leads to a regular file or to nothing, which the replacement
+// through a temporary file is for.
+std::optional<WriteResult> WriteToNode(const std::string& path,
+                                       std::span<const std::uint8_t> bytes) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return std::nullopt;
+    if (!S_ISCHR(info.st_mode) && !S_ISFIFO(info.st_mode)) {
+        return Failure(NotRegularFileReason(info.st_mode));
+    }
+    if (const int refusal = WriteProtection(path, info); refusal != 0) return Failure(refusal);
+    const FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    struct stat opened {};
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &opened) != 0) return Failure(errno);
+    // Put in its place since: opened without truncating and not written to,
+    // it is whole, and it is replaced as any regular file is.
+    if (S_ISREG(opened.st_mode)) return std::nullopt;
+    if (!WriteAll(fd.Get(), bytes)) return Failure(errno);
+    return WriteResult{true, {}};
 }
 
 constexpr std::string_view TemporaryPrefix = ".kelvo-";
@@ -124,6 +193,28 @@ bool IsTemporaryNameOf(std::string_view entry, std::string_view stem) {
            entry[TemporaryPrefix.size() + stem.size()] == '.';
 }
 
+// Fills the pattern's random part as mkostemp does, differently in every
+// process and on every call. It need not be hard to guess: a name that is
+// taken is only tried again with another.
+void FillRandomPart(std::string& pattern) {
+    static constexpr std::string_view Letters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::atomic<std::uint64_t> calls{0};
+    std::uint64_t state =
+        (static_cast<std::uint64_t>(::getpid()) << 40) ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+        (++calls * 0x9E3779B97F4A7C15u);
+    // splitmix64's finaliser spreads the bits of all three over the result.
+    state = (state ^ (state >> 30)) * 0xBF58476D1CE4E5B9u;
+    state = (state ^ (state >> 27)) * 0x94D049BB133111EBu;
+    state ^= state >> 31;
+    const std::size_t randomPart = TemporarySuffix.size() - 1;
+    for (std::size_t i = pattern.size() - randomPart; i < pattern.size(); ++i) {
+        pattern[i] = Letters[state % Letters.size()];
+        state /= Letters.size();
+    }
+}
+
 // A temporary file of a killed writer: nobody holds its lock. It is locked
 // here before it goes, and removed only if the name still leads to the
 // file that was locked.
@@ -137,7 +228,7 @@ void RemoveIfAbandoned(int folder, const char* name) {
     if (named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) ::unlinkat(folder, name, 0);
 }
 
-void RemoveAbandonedTemporaries(int folder, const std::string& path, const std::string& own) {
+void RemoveAbandonedTemporaries(int folder, const std::string& path, std::string_view ownName) {
     const int listed = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     if (listed < 0) return;
     DIR* entries = ::fdopendir(listed);
@@ -146,7 +237,6 @@ void RemoveAbandonedTemporaries(int folder, const std::string& path, const std::
         return;
     }
     const std::string_view stem = TemporaryStem(path);
-    const std::string_view ownName = paths::NativeFileNamePart(own);
     while (const dirent* entry = ::readdir(entries)) {
         const std::string_view name = entry->d_name;
         if (name != ownName && IsTemporaryNameOf(name, stem))
@@ -170,60 +260,220 @@ bool LockFolder(int folder) {
     return false;
 }
 
-// The temporary file of one write: created and locked while the folder is
-// locked against the other writers' clean-up, so that no writer ever sees
-// another's file unlocked; removed when the write does not get as far as
-// the rename (an exception included).
+// How a file system says it has no unnamed files (an old kernel takes
+// O_TMPFILE for O_DIRECTORY and says EISDIR).
+bool RefusesUnnamedFiles(int error) {
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+enum class TemporaryKind { Unnamed, Named };
+enum class Renaming { Done, Failed, Unnameable };
+
+// Runs steps, which must not allocate, in a child that shares this
+// process's memory while this one waits, as vfork's child does. Killed
+// between giving its file a name and renaming it over the target, a writer
+// would leave the named file behind (the naming alone takes a good part of
+// the time a kill can land in); the child, once running, takes both steps
+// whatever happens to the writer. Where no child can be had, they run here.
+template <class Steps>
+Renaming BeyondAKill(Steps steps) {
+    // As it stays should the child itself be killed before it is done.
+    struct Outcome {
+        Renaming Result = Renaming::Failed;
+        int Error = EINTR;
+    };
+    volatile Outcome outcome;
+    const pid_t child = ::vfork();
+    if (child == 0) {
+        outcome.Result = steps();
+        outcome.Error = errno;
+        ::_exit(0);
+    }
+    if (child < 0) return steps();
+    // Gone already where SIGCHLD is ignored or another handler took it.
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    errno = outcome.Error;
+    return outcome.Result;
+}
+
+// The folder's lock against the other writers' clean-up, for the moment a
+// temporary file is made. A thread that holds the folder's FolderLock alone
+// already keeps every other writer's clean-up out; a short lock of its own
+// would only wait for itself.
+class CleanUpLock {
+public:
+    explicit CleanUpLock(int folder)
+        : folder_(folder),
+          heldAlready_(HeldExclusivelyByThisThread(folder)),
+          locked_(!heldAlready_ && LockFolder(folder)) {}
+    CleanUpLock(const CleanUpLock&) = delete;
+    CleanUpLock& operator=(const CleanUpLock&) = delete;
+    ~CleanUpLock() {
+        if (locked_) ::flock(folder_, LOCK_UN);
+    }
+    bool Held() const { return heldAlready_ || locked_; }
+
+private:
+    int folder_;
+    bool heldAlready_;
+    bool locked_;
+};
+
+// The temporary file of one write, locked by it from before any other
+// writer can see it. An unnamed one is locked before it has a name at all;
+// a named one is created and locked while the folder is locked against the
+// other writers' clean-up, so that no writer ever sees another's file
+// unlocked. Either kind is gone when the write does not get as far as the
+// rename (an exception included).
 class TemporaryFile {
 public:
-    TemporaryFile(const std::string& target, int folder) : name_(TemporaryPattern(target)) {
-        // A thread that holds the folder's FolderLock alone already keeps
-        // every other writer's clean-up out; its own short lock would only
-        // wait for itself.
-        const bool heldAlready = HeldExclusivelyByThisThread(folder);
-        const bool folderLocked = heldAlready || LockFolder(folder);
-        fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
-        error_ = errno;
-        if (fd_ >= 0) {
-            ::flock(fd_, LOCK_EX);
-            if (folderLocked) RemoveAbandonedTemporaries(folder, target, name_);
+    TemporaryFile(const std::string& target, int folder, TemporaryKind kind)
+        : name_(TemporaryPattern(target)) {
+        if (kind == TemporaryKind::Named) {
+            CreateNamed(target, folder);
+        } else {
+            CreateUnnamed(target, folder);
         }
-        if (folderLocked && !heldAlready) ::flock(folder, LOCK_UN);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
     ~TemporaryFile() {
         if (fd_ < 0) return;
-        if (!renamed_) ::unlink(name_.c_str());
+        if (named_ && !renamed_) ::unlink(name_.c_str());
         // Closed only now: the lock must hold until the name is gone.
         ::close(fd_);
     }
 
     int Get() const { return fd_; }
     int CreationError() const { return error_; }
-    bool RenameTo(const std::string& target) {
-        renamed_ = ::rename(name_.c_str(), target.c_str()) == 0;
-        return renamed_;
+    // The file system has no unnamed files: a named one must do.
+    bool Refused() const { return fd_ < 0 && !named_ && RefusesUnnamedFiles(error_); }
+
+    // An unnamed file gets its name only now, so that a writer killed
+    // before this leaves nothing, and in a child beyond the reach of a kill
+    // of this process, so that it is not left named either. Unnameable when
+    // no name can be given to it here (no /proc, and not the privilege to
+    // link the descriptor).
+    Renaming RenameTo(const std::string& target) {
+        if (named_) return Rename(target);
+        return BeyondAKill([&] { return GiveName() ? Rename(target) : Renaming::Unnameable; });
     }
 
 private:
+    void CreateNamed(const std::string& target, int folder) {
+        named_ = true;
+        const CleanUpLock folderLocked(folder);
+        fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
+        error_ = errno;
+        if (fd_ >= 0) {
+            ::flock(fd_, LOCK_EX);
+            if (folderLocked.Held()) {
+                RemoveAbandonedTemporaries(folder, target, paths::NativeFileNamePart(name_));
+            }
+        }
+    }
+
+    void CreateUnnamed(const std::string& target, int folder) {
+        fd_ = Operations().OpenUnnamed(FolderOf(target).c_str(), 0600);
+        error_ = errno;
+        if (fd_ < 0) return;
+        ::flock(fd_, LOCK_EX);
+        // The folder's lock still guards the named temporaries of writers
+        // that had to make one.
+        if (const CleanUpLock folderLocked(folder); folderLocked.Held()) {
+            RemoveAbandonedTemporaries(folder, target, {});
+        }
+    }
+
+    Renaming Rename(const std::string& target) {
+        if (Operations().Rename(name_.c_str(), target.c_str()) != 0) return Renaming::Failed;
+        renamed_ = true;
+        return Renaming::Done;
+    }
+
+    bool GiveName() {
+        constexpr int Attempts = 100;
+        for (int attempt = 0; attempt < Attempts; ++attempt) {
+            FillRandomPart(name_);
+            if (Operations().Name(fd_, name_.c_str()) == 0) {
+                named_ = true;
+                return true;
+            }
+            if (errno != EEXIST) return false;
+        }
+        return false;
+    }
+
     std::string name_;
     int fd_ = -1;
     int error_ = 0;
+    bool named_ = false;
     bool renamed_ = false;
 };
 
 // A folder that cannot be flushed on this file system is not an error.
 bool FlushFolder(int folder) {
-    if (folder < 0 || ::fsync(folder) == 0) return true;
+    if (folder < 0 || Operations().Flush(folder) == 0) return true;
     return errno == EINVAL || errno == ENOTSUP || errno == ENOSYS || errno == EROFS;
+}
+
+// The new file takes the old one's permission bits, and its owner where the
+// system lets us (a privileged user replacing someone else's file);
+// otherwise it is ours, with the bits the umask leaves.
+int TakeOverOwnerAndMode(int fd, const std::string& target) {
+    struct stat existing {};
+    const bool replacing = ::stat(target.c_str(), &existing) == 0;
+    if (replacing && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())) {
+        [[maybe_unused]] const int ignored = ::fchown(fd, existing.st_uid, existing.st_gid);
+    }
+    const mode_t mode = replacing ? (existing.st_mode & 07777) : 0666 & ~CurrentUmask();
+    return ::fchmod(fd, mode) == 0 ? 0 : errno;
+}
+
+// One replacement of target through a temporary file of the given kind;
+// nullopt when an unnamed one cannot be had or named here, so that a named
+// one must do (which never asks for another).
+std::optional<WriteResult> ReplaceThrough(TemporaryKind kind, const std::string& target, int folder,
+                                          std::span<const std::uint8_t> bytes) {
+    TemporaryFile temporary(target, folder, kind);
+    if (temporary.Refused()) return std::nullopt;
+    if (temporary.Get() < 0) return Failure(temporary.CreationError());
+    if (const int error = TakeOverOwnerAndMode(temporary.Get(), target); error != 0) {
+        return Failure(error);
+    }
+    if (!WriteAll(temporary.Get(), bytes)) return Failure(errno);
+    if (Operations().Flush(temporary.Get()) != 0) return Failure(errno);
+    // Something else may have been put in the target's place meanwhile;
+    // only a regular file is renamed over.
+    struct stat now {};
+    if (::stat(target.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) {
+        return Failure(NotRegularFileReason(now.st_mode));
+    }
+    switch (temporary.RenameTo(target)) {
+        case Renaming::Unnameable:
+            return std::nullopt;
+        case Renaming::Failed:
+            return Failure(errno);
+        case Renaming::Done:
+            break;
+    }
+    if (!FlushFolder(folder)) return Failure(errno);
+    return WriteResult{true, {}};
 }
 
 ReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes,
                            std::optional<std::size_t> limit) {
     ReadResult result;
-    // Without O_NONBLOCK, opening a named pipe waits for a writer; what is
-    // not a regular file is refused before anything is read from it.
+    // What is not a regular file is refused unopened: a socket cannot be
+    // opened at all, and opening a device may already do something.
+    struct stat named {};
+    if (::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
+        result.Error = NotRegularFileReason(named.st_mode);
+        return result;
+    }
+    // Without O_NONBLOCK, opening a named pipe put in the file's place since
+    // would wait for a writer; it is refused before anything is read from it.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.Get() < 0) {
         result.Error = SystemReason(errno);
@@ -235,7 +485,7 @@ ReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes,
         return result;
     }
     if (!S_ISREG(info.st_mode)) {
-        result.Error = SystemReason(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        result.Error = NotRegularFileReason(info.st_mode);
         return result;
     }
     const auto tooLarge = [&result] {
@@ -275,40 +525,28 @@ ReadResult ReadWholeFile(const std::string& path, std::size_t limit) {
 }
 
 WriteResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
-    WriteResult result;
-    const auto fail = [&result](int error) {
-        result.Error = SystemReason(error);
-        return result;
-    };
+    if (std::optional<WriteResult> written = WriteToNode(path, bytes)) return std::move(*written);
     int linkError = 0;
     const std::optional<std::string> resolved = FinalTarget(path, linkError);
-    if (!resolved) return fail(linkError);
+    if (!resolved) return Failure(linkError);
     const std::string& target = *resolved;
-    if (const int refusal = ReplacementRefusal(target); refusal != 0) return fail(refusal);
+    if (const int refusal = ReplacementRefusal(target); refusal != 0) return Failure(refusal);
 
     // Without read access to the folder the write still works, only without
     // the clean-up and the folder flush.
     const FileDescriptor folder(
         ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    TemporaryFile temporary(target, folder.Get());
-    if (temporary.Get() < 0) return fail(temporary.CreationError());
-
-    struct stat existing {};
-    const bool replacing = ::stat(target.c_str(), &existing) == 0;
-    // The new file takes the old one's owner where the system lets us (a
-    // privileged user replacing someone else's file); otherwise it is ours.
-    if (replacing && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())) {
-        [[maybe_unused]] const int ignored =
-            ::fchown(temporary.Get(), existing.st_uid, existing.st_gid);
+    if (std::optional<WriteResult> replaced =
+            ReplaceThrough(TemporaryKind::Unnamed, target, folder.Get(), bytes)) {
+        return std::move(*replaced);
     }
-    const mode_t mode = replacing ? (existing.st_mode & 07777) : 0666 & ~CurrentUmask();
-    if (::fchmod(temporary.Get(), mode) != 0) return fail(errno);
-    if (!WriteAll(temporary.Get(), bytes)) return fail(errno);
-    if (::fsync(temporary.Get()) != 0) return fail(errno);
-    if (!temporary.RenameTo(target)) return fail(errno);
-    if (!FlushFolder(folder.Get())) return fail(errno);
-    result.Ok = true;
-    return result;
+    return *ReplaceThrough(TemporaryKind::Named, target, folder.Get(), bytes);
+}
+
+WriteOperations ReplaceWriteOperations(const WriteOperations& operations) {
+    const WriteOperations before = Operations();
+    Operations() = operations;
+    return before;
 }
 
 bool IsRegularFile(const std::string& path) {
