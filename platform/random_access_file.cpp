@@ -9,16 +9,12 @@
 
 namespace kelvo::files {
 
-std::optional<RandomAccessFile> RandomAccessFile::Open(const std::string& path, Mode mode,
-                                                       int* error) {
+Result<RandomAccessFile> RandomAccessFile::Open(const std::string& path, Mode mode) {
     // O_NONBLOCK keeps open() from waiting on a named pipe, which is then
     // refused; it changes nothing for the regular file that is accepted.
     const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
     const int fd = ::open(path.c_str(), flags);
-    if (fd < 0) {
-        if (error != nullptr) *error = errno;
-        return std::nullopt;
-    }
+    if (fd < 0) return SystemError(errno);
     struct stat info {};
     // A file without any write bit is write-protected by its owner; a
     // privileged user whom open() lets through does not patch it either.
@@ -29,9 +25,8 @@ std::optional<RandomAccessFile> RandomAccessFile::Open(const std::string& path, 
                        : (mode == Mode::ReadWrite && (info.st_mode & AnyWriteBit) == 0) ? EACCES
                                                                                         : 0;
     if (reason != 0) {
-        if (error != nullptr) *error = reason;
         ::close(fd);
-        return std::nullopt;
+        return SystemError(reason);
     }
     return RandomAccessFile(fd, static_cast<std::uint64_t>(info.st_size));
 }

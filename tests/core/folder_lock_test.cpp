@@ -104,7 +104,7 @@ TEST(FolderLock, the_lock_is_the_folders_under_any_of_its_names_and_outlives_a_r
     const FolderLock held(folder.Path() + "/", Access::Exclusive);
     ASSERT_EQ(held.Outcome(), Result::Locked);
     // The file the lock is no part of is replaced by a new one.
-    ASSERT_TRUE(files::WriteFileAtomically(folder.File("f1gstate.sav"), Bytes(64, 2)).Ok);
+    ASSERT_TRUE(files::WriteFileAtomically(folder.File("f1gstate.sav"), Bytes(64, 2)).Ok());
     ASSERT_EQ(::rename(folder.File("f1gstate.sav").c_str(), folder.File("renamed").c_str()), 0);
     for (const std::string& name : {folder.Path(), folder.Path() + "/.", link}) {
         const FolderLock other(name, Access::Shared, NoWait);
@@ -207,7 +207,7 @@ TEST(FolderLock, a_file_replaced_under_the_lock_is_written_at_once_and_clears_ab
     const FolderLock held(folder.Path(), Access::Exclusive);
     ASSERT_EQ(held.Outcome(), Result::Locked);
     const auto started = Clock::now();
-    ASSERT_TRUE(files::WriteFileAtomically(target, Bytes(64, 2)).Ok);
+    ASSERT_TRUE(files::WriteFileAtomically(target, Bytes(64, 2)).Ok());
     EXPECT_LT(Clock::now() - started, milliseconds(1500));
     EXPECT_EQ(ReadWholeFile(target), Bytes(64, 2));
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"f1gstate.sav"});

@@ -77,7 +77,7 @@ TEST(ChildProcess, a_relative_program_is_taken_from_the_callers_folder_not_the_w
     const std::string before = files::CurrentFolder();
     ASSERT_TRUE(files::SetCurrentFolder(folder.Path()));
     auto child = ChildProcess::Start("./tool", {}, {work, false});
-    files::SetCurrentFolder(before);
+    ASSERT_TRUE(files::SetCurrentFolder(before));
     ASSERT_TRUE(child.has_value());
     EXPECT_EQ(child->Wait().ExitStatus, 3);
 }

@@ -26,24 +26,28 @@ constexpr milliseconds ShortWait{100};
 struct Operation {
     const char* Name;
     bool Exports;
-    std::function<void(SettingsDocument&, WorkingState&, game::Reporter&, milliseconds)> Run;
+    std::function<void(SettingsDocument&, WorkingState&, Reporter&, milliseconds)> Run;
 };
 
 // The selected forms with both files in use, so that each touches both.
 const std::vector<Operation>& Operations() {
     static const std::vector<Operation> operations = {
         {"ImportAll", false,
-         [](SettingsDocument& doc, WorkingState& state, game::Reporter& reporter,
-            milliseconds wait) { game::ImportAll(doc, state, reporter, wait); }},
+         [](SettingsDocument& doc, WorkingState& state, Reporter& reporter, milliseconds wait) {
+             game::ImportAll(doc, state, reporter, wait);
+         }},
         {"ImportSelected", false,
-         [](SettingsDocument& doc, WorkingState& state, game::Reporter& reporter,
-            milliseconds wait) { game::ImportSelected(doc, state, reporter, wait); }},
+         [](SettingsDocument& doc, WorkingState& state, Reporter& reporter, milliseconds wait) {
+             game::ImportSelected(doc, state, reporter, wait);
+         }},
         {"ExportAll", true,
-         [](SettingsDocument& doc, WorkingState& state, game::Reporter& reporter,
-            milliseconds wait) { game::ExportAll(doc, state, reporter, wait); }},
+         [](SettingsDocument& doc, WorkingState& state, Reporter& reporter, milliseconds wait) {
+             game::ExportAll(doc, state, reporter, wait);
+         }},
         {"ExportSelected", true,
-         [](SettingsDocument& doc, WorkingState& state, game::Reporter& reporter,
-            milliseconds wait) { game::ExportSelected(doc, state, reporter, wait); }},
+         [](SettingsDocument& doc, WorkingState& state, Reporter& reporter, milliseconds wait) {
+             game::ExportSelected(doc, state, reporter, wait);
+         }},
     };
     return operations;
 }
