@@ -85,7 +85,7 @@ TEST_F(GameFolderLock, an_operation_that_waits_past_its_bound_says_so_and_touche
         " - nothing was imported; try again when it has finished.";
     const std::vector<Bytes> before = Files();
     const FolderLock held(game.Path(), FolderLock::Access::Exclusive);
-    ASSERT_EQ(held.Outcome(), FolderLock::Result::Locked);
+    ASSERT_EQ(held.Outcome(), FolderLock::State::Locked);
     for (const Operation& operation : Operations()) {
         SettingsDocument doc = SampleDocument();
         WorkingState state = FreshState();
@@ -108,7 +108,7 @@ TEST_F(GameFolderLock, an_operation_that_waits_past_its_bound_says_so_and_touche
 TEST_F(GameFolderLock, imports_share_the_folder_with_another_import_and_exports_wait_for_it) {
     const std::vector<Bytes> before = Files();
     const FolderLock otherImport(game.Path(), FolderLock::Access::Shared);
-    ASSERT_EQ(otherImport.Outcome(), FolderLock::Result::Locked);
+    ASSERT_EQ(otherImport.Outcome(), FolderLock::State::Locked);
     for (const Operation& operation : Operations()) {
         SettingsDocument doc = SampleDocument();
         WorkingState state = FreshState();
@@ -133,7 +133,7 @@ TEST_F(GameFolderLock, every_operation_leaves_the_folder_free_when_it_is_done) {
         operation.Run(doc, state, reporter, ShortWait);
         EXPECT_EQ(reporter.Messages, std::vector<std::string>{}) << operation.Name;
         const FolderLock next(game.Path(), FolderLock::Access::Exclusive, milliseconds(0));
-        EXPECT_EQ(next.Outcome(), FolderLock::Result::Locked) << operation.Name;
+        EXPECT_EQ(next.Outcome(), FolderLock::State::Locked) << operation.Name;
     }
 }
 
