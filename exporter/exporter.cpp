@@ -139,7 +139,7 @@ void ExecutableStep(const std::string& path, const SettingsDocument& doc, const 
         return;
     }
     const bool patched = game::PatchGameExecutable(*executable, doc, state, state.OffsetShift);
-    if (executable->Close() && patched) {
+    if (executable->Close().Ok() && patched) {
         PrintLine(out, messages::ExecutableUpdated);
     } else {
         PrintLine(out, messages::ExecutableCannotAccess);

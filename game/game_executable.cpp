@@ -456,7 +456,8 @@ void ReadGameExecutable(SettingsDocument& doc, WorkingState& state, Reporter& re
         reporter.Error(ExecutableCannotAccess);
         return;
     }
-    file->Close();
+    // Opened for reading only: a close that fails loses nothing.
+    static_cast<void>(file->Close());
     doc = read;
     MarkModified(state);
 }
@@ -466,7 +467,7 @@ void WriteGameExecutable(const SettingsDocument& doc, WorkingState& state, Repor
                              reporter);
     if (!file) return;
     const bool patched = PatchGameExecutable(*file, doc, state, state.OffsetShift);
-    const bool closed = file->Close();
+    const bool closed = file->Close().Ok();
     if (!patched || !closed)
         reporter.Error(std::string(ExecutableCannotAccess) + "\r\n" + ExecutablePartlyUpdated);
 }

@@ -38,7 +38,7 @@ RandomAccessFile::RandomAccessFile(RandomAccessFile&& other) noexcept
 
 RandomAccessFile& RandomAccessFile::operator=(RandomAccessFile&& other) noexcept {
     if (this != &other) {
-        Close();
+        static_cast<void>(Close());
         fd_ = std::exchange(other.fd_, -1);
         size_ = other.size_;
         written_ = std::exchange(other.written_, false);
@@ -46,7 +46,7 @@ RandomAccessFile& RandomAccessFile::operator=(RandomAccessFile&& other) noexcept
     return *this;
 }
 
-RandomAccessFile::~RandomAccessFile() { Close(); }
+RandomAccessFile::~RandomAccessFile() { static_cast<void>(Close()); }
 
 bool RandomAccessFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const {
     if (fd_ < 0 || offset > size_ || buffer.size() > size_ - offset) return false;
@@ -75,13 +75,15 @@ bool RandomAccessFile::WriteAt(std::uint64_t offset, std::span<const std::uint8_
     return true;
 }
 
-bool RandomAccessFile::Close() {
-    if (fd_ < 0) return true;
-    const bool flushed = !written_ || ::fsync(fd_) == 0;
-    const bool closed = ::close(fd_) == 0;
+Result<void> RandomAccessFile::Close() {
+    if (fd_ < 0) return {};
+    const int flushError = !written_ || ::fsync(fd_) == 0 ? 0 : errno;
+    const int closeError = ::close(fd_) == 0 ? 0 : errno;
     fd_ = -1;
     written_ = false;
-    return flushed && closed;
+    if (flushError != 0) return SystemError(flushError);
+    if (closeError != 0) return SystemError(closeError);
+    return {};
 }
 
 }  // namespace kelvo::files

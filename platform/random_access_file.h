@@ -34,8 +34,8 @@ public:
     bool WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
     // After any write, flushes the file to the disk, so that a patch
     // reported done survives a power cut; then closes. False when the
-    // system reports a failure of either.
-    bool Close();
+    // system reports a failure of either, with its reason.
+    Result<void> Close();
 
 private:
     RandomAccessFile(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
