@@ -143,12 +143,21 @@ TEST(FileChecksum, covers_all_but_the_trailer_as_the_abc_example_shows) {
     StoreTrailer(stored);
     EXPECT_EQ(stored, (Bytes{'a', 'b', 'c', 0x26, 0x01, 0xB3, 0x1B}));
     EXPECT_EQ(StoredChecksum(stored), (Checksum{0x0126, 0x1BB3}));
+    Bytes ours = abc;
+    StoreChecksum(ours);
+    EXPECT_EQ(ours, stored);
+    EXPECT_TRUE(ChecksumMatches(ours));
+    ours[3] ^= 0x01;
+    EXPECT_FALSE(ChecksumMatches(ours));
 }
 
 TEST(FileChecksum, short_buffers_give_zero_and_long_ones_wrap_both_words) {
     EXPECT_EQ(FileChecksum(Bytes{1, 2, 3, 4}), (Checksum{0, 0}));
     EXPECT_EQ(FileChecksum(Bytes{}), (Checksum{0, 0}));
     EXPECT_EQ(FileChecksum(Bytes{9, 0, 0, 0, 0}), (Checksum{9, 9}));
+    Bytes trailerOnly{1, 2, 3, 4};
+    StoreChecksum(trailerOnly);  // covers nothing: left as it was
+    EXPECT_EQ(trailerOnly, (Bytes{1, 2, 3, 4}));
     Bytes image = ValidOptionsImage(11);  // 15942 bytes of up to 255: the sum wraps
     EXPECT_EQ(FileChecksum(image), StoredChecksum(image));
 }
