@@ -284,7 +284,7 @@ void TMainForm::DetectVersionIfPresent() {
     if (!executable) {
         return;
     }
-    const std::optional<files::RandomAccessFile> file =
+    const Result<files::RandomAccessFile> file =
         files::RandomAccessFile::Open(*executable, files::RandomAccessFile::Mode::Read);
     if (file) {
         game::DetectGameVersion(*file, state_);
@@ -408,12 +408,12 @@ void TMainForm::Save() { SaveDocument(); }
 void TMainForm::SaveAs() { SaveDocumentAs(); }
 
 bool TMainForm::WriteDocument(const std::string& path) {
-    const formats::SaveResult result = formats::SaveSettingsFile(path, doc_);
-    if (result.Status == formats::SaveStatus::WrongExtension) {
+    const Result<void> result = formats::SaveSettingsFile(path, doc_);
+    if (result.Is(ErrorKind::WrongExtension)) {
         Error(QString::fromLatin1(WrongExtension));
     } else if (!result.Ok()) {
         Error(QStringLiteral("Cannot write the file %1:\r\n%2")
-                  .arg(PathText(path), QString::fromStdString(result.Error)));
+                  .arg(PathText(path), QString::fromStdString(result.Error().Text)));
     }
     return result.Ok();
 }
@@ -472,10 +472,10 @@ bool TMainForm::FormCloseQuery() { return AskToSave(); }
 void TMainForm::FormClose() {
     const QString path = configurationPath_;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const formats::SaveResult result = formats::WriteConfiguration(PathBytes(path), state_);
+    const Result<void> result = formats::WriteConfiguration(PathBytes(path), state_);
     if (!result.Ok()) {
         Error(QStringLiteral("Cannot write the configuration file %1:\r\n%2")
-                  .arg(path, QString::fromStdString(result.Error)));
+                  .arg(path, QString::fromStdString(result.Error().Text)));
     }
 }
 

@@ -27,7 +27,7 @@ constexpr const char* BitmapSuffix = ".bmp";
 
 // No more than the largest helmets picture, and one byte to tell a larger
 // file by.
-files::ReadResult ReadPictureFile(const std::string& path) {
+Result<files::Bytes> ReadPictureFile(const std::string& path) {
     return files::ReadFile(path, pictures::LargestHelmetPictureFile + 1);
 }
 
@@ -282,16 +282,16 @@ void THelmetsDlg::Save(Scope scope) {
 }
 
 std::optional<pictures::BmpImage> THelmetsDlg::ReadBitmap(const std::string& path, Scope scope) {
-    const files::ReadResult read = ReadPictureFile(path);
-    if (!read.Ok) {
+    const Result<files::Bytes> read = ReadPictureFile(path);
+    if (!read) {
         ui::CurrentInteraction().ShowError(
             this, QStringLiteral("Cannot read the file %1:\r\n%2")
-                      .arg(ShownPath(path), QString::fromStdString(read.Error)));
+                      .arg(ShownPath(path), QString::fromStdString(read.Error().Text)));
         return std::nullopt;
     }
     const pictures::Size wanted =
         scope == Scope::AllHelmets ? pictures::HelmetsFileSize : pictures::HelmetSize;
-    pictures::HelmetPictureCheck check = pictures::CheckHelmetPicture(read.Bytes, wanted);
+    pictures::HelmetPictureCheck check = pictures::CheckHelmetPicture(*read, wanted);
     if (!check.Image) {
         ui::CurrentInteraction().ShowError(
             this,
@@ -305,13 +305,14 @@ std::optional<pictures::BmpImage> THelmetsDlg::ReadBitmap(const std::string& pat
 
 bool THelmetsDlg::MayWriteHelmetsOver(const std::string& path) {
     if (!files::IsRegularFile(path)) return true;
-    const files::ReadResult read = ReadPictureFile(path);
+    const Result<files::Bytes> read = ReadPictureFile(path);
     QString reason;
-    if (!read.Ok) {
-        reason = QStringLiteral("It cannot be read: %1.").arg(QString::fromStdString(read.Error));
+    if (!read) {
+        reason =
+            QStringLiteral("It cannot be read: %1.").arg(QString::fromStdString(read.Error().Text));
     } else {
         const pictures::HelmetPictureCheck check =
-            pictures::CheckHelmetPicture(read.Bytes, pictures::HelmetsFileSize);
+            pictures::CheckHelmetPicture(*read, pictures::HelmetsFileSize);
         if (check.Image) return true;
         reason = QString::fromStdString(pictures::HelmetPictureProblemText(check));
     }
@@ -323,8 +324,8 @@ bool THelmetsDlg::MayWriteHelmetsOver(const std::string& path) {
 
 bool THelmetsDlg::MayWriteSingleHelmetOver(const std::string& path) {
     if (!files::IsRegularFile(path)) return true;
-    const files::ReadResult read = ReadPictureFile(path);
-    if (!read.Ok || !pictures::IsHelmetsSheet(read.Bytes)) return true;
+    const Result<files::Bytes> read = ReadPictureFile(path);
+    if (!read || !pictures::IsHelmetsSheet(*read)) return true;
     return ui::CurrentInteraction().AskYesNo(
                this,
                QStringLiteral("The file\r\n%1\r\nholds the 28 helmets of a helmets bitmap.\r\n"
@@ -339,13 +340,13 @@ bool THelmetsDlg::WriteHelmets(const std::string& path) {
 }
 
 bool THelmetsDlg::WriteBitmap(const std::string& path, const pictures::BmpImage& image) {
-    const files::WriteResult written = files::WriteFileAtomically(path, image.Bytes());
-    if (!written.Ok) {
+    const Result<void> written = files::WriteFileAtomically(path, image.Bytes());
+    if (!written) {
         ui::CurrentInteraction().ShowError(
             this, QStringLiteral("Cannot write the file %1:\r\n%2")
-                      .arg(ShownPath(path), QString::fromStdString(written.Error)));
+                      .arg(ShownPath(path), QString::fromStdString(written.Error().Text)));
     }
-    return written.Ok;
+    return written.Ok();
 }
 
 void THelmetsDlg::OKClick() {

@@ -93,10 +93,11 @@ void JamRunner::StartNext() {
         emit ConversionStarted(conversion);
         if (BitmapExists(conversion.Bitmap, folder_)) {
             process::StartOptions options{folder_, true};
-            child_ = process::ChildProcess::Start(
+            Result<process::ChildProcess> started = process::ChildProcess::Start(
                 runner_, game::Gp2jamArguments(conversion.Bitmap, JamName(conversion.Number)),
                 options);
-            if (child_) {
+            if (started) {
+                child_ = std::move(started).Value();
                 poll_.start();
                 return;
             }

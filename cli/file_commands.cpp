@@ -16,9 +16,9 @@ bool LoadInput(const std::string& path, SettingsDocument& doc, Reporter& reporte
     const std::string extension = paths::ExtensionLower(path);
     const bool settingsName = extension == ".kvd" || extension == ".kvt";
     if (settingsName && files::IsRegularFile(path)) {
-        const files::ReadResult probe = files::ReadFile(path, 0);
-        if (!probe.Ok) {
-            reporter.Error(path + ": " + probe.Error);
+        const Result<files::Bytes> probe = files::ReadFile(path, 0);
+        if (!probe) {
+            reporter.Error(path + ": " + probe.Error().Text);
             return false;
         }
         if (formats::LoadSettingsFile(path, doc).Ok()) return true;
@@ -28,16 +28,12 @@ bool LoadInput(const std::string& path, SettingsDocument& doc, Reporter& reporte
 }
 
 bool WriteOutput(const std::string& path, const SettingsDocument& doc, Reporter& reporter) {
-    const formats::SaveResult result = formats::SaveSettingsFile(path, doc);
-    switch (result.Status) {
-        case formats::SaveStatus::Saved:
-            return true;
-        case formats::SaveStatus::WrongExtension:
-            reporter.Error("Wrong extension!");
-            return false;
-        case formats::SaveStatus::WriteFailed:
-            reporter.Error(path + ": " + result.Error);
-            return false;
+    const Result<void> result = formats::SaveSettingsFile(path, doc);
+    if (result) return true;
+    if (result.Is(ErrorKind::WrongExtension)) {
+        reporter.Error("Wrong extension!");
+    } else {
+        reporter.Error(path + ": " + result.Error().Text);
     }
     return false;
 }

@@ -13,9 +13,9 @@
 #include "game/game_version.h"
 #include "game/import_export.h"
 #include "game/messages.h"
-#include "game/report.h"
 #include "platform/paths.h"
 #include "platform/random_access_file.h"
+#include "platform/report.h"
 
 namespace kelvo::cli {
 

@@ -4,11 +4,11 @@
 #include <QWidget>
 #include <string>
 
-#include "game/report.h"
+#include "platform/report.h"
 
 namespace kelvo::dialogs {
 
-class ErrorBoxReporter : public game::Reporter {
+class ErrorBoxReporter : public Reporter {
 public:
     explicit ErrorBoxReporter(QWidget* parent) : parent_(parent) {}
     void Error(const std::string& message) override;

@@ -4,7 +4,8 @@
 // of where each field of the three groups (standard options, names, cockpit
 // colours) lies, walked by the decoder and the encoder, serves the game's
 // options file and the old layout alike. It lives with the document, below
-// both of their layers. The checksum trailer belongs to the file, not here.
+// both of their layers. The checksum trailer is not part of this
+// description: each file checks it over its own length (file_checksum.h).
 
 #include <cstddef>
 #include <cstdint>

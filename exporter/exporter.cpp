@@ -26,6 +26,7 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/random_access_file.h"
+#include "platform/result.h"
 
 namespace kelvo::exporter {
 
@@ -79,42 +80,6 @@ Steps StepsFromOptions(const std::vector<std::string>& parameters) {
 
 void PrintLine(std::ostream& out, std::string_view text) { out << text << '\n'; }
 
-enum class SettingsLoad { Loaded, NotRecognised, ChecksumMismatch };
-
-// The file is classified by size and signature whatever its name, so a text
-// settings file is not recognised. The image lives only inside this call:
-// the exporter holds one file image at a time.
-SettingsLoad LoadSettingsFile(const std::string& path, SettingsDocument& doc) {
-    const auto file = files::RandomAccessFile::Open(path, files::RandomAccessFile::Mode::Read);
-    if (!file) return SettingsLoad::NotRecognised;
-
-    std::array<std::uint8_t, formats::SignatureSize> head{};
-    const std::size_t headSize =
-        file->Size() < head.size() ? static_cast<std::size_t>(file->Size()) : head.size();
-    const std::span<std::uint8_t> firstBytes(head.data(), headSize);
-    if (!file->ReadAt(0, firstBytes)) return SettingsLoad::NotRecognised;
-
-    const formats::FileType type = formats::ClassifyBinaryImage(firstBytes, file->Size());
-    if (type != formats::FileType::BinaryV212 && type != formats::FileType::BinaryOld) {
-        return SettingsLoad::NotRecognised;
-    }
-
-    std::vector<std::uint8_t> image(static_cast<std::size_t>(file->Size()));
-    if (!file->ReadAt(0, image)) return SettingsLoad::NotRecognised;
-
-    if (type == formats::FileType::BinaryV212) {
-        formats::ReadCurrentLayout(image, doc);
-        return SettingsLoad::Loaded;
-    }
-    // Unlike the editor, the exporter trusts an old-layout file only when its
-    // trailer matches, since it goes straight into the game.
-    if (game::FileChecksum(image) != game::StoredChecksum(image))
-        return SettingsLoad::ChecksumMismatch;
-    formats::ReadOldLayout(image, doc);
-    formats::ReadOldLayoutExtraJamPaths(image, doc);
-    return SettingsLoad::Loaded;
-}
-
 // The start folder comes from the system, where a backslash is an ordinary
 // character of a name: only the separator itself, or a drive colon, makes a
 // further one unnecessary.
@@ -133,13 +98,13 @@ void RunTextures(std::size_t firstJam, std::size_t lastJam, const SettingsDocume
     struct BackToStart {
         const std::string& Folder;
         ~BackToStart() {
-            if (!Folder.empty()) files::SetCurrentFolder(Folder);
+            if (!Folder.empty()) static_cast<void>(files::SetCurrentFolder(Folder));
         }
     } backToStart{startFolder};
     // Without a gamejams folder the conversions run where the exporter was
     // started; a folder that cannot be entered is not reported either.
     if (const auto gamejams = game::FindGamejamsFolder(gameFolder))
-        files::SetCurrentFolder(*gamejams);
+        static_cast<void>(files::SetCurrentFolder(*gamejams));
 
     const bool canRun = environment.Comspec.has_value() && !environment.Comspec->empty();
     for (std::size_t number = firstJam; number <= lastJam; ++number) {
@@ -159,9 +124,8 @@ void RunTextures(std::size_t firstJam, std::size_t lastJam, const SettingsDocume
 
 void OptionsFileStep(const std::string& path, const SettingsDocument& doc,
                      const WorkingState& state, std::ostream& out) {
-    const game::OptionsUpdate result = game::UpdateOptionsFile(path, doc, state);
-    PrintLine(out, result == game::OptionsUpdate::Updated ? messages::OptionsFileUpdated
-                                                          : messages::OptionsFileCannotAccess);
+    PrintLine(out, game::UpdateOptionsFile(path, doc, state) ? messages::OptionsFileUpdated
+                                                             : messages::OptionsFileCannotAccess);
 }
 
 // Every failure, to open or to write, gets the one line the exporter has
@@ -175,7 +139,7 @@ void ExecutableStep(const std::string& path, const SettingsDocument& doc, const 
         return;
     }
     const bool patched = game::PatchGameExecutable(*executable, doc, state, state.OffsetShift);
-    if (executable->Close() && patched) {
+    if (executable->Close().Ok() && patched) {
         PrintLine(out, messages::ExecutableUpdated);
     } else {
         PrintLine(out, messages::ExecutableCannotAccess);
@@ -262,15 +226,14 @@ int RunSteps(const std::vector<std::string>& parameters, std::ostream& out,
     PrintLine(out, "Version: " + game::VersionName(state.GameVersion));
 
     SettingsDocument doc{};  // no defaults: every byte the file does not set stays 0
-    switch (LoadSettingsFile(settingsPath, doc)) {
-        case SettingsLoad::Loaded:
-            break;
-        case SettingsLoad::NotRecognised:
-            PrintLine(out, "Error in " + settingsPath + "!");
-            return 0;
-        case SettingsLoad::ChecksumMismatch:
-            PrintLine(out, "Error in " + settingsPath);
-            return 0;
+    // Classified by size and signature whatever its name, so a text settings
+    // file is not recognised; an old layout is trusted only when its trailer
+    // matches, since it goes straight into the game.
+    const Result<formats::FileType> loaded =
+        formats::LoadBinarySettingsFile(settingsPath, doc, formats::ExporterReading);
+    if (!loaded) {
+        PrintLine(out, "Error in " + settingsPath + (loaded.Is(ErrorKind::Damaged) ? "" : "!"));
+        return 0;
     }
 
     const Steps steps = StepsFromOptions(parameters);

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "document/file_checksum.h"
 #include "document/options_image.h"
 #include "platform/byte_order.h"
 #include "platform/files.h"
@@ -309,6 +310,14 @@ void ReadOldTail(std::span<const std::uint8_t> image, SettingsDocument& doc) {
     doc.ComputerCarWeight = bytes::ReadLe16(image, ComputerCarWeight);
 }
 
+void ReadOldExtraJamPaths(std::span<const std::uint8_t> image, SettingsDocument& doc) {
+    for (std::size_t j = 0; j < OldLayoutExtraJamSlots; ++j) {
+        CopyRaw(image, old::ExtraJamBitmaps + j * PathSize, doc.AdditionalJamBitmaps[j].Bytes);
+    }
+}
+
+Error NotThisLayout() { return {ErrorKind::NotRecognised, "Not a settings file of this layout"}; }
+
 }  // namespace
 
 FileType ClassifyBinaryImage(std::span<const std::uint8_t> firstBytes, std::uint64_t fileSize) {
@@ -323,18 +332,19 @@ FileType DetectFileType(const std::string& path) {
     const std::string extension = paths::ExtensionLower(path);
     if (extension == ".kvd") {
         const auto size = files::FileSize(path);
-        const files::ReadResult head = files::ReadFile(path, SignatureSize);
-        if (size && head.Ok) return ClassifyBinaryImage(head.Bytes, *size);
+        const Result<files::Bytes> head = files::ReadFile(path, SignatureSize);
+        if (size && head) return ClassifyBinaryImage(*head, *size);
         return FileType::NotRecognised;
     }
     return extension == ".kvt" ? FileType::Text : FileType::NotRecognised;
 }
 
-void ReadCurrentLayout(std::span<const std::uint8_t> image, SettingsDocument& doc) {
+Result<void> ReadCurrentLayout(std::span<const std::uint8_t> image, SettingsDocument& doc) {
     // Every offset below trusts this one check of the whole image.
-    if (image.size() != CurrentLayoutSize) return;
+    if (image.size() != CurrentLayoutSize) return NotThisLayout();
     MapCurrentLayout(ImageIn(image), doc);
     doc.AdditionalJamBitmaps.back().Bytes.back() = 0;
+    return {};
 }
 
 std::vector<std::uint8_t> WriteCurrentLayout(const SettingsDocument& doc) {
@@ -344,8 +354,11 @@ std::vector<std::uint8_t> WriteCurrentLayout(const SettingsDocument& doc) {
     return image;
 }
 
-void ReadOldLayout(std::span<const std::uint8_t> image, SettingsDocument& doc) {
-    if (image.size() != OldLayoutSize) return;
+Result<void> ReadOldLayout(std::span<const std::uint8_t> image, SettingsDocument& doc,
+                           OldLayoutReading reading) {
+    if (image.size() != OldLayoutSize) return NotThisLayout();
+    if (reading.TrailerMustMatch && !ChecksumMatches(image))
+        return Error{ErrorKind::Damaged, "The checksum does not match"};
     options_image::Decode(image.first(options_image::ImageSize), doc, options_image::EveryGroup);
     for (std::size_t t = 0; t < TeamCount; ++t)
         CopyRaw(image, old::CarBitmaps + t * PathSize, doc.CarBitmaps[t].Bytes);
@@ -353,13 +366,21 @@ void ReadOldLayout(std::span<const std::uint8_t> image, SettingsDocument& doc) {
     ReadOldAdditionalOptions(image, doc);
     ReadOldGrips(image, doc);
     ReadOldTail(image, doc);
+    if (reading.ExtraJamPaths) ReadOldExtraJamPaths(image, doc);
+    return {};
 }
 
-void ReadOldLayoutExtraJamPaths(std::span<const std::uint8_t> image, SettingsDocument& doc) {
-    if (image.size() != OldLayoutSize) return;
-    for (std::size_t j = 0; j < OldLayoutExtraJamSlots; ++j) {
-        CopyRaw(image, old::ExtraJamBitmaps + j * PathSize, doc.AdditionalJamBitmaps[j].Bytes);
-    }
+Result<FileType> LoadBinarySettingsFile(const std::string& path, SettingsDocument& doc,
+                                        OldLayoutReading reading) {
+    // One byte more than the larger layout tells a longer file apart.
+    const Result<files::Bytes> file = files::ReadFile(path, OldLayoutSize + 1);
+    if (!file) return Error{ErrorKind::NotRecognised, file.Error().Text};
+    const FileType type = ClassifyBinaryImage(*file, file->size());
+    Result<void> read = NotThisLayout();
+    if (type == FileType::BinaryV212) read = ReadCurrentLayout(*file, doc);
+    if (type == FileType::BinaryOld) read = ReadOldLayout(*file, doc, reading);
+    if (!read) return read.Error();
+    return type;
 }
 
 }  // namespace kelvo::formats

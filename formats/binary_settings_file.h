@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/settings_document.h"
+#include "platform/result.h"
 
 namespace kelvo::formats {
 
@@ -29,18 +30,32 @@ FileType DetectFileType(const std::string& path);
 // The size-and-signature test alone, whatever the name.
 FileType ClassifyBinaryImage(std::span<const std::uint8_t> firstBytes, std::uint64_t fileSize);
 
-// Image readers: a span of any other size than the layout's is not that
-// layout, and the document is left as it was.
-void ReadCurrentLayout(std::span<const std::uint8_t> image, SettingsDocument& doc);
-void ReadOldLayout(std::span<const std::uint8_t> image, SettingsDocument& doc);
+// How much of an old-layout file is trusted and taken. The editor reads a
+// file whatever its trailer holds; the DOS exporter, whose reading goes
+// straight into the game, insists that the trailer matches the bytes and
+// also takes the five further 80-byte path slots (offsets 17146..) as
+// AdditionalJamBitmaps 1 to 5.
+struct OldLayoutReading {
+    bool TrailerMustMatch = false;
+    bool ExtraJamPaths = false;
+};
+inline constexpr OldLayoutReading EditorReading{};
+inline constexpr OldLayoutReading ExporterReading{true, true};
+inline constexpr std::size_t OldLayoutExtraJamSlots = 5;
+
+// Image readers. A span of any other size than the layout's is not that
+// layout (ErrorKind::NotRecognised), and an old layout whose trailer must
+// match but does not is Damaged; either way the document is left as it was.
+Result<void> ReadCurrentLayout(std::span<const std::uint8_t> image, SettingsDocument& doc);
+Result<void> ReadOldLayout(std::span<const std::uint8_t> image, SettingsDocument& doc,
+                           OldLayoutReading reading = EditorReading);
 std::vector<std::uint8_t> WriteCurrentLayout(const SettingsDocument& doc);
 
-// The five further 80-byte path slots of the old layout (offsets 17146..),
-// which only the DOS exporter takes, as AdditionalJamBitmaps 1 to 5.
-inline constexpr std::size_t OldLayoutExtraJamSlots = 5;
-void ReadOldLayoutExtraJamPaths(std::span<const std::uint8_t> image, SettingsDocument& doc);
-// Bytes covered by the old layout's trailer and where the two words lie.
-inline constexpr std::size_t OldLayoutChecksumSumOffset = 24573;
-inline constexpr std::size_t OldLayoutChecksumRotateOffset = 24575;
+// Reads a binary settings file of either layout, told apart by size and
+// signature whatever its name, and gives the layout it read. A file that is
+// neither, or cannot be read, is NotRecognised; an old layout the reading
+// refuses is Damaged. The file's image lives only inside this call.
+Result<FileType> LoadBinarySettingsFile(const std::string& path, SettingsDocument& doc,
+                                        OldLayoutReading reading = EditorReading);
 
 }  // namespace kelvo::formats

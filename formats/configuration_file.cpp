@@ -30,9 +30,8 @@ void ReadConfigurationText(std::string_view text, WorkingState& state) {
 }
 
 void ReadConfiguration(const std::string& path, WorkingState& state) {
-    const files::ReadResult file = files::ReadWholeFile(path, MaxConfigurationFileSize);
-    ReadConfigurationText(
-        file.Ok ? std::string(file.Bytes.begin(), file.Bytes.end()) : std::string(), state);
+    const Result<files::Bytes> file = files::ReadWholeFile(path, MaxConfigurationFileSize);
+    ReadConfigurationText(file ? std::string(file->begin(), file->end()) : std::string(), state);
 }
 
 std::string ConfigurationText(std::string_view existing, const WorkingState& state) {
@@ -49,18 +48,16 @@ std::string ConfigurationText(std::string_view existing, const WorkingState& sta
     return ini::UpdateText(text, Section, DosRunnerKey, state.DosRunner);
 }
 
-SaveResult WriteConfiguration(const std::string& path, const WorkingState& state) {
-    const files::ReadResult existing = files::ReadWholeFile(path, MaxConfigurationFileSize);
+Result<void> WriteConfiguration(const std::string& path, const WorkingState& state) {
+    const Result<files::Bytes> existing = files::ReadWholeFile(path, MaxConfigurationFileSize);
     // What is there is kept in the new file; one too large to keep is left
     // as it is rather than cut.
-    if (existing.TooLarge) return {SaveStatus::WriteFailed, existing.Error};
+    if (existing.Is(ErrorKind::TooLarge)) return existing.Error();
     const std::string before =
-        existing.Ok ? std::string(existing.Bytes.begin(), existing.Bytes.end()) : std::string();
+        existing ? std::string(existing->begin(), existing->end()) : std::string();
     const std::string text = ConfigurationText(before, state);
-    const files::WriteResult written = files::WriteFileAtomically(
+    return files::WriteFileAtomically(
         path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    if (!written.Ok) return {SaveStatus::WriteFailed, written.Error};
-    return {SaveStatus::Saved, {}};
 }
 
 }  // namespace kelvo::formats

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "document/settings_document.h"
-#include "formats/settings_file.h"
+#include "platform/result.h"
 
 namespace kelvo::formats {
 
@@ -25,8 +25,9 @@ void ReadConfigurationText(std::string_view text, WorkingState& state);
 // then "DOS runner" when one is set or the file already has the key. Only
 // the values of those keys change; whatever else the file holds (other
 // keys, sections, comments, their line ends) stays byte for byte, so a file
-// written back unchanged is the same file.
-SaveResult WriteConfiguration(const std::string& path, const WorkingState& state);
+// written back unchanged is the same file. A failure's text is the
+// system's reason.
+Result<void> WriteConfiguration(const std::string& path, const WorkingState& state);
 std::string ConfigurationText(std::string_view existing, const WorkingState& state);
 
 }  // namespace kelvo::formats

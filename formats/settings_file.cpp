@@ -8,41 +8,37 @@ namespace kelvo::formats {
 
 namespace {
 
-// Reads the file once more, now whole, and checks it is still what the
-// classification saw; a file that changed in between reads as unrecognised.
-LoadResult LoadBinary(const std::string& path, FileType type, SettingsDocument& doc) {
-    const std::size_t expected = type == FileType::BinaryOld ? OldLayoutSize : CurrentLayoutSize;
-    const files::ReadResult file = files::ReadFile(path, expected + 1);
-    if (!file.Ok || file.Bytes.size() != expected ||
-        ClassifyBinaryImage(file.Bytes, file.Bytes.size()) != type) {
-        return {};
-    }
-    if (type == FileType::BinaryOld) {
-        ReadOldLayout(file.Bytes, doc);
-    } else {
-        ReadCurrentLayout(file.Bytes, doc);
-    }
-    return {type};
+Error NotRecognised() { return {ErrorKind::NotRecognised, "Not a settings file"}; }
+
+// Reads the file once more, now whole, into a copy: a file that changed its
+// layout since the classification reads as unrecognised, and leaves the
+// document as it was.
+Result<FileType> LoadBinary(const std::string& path, FileType type, SettingsDocument& doc) {
+    SettingsDocument read = doc;
+    const Result<FileType> loaded = LoadBinarySettingsFile(path, read, EditorReading);
+    if (!loaded || *loaded != type) return NotRecognised();
+    doc = read;
+    return type;
 }
 
 }  // namespace
 
-LoadResult LoadSettingsFile(const std::string& path, SettingsDocument& doc) {
+Result<FileType> LoadSettingsFile(const std::string& path, SettingsDocument& doc) {
     const FileType type = DetectFileType(path);
     switch (type) {
         case FileType::BinaryV212:
         case FileType::BinaryOld:
             return LoadBinary(path, type, doc);
         case FileType::Text:
-            if (!ReadTextSettingsFile(path, doc)) return {};
-            return {type};
+            if (!ReadTextSettingsFile(path, doc)) return NotRecognised();
+            return type;
         case FileType::NotRecognised:
             break;
     }
-    return {};
+    return NotRecognised();
 }
 
-SaveResult SaveSettingsFile(const std::string& path, const SettingsDocument& doc) {
+Result<void> SaveSettingsFile(const std::string& path, const SettingsDocument& doc) {
     const std::string extension = paths::ExtensionLower(path);
     std::vector<std::uint8_t> bytes;
     if (extension == ".kvd") {
@@ -51,11 +47,9 @@ SaveResult SaveSettingsFile(const std::string& path, const SettingsDocument& doc
         const std::string text = WriteTextSettings(doc);
         bytes.assign(text.begin(), text.end());
     } else {
-        return {SaveStatus::WrongExtension, {}};
+        return Error{ErrorKind::WrongExtension, "Neither .kvd nor .kvt"};
     }
-    const files::WriteResult written = files::WriteFileAtomically(path, bytes);
-    if (!written.Ok) return {SaveStatus::WriteFailed, written.Error};
-    return {SaveStatus::Saved, {}};
+    return files::WriteFileAtomically(path, bytes);
 }
 
 }  // namespace kelvo::formats

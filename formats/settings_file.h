@@ -7,30 +7,21 @@
 
 #include "document/settings_document.h"
 #include "formats/binary_settings_file.h"
+#include "platform/result.h"
 
 namespace kelvo::formats {
 
-struct LoadResult {
-    FileType Type = FileType::NotRecognised;  // NotRecognised: document untouched
-    bool Ok() const { return Type != FileType::NotRecognised; }
-};
-
 // Classifies the file with DetectFileType and reads it with the matching
-// reader (v2.12, old layout without checksum test, or text). A ".kvd" that
-// vanishes between classification and reading, and a ".kvt" that cannot be
-// read, is over MaxSettingsFileSize or holds no settings, is reported as
-// not recognised and leaves the document untouched.
-LoadResult LoadSettingsFile(const std::string& path, SettingsDocument& doc);
+// reader (v2.12, old layout without checksum test, or text), giving the
+// type it read. A ".kvd" that vanishes or changes its layout between
+// classification and reading, and a ".kvt" that cannot be read, is over
+// MaxSettingsFileSize or holds no settings, fails with
+// ErrorKind::NotRecognised and leaves the document untouched.
+Result<FileType> LoadSettingsFile(const std::string& path, SettingsDocument& doc);
 
-enum class SaveStatus { Saved, WrongExtension, WriteFailed };
-struct SaveResult {
-    SaveStatus Status = SaveStatus::WriteFailed;
-    std::string Error;  // the system's reason for WriteFailed
-    bool Ok() const { return Status == SaveStatus::Saved; }
-};
-
-// ".kvd" (any case) binary, ".kvt" text, anything else WrongExtension.
+// ".kvd" (any case) binary, ".kvt" text; anything else fails with
+// ErrorKind::WrongExtension, a failed write with the system's reason.
 // Does not change DocumentSaved.
-SaveResult SaveSettingsFile(const std::string& path, const SettingsDocument& doc);
+Result<void> SaveSettingsFile(const std::string& path, const SettingsDocument& doc);
 
 }  // namespace kelvo::formats

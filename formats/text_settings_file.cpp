@@ -383,21 +383,22 @@ bool ReadTextSettings(std::string_view text, SettingsDocument& doc) {
     return reader.FoundAny();
 }
 
-bool ReadTextSettingsFile(const std::string& path, SettingsDocument& doc) {
+Result<void> ReadTextSettingsFile(const std::string& path, SettingsDocument& doc) {
     // A missing file reads as one without keys, as the profile service
     // reads it; one that is there must hold settings.
     if (!files::Exists(path)) {
         ReadTextSettings("", doc);
-        return true;
+        return {};
     }
-    const files::ReadResult file = files::ReadWholeFile(path, MaxSettingsFileSize);
-    if (!file.Ok) return false;
+    const Result<files::Bytes> file = files::ReadWholeFile(path, MaxSettingsFileSize);
+    if (!file) return file.Error();
     // Read into a copy: a file without settings, or memory running out part
     // way, leaves the document as it was.
     SettingsDocument read = doc;
-    if (!ReadTextSettings(SettingsTextOfFile(file.Bytes), read)) return false;
+    if (!ReadTextSettings(SettingsTextOfFile(*file), read))
+        return Error{ErrorKind::NotRecognised, "No settings in the file"};
     doc = read;
-    return true;
+    return {};
 }
 
 std::string WriteTextSettings(const SettingsDocument& doc) { return Writer(doc).WriteAll(); }

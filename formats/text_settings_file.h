@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "document/settings_document.h"
+#include "platform/result.h"
 
 namespace kelvo::formats {
 
@@ -19,10 +20,11 @@ inline constexpr std::size_t MaxSettingsFileSize = 1024 * 1024;
 bool ReadTextSettings(std::string_view text, SettingsDocument& doc);
 // Reads a file, decoded as other editors may have saved it (see
 // text_encoding.h). A missing file reads as one without keys (every field
-// takes its read default). False, with the document untouched, when the
-// file is there but cannot be read, is larger than MaxSettingsFileSize or
-// holds no settings.
-bool ReadTextSettingsFile(const std::string& path, SettingsDocument& doc);
+// takes its read default). Fails, with the document untouched, when the
+// file is there but cannot be read (the system's reason), is larger than
+// MaxSettingsFileSize (ErrorKind::TooLarge) or holds no settings
+// (NotRecognised).
+Result<void> ReadTextSettingsFile(const std::string& path, SettingsDocument& doc);
 
 // The whole file, every key of the table in table order, CRLF line ends.
 std::string WriteTextSettings(const SettingsDocument& doc);

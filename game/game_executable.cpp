@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "document/defaults.h"
 #include "game/game_files.h"
@@ -193,7 +194,7 @@ bool ReadAdditionalOptions(const RandomAccessFile& file, SettingsDocument& doc,
     return true;
 }
 
-bool ReadNoses(const RandomAccessFile& file, SettingsDocument& doc) {
+bool ReadNoses(const RandomAccessFile& file, SettingsDocument& doc, std::uint8_t /*shift*/) {
     for (const NoseLocation& location : NoseLocations) {
         if (location.Read == ReadRule::NotRead) continue;
         for (std::size_t t = 0; t < TeamCount; ++t) {
@@ -215,7 +216,7 @@ bool ReadPitCrewColors(const RandomAccessFile& file, SettingsDocument& doc, std:
     return true;
 }
 
-bool ReadDrivingAids(const RandomAccessFile& file, SettingsDocument& doc) {
+bool ReadDrivingAids(const RandomAccessFile& file, SettingsDocument& doc, std::uint8_t /*shift*/) {
     std::array<std::uint8_t, AidLevelCount> levels{};
     if (!file.ReadAt(DrivingAidsOffset, levels)) return false;
     for (std::size_t level = 0; level < AidLevelCount; ++level)
@@ -254,25 +255,12 @@ bool ReadPerformance(const RandomAccessFile& file, SettingsDocument& doc, std::u
            ReadDriverTables(file, doc, shift);
 }
 
-bool ReadSelectedGroups(const RandomAccessFile& file, SettingsDocument& doc,
-                        const WorkingState& selection, std::uint8_t shift) {
-    const bool additional = Selected(selection, ImpExpItem::ExeAdditionalOptions);
-    if (additional && !ReadAdditionalOptions(file, doc, shift)) return false;
-    if (Selected(selection, ImpExpItem::ExeRaceLaps) &&
-        !file.ReadAt(RaceLapsOffset + shift, doc.RaceLaps)) {
-        return false;
-    }
-    if (Selected(selection, ImpExpItem::ExePitlaneOrder) &&
-        !file.ReadAt(PitlaneOrderOffset + shift, doc.PitlaneOrder)) {
-        return false;
-    }
-    if (Selected(selection, ImpExpItem::ExePitCrewColors) && !ReadPitCrewColors(file, doc, shift))
-        return false;
-    if (Selected(selection, ImpExpItem::ExeDrivingAids) && !ReadDrivingAids(file, doc))
-        return false;
-    if (Selected(selection, ImpExpItem::ExePerformance) && !ReadPerformance(file, doc, shift))
-        return false;
-    return !additional || ReadNoses(file, doc);
+bool ReadRaceLaps(const RandomAccessFile& file, SettingsDocument& doc, std::uint8_t shift) {
+    return file.ReadAt(RaceLapsOffset + shift, doc.RaceLaps);
+}
+
+bool ReadPitlaneOrder(const RandomAccessFile& file, SettingsDocument& doc, std::uint8_t shift) {
+    return file.ReadAt(PitlaneOrderOffset + shift, doc.PitlaneOrder);
 }
 
 // ---------------------------------------------------------------------------
@@ -311,7 +299,7 @@ bool WriteAdditionalOptions(RandomAccessFile& file, const SettingsDocument& doc,
     return true;
 }
 
-bool WriteNoses(RandomAccessFile& file, const SettingsDocument& doc) {
+bool WriteNoses(RandomAccessFile& file, const SettingsDocument& doc, std::uint8_t /*shift*/) {
     for (std::size_t t = 0; t < TeamCount; ++t) {
         for (const NoseLocation& location : NoseLocations) {
             const auto offset = static_cast<std::uint32_t>(location.Offset + NoseStride * t);
@@ -333,6 +321,10 @@ bool WriteRaceLaps(RandomAccessFile& file, const SettingsDocument& doc, std::uin
     return true;
 }
 
+bool WritePitlaneOrder(RandomAccessFile& file, const SettingsDocument& doc, std::uint8_t shift) {
+    return file.WriteAt(PitlaneOrderOffset + shift, doc.PitlaneOrder);
+}
+
 bool WritePitCrewColors(RandomAccessFile& file, const SettingsDocument& doc, std::uint8_t shift) {
     const std::uint32_t offset = PitCrewColorsAt(shift);
     for (std::size_t t = 0; t < TeamCount; ++t) {
@@ -341,7 +333,7 @@ bool WritePitCrewColors(RandomAccessFile& file, const SettingsDocument& doc, std
     return true;
 }
 
-bool WriteDrivingAids(RandomAccessFile& file, const SettingsDocument& doc) {
+bool WriteDrivingAids(RandomAccessFile& file, const SettingsDocument& doc, std::uint8_t /*shift*/) {
     std::array<std::uint8_t, AidLevelCount> levels{};
     for (std::size_t level = 0; level < AidLevelCount; ++level)
         levels[level] = MaskOfAids(doc.DrivingAids[level]);
@@ -391,6 +383,43 @@ bool WritePerformance(RandomAccessFile& file, const SettingsDocument& doc, std::
 }
 
 // ---------------------------------------------------------------------------
+// The map's groups, one row each, in the order in which the reader and the
+// patcher both visit them: the additional options first and their nosecone
+// part last, as the game's map lists them. A row's reader and writer cover
+// the same locations, except those only the writer touches.
+
+struct GroupRow {
+    ImpExpItem Group;
+    bool (*Read)(const RandomAccessFile& file, SettingsDocument& doc, std::uint8_t shift);
+    bool (*Write)(RandomAccessFile& file, const SettingsDocument& doc, std::uint8_t shift);
+};
+
+const std::array<GroupRow, 7> PatchMap{{
+    {ImpExpItem::ExeAdditionalOptions, ReadAdditionalOptions, WriteAdditionalOptions},
+    {ImpExpItem::ExeRaceLaps, ReadRaceLaps, WriteRaceLaps},
+    {ImpExpItem::ExePitlaneOrder, ReadPitlaneOrder, WritePitlaneOrder},
+    {ImpExpItem::ExePitCrewColors, ReadPitCrewColors, WritePitCrewColors},
+    {ImpExpItem::ExeDrivingAids, ReadDrivingAids, WriteDrivingAids},
+    {ImpExpItem::ExePerformance, ReadPerformance, WritePerformance},
+    {ImpExpItem::ExeAdditionalOptions, ReadNoses, WriteNoses},
+}};
+
+// Visits the selected rows in map order; false as soon as one fails.
+template <class Visit>
+bool ForEachSelectedGroup(const WorkingState& selection, Visit visit) {
+    for (const GroupRow& row : PatchMap) {
+        if (Selected(selection, row.Group) && !visit(row)) return false;
+    }
+    return true;
+}
+
+bool ReadSelectedGroups(const RandomAccessFile& file, SettingsDocument& doc,
+                        const WorkingState& selection, std::uint8_t shift) {
+    return ForEachSelectedGroup(selection,
+                                [&](const GroupRow& row) { return row.Read(file, doc, shift); });
+}
+
+// ---------------------------------------------------------------------------
 // The checks both directions make before touching a byte.
 
 using namespace messages;
@@ -411,7 +440,7 @@ std::optional<RandomAccessFile> OpenDetected(WorkingState& state, RandomAccessFi
         reporter.Error(NotSupportedVersion);
         return std::nullopt;
     }
-    return file;
+    return std::move(file).Value();
 }
 
 }  // namespace
@@ -427,7 +456,8 @@ void ReadGameExecutable(SettingsDocument& doc, WorkingState& state, Reporter& re
         reporter.Error(ExecutableCannotAccess);
         return;
     }
-    file->Close();
+    // Opened for reading only: a close that fails loses nothing.
+    static_cast<void>(file->Close());
     doc = read;
     MarkModified(state);
 }
@@ -437,31 +467,15 @@ void WriteGameExecutable(const SettingsDocument& doc, WorkingState& state, Repor
                              reporter);
     if (!file) return;
     const bool patched = PatchGameExecutable(*file, doc, state, state.OffsetShift);
-    const bool closed = file->Close();
+    const bool closed = file->Close().Ok();
     if (!patched || !closed)
         reporter.Error(std::string(ExecutableCannotAccess) + "\r\n" + ExecutablePartlyUpdated);
 }
 
 bool PatchGameExecutable(files::RandomAccessFile& file, const SettingsDocument& doc,
                          const WorkingState& selection, std::uint8_t offsetShift) {
-    const bool additional = Selected(selection, ImpExpItem::ExeAdditionalOptions);
-    if (additional && !WriteAdditionalOptions(file, doc, offsetShift)) return false;
-    if (Selected(selection, ImpExpItem::ExeRaceLaps) && !WriteRaceLaps(file, doc, offsetShift))
-        return false;
-    if (Selected(selection, ImpExpItem::ExePitlaneOrder) &&
-        !file.WriteAt(PitlaneOrderOffset + offsetShift, doc.PitlaneOrder)) {
-        return false;
-    }
-    if (Selected(selection, ImpExpItem::ExePitCrewColors) &&
-        !WritePitCrewColors(file, doc, offsetShift)) {
-        return false;
-    }
-    if (Selected(selection, ImpExpItem::ExeDrivingAids) && !WriteDrivingAids(file, doc))
-        return false;
-    if (Selected(selection, ImpExpItem::ExePerformance) &&
-        !WritePerformance(file, doc, offsetShift))
-        return false;
-    return !additional || WriteNoses(file, doc);
+    return ForEachSelectedGroup(
+        selection, [&](const GroupRow& row) { return row.Write(file, doc, offsetShift); });
 }
 
 }  // namespace kelvo::game

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "document/settings_document.h"
-#include "game/report.h"
 #include "platform/random_access_file.h"
+#include "platform/report.h"
 
 namespace kelvo::game {
 

@@ -25,13 +25,13 @@ bool GroupSelected(const WorkingState& state, ImpExpItem group) {
 
 std::optional<std::string> LockRefusal(const FolderLock& lock, const std::string& gameFolder) {
     switch (lock.Outcome()) {
-        case FolderLock::Result::Locked:
-        case FolderLock::Result::NotLockable:
+        case FolderLock::State::Locked:
+        case FolderLock::State::NotLockable:
             return std::nullopt;
-        case FolderLock::Result::Busy:
+        case FolderLock::State::Busy:
             return lock.Exclusive() ? messages::ExportWaitedTooLong(gameFolder)
                                     : messages::ImportWaitedTooLong(gameFolder);
-        case FolderLock::Result::Failed:
+        case FolderLock::State::Failed:
             break;
     }
     return messages::GameFolderCannotBeLocked(gameFolder, lock.Error());

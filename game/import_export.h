@@ -12,8 +12,8 @@
 #include <string>
 
 #include "document/settings_document.h"
-#include "game/report.h"
 #include "platform/folder_lock.h"
+#include "platform/report.h"
 
 namespace kelvo::game {
 

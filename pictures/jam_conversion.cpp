@@ -28,13 +28,14 @@ struct Loaded {
 
 Loaded LoadJam(const std::string& path) {
     // One byte more than we take, so that a longer file is told apart.
-    const files::ReadResult read = files::ReadFile(path, MaxJamBytes + 1);
-    if (!read.Ok) return {std::nullopt, std::nullopt, "cannot read " + path + ": " + read.Error};
-    if (read.Bytes.size() > MaxJamBytes) {
+    const Result<files::Bytes> read = files::ReadFile(path, MaxJamBytes + 1);
+    if (!read)
+        return {std::nullopt, std::nullopt, "cannot read " + path + ": " + read.Error().Text};
+    if (read->size() > MaxJamBytes) {
         return {std::nullopt, std::nullopt,
                 path + " is longer than 16 MiB, far more than any JAM file"};
     }
-    JamReadResult jam = JamFile::Read(read.Bytes);
+    JamReadResult jam = JamFile::Read(*read);
     if (!jam.Jam)
         return {std::nullopt, std::nullopt,
                 path + " is not a JAM file that holds together: " + jam.Error};
@@ -52,10 +53,11 @@ void ForgetStatedFileSize(std::vector<std::uint8_t>& file) {
 }
 
 Loaded LoadBitmap(const std::string& path) {
-    files::ReadResult read = files::ReadFile(path, MaxBitmapBytes);
-    if (!read.Ok) return {std::nullopt, std::nullopt, "cannot read " + path + ": " + read.Error};
-    ForgetStatedFileSize(read.Bytes);
-    BmpReadResult bitmap = BmpImage::Read(read.Bytes);
+    Result<files::Bytes> read = files::ReadFile(path, MaxBitmapBytes);
+    if (!read)
+        return {std::nullopt, std::nullopt, "cannot read " + path + ": " + read.Error().Text};
+    ForgetStatedFileSize(*read);
+    BmpReadResult bitmap = BmpImage::Read(*read);
     if (!bitmap.Image) {
         return {std::nullopt, std::nullopt,
                 path + " is not an uncompressed 8-bit bitmap: " + BmpErrorText(bitmap.Error)};
@@ -85,9 +87,9 @@ JamConversion ConvertBitmapToJam(const std::string& bitmapPath, const std::strin
             "the colour table of " + bitmapPath +
             " is not the game's; its pixels were taken as the palette indexes they are");
     }
-    const files::WriteResult written =
-        files::WriteFileAtomically(jamPath, repaint.Jam->FileBytes());
-    if (!written.Ok) return Failure("cannot write " + jamPath + ": " + written.Error + unchanged);
+    const Result<void> written = files::WriteFileAtomically(jamPath, repaint.Jam->FileBytes());
+    if (!written)
+        return Failure("cannot write " + jamPath + ": " + written.Error().Text + unchanged);
     result.Ok = true;
     return result;
 }
@@ -108,8 +110,8 @@ JamConversion ConvertJamToBitmap(const std::string& jamPath, const std::string& 
             std::to_string(made.ReplacedSlots) + " palette slots of " + jamPath +
             " name colours beyond the first 192; the nearest of those was used");
     }
-    const files::WriteResult written = files::WriteFileAtomically(bitmapPath, made.Bitmap.Bytes());
-    if (!written.Ok) return Failure("cannot write " + bitmapPath + ": " + written.Error);
+    const Result<void> written = files::WriteFileAtomically(bitmapPath, made.Bitmap.Bytes());
+    if (!written) return Failure("cannot write " + bitmapPath + ": " + written.Error().Text);
     result.Ok = true;
     return result;
 }

@@ -24,8 +24,6 @@ namespace kelvo::files {
 
 namespace {
 
-std::string SystemReason(int error) { return std::generic_category().message(error); }
-
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -42,7 +40,7 @@ private:
 
 // The reason for refusing what is not a regular file, naming what it is.
 std::string NotRegularFileReason(mode_t mode) {
-    if (S_ISDIR(mode)) return SystemReason(EISDIR);
+    if (S_ISDIR(mode)) return SystemError(EISDIR).Text;
     const char* kind = S_ISFIFO(mode)   ? "a named pipe"
                        : S_ISCHR(mode)  ? "a character device"
                        : S_ISBLK(mode)  ? "a block device"
@@ -52,8 +50,8 @@ std::string NotRegularFileReason(mode_t mode) {
     return std::string("Is ") + kind + ", not a regular file";
 }
 
-WriteResult Failure(std::string reason) { return {false, std::move(reason)}; }
-WriteResult Failure(int error) { return Failure(SystemReason(error)); }
+Error Failure(std::string reason) { return {ErrorKind::Failed, std::move(reason)}; }
+Error Failure(int error) { return SystemError(error); }
 
 int OpenUnnamedFile(const char* folder, mode_t mode) {
     return ::open(folder, O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
@@ -151,8 +149,8 @@ int ReplacementRefusal(const std::string& path) {
 // descriptor whose link text ("pipe:[1234]") names no file. nullopt when
 // the name leads to a regular file or to nothing, which the replacement
 // through a temporary file is for.
-std::optional<WriteResult> WriteToNode(const std::string& path,
-                                       std::span<const std::uint8_t> bytes) {
+std::optional<Result<void>> WriteToNode(const std::string& path,
+                                        std::span<const std::uint8_t> bytes) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return std::nullopt;
     if (!S_ISCHR(info.st_mode) && !S_ISFIFO(info.st_mode)) {
@@ -166,7 +164,7 @@ std::optional<WriteResult> WriteToNode(const std::string& path,
     // it is whole, and it is replaced as any regular file is.
     if (S_ISREG(opened.st_mode)) return std::nullopt;
     if (!WriteAll(fd.Get(), bytes)) return Failure(errno);
-    return WriteResult{true, {}};
+    return Result<void>{};
 }
 
 constexpr std::string_view TemporaryPrefix = ".kelvo-";
@@ -434,8 +432,8 @@ int TakeOverOwnerAndMode(int fd, const std::string& target) {
 // One replacement of target through a temporary file of the given kind;
 // nullopt when an unnamed one cannot be had or named here, so that a named
 // one must do (which never asks for another).
-std::optional<WriteResult> ReplaceThrough(TemporaryKind kind, const std::string& target, int folder,
-                                          std::span<const std::uint8_t> bytes) {
+std::optional<Result<void>> ReplaceThrough(TemporaryKind kind, const std::string& target,
+                                           int folder, std::span<const std::uint8_t> bytes) {
     TemporaryFile temporary(target, folder, kind);
     if (temporary.Refused()) return std::nullopt;
     if (temporary.Get() < 0) return Failure(temporary.CreationError());
@@ -459,73 +457,55 @@ std::optional<WriteResult> ReplaceThrough(TemporaryKind kind, const std::string&
             break;
     }
     if (!FlushFolder(folder)) return Failure(errno);
-    return WriteResult{true, {}};
+    return Result<void>{};
 }
 
-ReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes,
-                           std::optional<std::size_t> limit) {
-    ReadResult result;
+Result<Bytes> ReadRegularFile(const std::string& path, std::size_t maxBytes,
+                              std::optional<std::size_t> limit) {
     // What is not a regular file is refused unopened: a socket cannot be
     // opened at all, and opening a device may already do something.
     struct stat named {};
     if (::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
-        result.Error = NotRegularFileReason(named.st_mode);
-        return result;
+        return Failure(NotRegularFileReason(named.st_mode));
     }
     // Without O_NONBLOCK, opening a named pipe put in the file's place since
     // would wait for a writer; it is refused before anything is read from it.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.Get() < 0) {
-        result.Error = SystemReason(errno);
-        return result;
-    }
+    if (fd.Get() < 0) return Failure(errno);
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) {
-        result.Error = SystemReason(errno);
-        return result;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        result.Error = NotRegularFileReason(info.st_mode);
-        return result;
-    }
-    const auto tooLarge = [&result] {
-        result.Bytes.clear();
-        result.TooLarge = true;
-        result.Error = SystemReason(EFBIG);
-        return result;
-    };
-    if (limit && static_cast<std::uint64_t>(info.st_size) > *limit) return tooLarge();
+    if (::fstat(fd.Get(), &info) != 0) return Failure(errno);
+    if (!S_ISREG(info.st_mode)) return Failure(NotRegularFileReason(info.st_mode));
+    const Error tooLarge = SystemError(EFBIG, ErrorKind::TooLarge);
+    if (limit && static_cast<std::uint64_t>(info.st_size) > *limit) return tooLarge;
+    Bytes bytes;
     std::uint8_t chunk[65536];
-    while (result.Bytes.size() < maxBytes) {
-        const std::size_t want = std::min(sizeof chunk, maxBytes - result.Bytes.size());
+    while (bytes.size() < maxBytes) {
+        const std::size_t want = std::min(sizeof chunk, maxBytes - bytes.size());
         const ssize_t n = ::read(fd.Get(), chunk, want);
         if (n < 0) {
             if (errno == EINTR) continue;
-            result.Error = SystemReason(errno);
-            result.Bytes.clear();
-            return result;
+            return Failure(errno);
         }
         if (n == 0) break;
-        result.Bytes.insert(result.Bytes.end(), chunk, chunk + n);
+        bytes.insert(bytes.end(), chunk, chunk + n);
     }
-    if (limit && result.Bytes.size() > *limit) return tooLarge();
-    result.Ok = true;
-    return result;
+    if (limit && bytes.size() > *limit) return tooLarge;
+    return bytes;
 }
 
 }  // namespace
 
-ReadResult ReadFile(const std::string& path, std::size_t maxBytes) {
+Result<Bytes> ReadFile(const std::string& path, std::size_t maxBytes) {
     return ReadRegularFile(path, maxBytes, std::nullopt);
 }
 
-ReadResult ReadWholeFile(const std::string& path, std::size_t limit) {
+Result<Bytes> ReadWholeFile(const std::string& path, std::size_t limit) {
     // One byte more than the limit shows a file that grew while it was read.
     return ReadRegularFile(path, limit + 1, limit);
 }
 
-WriteResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
-    if (std::optional<WriteResult> written = WriteToNode(path, bytes)) return std::move(*written);
+Result<void> WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+    if (std::optional<Result<void>> written = WriteToNode(path, bytes)) return std::move(*written);
     int linkError = 0;
     const std::optional<std::string> resolved = FinalTarget(path, linkError);
     if (!resolved) return Failure(linkError);
@@ -536,7 +516,7 @@ WriteResult WriteFileAtomically(const std::string& path, std::span<const std::ui
     // the clean-up and the folder flush.
     const FileDescriptor folder(
         ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (std::optional<WriteResult> replaced =
+    if (std::optional<Result<void>> replaced =
             ReplaceThrough(TemporaryKind::Unnamed, target, folder.Get(), bytes)) {
         return std::move(*replaced);
     }
@@ -602,6 +582,9 @@ std::string CurrentFolder() {
     return error ? std::string() : path.string();
 }
 
-bool SetCurrentFolder(const std::string& path) { return ::chdir(path.c_str()) == 0; }
+Result<void> SetCurrentFolder(const std::string& path) {
+    if (::chdir(path.c_str()) != 0) return Failure(errno);
+    return {};
+}
 
 }  // namespace kelvo::files

@@ -11,29 +11,23 @@
 #include <string>
 #include <vector>
 
+#include "platform/result.h"
+
 namespace kelvo::files {
 
-struct ReadResult {
-    bool Ok = false;
-    bool TooLarge = false;  // refused by ReadWholeFile's limit
-    std::vector<std::uint8_t> Bytes;
-    std::string Error;  // the system's reason when !Ok
-};
+using Bytes = std::vector<std::uint8_t>;
 
 // Reads at most maxBytes bytes from the start of a regular file; a folder,
 // a named pipe or a device is refused at once, and the reason names what it
 // is ("Is a named pipe, not a regular file"). A whole file is read with
 // ReadWholeFile, whose limit keeps an outsized one from being loaded.
-ReadResult ReadFile(const std::string& path, std::size_t maxBytes = SIZE_MAX);
+// A failure's text is the system's reason.
+Result<Bytes> ReadFile(const std::string& path, std::size_t maxBytes = SIZE_MAX);
 // Reads a whole regular file of at most limit bytes. A larger one is
-// refused by its size before a byte is read (TooLarge, and the reason EFBIG
-// gives), and so is one that grows beyond the limit while it is read.
-ReadResult ReadWholeFile(const std::string& path, std::size_t limit);
-
-struct WriteResult {
-    bool Ok = false;
-    std::string Error;
-};
+// refused by its size before a byte is read (ErrorKind::TooLarge, and the
+// reason EFBIG gives), and so is one that grows beyond the limit while it
+// is read.
+Result<Bytes> ReadWholeFile(const std::string& path, std::size_t limit);
 
 // Writes bytes to path, whatever lies there, without ever leaving a regular
 // file half-written and without ever putting a file in place of something
@@ -66,7 +60,8 @@ struct WriteResult {
 // it works on it; one that no writer holds any longer (its writer was
 // killed) is removed by the next write of the same target, so two writers
 // never remove each other's.
-WriteResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+// A failure's text is the system's reason, or the refusal's.
+Result<void> WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // A seam for tests and the kill benchmark, set by nothing else: the calls
 // through which WriteFileAtomically reaches the system, in place of which a
@@ -106,6 +101,7 @@ std::optional<std::string> FindEntryIgnoringCase(const std::string& folder, cons
                                                  EntryKind kind);
 
 std::string CurrentFolder();
-bool SetCurrentFolder(const std::string& path);
+// A failure's text is the system's reason.
+Result<void> SetCurrentFolder(const std::string& path);
 
 }  // namespace kelvo::files

@@ -56,7 +56,7 @@ FolderLock::FolderLock(const std::string& folder, Access access, std::chrono::mi
     fd_ = ::open(FolderToOpen(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) {
         error_ = errno;
-        result_ = NothingToLock(error_) ? Result::NotLockable : Result::Failed;
+        state_ = NothingToLock(error_) ? State::NotLockable : State::Failed;
         return;
     }
     const int operation = (exclusive_ ? LOCK_EX : LOCK_SH) | LOCK_NB;
@@ -67,9 +67,9 @@ FolderLock::FolderLock(const std::string& folder, Access access, std::chrono::mi
         const auto now = std::chrono::steady_clock::now();
         if (error != EWOULDBLOCK || now >= deadline) {
             error_ = error;
-            result_ = error == EWOULDBLOCK        ? Result::Busy
-                      : LockingUnsupported(error) ? Result::NotLockable
-                                                  : Result::Failed;
+            state_ = error == EWOULDBLOCK        ? State::Busy
+                     : LockingUnsupported(error) ? State::NotLockable
+                                                 : State::Failed;
             ::close(fd_);
             fd_ = -1;
             return;
@@ -77,7 +77,7 @@ FolderLock::FolderLock(const std::string& folder, Access access, std::chrono::mi
         std::this_thread::sleep_for(
             std::min<std::chrono::steady_clock::duration>(RetryPause, deadline - now));
     }
-    result_ = Result::Locked;
+    state_ = State::Locked;
     if (exclusive_ && Identify(fd_, device_, inode_)) {
         olderExclusive_ = newestExclusive;
         newestExclusive = this;

@@ -23,7 +23,7 @@ class FolderLock {
 public:
     enum class Access { Shared, Exclusive };
 
-    enum class Result {
+    enum class State {
         Locked,
         // The caller goes on unlocked: the folder is not there, so there
         // are no files in it to keep together, or its file system has no
@@ -46,10 +46,10 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    Result Outcome() const { return result_; }
+    State Outcome() const { return state_; }
     bool Exclusive() const { return exclusive_; }
     // Locked or NotLockable: the caller may go on with its files.
-    bool MayProceed() const { return result_ == Result::Locked || result_ == Result::NotLockable; }
+    bool MayProceed() const { return state_ == State::Locked || state_ == State::NotLockable; }
     // The system's reason when Failed.
     std::string Error() const;
 
@@ -58,7 +58,7 @@ private:
 
     int fd_ = -1;
     bool exclusive_ = false;
-    Result result_ = Result::Failed;
+    State state_ = State::Failed;
     int error_ = 0;
     // The folder's identity while held exclusively; such locks are linked
     // into a list per thread, newest first, which costs no allocation.

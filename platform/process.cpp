@@ -67,7 +67,7 @@ Ending EndingOf(int status) {
 
 std::optional<int> RunAndWait(const std::string& program,
                               const std::vector<std::string>& arguments) {
-    std::optional<ChildProcess> child = ChildProcess::Start(program, arguments);
+    Result<ChildProcess> child = ChildProcess::Start(program, arguments);
     if (!child) return std::nullopt;
     return child->Wait().ExitStatus;
 }
@@ -174,9 +174,9 @@ std::optional<std::string> Environment(const std::string& name) {
     return std::string(value);
 }
 
-std::optional<ChildProcess> ChildProcess::Start(const std::string& program,
-                                                const std::vector<std::string>& arguments,
-                                                const StartOptions& options) {
+Result<ChildProcess> ChildProcess::Start(const std::string& program,
+                                         const std::vector<std::string>& arguments,
+                                         const StartOptions& options) {
     const std::string path = ProgramFromHere(program);
     std::vector<std::string> argvStrings;
     argvStrings.reserve(arguments.size() + 1);
@@ -187,9 +187,10 @@ std::optional<ChildProcess> ChildProcess::Start(const std::string& program,
     argv.push_back(nullptr);
 
     FileActions actions;
-    if (!options.WorkingFolder.empty() &&
-        ::posix_spawn_file_actions_addchdir_np(actions.Get(), options.WorkingFolder.c_str()) != 0) {
-        return std::nullopt;
+    if (!options.WorkingFolder.empty()) {
+        const int added =
+            ::posix_spawn_file_actions_addchdir_np(actions.Get(), options.WorkingFolder.c_str());
+        if (added != 0) return SystemError(added);
     }
     // The program ignores SIGXFSZ for itself; the one it starts gets the
     // default back, as it would from any other caller.
@@ -205,10 +206,10 @@ std::optional<ChildProcess> ChildProcess::Start(const std::string& program,
     }
     ::posix_spawnattr_setflags(attributes.Get(), flags);
     pid_t child = 0;
-    if (::posix_spawnp(&child, path.c_str(), actions.Get(), attributes.Get(), argv.data(),
-                       environ) != 0) {
-        return std::nullopt;
-    }
+    // posix_spawnp gives its failure as its value, not in errno.
+    const int spawned =
+        ::posix_spawnp(&child, path.c_str(), actions.Get(), attributes.Get(), argv.data(), environ);
+    if (spawned != 0) return SystemError(spawned);
     return ChildProcess(child, options.OwnProcessGroup);
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/result.h"
+
 namespace kelvo::process {
 
 // Starts program (looked up on PATH when it has no folder part) with the
@@ -56,13 +58,14 @@ struct Ending {
 // so no program outlives its owner unnoticed.
 class ChildProcess {
 public:
-    // nullopt when the program cannot be started: not found, not
-    // executable, or a working folder that cannot be entered. A relative
+    // Fails, with the system's reason, when the program cannot be started:
+    // not found, not executable, or a working folder that cannot be
+    // entered. A relative
     // program path with a folder part is taken from the caller's current
     // folder, not from the working folder.
-    static std::optional<ChildProcess> Start(const std::string& program,
-                                             const std::vector<std::string>& arguments,
-                                             const StartOptions& options = {});
+    static Result<ChildProcess> Start(const std::string& program,
+                                      const std::vector<std::string>& arguments,
+                                      const StartOptions& options = {});
 
     ChildProcess(ChildProcess&& other) noexcept;
     ChildProcess& operator=(ChildProcess&& other) noexcept;

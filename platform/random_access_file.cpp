@@ -9,16 +9,12 @@
 
 namespace kelvo::files {
 
-std::optional<RandomAccessFile> RandomAccessFile::Open(const std::string& path, Mode mode,
-                                                       int* error) {
+Result<RandomAccessFile> RandomAccessFile::Open(const std::string& path, Mode mode) {
     // O_NONBLOCK keeps open() from waiting on a named pipe, which is then
     // refused; it changes nothing for the regular file that is accepted.
     const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
     const int fd = ::open(path.c_str(), flags);
-    if (fd < 0) {
-        if (error != nullptr) *error = errno;
-        return std::nullopt;
-    }
+    if (fd < 0) return SystemError(errno);
     struct stat info {};
     // A file without any write bit is write-protected by its owner; a
     // privileged user whom open() lets through does not patch it either.
@@ -29,9 +25,8 @@ std::optional<RandomAccessFile> RandomAccessFile::Open(const std::string& path, 
                        : (mode == Mode::ReadWrite && (info.st_mode & AnyWriteBit) == 0) ? EACCES
                                                                                         : 0;
     if (reason != 0) {
-        if (error != nullptr) *error = reason;
         ::close(fd);
-        return std::nullopt;
+        return SystemError(reason);
     }
     return RandomAccessFile(fd, static_cast<std::uint64_t>(info.st_size));
 }
@@ -43,7 +38,7 @@ RandomAccessFile::RandomAccessFile(RandomAccessFile&& other) noexcept
 
 RandomAccessFile& RandomAccessFile::operator=(RandomAccessFile&& other) noexcept {
     if (this != &other) {
-        Close();
+        static_cast<void>(Close());
         fd_ = std::exchange(other.fd_, -1);
         size_ = other.size_;
         written_ = std::exchange(other.written_, false);
@@ -51,7 +46,7 @@ RandomAccessFile& RandomAccessFile::operator=(RandomAccessFile&& other) noexcept
     return *this;
 }
 
-RandomAccessFile::~RandomAccessFile() { Close(); }
+RandomAccessFile::~RandomAccessFile() { static_cast<void>(Close()); }
 
 bool RandomAccessFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const {
     if (fd_ < 0 || offset > size_ || buffer.size() > size_ - offset) return false;
@@ -80,13 +75,15 @@ bool RandomAccessFile::WriteAt(std::uint64_t offset, std::span<const std::uint8_
     return true;
 }
 
-bool RandomAccessFile::Close() {
-    if (fd_ < 0) return true;
-    const bool flushed = !written_ || ::fsync(fd_) == 0;
-    const bool closed = ::close(fd_) == 0;
+Result<void> RandomAccessFile::Close() {
+    if (fd_ < 0) return {};
+    const int flushError = !written_ || ::fsync(fd_) == 0 ? 0 : errno;
+    const int closeError = ::close(fd_) == 0 ? 0 : errno;
     fd_ = -1;
     written_ = false;
-    return flushed && closed;
+    if (flushError != 0) return SystemError(flushError);
+    if (closeError != 0) return SystemError(closeError);
+    return {};
 }
 
 }  // namespace kelvo::files

@@ -4,9 +4,10 @@
 // file's size, so nothing beyond the end is ever touched or created.
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
+
+#include "platform/result.h"
 
 namespace kelvo::files {
 
@@ -14,10 +15,10 @@ class RandomAccessFile {
 public:
     enum class Mode { Read, ReadWrite };
 
-    // Opens an existing regular file; the errno-style reason goes to *error on
-    // failure. ReadWrite refuses a file that has no write bit at all (EACCES).
-    static std::optional<RandomAccessFile> Open(const std::string& path, Mode mode,
-                                                int* error = nullptr);
+    // Opens an existing regular file; a failure's text is the system's
+    // reason. ReadWrite refuses a file that has no write bit at all, for the
+    // reason EACCES gives.
+    static Result<RandomAccessFile> Open(const std::string& path, Mode mode);
 
     RandomAccessFile(RandomAccessFile&& other) noexcept;
     RandomAccessFile& operator=(RandomAccessFile&& other) noexcept;
@@ -33,8 +34,8 @@ public:
     bool WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
     // After any write, flushes the file to the disk, so that a patch
     // reported done survives a power cut; then closes. False when the
-    // system reports a failure of either.
-    bool Close();
+    // system reports a failure of either, with its reason.
+    Result<void> Close();
 
 private:
     RandomAccessFile(int fd, std::uint64_t size) : fd_(fd), size_(size) {}

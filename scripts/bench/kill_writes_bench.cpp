@@ -67,10 +67,10 @@ int Write(const std::string& target, std::size_t size, const std::string& kind, 
     }
     const std::vector<std::uint8_t> contents[] = {Contents(size, 0), Contents(size, 1)};
     for (long i = 0; times == 0 || i < times; ++i) {
-        const kelvo::files::WriteResult written =
+        const kelvo::Result<void> written =
             kelvo::files::WriteFileAtomically(target, contents[i % 2]);
-        if (!written.Ok) {
-            std::fprintf(stderr, "%s: %s\n", target.c_str(), written.Error.c_str());
+        if (!written) {
+            std::fprintf(stderr, "%s: %s\n", target.c_str(), written.Error().Text.c_str());
             return 1;
         }
     }
@@ -144,9 +144,9 @@ struct Bench {
     }
 
     bool Whole(const std::string& folder) const {
-        const kelvo::files::ReadResult read =
+        const kelvo::Result<kelvo::files::Bytes> read =
             kelvo::files::ReadWholeFile(folder + "/season.kvd", Bytes);
-        return read.Ok && (read.Bytes == Contents(Bytes, 0) || read.Bytes == Contents(Bytes, 1));
+        return read && (*read == Contents(Bytes, 0) || *read == Contents(Bytes, 1));
     }
 
     struct Count {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "document/defaults.h"
+#include "document/file_checksum.h"
 #include "test_documents.h"
 
 namespace kelvo::formats {
@@ -20,7 +21,7 @@ TEST(CurrentLayout, round_trips_every_byte_of_the_document_but_the_one_the_file_
     ASSERT_EQ(image.size(), CurrentLayoutSize);
 
     SettingsDocument read = testing::DefaultDocument();
-    ReadCurrentLayout(image, read);
+    ASSERT_TRUE(ReadCurrentLayout(image, read));
     SettingsDocument expected = original;
     expected.AdditionalJamBitmaps.back().Bytes.back() = 0;
     EXPECT_EQ(read, expected);
@@ -167,7 +168,13 @@ TEST(ImageReaders, leave_the_document_alone_for_an_image_of_the_wrong_size) {
     struct Case {
         const char* What;
         Image Bytes;
-        void (*Read)(std::span<const std::uint8_t>, SettingsDocument&);
+        Result<void> (*Read)(std::span<const std::uint8_t>, SettingsDocument&);
+    };
+    const auto readOld = [](std::span<const std::uint8_t> image, SettingsDocument& doc) {
+        return ReadOldLayout(image, doc);
+    };
+    const auto readOldAsExporter = [](std::span<const std::uint8_t> image, SettingsDocument& doc) {
+        return ReadOldLayout(image, doc, ExporterReading);
     };
     const Case cases[] = {
         {"current, truncated", Image(current.begin(), current.end() - 1), ReadCurrentLayout},
@@ -179,17 +186,18 @@ TEST(ImageReaders, leave_the_document_alone_for_an_image_of_the_wrong_size) {
              return i;
          }(),
          ReadCurrentLayout},
-        {"old, truncated", Image(old.begin(), old.begin() + 18000), ReadOldLayout},
-        {"old, oversized", Image(OldLayoutSize + 1, 0xFF), ReadOldLayout},
-        {"old extra paths, truncated", Image(old.begin(), old.begin() + 17200),
-         ReadOldLayoutExtraJamPaths},
+        {"old, truncated", Image(old.begin(), old.begin() + 18000), readOld},
+        {"old, oversized", Image(OldLayoutSize + 1, 0xFF), readOld},
+        {"old extra paths, truncated", Image(old.begin(), old.begin() + 17200), readOldAsExporter},
     };
     for (const Case& c : cases) {
         // A heap copy of the exact size, so a read past it is caught.
         const auto exact = std::make_unique<std::uint8_t[]>(c.Bytes.size() + 1);
         std::copy(c.Bytes.begin(), c.Bytes.end(), exact.get());
         SettingsDocument doc = before;
-        c.Read(std::span<const std::uint8_t>(exact.get(), c.Bytes.size()), doc);
+        const Result<void> read =
+            c.Read(std::span<const std::uint8_t>(exact.get(), c.Bytes.size()), doc);
+        EXPECT_TRUE(read.Is(ErrorKind::NotRecognised)) << c.What;
         EXPECT_TRUE(doc == before) << c.What;
     }
 }
@@ -197,7 +205,7 @@ TEST(ImageReaders, leave_the_document_alone_for_an_image_of_the_wrong_size) {
 TEST(CurrentLayout, reading_sets_the_byte_the_file_lacks_to_zero) {
     SettingsDocument doc{};
     doc.AdditionalJamBitmaps.back().Bytes.fill('x');
-    ReadCurrentLayout(WriteCurrentLayout(doc), doc);
+    ASSERT_TRUE(ReadCurrentLayout(WriteCurrentLayout(doc), doc));
     EXPECT_EQ(doc.AdditionalJamBitmaps.back().Bytes.back(), 0);
     EXPECT_EQ(doc.AdditionalJamBitmaps.back().Bytes[78], 'x');
 }
@@ -206,7 +214,7 @@ TEST(CurrentLayout, carries_the_bytes_after_a_names_terminator) {
     SettingsDocument doc = testing::DefaultDocument();
     doc.TeamNames[3].Bytes = {'M', 'c', 'L', 'a', 'r', 'e', 'n', 0, 'o', 'l', 'd', 0, 7};
     SettingsDocument read{};
-    ReadCurrentLayout(WriteCurrentLayout(doc), read);
+    ASSERT_TRUE(ReadCurrentLayout(WriteCurrentLayout(doc), read));
     EXPECT_EQ(read.TeamNames[3].Bytes, doc.TeamNames[3].Bytes);
 }
 
@@ -282,7 +290,7 @@ TEST_F(OldLayout, decodes_the_options_image_with_flags_set_only_by_255) {
     Put(6464, {4, 0, 3, 0, 2, 0, 50, 0, 20, 0, 25, 0, 0xFF, 0, 0xFF, 0, 0xFF, 0xFF});
 
     SettingsDocument doc = testing::DefaultDocument();
-    ReadOldLayout(image, doc);
+    ASSERT_TRUE(ReadOldLayout(image, doc));
     EXPECT_EQ(doc.AdvancedOptions, (AdvancedOptionsBlock{9, 3, 1, 200, 2, 0, 1, 1}));
     EXPECT_EQ(doc.SoundVolumes, (SoundVolumesBlock{10, 11, 12, 13, 14}));
     EXPECT_EQ(doc.PrinterLinkOptions, (PrinterLinkOptionsBlock{4, 1, 5, 1, 1, 0, 1, 0, 3, 4}));
@@ -315,7 +323,7 @@ TEST_F(OldLayout, gives_each_driver_the_name_and_grips_of_its_car_number) {
     SettingsDocument doc = testing::DefaultDocument();
     doc.DriverNames[1].SetText("Kept");
     doc.DriverNames[2].SetText("Also kept");
-    ReadOldLayout(image, doc);
+    ASSERT_TRUE(ReadOldLayout(image, doc));
 
     EXPECT_EQ(doc.DriverNumbers[0], 5);
     EXPECT_EQ(doc.DriverSelected[0], 1);
@@ -369,7 +377,7 @@ TEST_F(OldLayout, reads_the_editors_fields_with_their_mixed_byte_orders) {
     SettingsDocument doc = testing::DefaultDocument();
     doc.HighNose.fill(1);
     doc.AdditionalJamBitmaps[0].SetText("kept.bmp");
-    ReadOldLayout(image, doc);
+    ASSERT_TRUE(ReadOldLayout(image, doc));
 
     EXPECT_EQ(doc.TeamNames[13].Text(), "Pacific");
     EXPECT_EQ(doc.EngineNames[0].Text(), "Renault");
@@ -402,8 +410,71 @@ TEST_F(OldLayout, reads_the_editors_fields_with_their_mixed_byte_orders) {
               (std::array<std::uint8_t, 14>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(doc.AdditionalJamBitmaps[0].Text(), "kept.bmp");
 
-    ReadOldLayoutExtraJamPaths(image, doc);
+    ASSERT_TRUE(ReadOldLayout(image, doc, {.TrailerMustMatch = false, .ExtraJamPaths = true}));
     EXPECT_EQ(doc.AdditionalJamBitmaps[0].Text(), "x.bm");
+}
+
+// The trailer guards what the exporter puts into the game: there one
+// changed byte of it refuses the file and leaves the document as it was;
+// the editor reads the same file.
+TEST_F(OldLayout, a_trailer_that_does_not_match_is_refused_only_where_it_must_match) {
+    PutText(18311, "Old season");
+    StoreChecksum(image);
+    SettingsDocument exported{};
+    ASSERT_TRUE(ReadOldLayout(image, exported, ExporterReading));
+    EXPECT_EQ(exported.Description.Text(), "Old season");
+
+    image[OldLayoutSize - 1] ^= 0x01;  // the rotate word's high byte
+    const SettingsDocument before = testing::PatternedDocument();
+    SettingsDocument doc = before;
+    EXPECT_TRUE(ReadOldLayout(image, doc, ExporterReading).Is(ErrorKind::Damaged));
+    EXPECT_EQ(doc, before);
+    ASSERT_TRUE(ReadOldLayout(image, doc));
+    EXPECT_EQ(doc.Description.Text(), "Old season");
+}
+
+TEST(LoadBinarySettingsFile, tells_the_layouts_apart_whatever_the_name_and_refuses_the_rest) {
+    testing::TempFolder folder;
+    const Image current = WriteCurrentLayout(testing::PatternedDocument());
+    Image old(OldLayoutSize, 0);
+    std::memcpy(old.data() + 18311, "Old season", 10);
+    StoreChecksum(old);
+    Image damaged = old;
+    damaged[OldLayoutSize - 4] ^= 0x80;
+    Image longer = current;
+    longer.push_back(0);
+    const auto put = [&](const std::string& name, const Image& bytes) {
+        testing::WriteBytes(folder.File(name), std::string(bytes.begin(), bytes.end()));
+        return folder.File(name);
+    };
+    struct Case {
+        std::string Path;
+        bool Ok;
+        FileType Type;    // when Ok
+        ErrorKind Error;  // when not
+    };
+    const Case cases[] = {
+        {put("current.bin", current), true, FileType::BinaryV212, {}},
+        {put("old.txt", old), true, FileType::BinaryOld, {}},
+        {put("damaged.kvd", damaged), false, {}, ErrorKind::Damaged},
+        {put("longer.kvd", longer), false, {}, ErrorKind::NotRecognised},
+        {put("text.kvd", Image{'[', 'G', ']', '\r', '\n'}), false, {}, ErrorKind::NotRecognised},
+        {folder.File("missing.kvd"), false, {}, ErrorKind::NotRecognised},
+        {folder.Path(), false, {}, ErrorKind::NotRecognised},
+    };
+    for (const Case& c : cases) {
+        const SettingsDocument before = testing::DefaultDocument();
+        SettingsDocument doc = before;
+        const Result<FileType> loaded = LoadBinarySettingsFile(c.Path, doc, ExporterReading);
+        ASSERT_EQ(loaded.Ok(), c.Ok) << c.Path;
+        if (c.Ok) {
+            EXPECT_EQ(*loaded, c.Type) << c.Path;
+            EXPECT_NE(doc, before) << c.Path;
+        } else {
+            EXPECT_EQ(loaded.Error().Kind, c.Error) << c.Path;
+            EXPECT_EQ(doc, before) << c.Path;
+        }
+    }
 }
 
 }  // namespace

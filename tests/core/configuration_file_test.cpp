@@ -176,9 +176,9 @@ TEST(ConfigurationFile, one_over_one_mebibyte_is_not_read_and_not_replaced) {
     EXPECT_EQ(Flags(state), "00000000000000");
 
     state.Gp2Path = "/other/";
-    const SaveResult written = WriteConfiguration(path, state);
-    EXPECT_EQ(written.Status, SaveStatus::WriteFailed);
-    EXPECT_EQ(written.Error, "File too large");
+    const Result<void> written = WriteConfiguration(path, state);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.Error().Text, "File too large");
     EXPECT_EQ(testing::ReadBytes(path), big);
 }
 

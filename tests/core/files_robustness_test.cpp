@@ -59,7 +59,7 @@ TEST(WriteFileAtomically,
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
-    ASSERT_TRUE(files::WriteFileAtomically(target, AsBytes("new")).Ok);
+    ASSERT_TRUE(files::WriteFileAtomically(target, AsBytes("new")).Ok());
     ::close(held);
 
     EXPECT_EQ(folder.Entries(),
@@ -74,10 +74,10 @@ TEST(WriteFileAtomically,
     const int held = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    const files::WriteResult result =
+    const Result<void> result =
         files::WriteFileAtomically(folder.File("season.kvd"), AsBytes("new"));
     ::close(held);
-    ASSERT_TRUE(result.Ok) << result.Error;
+    ASSERT_TRUE(result.Ok()) << result.Error().Text;
     EXPECT_EQ(testing::ReadBytes(folder.File("season.kvd")), "new");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"season.kvd"});
 }
@@ -100,7 +100,7 @@ TEST(WriteFileAtomically, a_symbolic_link_stays_a_link_and_the_file_it_leads_to_
         ASSERT_EQ(::chmod(file.c_str(), 0604), 0);
         for (const auto& [link, to] : c.Links) fs::create_symlink(to, folder.File(link));
 
-        ASSERT_TRUE(files::WriteFileAtomically(folder.File("link.sav"), AsBytes("new")).Ok)
+        ASSERT_TRUE(files::WriteFileAtomically(folder.File("link.sav"), AsBytes("new")).Ok())
             << c.Name;
 
         for (const auto& [link, to] : c.Links) {
@@ -119,7 +119,7 @@ TEST(WriteFileAtomically, a_symbolic_link_stays_a_link_and_the_file_it_leads_to_
 TEST(WriteFileAtomically, a_link_that_leads_nowhere_yet_gets_its_file_created) {
     testing::TempFolder folder;
     fs::create_symlink("made.kvd", folder.File("link.kvd"));
-    ASSERT_TRUE(files::WriteFileAtomically(folder.File("link.kvd"), AsBytes("new")).Ok);
+    ASSERT_TRUE(files::WriteFileAtomically(folder.File("link.kvd"), AsBytes("new")).Ok());
     EXPECT_TRUE(fs::is_symlink(folder.File("link.kvd")));
     EXPECT_EQ(testing::ReadBytes(folder.File("made.kvd")), "new");
 }
@@ -129,8 +129,8 @@ TEST(WriteFileAtomically, colons_and_backslashes_are_ordinary_characters_of_a_na
     fs::create_directory(folder.File("c:\\seasons"));
     for (const std::string& name :
          {folder.File("season:1994.kvd"), folder.File("c:\\seasons/a\\b.kvd")}) {
-        const files::WriteResult result = files::WriteFileAtomically(name, AsBytes("whole"));
-        ASSERT_TRUE(result.Ok) << name << ": " << result.Error;
+        const Result<void> result = files::WriteFileAtomically(name, AsBytes("whole"));
+        ASSERT_TRUE(result.Ok()) << name << ": " << result.Error().Text;
         EXPECT_EQ(testing::ReadBytes(name), "whole") << name;
     }
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"c:\\seasons", "season:1994.kvd"}));
@@ -142,14 +142,13 @@ TEST(ReadWholeFile, refuses_a_file_over_the_limit_by_its_size_and_reads_one_of_t
     testing::WriteBytes(folder.File("limit"), std::string(Limit, 'x'));
     testing::WriteBytes(folder.File("over"), std::string(Limit + 1, 'x'));
 
-    const files::ReadResult fits = files::ReadWholeFile(folder.File("limit"), Limit);
-    EXPECT_TRUE(fits.Ok);
-    EXPECT_EQ(fits.Bytes.size(), Limit);
-    const files::ReadResult over = files::ReadWholeFile(folder.File("over"), Limit);
-    EXPECT_FALSE(over.Ok);
-    EXPECT_TRUE(over.TooLarge);
-    EXPECT_EQ(over.Error, "File too large");
-    EXPECT_TRUE(over.Bytes.empty());
+    const Result<files::Bytes> fits = files::ReadWholeFile(folder.File("limit"), Limit);
+    EXPECT_TRUE(fits.Ok());
+    EXPECT_EQ(fits.Value().size(), Limit);
+    const Result<files::Bytes> over = files::ReadWholeFile(folder.File("over"), Limit);
+    EXPECT_FALSE(over.Ok());
+    EXPECT_TRUE(over.Is(ErrorKind::TooLarge));
+    EXPECT_EQ(over.Error().Text, "File too large");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ namespace {
 
 using files::FolderLock;
 using Access = FolderLock::Access;
-using Result = FolderLock::Result;
+using State = FolderLock::State;
 using std::chrono::milliseconds;
 using Clock = std::chrono::steady_clock;
 
@@ -39,13 +39,13 @@ TEST(FolderLock, an_exclusive_lock_keeps_out_every_other_and_shared_locks_keep_o
     struct Case {
         Access Held;
         Access Wanted;
-        Result Expected;
+        State Expected;
     };
     const Case cases[] = {
-        {Access::Exclusive, Access::Exclusive, Result::Busy},
-        {Access::Exclusive, Access::Shared, Result::Busy},
-        {Access::Shared, Access::Exclusive, Result::Busy},
-        {Access::Shared, Access::Shared, Result::Locked},
+        {Access::Exclusive, Access::Exclusive, State::Busy},
+        {Access::Exclusive, Access::Shared, State::Busy},
+        {Access::Shared, Access::Exclusive, State::Busy},
+        {Access::Shared, Access::Shared, State::Locked},
     };
     const TempFolder folder;
     for (const Case& c : cases) {
@@ -53,14 +53,14 @@ TEST(FolderLock, an_exclusive_lock_keeps_out_every_other_and_shared_locks_keep_o
             std::string(AccessName(c.Held)) + " held, " + AccessName(c.Wanted) + " wanted";
         {
             const FolderLock held(folder.Path(), c.Held);
-            ASSERT_EQ(held.Outcome(), Result::Locked) << label;
+            ASSERT_EQ(held.Outcome(), State::Locked) << label;
             const FolderLock wanted(folder.Path(), c.Wanted, NoWait);
             EXPECT_EQ(wanted.Outcome(), c.Expected) << label;
-            EXPECT_EQ(wanted.MayProceed(), c.Expected == Result::Locked) << label;
+            EXPECT_EQ(wanted.MayProceed(), c.Expected == State::Locked) << label;
         }
         // Both released when they went out of scope.
         const FolderLock again(folder.Path(), c.Wanted, NoWait);
-        EXPECT_EQ(again.Outcome(), Result::Locked) << label;
+        EXPECT_EQ(again.Outcome(), State::Locked) << label;
     }
 }
 
@@ -70,7 +70,7 @@ TEST(FolderLock, a_busy_folder_is_waited_for_until_the_bound_and_then_given_up) 
     const milliseconds bound{200};
     const auto started = Clock::now();
     const FolderLock wanted(folder.Path(), Access::Exclusive, bound);
-    EXPECT_EQ(wanted.Outcome(), Result::Busy);
+    EXPECT_EQ(wanted.Outcome(), State::Busy);
     EXPECT_FALSE(wanted.MayProceed());
     EXPECT_GE(Clock::now() - started, bound);
 }
@@ -88,8 +88,8 @@ TEST(FolderLock, a_waiting_lock_is_had_as_soon_as_the_holder_lets_go) {
     const auto started = Clock::now();
     const FolderLock wanted(folder.Path(), Access::Exclusive, milliseconds(20000));
     const auto waited = Clock::now() - started;
-    EXPECT_EQ(holder.get(), Result::Locked);
-    EXPECT_EQ(wanted.Outcome(), Result::Locked);
+    EXPECT_EQ(holder.get(), State::Locked);
+    EXPECT_EQ(wanted.Outcome(), State::Locked);
     EXPECT_GE(waited, milliseconds(100));
     EXPECT_LT(waited, milliseconds(10000));
 }
@@ -102,13 +102,13 @@ TEST(FolderLock, the_lock_is_the_folders_under_any_of_its_names_and_outlives_a_r
     WriteWholeFile(folder.File("f1gstate.sav"), Bytes(64, 1));
 
     const FolderLock held(folder.Path() + "/", Access::Exclusive);
-    ASSERT_EQ(held.Outcome(), Result::Locked);
+    ASSERT_EQ(held.Outcome(), State::Locked);
     // The file the lock is no part of is replaced by a new one.
-    ASSERT_TRUE(files::WriteFileAtomically(folder.File("f1gstate.sav"), Bytes(64, 2)).Ok);
+    ASSERT_TRUE(files::WriteFileAtomically(folder.File("f1gstate.sav"), Bytes(64, 2)).Ok());
     ASSERT_EQ(::rename(folder.File("f1gstate.sav").c_str(), folder.File("renamed").c_str()), 0);
     for (const std::string& name : {folder.Path(), folder.Path() + "/.", link}) {
         const FolderLock other(name, Access::Shared, NoWait);
-        EXPECT_EQ(other.Outcome(), Result::Busy) << name;
+        EXPECT_EQ(other.Outcome(), State::Busy) << name;
     }
 }
 
@@ -116,14 +116,14 @@ TEST(FolderLock, an_empty_folder_name_locks_the_current_folder) {
     const TempFolder folder;
     const std::string start = files::CurrentFolder();
     ASSERT_TRUE(files::SetCurrentFolder(folder.Path()));
-    Result outcome = Result::Locked;
+    State outcome = State::Locked;
     {
         const FolderLock held(folder.Path(), Access::Exclusive);
         const FolderLock other("", Access::Exclusive, NoWait);
         outcome = other.Outcome();
     }
     ASSERT_TRUE(files::SetCurrentFolder(start));
-    EXPECT_EQ(outcome, Result::Busy);
+    EXPECT_EQ(outcome, State::Busy);
 }
 
 TEST(FolderLock, where_no_folder_is_there_is_nothing_to_lock_and_the_caller_goes_on) {
@@ -131,7 +131,7 @@ TEST(FolderLock, where_no_folder_is_there_is_nothing_to_lock_and_the_caller_goes
     WriteWholeFile(folder.File("file"), Bytes(4, 0));
     for (const std::string& name : {folder.File("missing"), folder.File("file")}) {
         const FolderLock lock(name, Access::Exclusive, NoWait);
-        EXPECT_EQ(lock.Outcome(), Result::NotLockable) << name;
+        EXPECT_EQ(lock.Outcome(), State::NotLockable) << name;
         EXPECT_TRUE(lock.MayProceed()) << name;
     }
 }
@@ -142,7 +142,7 @@ TEST(FolderLock, a_folder_that_cannot_be_opened_fails_with_the_reason) {
     const std::string game = folder.File("game");
     ASSERT_EQ(::mkdir(game.c_str(), 0300), 0);  // written to and entered, not read
     const FolderLock lock(game, Access::Exclusive, NoWait);
-    EXPECT_EQ(lock.Outcome(), Result::Failed);
+    EXPECT_EQ(lock.Outcome(), State::Failed);
     EXPECT_FALSE(lock.MayProceed());
     EXPECT_EQ(lock.Error(), "Permission denied");
 }
@@ -154,7 +154,7 @@ TEST(FolderLock, the_holder_releases_the_lock_also_while_a_forked_child_shares_i
     pid_t child = -1;
     {
         const FolderLock held(folder.Path(), Access::Exclusive);
-        ASSERT_EQ(held.Outcome(), Result::Locked);
+        ASSERT_EQ(held.Outcome(), State::Locked);
         child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -167,7 +167,7 @@ TEST(FolderLock, the_holder_releases_the_lock_also_while_a_forked_child_shares_i
         }
     }
     const FolderLock after(folder.Path(), Access::Exclusive, NoWait);
-    EXPECT_EQ(after.Outcome(), Result::Locked);
+    EXPECT_EQ(after.Outcome(), State::Locked);
     ::close(toChild[1]);
     ::close(toChild[0]);
     int status = 0;
@@ -205,9 +205,9 @@ TEST(FolderLock, a_file_replaced_under_the_lock_is_written_at_once_and_clears_ab
     WriteWholeFile(folder.File(".kelvo-f1gstate.sav.AbCdEf"), Bytes(8, 9));  // nobody holds it
 
     const FolderLock held(folder.Path(), Access::Exclusive);
-    ASSERT_EQ(held.Outcome(), Result::Locked);
+    ASSERT_EQ(held.Outcome(), State::Locked);
     const auto started = Clock::now();
-    ASSERT_TRUE(files::WriteFileAtomically(target, Bytes(64, 2)).Ok);
+    ASSERT_TRUE(files::WriteFileAtomically(target, Bytes(64, 2)).Ok());
     EXPECT_LT(Clock::now() - started, milliseconds(1500));
     EXPECT_EQ(ReadWholeFile(target), Bytes(64, 2));
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"f1gstate.sav"});

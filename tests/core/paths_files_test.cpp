@@ -61,7 +61,7 @@ TEST(WriteFileAtomically, replaces_the_file_keeps_its_permissions_and_leaves_no_
     const std::string text = "new";
     const auto result = files::WriteFileAtomically(
         target, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), 3));
-    ASSERT_TRUE(result.Ok) << result.Error;
+    ASSERT_TRUE(result.Ok()) << result.Error().Text;
     EXPECT_EQ(testing::ReadBytes(target), "new");
     struct stat info {};
     ASSERT_EQ(::stat(target.c_str(), &info), 0);
@@ -75,7 +75,7 @@ TEST(WriteFileAtomically, writes_a_file_whose_name_is_as_long_as_the_system_allo
     const std::string text = "whole";
     const auto result = files::WriteFileAtomically(
         folder.File(name), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), 5));
-    ASSERT_TRUE(result.Ok) << result.Error;
+    ASSERT_TRUE(result.Ok()) << result.Error().Text;
     EXPECT_EQ(testing::ReadBytes(folder.File(name)), "whole");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{name});
 }
@@ -87,7 +87,7 @@ TEST(WriteFileAtomically, keeps_the_owner_of_a_file_it_replaces_for_someone_else
     testing::WriteBytes(target, "old");
     ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
     const std::uint8_t byte = 1;
-    ASSERT_TRUE(files::WriteFileAtomically(target, std::span(&byte, 1)).Ok);
+    ASSERT_TRUE(files::WriteFileAtomically(target, std::span(&byte, 1)).Ok());
     struct stat info {};
     ASSERT_EQ(::stat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, 65534u);
@@ -99,8 +99,8 @@ TEST(WriteFileAtomically, fails_with_the_systems_reason_when_the_folder_is_missi
     const std::uint8_t byte = 1;
     const auto result =
         files::WriteFileAtomically(folder.File("missing/season.kvd"), std::span(&byte, 1));
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Error, "No such file or directory");
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error().Text, "No such file or directory");
 }
 
 TEST(WriteFileAtomically, leaves_the_old_file_whole_when_the_folder_refuses_writing) {
@@ -112,7 +112,7 @@ TEST(WriteFileAtomically, leaves_the_old_file_whole_when_the_folder_refuses_writ
     const std::uint8_t byte = 1;
     const auto result = files::WriteFileAtomically(target, std::span(&byte, 1));
     ::chmod(folder.Path().c_str(), 0700);
-    EXPECT_FALSE(result.Ok);
+    EXPECT_FALSE(result.Ok());
     EXPECT_EQ(testing::ReadBytes(target), "old contents");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"season.kvd"});
 }
@@ -124,8 +124,8 @@ TEST(WriteFileAtomically, refuses_to_replace_a_write_protected_file_even_for_roo
     ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
     const std::uint8_t byte = 1;
     const auto result = files::WriteFileAtomically(target, std::span(&byte, 1));
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Error, "Permission denied");
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error().Text, "Permission denied");
     EXPECT_EQ(testing::ReadBytes(target), "old contents");
 }
 
@@ -159,12 +159,12 @@ TEST(ReadFile, reads_at_most_the_asked_bytes_and_reports_a_missing_file) {
     testing::TempFolder folder;
     testing::WriteBytes(folder.File("f"), "abcdef");
     const auto head = files::ReadFile(folder.File("f"), 4);
-    ASSERT_TRUE(head.Ok);
-    EXPECT_EQ(std::string(head.Bytes.begin(), head.Bytes.end()), "abcd");
+    ASSERT_TRUE(head.Ok());
+    EXPECT_EQ(std::string(head.Value().begin(), head.Value().end()), "abcd");
     const auto missing = files::ReadFile(folder.File("nothing"));
-    EXPECT_FALSE(missing.Ok);
-    EXPECT_EQ(missing.Error, "No such file or directory");
-    EXPECT_FALSE(files::ReadFile(folder.Path()).Ok);
+    EXPECT_FALSE(missing.Ok());
+    EXPECT_EQ(missing.Error().Text, "No such file or directory");
+    EXPECT_FALSE(files::ReadFile(folder.Path()).Ok());
 }
 
 // Runs work on its own thread; should it block on one of the named pipes,
@@ -203,7 +203,7 @@ TEST(ReadFile, returns_at_once_for_a_named_pipe) {
     };
     const Outcome outcome = WithoutBlockingOn({pipe, textPipe}, [&] {
         SettingsDocument doc{};
-        return Outcome{files::ReadFile(pipe).Ok, formats::DetectFileType(pipe),
+        return Outcome{files::ReadFile(pipe).Ok(), formats::DetectFileType(pipe),
                        formats::LoadSettingsFile(textPipe, doc).Ok()};
     });
     EXPECT_FALSE(outcome.ReadOk);
@@ -229,12 +229,11 @@ TEST(RandomAccessFile, opens_only_a_regular_file_and_says_why_not) {
         {folder.File("missing.exe"), files::RandomAccessFile::Mode::Read, ENOENT},
     };
     for (const Case& c : cases) {
-        const int error = WithoutBlockingOn({pipe}, [&] {
-            int reason = 0;
-            const bool opened = files::RandomAccessFile::Open(c.Path, c.Mode, &reason).has_value();
-            return opened ? -1 : reason;
+        const std::string reason = WithoutBlockingOn({pipe}, [&] {
+            const auto opened = files::RandomAccessFile::Open(c.Path, c.Mode);
+            return opened ? std::string("opened") : opened.Error().Text;
         });
-        EXPECT_EQ(error, c.Error) << c.Path;
+        EXPECT_EQ(reason, SystemError(c.Error).Text) << c.Path;
     }
 }
 
@@ -262,10 +261,10 @@ TEST(RandomAccessFile, stays_inside_the_file_and_refuses_to_write_a_file_without
     EXPECT_EQ(testing::ReadBytes(path), "01234567ab");
 
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    int error = 0;
-    EXPECT_FALSE(
-        files::RandomAccessFile::Open(path, files::RandomAccessFile::Mode::ReadWrite, &error));
-    EXPECT_EQ(error, EACCES);
+    const auto refused =
+        files::RandomAccessFile::Open(path, files::RandomAccessFile::Mode::ReadWrite);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.Error().Text, "Permission denied");
     EXPECT_TRUE(files::RandomAccessFile::Open(path, files::RandomAccessFile::Mode::Read));
 }
 

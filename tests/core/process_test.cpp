@@ -60,7 +60,7 @@ TEST(ChildProcess, runs_in_its_working_folder_with_the_arguments_as_given_and_le
 
     auto child = ChildProcess::Start(folder.File("tool"), {"/c", "a b", "-b/x/Car 1.bmp", "*"},
                                      {work, false});
-    ASSERT_TRUE(child.has_value());
+    ASSERT_TRUE(child.Ok());
     EXPECT_EQ(files::CurrentFolder(), before);
     const auto ended = PollUntilEnded(*child);
     ASSERT_TRUE(ended.has_value());
@@ -77,18 +77,24 @@ TEST(ChildProcess, a_relative_program_is_taken_from_the_callers_folder_not_the_w
     const std::string before = files::CurrentFolder();
     ASSERT_TRUE(files::SetCurrentFolder(folder.Path()));
     auto child = ChildProcess::Start("./tool", {}, {work, false});
-    files::SetCurrentFolder(before);
-    ASSERT_TRUE(child.has_value());
+    ASSERT_TRUE(files::SetCurrentFolder(before));
+    ASSERT_TRUE(child.Ok());
     EXPECT_EQ(child->Wait().ExitStatus, 3);
 }
 
 TEST(ChildProcess, a_missing_program_or_working_folder_cannot_be_started) {
     testing::TempFolder folder;
     WriteScript(folder.File("tool"), "exit 0\n");
-    EXPECT_FALSE(ChildProcess::Start(folder.File("missing"), {}).has_value());
-    EXPECT_FALSE(ChildProcess::Start("kelvo-no-such-program-on-path", {}).has_value());
-    EXPECT_FALSE(ChildProcess::Start(folder.File("tool"), {}, {folder.File("no-folder"), false})
-                     .has_value());
+    // Each refusal carries the system's reason.
+    const Result<ChildProcess> refused[] = {
+        ChildProcess::Start(folder.File("missing"), {}),
+        ChildProcess::Start("kelvo-no-such-program-on-path", {}),
+        ChildProcess::Start(folder.File("tool"), {}, {folder.File("no-folder"), false}),
+    };
+    for (const Result<ChildProcess>& start : refused) {
+        ASSERT_FALSE(start.Ok());
+        EXPECT_EQ(start.Error().Text, "No such file or directory");
+    }
     EXPECT_EQ(process::RunAndWait(folder.File("missing"), {}), std::nullopt);
     EXPECT_EQ(process::RunAndWait(folder.File("tool"), {}), 0);
 }
@@ -100,7 +106,7 @@ TEST(ChildProcess, stop_ends_the_program_and_what_it_started_in_its_group) {
     // emulator; stopping the script alone would leave the sleeper running.
     WriteScript(folder.File("tool"), "sleep 60 & echo $! > '" + pidFile + "'; wait\n");
     auto child = ChildProcess::Start(folder.File("tool"), {}, {"", true});
-    ASSERT_TRUE(child.has_value());
+    ASSERT_TRUE(child.Ok());
     std::string sleeper;
     for (int i = 0; i < 500 && sleeper.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

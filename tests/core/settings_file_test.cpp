@@ -16,17 +16,17 @@ TEST(SaveSettingsFile, chooses_the_format_by_the_extension_in_lower_case) {
     EXPECT_EQ(testing::ReadBytes(folder.File("SEASON.KVD")).size(), CurrentLayoutSize);
     EXPECT_EQ(testing::ReadBytes(folder.File("season.Kvt")).rfind("[General]\r\n", 0), 0u);
 
-    const SaveResult wrong = SaveSettingsFile(folder.File("season.txt"), doc);
-    EXPECT_EQ(wrong.Status, SaveStatus::WrongExtension);
+    const Result<void> wrong = SaveSettingsFile(folder.File("season.txt"), doc);
+    EXPECT_TRUE(wrong.Is(ErrorKind::WrongExtension));
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"SEASON.KVD", "season.Kvt"}));
 }
 
 TEST(SaveSettingsFile, reports_the_reason_when_it_cannot_write) {
     testing::TempFolder folder;
-    const SaveResult result =
+    const Result<void> result =
         SaveSettingsFile(folder.File("no/such/folder.kvd"), testing::DefaultDocument());
-    EXPECT_EQ(result.Status, SaveStatus::WriteFailed);
-    EXPECT_EQ(result.Error, "No such file or directory");
+    ASSERT_TRUE(result.Is(ErrorKind::Failed));
+    EXPECT_EQ(result.Error().Text, "No such file or directory");
 }
 
 TEST(LoadSettingsFile, reads_each_kind_with_its_reader_and_leaves_the_document_alone_otherwise) {
@@ -58,7 +58,9 @@ TEST(LoadSettingsFile, turns_an_old_layout_file_into_the_current_layout_on_save)
     testing::WriteBytes(folder.File("old.kvd"), old);
 
     SettingsDocument doc = testing::DefaultDocument();
-    ASSERT_EQ(LoadSettingsFile(folder.File("old.kvd"), doc).Type, FileType::BinaryOld);
+    const Result<FileType> loaded = LoadSettingsFile(folder.File("old.kvd"), doc);
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(*loaded, FileType::BinaryOld);
     EXPECT_EQ(doc.DriverNames[0].Text(), "Berger");
     ASSERT_TRUE(SaveSettingsFile(folder.File("old.kvd"), doc).Ok());
     EXPECT_EQ(DetectFileType(folder.File("old.kvd")), FileType::BinaryV212);

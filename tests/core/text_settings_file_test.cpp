@@ -539,7 +539,7 @@ TEST(TextSettingsReader, shifts_the_list_when_a_name_holds_a_comma) {
 TEST(TextSettingsReader, reads_a_missing_file_as_one_without_keys) {
     testing::TempFolder folder;
     SettingsDocument fromFile = testing::PatternedDocument();
-    ReadTextSettingsFile(folder.File("missing.kvt"), fromFile);
+    ASSERT_TRUE(ReadTextSettingsFile(folder.File("missing.kvt"), fromFile));
     SettingsDocument fromEmpty = testing::PatternedDocument();
     ReadTextSettings("", fromEmpty);
     EXPECT_EQ(fromFile, fromEmpty);

@@ -123,9 +123,9 @@ TEST_F(WriteSteps, the_file_is_flushed_before_the_rename_and_the_folder_after_it
         recording.Steps.clear();
         recording.Failures = c.Failures;
 
-        const files::WriteResult result = files::WriteFileAtomically(Target(), AsBytes("new"));
+        const Result<void> result = files::WriteFileAtomically(Target(), AsBytes("new"));
 
-        EXPECT_TRUE(result.Ok) << c.Name << ": " << result.Error;
+        EXPECT_TRUE(result.Ok()) << c.Name << ": " << result.Error().Text;
         EXPECT_EQ(recording.Steps, c.Steps) << c.Name;
         EXPECT_EQ(testing::ReadBytes(Target()), "new") << c.Name;
         struct stat info {};
@@ -140,11 +140,11 @@ TEST_F(WriteSteps, a_named_pipe_is_only_written_to_neither_flushed_nor_renamed_o
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
-    const files::WriteResult result = files::WriteFileAtomically(pipe, AsBytes("new"));
+    const Result<void> result = files::WriteFileAtomically(pipe, AsBytes("new"));
     char received[8] = {};
     const ssize_t n = ::read(reader, received, sizeof received);
     ::close(reader);
-    EXPECT_TRUE(result.Ok) << result.Error;
+    EXPECT_TRUE(result.Ok()) << result.Error().Text;
     EXPECT_EQ(recording.Steps, std::vector<std::string>{"write"});
     EXPECT_EQ(std::string(received, n > 0 ? n : 0), "new");
 }
@@ -173,10 +173,10 @@ TEST_F(WriteSteps, a_step_that_fails_is_reported_and_leaves_the_old_file_and_not
             recording.Failures = unnamed ? std::map<std::string, int>{} : NoUnnamedFiles;
             recording.Failures[c.Step] = c.Error;
 
-            const files::WriteResult result = files::WriteFileAtomically(Target(), AsBytes("new"));
+            const Result<void> result = files::WriteFileAtomically(Target(), AsBytes("new"));
 
-            EXPECT_FALSE(result.Ok) << label;
-            EXPECT_EQ(result.Error, c.Reason) << label;
+            EXPECT_FALSE(result.Ok()) << label;
+            EXPECT_EQ(result.Error().Text, c.Reason) << label;
             EXPECT_EQ(testing::ReadBytes(Target()), c.Left) << label;
             EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"season.kvd"}) << label;
         }
@@ -191,9 +191,9 @@ TEST_F(WriteSteps, a_target_replaced_by_a_named_pipe_during_the_write_is_left_to
         ::unlink(Target().c_str());
         ::mkfifo(Target().c_str(), 0600);
     };
-    const files::WriteResult result = files::WriteFileAtomically(Target(), AsBytes("new"));
-    EXPECT_FALSE(result.Ok);
-    EXPECT_EQ(result.Error, "Is a named pipe, not a regular file");
+    const Result<void> result = files::WriteFileAtomically(Target(), AsBytes("new"));
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error().Text, "Is a named pipe, not a regular file");
     struct stat info {};
     ASSERT_EQ(::lstat(Target().c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
@@ -208,7 +208,7 @@ TEST_F(WriteSteps, a_second_writer_at_the_moment_of_the_rename_leaves_the_first_
         testing::WriteBytes(Target(), "old contents");
         recording.Failures = unnamed ? std::map<std::string, int>{} : NoUnnamedFiles;
         std::vector<std::string> seen;
-        files::WriteResult second;
+        Result<void> second;
         recording.During = [&](const std::string& step) {
             if (step != "rename" || !seen.empty()) return;
             seen = TemporariesNow();
@@ -217,11 +217,11 @@ TEST_F(WriteSteps, a_second_writer_at_the_moment_of_the_rename_leaves_the_first_
             files::ReplaceWriteOperations(Recorded);
         };
 
-        const files::WriteResult first = files::WriteFileAtomically(Target(), AsBytes("first"));
+        const Result<void> first = files::WriteFileAtomically(Target(), AsBytes("first"));
 
         EXPECT_EQ(seen.size(), 1u) << label;
-        EXPECT_TRUE(second.Ok) << label << ": " << second.Error;
-        EXPECT_TRUE(first.Ok) << label << ": " << first.Error;
+        EXPECT_TRUE(second.Ok()) << label << ": " << second.Error().Text;
+        EXPECT_TRUE(first.Ok()) << label << ": " << first.Error().Text;
         EXPECT_EQ(testing::ReadBytes(Target()), "first") << label;
         EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"season.kvd"}) << label;
         recording.During = nullptr;
@@ -247,7 +247,7 @@ TEST_F(WriteSteps, a_writer_killed_before_the_rename_leaves_nothing_where_files_
         const pid_t writer = ::fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
-            files::WriteFileAtomically(Target(), AsBytes("new"));
+            static_cast<void>(files::WriteFileAtomically(Target(), AsBytes("new")));
             ::_exit(0);
         }
         int status = 0;
@@ -259,7 +259,7 @@ TEST_F(WriteSteps, a_writer_killed_before_the_rename_leaves_nothing_where_files_
         // What a killed writer left, the next write of the target removes.
         recording.Failures.clear();
         recording.KilledAt.clear();
-        ASSERT_TRUE(files::WriteFileAtomically(Target(), AsBytes("old contents")).Ok) << c.Name;
+        ASSERT_TRUE(files::WriteFileAtomically(Target(), AsBytes("old contents")).Ok()) << c.Name;
         EXPECT_EQ(folder_.Entries(), std::vector<std::string>{"season.kvd"}) << c.Name;
     }
 }
@@ -278,7 +278,7 @@ TEST_F(WriteSteps, a_writer_killed_as_it_names_its_file_still_has_the_file_renam
     ASSERT_GE(writer, 0);
     if (writer == 0) {
         writing = ::getpid();
-        files::WriteFileAtomically(Target(), AsBytes("new"));
+        static_cast<void>(files::WriteFileAtomically(Target(), AsBytes("new")));
         ::_exit(0);
     }
     int status = 0;

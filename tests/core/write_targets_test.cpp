@@ -132,10 +132,10 @@ TEST(WriteFileAtomically, writing_to_a_named_pipe_passes_the_bytes_through_and_k
         const auto reader = ReaderOf(folder.File("pipe.kvd"));
         ASSERT_TRUE(reader->IsOpen());
 
-        const files::WriteResult result =
+        const Result<void> result =
             files::WriteFileAtomically(folder.File(c.Written), AsBytes(load));
 
-        EXPECT_TRUE(result.Ok) << c.Name << ": " << result.Error;
+        EXPECT_TRUE(result.Ok()) << c.Name << ": " << result.Error().Text;
         EXPECT_EQ(reader->Received(), load) << c.Name;
         EXPECT_EQ(KindOf(folder.File("pipe.kvd")), S_IFIFO) << c.Name;
         ExpectLinksKept(folder, c.Links, c.Name);
@@ -158,11 +158,11 @@ TEST(WriteFileAtomically, a_link_through_proc_to_a_pipe_descriptor_writes_into_t
     fs::create_symlink(descriptor, folder.File("stdout.kvd"));
     const std::string load = PipeLoad();
 
-    const files::WriteResult result =
+    const Result<void> result =
         files::WriteFileAtomically(folder.File("stdout.kvd"), AsBytes(load));
     ::close(ends[1]);
 
-    EXPECT_TRUE(result.Ok) << result.Error;
+    EXPECT_TRUE(result.Ok()) << result.Error().Text;
     EXPECT_EQ(reader.Received(), load);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"stdout.kvd"});
 }
@@ -190,11 +190,11 @@ TEST(WriteFileAtomically, a_folder_or_a_socket_is_refused_by_what_it_is_and_left
         MakeLinks(folder, c.Links);
         const std::vector<std::string> entries = folder.Entries();
 
-        const files::WriteResult result =
+        const Result<void> result =
             files::WriteFileAtomically(folder.File(c.Written), AsBytes("new"));
 
-        EXPECT_FALSE(result.Ok) << c.Name;
-        EXPECT_EQ(result.Error, c.Error) << c.Name;
+        EXPECT_FALSE(result.Ok()) << c.Name;
+        EXPECT_EQ(result.Error().Text, c.Error) << c.Name;
         EXPECT_EQ(KindOf(folder.File("folder.kvd")), S_IFDIR) << c.Name;
         EXPECT_EQ(KindOf(folder.File("socket.kvd")), S_IFSOCK) << c.Name;
         ExpectLinksKept(folder, c.Links, c.Name);
@@ -219,12 +219,12 @@ TEST(ReadFile, says_that_a_pipe_a_folder_or_a_socket_is_not_a_regular_file) {
         {"socket.kvt", "Is a socket, not a regular file"},
     };
     for (const Case& c : cases) {
-        const files::ReadResult head = files::ReadFile(folder.File(c.Name), 16);
-        EXPECT_FALSE(head.Ok) << c.Name;
-        EXPECT_EQ(head.Error, c.Error) << c.Name;
-        const files::ReadResult whole = files::ReadWholeFile(folder.File(c.Name), 1024);
-        EXPECT_FALSE(whole.Ok) << c.Name;
-        EXPECT_EQ(whole.Error, c.Error) << c.Name;
+        const Result<files::Bytes> head = files::ReadFile(folder.File(c.Name), 16);
+        EXPECT_FALSE(head.Ok()) << c.Name;
+        EXPECT_EQ(head.Error().Text, c.Error) << c.Name;
+        const Result<files::Bytes> whole = files::ReadWholeFile(folder.File(c.Name), 1024);
+        EXPECT_FALSE(whole.Ok()) << c.Name;
+        EXPECT_EQ(whole.Error().Text, c.Error) << c.Name;
     }
 }
 
@@ -378,10 +378,10 @@ TEST_F(DeviceNodes, a_character_device_takes_the_bytes_through_and_stays_a_node)
     for (const Case& c : cases) {
         MakeLinks(links_, c.Links);
 
-        const files::WriteResult result = files::WriteFileAtomically(c.Written, AsBytes("new"));
+        const Result<void> result = files::WriteFileAtomically(c.Written, AsBytes("new"));
 
-        EXPECT_EQ(result.Ok, *c.Error == '\0') << c.Name;
-        EXPECT_EQ(result.Error, c.Error) << c.Name;
+        EXPECT_EQ(result.Ok(), *c.Error == '\0') << c.Name;
+        EXPECT_EQ(result.Ok() ? std::string() : result.Error().Text, c.Error) << c.Name;
         ExpectNodesKept(c.Name);
         ExpectLinksKept(links_, c.Links, c.Name);
         for (const Link& link : c.Links) fs::remove(links_.File(link.Name));
@@ -392,16 +392,14 @@ TEST_F(DeviceNodes, a_character_device_takes_the_bytes_through_and_stays_a_node)
 TEST_F(DeviceNodes, a_block_device_is_refused_unopened_and_a_character_device_is_not_read) {
     // Opening it would be refused: a loop device is not there to be opened.
     ASSERT_TRUE(nodes_->Make("block", S_IFBLK, 0));
-    const files::WriteResult written =
-        files::WriteFileAtomically(nodes_->Path("block"), AsBytes("new"));
-    EXPECT_FALSE(written.Ok);
-    EXPECT_EQ(written.Error, "Is a block device, not a regular file");
+    const Result<void> written = files::WriteFileAtomically(nodes_->Path("block"), AsBytes("new"));
+    EXPECT_FALSE(written.Ok());
+    EXPECT_EQ(written.Error().Text, "Is a block device, not a regular file");
     EXPECT_EQ(KindOf(nodes_->Path("block")), S_IFBLK);
 
-    const files::ReadResult read = files::ReadWholeFile(nodes_->Path("zero"), 1024);
-    EXPECT_FALSE(read.Ok);
-    EXPECT_EQ(read.Error, "Is a character device, not a regular file");
-    EXPECT_TRUE(read.Bytes.empty());
+    const Result<files::Bytes> read = files::ReadWholeFile(nodes_->Path("zero"), 1024);
+    EXPECT_FALSE(read.Ok());
+    EXPECT_EQ(read.Error().Text, "Is a character device, not a regular file");
 }
 
 TEST_F(DeviceNodes, kelvo_cli_new_into_a_link_to_a_node_writes_through_it_and_keeps_the_node) {

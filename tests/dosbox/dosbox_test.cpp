@@ -84,9 +84,8 @@ Outcome RunIn(const QString& folder, const QStringList& variables, const QString
 
 // As RunIn, in the background and in a process group of its own, as the
 // Gp2jam Manager starts the runner.
-std::optional<process::ChildProcess> StartIn(const QString& folder, const QString& errors,
-                                             const QStringList& variables,
-                                             const QStringList& command) {
+Result<process::ChildProcess> StartIn(const QString& folder, const QString& errors,
+                                      const QStringList& variables, const QStringList& command) {
     return process::ChildProcess::Start("/bin/sh", InFolder(folder, errors, variables, command),
                                         {"", true});
 }
@@ -270,7 +269,7 @@ TEST_F(DosRunnerTest, an_emulator_deaf_to_the_stop_is_ended_in_time_for_the_clea
     auto child = StartIn(gamejams, errors,
                          {"KELVO_DOSBOX=" + deaf, "FAKE_STARTED=" + started, "TMPDIR=" + scratch},
                          {Runner, "/c", "gp2jam.exe", "-b" + bitmap, "-jcar.jam", "/y"});
-    ASSERT_TRUE(child.has_value());
+    ASSERT_TRUE(child.Ok());
     ASSERT_TRUE(WaitUntil([&] { return QFile::exists(started) || !child->Running(); }, 30000));
     ASSERT_TRUE(child->Running()) << ReadFile(errors).toStdString();
     const QByteArray emulator = ReadFile(started).trimmed();
@@ -424,7 +423,7 @@ TEST_F(DosboxTest, stopping_the_runner_ends_dosbox_and_removes_its_scratch_folde
     const QString errors = PathIn(QStringLiteral("errors"));
     auto child = StartIn(gamejams, errors, {"TMPDIR=" + scratch},
                          {Runner, "/c", "gp2jam.exe", "-b" + bitmap, "-jcar.jam", "/y"});
-    ASSERT_TRUE(child.has_value());
+    ASSERT_TRUE(child.Ok());
     // The stand-in records its tail as it starts: DOSBox is up and runs it.
     ASSERT_TRUE(WaitUntil([&] { return !Tails().isEmpty() || !child->Running(); }, 60000))
         << "gp2jam.exe never started under DOSBox";

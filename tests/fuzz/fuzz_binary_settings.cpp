@@ -13,24 +13,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> input(data, size);
     kelvo::SettingsDocument doc{};
     kelvo::SettingsDocument probe{};
-    ReadCurrentLayout(input, probe);
+    // A reader succeeds exactly for its layout's size, and a failure
+    // leaves the document alone.
+    if (ReadCurrentLayout(input, probe).Ok() != (size == CurrentLayoutSize)) std::abort();
     if (size != CurrentLayoutSize && !(probe == doc)) std::abort();
     probe = {};
-    ReadOldLayout(input, probe);
-    ReadOldLayoutExtraJamPaths(input, probe);
-    if (size != OldLayoutSize && !(probe == doc)) std::abort();
+    const kelvo::Result<void> old = ReadOldLayout(input, probe, ExporterReading);
+    if (size != OldLayoutSize && (old.Ok() || !(probe == doc))) std::abort();
+    if (!old.Ok() && !(probe == doc)) std::abort();
     switch (ClassifyBinaryImage(input, size)) {
         case FileType::BinaryV212: {
-            ReadCurrentLayout(input, doc);
+            if (!ReadCurrentLayout(input, doc)) std::abort();
             const auto image = WriteCurrentLayout(doc);
             kelvo::SettingsDocument again{};
-            ReadCurrentLayout(image, again);
-            if (!(again == doc)) std::abort();
+            if (!ReadCurrentLayout(image, again) || !(again == doc)) std::abort();
             break;
         }
         case FileType::BinaryOld:
-            ReadOldLayout(input, doc);
-            ReadOldLayoutExtraJamPaths(input, doc);
+            // The editor reads an old layout whatever its trailer holds.
+            if (!ReadOldLayout(input, doc)) std::abort();
             break;
         default:
             break;

@@ -10,13 +10,14 @@
 #include <span>
 #include <vector>
 
+#include "document/file_checksum.h"
 #include "game/options_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kelvo;
     const std::span<const std::uint8_t> input(data, size);
-    (void)game::FileChecksum(input);
-    (void)game::StoredChecksum(input);
+    (void)kelvo::FileChecksum(input);
+    (void)kelvo::StoredChecksum(input);
 
     std::vector<std::uint8_t> image(game::OptionsFileSize, 0);
     std::copy_n(input.begin(), std::min(size, image.size()), image.begin());
@@ -38,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::all_of(written.end() - 16, written.end(), [](std::uint8_t b) { return b == 0xA5; }))
         std::abort();
     const std::span<const std::uint8_t> file(written.data(), image.size());
-    if (game::FileChecksum(file) != game::StoredChecksum(file)) std::abort();
+    if (kelvo::FileChecksum(file) != kelvo::StoredChecksum(file)) std::abort();
 
     SettingsDocument again = doc;
     game::DecodeOptionsImage(file, again, selection);

@@ -512,7 +512,7 @@ TEST_F(GameExecutable, patching_a_file_too_short_for_the_map_fails_without_writi
     WorkingState all;
     all.AllGroups = true;
     EXPECT_FALSE(game::PatchGameExecutable(*file, SampleDocument(), all, 0));
-    file->Close();
+    EXPECT_TRUE(file->Close());
     EXPECT_EQ(ReadWholeFile(path).size(), 0x100000u);
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "document/settings_document.h"
-#include "game/report.h"
+#include "platform/report.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/whole_file.h"
 
@@ -46,7 +46,7 @@ Bytes ValidOptionsImage(std::uint32_t seed = 7);
 // defaults: distinct words, flags 0 and 1 in both states, unique numbers.
 SettingsDocument SampleDocument();
 
-struct CollectingReporter : game::Reporter {
+struct CollectingReporter : Reporter {
     std::vector<std::string> Messages;
     void Error(const std::string& message) override { Messages.push_back(message); }
 };

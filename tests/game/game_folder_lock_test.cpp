@@ -26,24 +26,28 @@ constexpr milliseconds ShortWait{100};
 struct Operation {
     const char* Name;
     bool Exports;
-    std::function<void(SettingsDocument&, WorkingState&, game::Reporter&, milliseconds)> Run;
+    std::function<void(SettingsDocument&, WorkingState&, Reporter&, milliseconds)> Run;
 };
 
 // The selected forms with both files in use, so that each touches both.
 const std::vector<Operation>& Operations() {
     static const std::vector<Operation> operations = {
         {"ImportAll", false,
-         [](SettingsDocument& doc, WorkingState& state, game::Reporter& reporter,
-            milliseconds wait) { game::ImportAll(doc, state, reporter, wait); }},
+         [](SettingsDocument& doc, WorkingState& state, Reporter& reporter, milliseconds wait) {
+             game::ImportAll(doc, state, reporter, wait);
+         }},
         {"ImportSelected", false,
-         [](SettingsDocument& doc, WorkingState& state, game::Reporter& reporter,
-            milliseconds wait) { game::ImportSelected(doc, state, reporter, wait); }},
+         [](SettingsDocument& doc, WorkingState& state, Reporter& reporter, milliseconds wait) {
+             game::ImportSelected(doc, state, reporter, wait);
+         }},
         {"ExportAll", true,
-         [](SettingsDocument& doc, WorkingState& state, game::Reporter& reporter,
-            milliseconds wait) { game::ExportAll(doc, state, reporter, wait); }},
+         [](SettingsDocument& doc, WorkingState& state, Reporter& reporter, milliseconds wait) {
+             game::ExportAll(doc, state, reporter, wait);
+         }},
         {"ExportSelected", true,
-         [](SettingsDocument& doc, WorkingState& state, game::Reporter& reporter,
-            milliseconds wait) { game::ExportSelected(doc, state, reporter, wait); }},
+         [](SettingsDocument& doc, WorkingState& state, Reporter& reporter, milliseconds wait) {
+             game::ExportSelected(doc, state, reporter, wait);
+         }},
     };
     return operations;
 }
@@ -81,7 +85,7 @@ TEST_F(GameFolderLock, an_operation_that_waits_past_its_bound_says_so_and_touche
         " - nothing was imported; try again when it has finished.";
     const std::vector<Bytes> before = Files();
     const FolderLock held(game.Path(), FolderLock::Access::Exclusive);
-    ASSERT_EQ(held.Outcome(), FolderLock::Result::Locked);
+    ASSERT_EQ(held.Outcome(), FolderLock::State::Locked);
     for (const Operation& operation : Operations()) {
         SettingsDocument doc = SampleDocument();
         WorkingState state = FreshState();
@@ -104,7 +108,7 @@ TEST_F(GameFolderLock, an_operation_that_waits_past_its_bound_says_so_and_touche
 TEST_F(GameFolderLock, imports_share_the_folder_with_another_import_and_exports_wait_for_it) {
     const std::vector<Bytes> before = Files();
     const FolderLock otherImport(game.Path(), FolderLock::Access::Shared);
-    ASSERT_EQ(otherImport.Outcome(), FolderLock::Result::Locked);
+    ASSERT_EQ(otherImport.Outcome(), FolderLock::State::Locked);
     for (const Operation& operation : Operations()) {
         SettingsDocument doc = SampleDocument();
         WorkingState state = FreshState();
@@ -129,7 +133,7 @@ TEST_F(GameFolderLock, every_operation_leaves_the_folder_free_when_it_is_done) {
         operation.Run(doc, state, reporter, ShortWait);
         EXPECT_EQ(reporter.Messages, std::vector<std::string>{}) << operation.Name;
         const FolderLock next(game.Path(), FolderLock::Access::Exclusive, milliseconds(0));
-        EXPECT_EQ(next.Outcome(), FolderLock::Result::Locked) << operation.Name;
+        EXPECT_EQ(next.Outcome(), FolderLock::State::Locked) << operation.Name;
     }
 }
 

@@ -23,7 +23,7 @@ Detection Detect(const std::string& path, std::uint8_t previousVersion = 0) {
     Detection detection;
     detection.State.GameVersion = previousVersion;
     const auto file = RandomAccessFile::Open(path, RandomAccessFile::Mode::Read);
-    EXPECT_TRUE(file.has_value());
+    EXPECT_TRUE(file.Ok());
     if (file) detection.Found = game::DetectGameVersion(*file, detection.State);
     return detection;
 }

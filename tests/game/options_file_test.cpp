@@ -12,6 +12,7 @@
 #include <set>
 
 #include "document/defaults.h"
+#include "document/file_checksum.h"
 #include "game/import_export.h"
 #include "tests/game/game_fixtures.h"
 
@@ -137,19 +138,28 @@ Bytes Encoded(const Bytes& image, const SettingsDocument& doc, const WorkingStat
 
 TEST(FileChecksum, covers_all_but_the_trailer_as_the_abc_example_shows) {
     const Bytes abc{'a', 'b', 'c', 0xEE, 0xEE, 0xEE, 0xEE};
-    EXPECT_EQ(game::FileChecksum(abc), (game::Checksum{0x0126, 0x1BB3}));
+    EXPECT_EQ(FileChecksum(abc), (Checksum{0x0126, 0x1BB3}));
     Bytes stored = abc;
     StoreTrailer(stored);
     EXPECT_EQ(stored, (Bytes{'a', 'b', 'c', 0x26, 0x01, 0xB3, 0x1B}));
-    EXPECT_EQ(game::StoredChecksum(stored), (game::Checksum{0x0126, 0x1BB3}));
+    EXPECT_EQ(StoredChecksum(stored), (Checksum{0x0126, 0x1BB3}));
+    Bytes ours = abc;
+    StoreChecksum(ours);
+    EXPECT_EQ(ours, stored);
+    EXPECT_TRUE(ChecksumMatches(ours));
+    ours[3] ^= 0x01;
+    EXPECT_FALSE(ChecksumMatches(ours));
 }
 
 TEST(FileChecksum, short_buffers_give_zero_and_long_ones_wrap_both_words) {
-    EXPECT_EQ(game::FileChecksum(Bytes{1, 2, 3, 4}), (game::Checksum{0, 0}));
-    EXPECT_EQ(game::FileChecksum(Bytes{}), (game::Checksum{0, 0}));
-    EXPECT_EQ(game::FileChecksum(Bytes{9, 0, 0, 0, 0}), (game::Checksum{9, 9}));
+    EXPECT_EQ(FileChecksum(Bytes{1, 2, 3, 4}), (Checksum{0, 0}));
+    EXPECT_EQ(FileChecksum(Bytes{}), (Checksum{0, 0}));
+    EXPECT_EQ(FileChecksum(Bytes{9, 0, 0, 0, 0}), (Checksum{9, 9}));
+    Bytes trailerOnly{1, 2, 3, 4};
+    StoreChecksum(trailerOnly);  // covers nothing: left as it was
+    EXPECT_EQ(trailerOnly, (Bytes{1, 2, 3, 4}));
     Bytes image = ValidOptionsImage(11);  // 15942 bytes of up to 255: the sum wraps
-    EXPECT_EQ(game::FileChecksum(image), game::StoredChecksum(image));
+    EXPECT_EQ(FileChecksum(image), StoredChecksum(image));
 }
 
 TEST(OptionsImage, every_standard_option_sits_at_its_offset_with_flags_as_ff_and_00) {
@@ -223,7 +233,7 @@ TEST(OptionsImage, each_group_changes_only_its_own_bytes_and_the_trailer) {
             EXPECT_TRUE(allowed.count(i)) << "byte " << i << " group " << static_cast<int>(group);
         }
         EXPECT_GT(changed, 0u);
-        EXPECT_EQ(game::FileChecksum(after), game::StoredChecksum(after));
+        EXPECT_EQ(FileChecksum(after), StoredChecksum(after));
     }
 }
 
@@ -382,7 +392,7 @@ TEST_F(OptionsFile, a_short_file_is_rejected_by_both_and_never_written) {
     game::ReadOptionsFile(doc, state, reporter);
     EXPECT_EQ(reporter.Messages, std::vector<std::string>(2, "Error in f1gstate.sav file!"));
     EXPECT_EQ(ReadWholeFile(Path()), shortImage);
-    EXPECT_EQ(game::UpdateOptionsFile(Path(), doc, state), game::OptionsUpdate::TooShort);
+    EXPECT_TRUE(game::UpdateOptionsFile(Path(), doc, state).Is(ErrorKind::Damaged));
 }
 
 TEST_F(OptionsFile, a_longer_file_keeps_the_bytes_after_its_first_15946) {
@@ -392,12 +402,12 @@ TEST_F(OptionsFile, a_longer_file_keeps_the_bytes_after_its_first_15946) {
     WriteWholeFile(Path(), image);
     state.AllGroups = true;
     const SettingsDocument sample = SampleDocument();
-    EXPECT_EQ(game::UpdateOptionsFile(Path(), sample, state), game::OptionsUpdate::Updated);
+    EXPECT_TRUE(game::UpdateOptionsFile(Path(), sample, state).Ok());
     const Bytes after = ReadWholeFile(Path());
     ASSERT_EQ(after.size(), Size + tail.size());
     EXPECT_TRUE(std::equal(tail.begin(), tail.end(), after.begin() + Size));
     const Bytes first(after.begin(), after.begin() + Size);
-    EXPECT_EQ(game::FileChecksum(first), game::StoredChecksum(first));
+    EXPECT_EQ(FileChecksum(first), StoredChecksum(first));
 
     SettingsDocument read = sample;
     ScrambleSavFields(read);
@@ -418,12 +428,12 @@ TEST_F(OptionsFile, a_file_over_one_mebibyte_is_refused_by_both_and_never_writte
     EXPECT_EQ(doc, SampleDocument());
     EXPECT_TRUE(state.DocumentSaved);
     EXPECT_EQ(ReadWholeFile(Path()), image);
-    EXPECT_EQ(game::UpdateOptionsFile(Path(), doc, state), game::OptionsUpdate::TooLarge);
+    EXPECT_TRUE(game::UpdateOptionsFile(Path(), doc, state).Is(ErrorKind::TooLarge));
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"f1gstate.sav"});
 
     image.resize(game::MaxOptionsFileSize);
     WriteWholeFile(Path(), image);
-    EXPECT_EQ(game::UpdateOptionsFile(Path(), doc, state), game::OptionsUpdate::Updated);
+    EXPECT_TRUE(game::UpdateOptionsFile(Path(), doc, state).Ok());
 }
 
 TEST_F(OptionsFile, a_symlinked_file_stays_a_link_and_the_file_it_leads_to_is_written) {
@@ -454,7 +464,7 @@ TEST_F(OptionsFile, a_missing_file_is_reported_by_both) {
         std::vector<std::string>(2, "F1gstate.sav don't exist.\r\nCheck GP2 path in File/Config."));
     EXPECT_TRUE(state.DocumentSaved);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{});
-    EXPECT_EQ(game::UpdateOptionsFile(Path(), doc, state), game::OptionsUpdate::Missing);
+    EXPECT_TRUE(game::UpdateOptionsFile(Path(), doc, state).Is(ErrorKind::Missing));
 }
 
 TEST_F(OptionsFile, an_upper_case_file_is_replaced_under_its_name_with_its_permissions) {

@@ -109,14 +109,16 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(KELVO_SAMPLE_JAM), jam));
         QFile::setPermissions(jam, QFile::ReadOwner | QFile::WriteOwner);
         ASSERT_TRUE(pictures::ConvertJamToBitmap(Bytes(jam), Bytes(bitmap)).Ok);
-        const files::ReadResult jamBytes = files::ReadFile(Bytes(jam));
-        const pictures::JamReadResult read = pictures::JamFile::Read(jamBytes.Bytes);
+        const Result<files::Bytes> jamBytes = files::ReadFile(Bytes(jam));
+        ASSERT_TRUE(jamBytes);
+        const pictures::JamReadResult read = pictures::JamFile::Read(*jamBytes);
         ASSERT_TRUE(read.Jam);
         const pictures::JamEntry entry = read.Jam->Entries().front();
         ASSERT_GE(entry.PaletteSize, 2u);
         const auto palette = read.Jam->Palette(0);
-        files::ReadResult bitmapBytes = files::ReadFile(Bytes(bitmap));
-        pictures::BmpReadResult image = pictures::BmpImage::Read(bitmapBytes.Bytes);
+        const Result<files::Bytes> bitmapBytes = files::ReadFile(Bytes(bitmap));
+        ASSERT_TRUE(bitmapBytes);
+        pictures::BmpReadResult image = pictures::BmpImage::Read(*bitmapBytes);
         ASSERT_TRUE(image.Image);
         for (int y = entry.Y; y < entry.Y + entry.Height; ++y) {
             for (int x = 0; x < entry.Width; ++x) {
@@ -124,13 +126,13 @@ protected:
             }
         }
         const auto pixels = image.Image->Bytes();
-        ASSERT_TRUE(files::WriteFileAtomically(Bytes(bitmap), {pixels.begin(), pixels.end()}).Ok);
-        before = files::ReadFile(Bytes(jam)).Bytes;
+        ASSERT_TRUE(files::WriteFileAtomically(Bytes(bitmap), {pixels.begin(), pixels.end()}).Ok());
+        before = files::ReadFile(Bytes(jam)).Value();
         // What the converter must write: the core's repaint of a copy.
         const QString copy = QDir(folder.path()).filePath(QStringLiteral("expected.jam"));
         ASSERT_TRUE(QFile::copy(jam, copy));
         ASSERT_TRUE(pictures::ConvertBitmapToJam(Bytes(bitmap), Bytes(copy)).Ok);
-        expected = files::ReadFile(Bytes(copy)).Bytes;
+        expected = files::ReadFile(Bytes(copy)).Value();
         ASSERT_NE(expected, before);
     }
 
@@ -154,7 +156,7 @@ TEST_F(BuiltInConverterRun, run_repaints_the_cars_jam_without_dos_and_the_viewer
     Click(dialog->RunBtn);
     ASSERT_TRUE(WaitUntilDone(*dialog));
     EXPECT_EQ(dialog->Label2->text(), QStringLiteral("1 conversion, 0 failed."));
-    EXPECT_EQ(files::ReadFile(Bytes(jam)).Bytes, expected)
+    EXPECT_EQ(files::ReadFile(Bytes(jam)).Value(), expected)
         << "the JAM a repaint gives, byte for byte";
     EXPECT_TRUE(boxes.Errors.empty());
 

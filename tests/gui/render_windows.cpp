@@ -57,7 +57,7 @@ QString PrepareStartUp(const QDir& work) {
     WorkingState state;
     testing::FillSampleDocument(doc, state);
     const QString settings = work.filePath(QStringLiteral("Season94.kvd"));
-    formats::SaveSettingsFile(QFile::encodeName(settings).toStdString(), doc);
+    static_cast<void>(formats::SaveSettingsFile(QFile::encodeName(settings).toStdString(), doc));
     const QString configuration = work.filePath(QStringLiteral("kelvo.ini"));
     QFile file(configuration);
     if (file.open(QIODevice::WriteOnly)) {

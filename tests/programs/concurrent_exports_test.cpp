@@ -166,7 +166,7 @@ TEST_F(ConcurrentExports, exports_that_wait_past_the_bound_say_so_and_write_noth
     MakeGame();
     const GameFiles before = Files();
     const files::FolderLock held(game.Path(), files::FolderLock::Access::Exclusive);
-    ASSERT_EQ(held.Outcome(), files::FolderLock::Result::Locked);
+    ASSERT_EQ(held.Outcome(), files::FolderLock::State::Locked);
 
     const auto started = std::chrono::steady_clock::now();
     const auto [cli, exporter] = RunTogether(CliExport(first), ExporterRun(second));
@@ -240,10 +240,10 @@ TEST_F(ExporterUnderTheLock, an_exporter_has_the_folder_once_the_holder_lets_go_
     taken.get_future().wait();
     EXPECT_EQ(Run({settings, game.Path()}, std::chrono::milliseconds(20000)),
               std::string(ExporterSuccess) + work.File("nowhere.bmp") + " don't exist\n");
-    EXPECT_EQ(holder.get(), files::FolderLock::Result::Locked);
+    EXPECT_EQ(holder.get(), files::FolderLock::State::Locked);
     const files::FolderLock next(game.Path(), files::FolderLock::Access::Exclusive,
                                  std::chrono::milliseconds(0));
-    EXPECT_EQ(next.Outcome(), files::FolderLock::Result::Locked);
+    EXPECT_EQ(next.Outcome(), files::FolderLock::State::Locked);
 }
 
 }  // namespace
