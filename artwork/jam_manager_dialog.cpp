@@ -9,7 +9,6 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "artwork/bitmap_paths.h"
 #include "artwork/bitmap_viewer.h"
 #include "document/defaults.h"
 #include "document/jam_names.h"
@@ -20,6 +19,7 @@
 #include "platform/paths.h"
 #include "ui/form_builders.h"
 #include "ui/interaction.h"
+#include "ui/path_text.h"
 
 namespace kelvo::artwork {
 
@@ -92,7 +92,8 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
       Label1(ui::Named(new QLabel(this), "Label1")),
       Gauge1(ui::Named(new QProgressBar(this), "Gauge1")),
       Label2(ui::Named(new QLabel(this), "Label2")),
-      OpenDialog1(ui::Named(new ui::PatternFileDialog(this), "OpenDialog1")),
+      OpenDialog1(ui::MakeFileChooser(
+          this, {.ObjectName = "OpenDialog1", .Title = QStringLiteral("Open")})),
       doc_(doc),
       state_(state),
       runner_(new JamRunner(this)),
@@ -154,11 +155,6 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
     Gauge1->setPalette(navy);
     Label2->setWordWrap(true);
 
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog1->setWindowTitle(QStringLiteral("Open"));
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-
     auto* checks = new QVBoxLayout;
     checks->addWidget(ConvCarsCB);
     checks->addWidget(ConvOtherCB);
@@ -170,17 +166,13 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
                        {"ViewBtn", QStringLiteral("&View"), ui::ButtonRole::Plain},
                        {"CloseBtn", QStringLiteral("&Close"), ui::ButtonRole::Cancel}},
                       {&RunBtn, &ViewBtn, &CloseBtn}));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(JamFilesSG);
-    layout->addLayout(controls);
     // The progress and the closing line share one place: one shows while
     // Run works, the other once it is done.
     auto* progress = new QGridLayout;
     progress->addWidget(Label1, 0, 0);
     progress->addWidget(Gauge1, 1, 0);
     progress->addWidget(Label2, 0, 0, 2, 1);
-    layout->addLayout(progress);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::FormColumn(this, {JamFilesSG, controls, progress});
     // The window keeps its size whether the progress shows or not.
     for (QWidget* line : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Gauge1)}) {
         QSizePolicy policy = line->sizePolicy();
@@ -210,15 +202,15 @@ void TJamManagerDlg::FormShow() {
     ConvOtherCB->setChecked(state_.ImpExpSelection.IsSet(ImpExpItem::ConvertOtherJams));
     for (int row = 1; row < GridRows; ++row) {
         BitmapCell(row)->setText(
-            ShownPath(doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)].Text()));
+            ui::ShownPath(doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)].Text()));
     }
     JamFilesSG->setCurrentCell(0, BitmapColumn);
     if (viewer_ == nullptr) viewer_ = new TBitmapDlg(this);
 }
 
 std::string TJamManagerDlg::CellPath(int row) const {
-    return EditedPath(BitmapCell(row)->text(),
-                      doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)].Text());
+    return ui::EditedPath(BitmapCell(row)->text(),
+                          doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)].Text());
 }
 
 int TJamManagerDlg::CurrentGridRow() const {
@@ -286,7 +278,7 @@ void TJamManagerDlg::ConversionStarted(const JamConversion& conversion) {
     // Resolving only puts a folder in front: the file name is the one the
     // path had when Run collected it.
     Label1->setText(QStringLiteral("Converting %1 in %2")
-                        .arg(ShownPath(std::string(paths::FileNamePart(conversion.Bitmap))),
+                        .arg(ui::ShownPath(std::string(paths::FileNamePart(conversion.Bitmap))),
                              QString::fromLatin1(JamName(conversion.Number).data())));
 }
 
@@ -308,15 +300,15 @@ void TJamManagerDlg::ViewBtnClick() {
     if (path.empty()) return;
     const std::string resolved =
         paths::ResolveBitmapPath(path, state_.LastFile, state_.StartDirectory);
-    if (files::IsRegularFile(resolved)) viewer_->ShowBitmap(ShownPath(resolved));
+    if (files::IsRegularFile(resolved)) viewer_->ShowBitmap(ui::ShownPath(resolved));
 }
 
 void TJamManagerDlg::JamFilesSGDblClick() {
     const int row = CurrentGridRow();
     if (row == 0) return;
-    const std::string path = PathBytes(BitmapCell(row)->text());
+    const std::string path = ui::PathBytes(BitmapCell(row)->text());
     const std::string folder(paths::FolderPart(path));
-    if (!folder.empty()) OpenDialog1->setDirectory(ShownPath(folder));
+    if (!folder.empty()) OpenDialog1->setDirectory(ui::ShownPath(folder));
     OpenDialog1->selectFile(QStringLiteral("*.bmp"));
     if (const std::optional<QString> chosen = ui::CurrentInteraction().ChooseFile(*OpenDialog1)) {
         BitmapCell(row)->setText(*chosen);

@@ -72,7 +72,7 @@ ColorRow::ColorRow(QWidget* parent, const ColorRowNames& names, const QString& c
     Edit->setFixedWidth(EditWidth);
     Bar->setFixedWidth(BarWidth);
     Strip->setFixedSize(strip_.Image().Width(), strip_.Image().Height());
-    connect(Edit, &QLineEdit::textChanged, this, &ColorRow::Change);
+    // After the pair's own wiring, so that the bar has moved first.
     connect(Bar, &QScrollBar::valueChanged, this, &ColorRow::Scroll);
     connect(Previous, &QToolButton::clicked, this, [this] { StepValue(Step::Previous); });
     connect(Next, &QToolButton::clicked, this, [this] { StepValue(Step::Next); });
@@ -103,10 +103,7 @@ bool ColorRow::StepValue(Step step) {
 
 void ColorRow::ShowPosition() { ui::ShowBarPosition(Edit, Bar); }
 
-void ColorRow::Change() { pairs_->Change(Edit); }
-
 void ColorRow::Scroll() {
-    pairs_->Scroll();
     DrawStrip();
     emit ValueChanged(Bar->value());
 }

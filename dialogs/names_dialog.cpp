@@ -66,9 +66,10 @@ TNamesDlg::TNamesDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     TabbedNotebook1->addTab(BuildDriversPage(), QStringLiteral("Drivers"));
     BuildBindings();
 
-    ui::FormColumn(this, {TabbedNotebook1},
-                   ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::HelpButton()},
-                                 {&OKBtn, &CancelBtn, &BitBtn1}));
+    ui::FormColumn(this,
+                   {TabbedNotebook1,
+                    ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::HelpButton()},
+                                  {&OKBtn, &CancelBtn, &BitBtn1})});
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TNamesDlg::TabbedNotebook1Change);

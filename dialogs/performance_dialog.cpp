@@ -145,9 +145,10 @@ TPerformanceDlg::TPerformanceDlg(QWidget* owner, SettingsDocument& doc, WorkingS
         }
     }
 
-    ui::FormColumn(this, {groups},
-                   ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton()},
-                                 {&OKBtn, &CancelBtn, &DefaultBtn}));
+    ui::FormColumn(
+        this,
+        {groups, ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton()},
+                               {&OKBtn, &CancelBtn, &DefaultBtn})});
     if (description.DefaultHint != nullptr) {
         DefaultBtn->setToolTip(QString::fromLatin1(description.DefaultHint));
     }

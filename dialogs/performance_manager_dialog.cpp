@@ -94,8 +94,9 @@ TPerfMngDlg::TPerfMngDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     groupLayout->addWidget(LB);
     groupLayout->addLayout(tools);
 
-    ui::FormColumn(this, {RG, group},
-                   ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton()}, {&OKBtn, &CancelBtn}));
+    ui::FormColumn(
+        this, {RG, group,
+               ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton()}, {&OKBtn, &CancelBtn})});
 
     connect(RGButtons, &QButtonGroup::idClicked, this, &TPerfMngDlg::RGClick);
     connect(CalulateBtn, &QPushButton::clicked, this, &TPerfMngDlg::CalulateBtnClick);

@@ -67,9 +67,10 @@ TPitlaneDlg::TPitlaneDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     listRow->addLayout(arrows);
 
     ui::FormColumn(
-        this, {listRow},
-        ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton("OrigBtn")},
-                      {&OKBtn, &CancelBtn, &OrigBtn}));
+        this,
+        {listRow,
+         ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton("OrigBtn")},
+                       {&OKBtn, &CancelBtn, &OrigBtn})});
 
     connect(Up, &QToolButton::clicked, this, &TPitlaneDlg::UpClick);
     connect(Down, &QToolButton::clicked, this, &TPitlaneDlg::DownClick);

@@ -82,9 +82,10 @@ TRaceLapsDlg::TRaceLapsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
     calculatorRow->addStretch();
     calculatorRow->addWidget(CalulateBtn);
 
-    ui::FormColumn(this, {laps, calculator},
-                   ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton()},
-                                 {&OKBtn, &CancelBtn, &DefaultBtn}));
+    ui::FormColumn(this,
+                   {laps, calculator,
+                    ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton()},
+                                  {&OKBtn, &CancelBtn, &DefaultBtn})});
 
     connect(CalulateBtn, &QPushButton::clicked, this, &TRaceLapsDlg::Calulate);
     connect(OKBtn, &QPushButton::clicked, this, &TRaceLapsDlg::OK);

@@ -245,6 +245,10 @@ void BindingTable::Add(Binding binding) {
                        QObject::connect(b.Box, &QCheckBox::clicked, b.Box, actedOn);
                    },
                    [&](const EditBarBinding& b) {
+                       if (pairs_ == nullptr) {
+                           pairs_ = new ScrollEditPairs(b.Edit->window());
+                       }
+                       pairs_->Add(b.Edit, b.Bar, b.Lowest, b.Highest, b.LargeStep, b.Length);
                        QObject::connect(b.Bar, &QScrollBar::actionTriggered, b.Bar, actedOn);
                        QObject::connect(b.Edit, &QLineEdit::textEdited, b.Edit, actedOn);
                    },

@@ -34,6 +34,8 @@ class QWidget;
 
 namespace kelvo::ui {
 
+class ScrollEditPairs;
+
 // A number field of the document (a byte or a 16-bit word), read and
 // written without knowing where it sits.
 struct NumberField {
@@ -119,13 +121,19 @@ struct BitBinding {
     NumberField Field;
     unsigned Mask;
 };
-// A number held by a scroll bar, with an edit beside it (see
-// ScrollEditPairs); the bar's position is what is stored.
+// A number held by a scroll bar, with an edit beside it; the bar's
+// position is what is stored. The table gives the bar its range and large
+// step and the edit its length (Length characters), and wires the pair
+// (see ScrollEditPairs).
 struct EditBarBinding {
     QLineEdit* Edit;
     QScrollBar* Bar;
     NumberField Field;
-    Relation Relates;
+    int Lowest;
+    int Highest;
+    int LargeStep;
+    int Length;
+    Relation Relates = SameNumber;
 };
 // A text edit of a zero-terminated field.
 struct TextBinding {
@@ -163,7 +171,8 @@ struct RelationFault {
 
 class BindingTable {
 public:
-    // Also watches the binding's controls for the user's actions.
+    // Also watches the binding's controls for the user's actions; an
+    // edit-and-bar pair is set up and wired here.
     void Add(Binding binding);
     const std::vector<Binding>& Bindings() const { return bindings_; }
 
@@ -187,7 +196,7 @@ public:
     void Store(SettingsDocument& doc) const;
     // What every OK does: show the bar positions, validate, mark the document modified when a value
     // differs, store. False when a check failed and nothing was stored.
-    bool Accept(QWidget* parent, SettingsDocument& doc, WorkingState& state) const;
+    [[nodiscard]] bool Accept(QWidget* parent, SettingsDocument& doc, WorkingState& state) const;
 
     // The bar pairs and number edits whose relation does not give back every
     // position of their range, in table order.
@@ -216,6 +225,8 @@ private:
     const Shown* Untouched(std::size_t i) const;
 
     std::vector<Binding> bindings_;
+    // The edit-and-bar pairs, owned by the window of the first pair's edit.
+    ScrollEditPairs* pairs_ = nullptr;
     std::vector<Shown> shown_;  // one per binding once Show has run
     // Per binding, whether the user acted on its control since Show; shared
     // with the controls' connections, which may outlive a moved table.

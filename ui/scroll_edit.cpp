@@ -25,6 +25,8 @@ void ScrollEditPairs::Add(QLineEdit* edit, QScrollBar* bar, int minimum, int max
     edit->setMaxLength(maxChars);
     edit->installEventFilter(this);
     pairs_.push_back({edit, bar});
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] { Change(edit); });
+    connect(bar, &QScrollBar::valueChanged, this, &ScrollEditPairs::Scroll);
 }
 
 QScrollBar* ScrollEditPairs::Change(QLineEdit* edit) {

@@ -416,13 +416,12 @@ protected:
     BindingKindsTest() {
         list->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
         flag->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
-        bar->setRange(1, 26);
         ui::SetupTextEdit(text, static_cast<int>(decltype(doc.DialNumber)::Capacity));
         table.Add(ui::IndexListBinding{list, ui::MakeNumberField(KELVO_FIELD(QuickRaceTrack))});
         table.Add(ui::FlagListBinding{flag, ui::MakeNumberField(KELVO_FIELD(PitAutomatic))});
         table.Add(ui::CheckBinding{check, ui::MakeNumberField(KELVO_FIELD(PitDecideAtStart))});
         table.Add(ui::EditBarBinding{
-            barEdit, bar, ui::MakeNumberField(KELVO_FIELD(QuickRaceGridPosition)), ui::SameNumber});
+            barEdit, bar, ui::MakeNumberField(KELVO_FIELD(QuickRaceGridPosition)), 1, 26, 10, 2});
         table.Add(ui::TextBinding{text, ui::MakeTextField(KELVO_FIELD(DialNumber))});
         table.Add(ui::NumberEditBinding{number, ui::MakeNumberField(KELVO_FIELD(RaceLaps[0])), 3,
                                         127, "3-127"});
@@ -598,12 +597,10 @@ TEST(Relations, a_table_whose_relations_do_not_round_trip_fails_naming_each_cont
     auto* bar = ui::Named(new QScrollBar(&window), "BrokenSB");
     auto* number = ui::Named(new QLineEdit(&window), "BrokenEdit");
     auto* goodBar = ui::Named(new QScrollBar(&window), "GoodSB");
-    bar->setRange(1, 255);
-    goodBar->setRange(1, 255);
     const ui::NumberField fade = ui::MakeNumberField(KELVO_FIELD(AdvancedOptions.FadeSpeed));
     ui::BindingTable table;
-    table.Add(ui::EditBarBinding{new QLineEdit(&window), bar, fade, SkipsFrom100});
-    table.Add(ui::EditBarBinding{new QLineEdit(&window), goodBar, fade, ui::SameNumber});
+    table.Add(ui::EditBarBinding{new QLineEdit(&window), bar, fade, 1, 255, 10, 3, SkipsFrom100});
+    table.Add(ui::EditBarBinding{new QLineEdit(&window), goodBar, fade, 1, 255, 10, 3});
     table.Add(ui::NumberEditBinding{number, ui::MakeNumberField(KELVO_FIELD(RaceLaps[0])), 3, 127,
                                     "3-127", SkipsFrom100});
     const std::vector<ui::RelationFault> faults = table.RelationFaults();

@@ -1,14 +1,14 @@
 #pragma once
-// Shows each message of the game-file operations in an error box.
+// Shows each message of the core's operations in an error box.
 
 #include <QWidget>
 #include <string>
 
-#include "game/report.h"
+#include "platform/report.h"
 
-namespace kelvo::dialogs {
+namespace kelvo::ui {
 
-class ErrorBoxReporter : public game::Reporter {
+class ErrorBoxReporter : public Reporter {
 public:
     explicit ErrorBoxReporter(QWidget* parent) : parent_(parent) {}
     void Error(const std::string& message) override;
@@ -21,4 +21,4 @@ private:
     bool reported_ = false;
 };
 
-}  // namespace kelvo::dialogs
+}  // namespace kelvo::ui
