@@ -166,7 +166,8 @@ void StoreBinding(const Binding& binding, SettingsDocument& doc) {
 // Checks the run of number edits that share a row: every text is
 // converted first, then the first number outside its range shows the row's
 // message.
-bool NumberRowValid(QWidget* parent, const std::vector<const NumberEditBinding*>& row) {
+bool NumberRowValid(QWidget* parent, const std::vector<const NumberEditBinding*>& row,
+                    const std::function<void(QLineEdit*)>& reveal) {
     std::vector<int> values;
     for (const NumberEditBinding* b : row) {
         const std::optional<int> value = TextToInteger(parent, b->Edit->text());
@@ -178,6 +179,9 @@ bool NumberRowValid(QWidget* parent, const std::vector<const NumberEditBinding*>
     for (std::size_t i = 0; i < row.size(); ++i) {
         if (values[i] < row[i]->Lowest || values[i] > row[i]->Highest) {
             CurrentInteraction().ShowError(parent, QString::fromUtf8(row[i]->RangeMessage));
+            if (reveal) {
+                reveal(row[i]->Edit);
+            }
             return false;
         }
     }
@@ -290,10 +294,25 @@ void BindingTable::ShowBarPositions() const {
     }
 }
 
+void BindingTable::AddRule(std::function<bool(QWidget* parent)> rule) {
+    rules_.push_back(std::move(rule));
+}
+
+void BindingTable::SetReveal(std::function<void(QLineEdit*)> reveal) {
+    reveal_ = std::move(reveal);
+}
+
 bool BindingTable::Validate(QWidget* parent) const {
+    return NumbersValid(parent) && std::all_of(rules_.begin(), rules_.end(),
+                                               [parent](const std::function<bool(QWidget*)>& rule) {
+                                                   return rule(parent);
+                                               });
+}
+
+bool BindingTable::NumbersValid(QWidget* parent) const {
     std::vector<const NumberEditBinding*> row;
     const auto rowValid = [&] {
-        const bool valid = row.empty() || NumberRowValid(parent, row);
+        const bool valid = row.empty() || NumberRowValid(parent, row, reveal_);
         row.clear();
         return valid;
     };

@@ -13,7 +13,8 @@
 // The table holds plain pointers to the dialog's controls; it lives inside
 // the dialog and must not outlive it. Rules that are truly a dialog's own
 // (Names' duplicate check, the speed limit's label) stay in the dialog,
-// beside its table.
+// beside its table; a check of its own that OK must pass is handed to the
+// table as a rule.
 
 #include <QString>
 #include <cstdint>
@@ -185,8 +186,16 @@ public:
     // what OK stores once the bar has moved; a number typed beyond the range
     // shows clamped.
     void ShowBarPositions() const;
-    // Checks the number edits in table order, row by row; the first problem
-    // shows its box (owned by parent) and ends the check with false.
+    // A check of the dialog's own, run in the order added once every number
+    // edit has passed: it shows its own box and returns false to refuse OK.
+    void AddRule(std::function<bool(QWidget* parent)> rule);
+    // Brings a number edit refused for its range into view and gives it the
+    // focus, after its box (a notebook's page, say); by default nothing.
+    void SetReveal(std::function<void(QLineEdit*)> reveal);
+
+    // Checks the number edits in table order, row by row, then the rules;
+    // the first problem shows its box (owned by parent) and ends the check
+    // with false.
     bool Validate(QWidget* parent) const;
     // Whether any control holds something else than its field would store.
     // A control that still holds what Show put there stands for the stored
@@ -224,7 +233,11 @@ private:
     // control and the control still holds it.
     const Shown* Untouched(std::size_t i) const;
 
+    bool NumbersValid(QWidget* parent) const;
+
     std::vector<Binding> bindings_;
+    std::vector<std::function<bool(QWidget*)>> rules_;
+    std::function<void(QLineEdit*)> reveal_;
     // The edit-and-bar pairs, owned by the window of the first pair's edit.
     ScrollEditPairs* pairs_ = nullptr;
     std::vector<Shown> shown_;  // one per binding once Show has run

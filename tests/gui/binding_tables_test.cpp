@@ -85,6 +85,8 @@ int RandomBetween(std::mt19937& random, int lowest, int highest) {
     return std::uniform_int_distribution<int>(lowest, highest)(random);
 }
 
+// Rounds for a table with a byte field: one per byte value.
+constexpr int ByteRounds = 256;
 constexpr std::array<unsigned, 7> WordEdges = {0, 1, 255, 256, 32767, 32768, 65535};
 constexpr int WordEdgeRounds = 2 * static_cast<int>(WordEdges.size());
 
@@ -94,7 +96,7 @@ int RoundsFor(const ui::BindingTable& table) {
     for (const ui::Binding& binding : table.Bindings()) {
         const ui::NumberField* field = NumberFieldOf(binding);
         if (field == nullptr || field->Largest == 0xFF) {
-            return 256;
+            return ByteRounds;
         }
     }
     return 64;
@@ -293,17 +295,40 @@ private:
     std::vector<std::set<unsigned>> seen_;
 };
 
-// Names checks its car numbers beside its table: distinct numbers pass.
-void SetValidNumbers(SettingsDocument& doc, std::mt19937& random) {
-    std::vector<std::uint8_t> numbers(MaxCarNumber);
-    std::iota(numbers.begin(), numbers.end(), std::uint8_t{1});
-    std::shuffle(numbers.begin(), numbers.end(), random);
-    std::copy_n(numbers.begin(), DriverCount, doc.DriverNumbers.begin());
+// Rounds after those of the table's fields, for the rules of a dialog's own.
+constexpr int RuleRounds = 8;
+
+// Names' car numbers are distinct by a rule of the dialog's own. In a
+// round whose number lies in 0..40 every driver gets another number of
+// 0..40, so that over those rounds each driver's number runs through all of
+// them and OK stores them; a round beyond 40 keeps one number for every
+// driver, which the range check refuses first. In the rounds for the rule
+// the numbers are distinct but for a driver of team 2, who carries the
+// number of a driver of team 1: the rule refuses them. Returns the rule's
+// refusal, or nullptr.
+const char* SetCarNumbers(SettingsDocument& doc, int round) {
+    const int range = dialogs::HighestDriverNumber + 1;
+    const bool forTheRule = round >= ByteRounds;  // a table of byte fields
+    if (round >= range && !forTheRule) {
+        return nullptr;
+    }
+    for (std::size_t d = 0; d < DriverCount; ++d) {
+        doc.DriverNumbers[d] = static_cast<std::uint8_t>((round + static_cast<int>(d)) % range);
+    }
+    if (!forTheRule) {
+        return nullptr;
+    }
+    doc.DriverNumbers[2 + static_cast<std::size_t>(round % 2)] =
+        doc.DriverNumbers[static_cast<std::size_t>(round % 4 / 2)];
+    return dialogs::DuplicateDriverNumberMessage;
 }
 
+// Sets what a dialog's own rules look at; returns the refusal its rules
+// then give, or nullptr.
+using Prepare = const char* (*)(SettingsDocument&, int round);
+
 template <class Dialog>
-void ShowThenOkChangesNothing(const char* name,
-                              void (*prepare)(SettingsDocument&, std::mt19937&) = nullptr) {
+void ShowThenOkChangesNothing(const char* name, Prepare prepare = nullptr) {
     SCOPED_TRACE(name);
     ScriptedInteraction boxes;
     std::mt19937 random(20261224);
@@ -317,15 +342,16 @@ void ShowThenOkChangesNothing(const char* name,
     Losses losses;
     Coverage coverage(table);
     int refused = 0;
-    const int rounds = RoundsFor(table);
+    const int rounds = RoundsFor(table) + (prepare != nullptr ? RuleRounds : 0);
     for (int round = 0; round < rounds; ++round) {
         SettingsDocument doc = RandomBytes(random);
         SetRoundValues(table, doc, round, random);
-        if (prepare != nullptr) {
-            prepare(doc, random);
-        }
+        const char* ruleRefusal = prepare != nullptr ? prepare(doc, round) : nullptr;
         coverage.Note(table, doc);
         const char* refusal = RefusalOf(table, doc);
+        if (refusal == nullptr) {
+            refusal = ruleRefusal;
+        }
         const SettingsDocument before = doc;
         WorkingState state;
         state.DocumentSaved = true;
@@ -365,7 +391,7 @@ TEST(BindingTables, show_then_ok_changes_no_byte_in_any_dialog) {
     ShowThenOkChangesNothing<dialogs::TOptions2Dlg>("Other Options");
     ShowThenOkChangesNothing<dialogs::TRaceLapsDlg>("Race laps");
     ShowThenOkChangesNothing<dialogs::TAidsDlg>("Driving aids");
-    ShowThenOkChangesNothing<dialogs::TNamesDlg>("Names", SetValidNumbers);
+    ShowThenOkChangesNothing<dialogs::TNamesDlg>("Names", SetCarNumbers);
     ShowThenOkChangesNothing<dialogs::TTeamsPerformDlg>("Teams Performance");
     ShowThenOkChangesNothing<dialogs::TDriversPerformDlg>("Drivers Performance");
     ShowThenOkChangesNothing<artwork::TCarNosesDlg>("Nosecones");
@@ -386,7 +412,7 @@ TEST(BindingTables, every_table_binds_each_control_once) {
         {"Other Options", 7 + 5},
         {"Race laps", 16},
         {"Driving aids", 35},
-        {"Names", 28 + 28 + 28},
+        {"Names", 28 + 28 + 28 + 28},
         {"Teams Performance", 42},
         {"Drivers Performance", 84},
         {"Nosecones", 14}};
