@@ -72,6 +72,8 @@ TJamsDlg::TJamsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
         rows->addWidget(Edit[team], row, 1);
         rows->addWidget(ChooseButton[team], row, 2);
         rows->addWidget(ShowButton[team], row, 3);
+        bindings_.Add(
+            ui::PathBinding{Edit[team], nullptr, ui::MakeTextField(KELVO_FIELD(CarBitmaps[team]))});
         connect(ChooseButton[team], &QToolButton::clicked, this,
                 [this, team] { AssignBitmapClick(team); });
         connect(ShowButton[team], &QToolButton::clicked, this,
@@ -93,8 +95,8 @@ void TJamsDlg::FormShow() {
     if (viewer_ == nullptr) viewer_ = new TBitmapDlg(this);
     for (std::size_t team = 0; team < TeamCount; ++team) {
         Label[team]->setText(ui::FromWindows1252(doc_.TeamNames[team].Text()));
-        Edit[team]->setText(ui::ShownPath(doc_.CarBitmaps[team].Text()));
     }
+    bindings_.Show(doc_);
 }
 
 std::string TJamsDlg::EditPath(std::size_t team) const {
@@ -120,15 +122,7 @@ void TJamsDlg::ShowBitmapClick(std::size_t team) {
 }
 
 void TJamsDlg::OK() {
-    bool changed = false;
-    for (std::size_t team = 0; team < TeamCount; ++team) {
-        const std::string path = EditPath(team);
-        if (path == doc_.CarBitmaps[team].Text()) continue;
-        changed = true;
-        doc_.CarBitmaps[team].SetText(path);
-    }
-    if (changed) MarkModified(state_);
-    accept();
+    if (bindings_.Accept(this, doc_, state_)) accept();
 }
 
 void TJamsDlg::CancelBtnClick() { reject(); }

@@ -93,6 +93,8 @@ THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     // The path keeps its letter case: this file system tells them apart.
     // Its length is checked in bytes when it is used, not cut as typed.
     HelmetsEB->setFixedWidth(PathEditWidth);
+    bindings_.Add(
+        ui::PathBinding{HelmetsEB, nullptr, ui::MakeTextField(KELVO_FIELD(HelmetsBitmap))});
     HelmetsImg->Show(editor_.DisplayImage());
 
     QFrame* panel = PicturePanel(this, HelmetsImg, "Panel1");
@@ -146,7 +148,7 @@ THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
 void THelmetsDlg::FormShow() {
     editor_ = pictures::HelmetsEditor();
     const std::string path = doc_.HelmetsBitmap.Text();
-    HelmetsEB->setText(ui::ShownPath(path));
+    bindings_.Show(doc_);
     // A path that names no file leaves the picture empty; OK then makes
     // the file.
     if (!path.empty() && files::IsRegularFile(path)) {
@@ -362,9 +364,7 @@ void THelmetsDlg::OKClick() {
                 return;
         }
     }
-    if (path != doc_.HelmetsBitmap.Text()) MarkModified(state_);
-    doc_.HelmetsBitmap.SetText(path);
-    accept();
+    if (bindings_.Accept(this, doc_, state_)) accept();
 }
 
 }  // namespace kelvo::artwork

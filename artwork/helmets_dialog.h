@@ -22,6 +22,7 @@
 #include "artwork/picture_view.h"
 #include "document/settings_document.h"
 #include "pictures/helmet_sheet.h"
+#include "ui/bindings.h"
 #include "ui/form_dialog.h"
 
 namespace kelvo::artwork {
@@ -93,6 +94,8 @@ private:
 
     SettingsDocument& doc_;
     WorkingState& state_;
+    // The helmets bitmap's path, stored on OK once the bitmap is written.
+    ui::BindingTable bindings_;
     pictures::HelmetsEditor editor_;
 };
 

@@ -134,7 +134,11 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
         widestName =
             std::max(widestName, JamFilesSG->fontMetrics().horizontalAdvance(name->text()));
         JamFilesSG->setItem(row, NameColumn, name);
-        JamFilesSG->setItem(row, BitmapColumn, new QTableWidgetItem);
+        auto* bitmap = new QTableWidgetItem;
+        JamFilesSG->setItem(row, BitmapColumn, bitmap);
+        bindings_.Add(ui::PathBinding{
+            nullptr, bitmap,
+            ui::MakeTextField(KELVO_FIELD(AdditionalJamBitmaps[static_cast<std::size_t>(row)]))});
     }
     // This platform's font is wider than the one the widths were made for.
     const int nameWidth = std::max(NameColumnWidth, widestName + 16);
@@ -200,10 +204,7 @@ QTableWidgetItem* TJamManagerDlg::BitmapCell(int row) const {
 void TJamManagerDlg::FormShow() {
     ConvCarsCB->setChecked(state_.ImpExpSelection.IsSet(ImpExpItem::ConvertCarJams));
     ConvOtherCB->setChecked(state_.ImpExpSelection.IsSet(ImpExpItem::ConvertOtherJams));
-    for (int row = 1; row < GridRows; ++row) {
-        BitmapCell(row)->setText(
-            ui::ShownPath(doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)].Text()));
-    }
+    bindings_.Show(doc_);
     JamFilesSG->setCurrentCell(0, BitmapColumn);
     if (viewer_ == nullptr) viewer_ = new TBitmapDlg(this);
 }
@@ -330,16 +331,7 @@ bool TJamManagerDlg::MayClose() {
 void TJamManagerDlg::CloseBtnClick() {
     if (!MayClose()) return;
     cellEditor_->CommitOpenEditor();
-    bool changed = false;
-    for (int row = 1; row < GridRows; ++row) {
-        PathText& stored = doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)];
-        const std::string path = CellPath(row);
-        if (path == stored.Text()) continue;
-        changed = true;
-        stored.SetText(path);
-    }
-    if (changed) MarkModified(state_);
-    accept();
+    if (bindings_.Accept(this, doc_, state_)) accept();
 }
 
 void TJamManagerDlg::closeEvent(QCloseEvent* event) {

@@ -4,11 +4,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTableWidgetItem>
 #include <algorithm>
 
 #include "document/defaults.h"
 #include "ui/integer_text.h"
 #include "ui/interaction.h"
+#include "ui/path_text.h"
 #include "ui/scroll_edit.h"
 #include "ui/text_controls.h"
 
@@ -47,6 +49,18 @@ QString ShownNumber(const NumberEditBinding& b, const SettingsDocument& doc) {
     return QString::number(b.Relates.Position(b.Field.Read(doc)));
 }
 
+QString PathShown(const PathBinding& b) {
+    return b.Edit != nullptr ? b.Edit->text() : b.Cell->text();
+}
+
+void ShowPath(const PathBinding& b, const QString& text) {
+    if (b.Edit != nullptr) {
+        b.Edit->setText(text);
+    } else {
+        b.Cell->setText(text);
+    }
+}
+
 void ShowBinding(const Binding& binding, const SettingsDocument& doc) {
     std::visit(
         Overloaded{
@@ -67,6 +81,7 @@ void ShowBinding(const Binding& binding, const SettingsDocument& doc) {
                 ShowBarPosition(b.Edit, b.Bar);
             },
             [&](const TextBinding& b) { SetEditBytes(b.Edit, b.Field.Read(doc)); },
+            [&](const PathBinding& b) { ShowPath(b, ShownPath(b.Field.Read(doc))); },
             [&](const NumberEditBinding& b) {
                 // The edit's limit is for typing: a stored number beyond it
                 // shows whole, so that OK refuses it instead of a cut one.
@@ -100,6 +115,7 @@ bool BindingDiffers(const Binding& binding, const SettingsDocument& doc) {
                 return (b.Relates.Stored(b.Bar->value()) & b.Field.Largest) != b.Field.Read(doc);
             },
             [&](const TextBinding& b) { return EditBytes(b.Edit) != b.Field.Read(doc); },
+            [&](const PathBinding& b) { return PathBytes(PathShown(b)) != b.Field.Read(doc); },
             [&](const NumberEditBinding& b) {
                 return b.Comparison == NumberComparison::AsText
                            ? b.Edit->text() != ShownNumber(b, doc)
@@ -117,6 +133,7 @@ bool ShownDiffers(const Binding& binding, unsigned number, const std::string& te
         Overloaded{
             [&](const BitBinding& b) { return ((b.Field.Read(doc) ^ number) & b.Mask) != 0; },
             [&](const TextBinding& b) { return b.Field.Read(doc) != text; },
+            [&](const PathBinding& b) { return b.Field.Read(doc) != text; },
             [&](const auto& b) { return b.Field.Read(doc) != number; },
         },
         binding);
@@ -135,6 +152,7 @@ void RestoreShown(const Binding& binding, unsigned number, const std::string& te
                        b.Field.Write(doc, (b.Field.Read(doc) & ~b.Mask) | (number & b.Mask));
                    },
                    [&](const TextBinding& b) { b.Field.Write(doc, text); },
+                   [&](const PathBinding& b) { b.Field.Write(doc, text); },
                    [&](const auto& b) { b.Field.Write(doc, number); },
                },
                binding);
@@ -158,6 +176,7 @@ void StoreBinding(const Binding& binding, SettingsDocument& doc) {
             },
             [&](const EditBarBinding& b) { b.Field.Write(doc, b.Relates.Stored(b.Bar->value())); },
             [&](const TextBinding& b) { b.Field.Write(doc, EditBytes(b.Edit)); },
+            [&](const PathBinding& b) { b.Field.Write(doc, PathBytes(PathShown(b))); },
             [&](const NumberEditBinding& b) { b.Field.Write(doc, EditNumber(b)); },
         },
         binding);
@@ -213,6 +232,9 @@ BindingTable::ControlState BindingTable::StateOf(const Binding& binding) {
                           [](const NumberEditBinding& b) {
                               return ControlState{0, b.Edit->text()};
                           },
+                          [](const PathBinding& b) {
+                              return ControlState{0, PathShown(b)};
+                          },
                       },
                       binding);
 }
@@ -221,6 +243,7 @@ BindingTable::Shown BindingTable::ShownFrom(const Binding& binding, const Settin
     Shown shown{0, {}, StateOf(binding)};
     std::visit(Overloaded{
                    [&](const TextBinding& b) { shown.Text = b.Field.Read(doc); },
+                   [&](const PathBinding& b) { shown.Text = b.Field.Read(doc); },
                    [&](const auto& b) { shown.Number = b.Field.Read(doc); },
                },
                binding);
@@ -261,6 +284,13 @@ void BindingTable::Add(Binding binding) {
                    },
                    [&](const NumberEditBinding& b) {
                        QObject::connect(b.Edit, &QLineEdit::textEdited, b.Edit, actedOn);
+                   },
+                   // A grid tells no edit of the user's from one of its
+                   // dialog's: a cell counts by the text it holds.
+                   [&](const PathBinding& b) {
+                       if (b.Edit != nullptr) {
+                           QObject::connect(b.Edit, &QLineEdit::textEdited, b.Edit, actedOn);
+                       }
                    },
                },
                bindings_.back());
@@ -303,10 +333,29 @@ void BindingTable::SetReveal(std::function<void(QLineEdit*)> reveal) {
 }
 
 bool BindingTable::Validate(QWidget* parent) const {
-    return NumbersValid(parent) && std::all_of(rules_.begin(), rules_.end(),
-                                               [parent](const std::function<bool(QWidget*)>& rule) {
-                                                   return rule(parent);
-                                               });
+    return NumbersValid(parent) && PathsValid(parent) &&
+           std::all_of(
+               rules_.begin(), rules_.end(),
+               [parent](const std::function<bool(QWidget*)>& rule) { return rule(parent); });
+}
+
+// An untouched path keeps its stored bytes, whatever they are.
+bool BindingTable::PathsValid(QWidget* parent) const {
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+        const auto* path = std::get_if<PathBinding>(&bindings_[i]);
+        if (path == nullptr || Untouched(i) != nullptr) {
+            continue;
+        }
+        if (const std::optional<QString> tooLong =
+                PathTooLongMessage(PathBytes(PathShown(*path)))) {
+            CurrentInteraction().ShowError(parent, *tooLong);
+            if (reveal_ && path->Edit != nullptr) {
+                reveal_(path->Edit);
+            }
+            return false;
+        }
+    }
+    return true;
 }
 
 bool BindingTable::NumbersValid(QWidget* parent) const {

@@ -31,6 +31,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QScrollBar;
+class QTableWidgetItem;
 class QWidget;
 
 namespace kelvo::ui {
@@ -160,8 +161,18 @@ struct NumberEditBinding {
     int Row = NoRow;
 };
 
+// A path of the document in an edit, or in a cell of a grid: the file
+// system's bytes, shown in the encoding of file names. A path the user set
+// is checked on OK: one of more bytes than its field holds is refused whole
+// with PathTooLongMessage, never cut. Exactly one of Edit and Cell is set.
+struct PathBinding {
+    QLineEdit* Edit;
+    QTableWidgetItem* Cell;
+    TextField Field;
+};
+
 using Binding = std::variant<IndexListBinding, FlagListBinding, CheckBinding, BitBinding,
-                             EditBarBinding, TextBinding, NumberEditBinding>;
+                             EditBarBinding, TextBinding, NumberEditBinding, PathBinding>;
 
 // A binding whose relation fails FirstPositionNotShownBack over its
 // control's range: the control's object name and the first such position.
@@ -193,9 +204,9 @@ public:
     // focus, after its box (a notebook's page, say); by default nothing.
     void SetReveal(std::function<void(QLineEdit*)> reveal);
 
-    // Checks the number edits in table order, row by row, then the rules;
-    // the first problem shows its box (owned by parent) and ends the check
-    // with false.
+    // Checks the number edits in table order, row by row, then the paths
+    // the user set, then the rules; the first problem shows its box (owned
+    // by parent) and ends the check with false.
     bool Validate(QWidget* parent) const;
     // Whether any control holds something else than its field would store.
     // A control that still holds what Show put there stands for the stored
@@ -213,7 +224,8 @@ public:
 
 private:
     // What a control holds, in the one form its kind needs: an item index,
-    // a check state or a bar position as Number, an edit's text as Text.
+    // a check state or a bar position as Number, an edit's or a cell's text
+    // as Text.
     struct ControlState {
         int Number = 0;
         QString Text;
@@ -234,6 +246,7 @@ private:
     const Shown* Untouched(std::size_t i) const;
 
     bool NumbersValid(QWidget* parent) const;
+    bool PathsValid(QWidget* parent) const;
 
     std::vector<Binding> bindings_;
     std::vector<std::function<bool(QWidget*)>> rules_;

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -23,6 +24,8 @@
 #include <set>
 #include <sstream>
 
+#include "artwork/cars_dialog.h"
+#include "artwork/jam_manager_dialog.h"
 #include "artwork/nosecones_dialog.h"
 #include "dialog_fixture.h"
 #include "dialogs/driving_aids_dialog.h"
@@ -43,8 +46,9 @@ struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
 
-// The control a binding reads its value from: the bar of a pair.
-const QWidget* ControlOf(const ui::Binding& binding) {
+// The control a binding reads its value from: the bar of a pair; a path's
+// edit, or its grid cell, which is no widget.
+const QWidget* WidgetOf(const ui::Binding& binding) {
     return std::visit(Overloaded{
                           [](const ui::IndexListBinding& b) -> const QWidget* { return b.List; },
                           [](const ui::FlagListBinding& b) -> const QWidget* { return b.List; },
@@ -53,20 +57,47 @@ const QWidget* ControlOf(const ui::Binding& binding) {
                           [](const ui::EditBarBinding& b) -> const QWidget* { return b.Bar; },
                           [](const ui::TextBinding& b) -> const QWidget* { return b.Edit; },
                           [](const ui::NumberEditBinding& b) -> const QWidget* { return b.Edit; },
+                          [](const ui::PathBinding& b) -> const QWidget* { return b.Edit; },
                       },
                       binding);
 }
 
+const QTableWidgetItem* CellOf(const ui::Binding& binding) {
+    const auto* path = std::get_if<ui::PathBinding>(&binding);
+    return path != nullptr ? path->Cell : nullptr;
+}
+
+const void* ControlOf(const ui::Binding& binding) {
+    const QWidget* widget = WidgetOf(binding);
+    return widget != nullptr ? static_cast<const void*>(widget) : CellOf(binding);
+}
+
 std::string NameOf(const ui::Binding& binding) {
-    return ControlOf(binding)->objectName().toStdString();
+    if (const QTableWidgetItem* cell = CellOf(binding)) {
+        return cell->tableWidget()->objectName().toStdString() + " row " +
+               std::to_string(cell->row() + 1);
+    }
+    return WidgetOf(binding)->objectName().toStdString();
 }
 
 const ui::NumberField* NumberFieldOf(const ui::Binding& binding) {
     return std::visit(Overloaded{
                           [](const ui::TextBinding&) -> const ui::NumberField* { return nullptr; },
+                          [](const ui::PathBinding&) -> const ui::NumberField* { return nullptr; },
                           [](const auto& b) -> const ui::NumberField* { return &b.Field; },
                       },
                       binding);
+}
+
+// The field of a text or path binding, else nullptr.
+const ui::TextField* TextFieldOf(const ui::Binding& binding) {
+    if (const auto* text = std::get_if<ui::TextBinding>(&binding)) {
+        return &text->Field;
+    }
+    if (const auto* path = std::get_if<ui::PathBinding>(&binding)) {
+        return &path->Field;
+    }
+    return nullptr;
 }
 
 // Every byte of the document at random: texts without a terminator,
@@ -163,8 +194,8 @@ void SetRoundValues(const ui::BindingTable& table, SettingsDocument& doc, int ro
     const std::vector<ui::Binding>& bindings = table.Bindings();
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         const ui::Binding& binding = bindings[i];
-        if (const auto* text = std::get_if<ui::TextBinding>(&binding)) {
-            SetText(text->Field, doc, round, random);
+        if (const ui::TextField* text = TextFieldOf(binding)) {
+            SetText(*text, doc, round, random);
         } else if (const auto* number = std::get_if<ui::NumberEditBinding>(&binding)) {
             number->Field.Write(doc, NumberEditValue(*number, round, random));
         } else {
@@ -206,7 +237,7 @@ public:
                     Note(NameOf(binding), std::to_string(was) + "->" + std::to_string(is));
                 }
             } else {
-                const ui::TextField& text = std::get<ui::TextBinding>(binding).Field;
+                const ui::TextField& text = *TextFieldOf(binding);
                 if (text.Read(before) != text.Read(after)) {
                     Note(NameOf(binding), std::to_string(text.Read(before).size()) + " chars->" +
                                               std::to_string(text.Read(after).size()));
@@ -328,7 +359,8 @@ const char* SetCarNumbers(SettingsDocument& doc, int round) {
 using Prepare = const char* (*)(SettingsDocument&, int round);
 
 template <class Dialog>
-void ShowThenOkChangesNothing(const char* name, Prepare prepare = nullptr) {
+void ShowThenOkChangesNothing(const char* name, Prepare prepare = nullptr,
+                              const char* okButton = "OKBtn") {
     SCOPED_TRACE(name);
     ScriptedInteraction boxes;
     std::mt19937 random(20261224);
@@ -359,7 +391,7 @@ void ShowThenOkChangesNothing(const char* name, Prepare prepare = nullptr) {
         {
             Dialog dialog(nullptr, doc, state);
             dialog.show();
-            auto* ok = dialog.template findChild<QPushButton*>(QStringLiteral("OKBtn"));
+            auto* ok = dialog.template findChild<QPushButton*>(QString::fromLatin1(okButton));
             ASSERT_NE(ok, nullptr);
             Click(ok);
             if (refusal == nullptr) {
@@ -395,13 +427,15 @@ TEST(BindingTables, show_then_ok_changes_no_byte_in_any_dialog) {
     ShowThenOkChangesNothing<dialogs::TTeamsPerformDlg>("Teams Performance");
     ShowThenOkChangesNothing<dialogs::TDriversPerformDlg>("Drivers Performance");
     ShowThenOkChangesNothing<artwork::TCarNosesDlg>("Nosecones");
+    ShowThenOkChangesNothing<artwork::TJamsDlg>("Cars");
+    ShowThenOkChangesNothing<artwork::TJamManagerDlg>("Gp2jam Manager", nullptr, "CloseBtn");
 }
 
 TEST(BindingTables, every_table_binds_each_control_once) {
     SettingsDocument doc;
     WorkingState state;
     const auto controlsOf = [](const ui::BindingTable& table) {
-        std::vector<const QObject*> controls;
+        std::vector<const void*> controls;
         for (const ui::Binding& binding : table.Bindings()) {
             controls.push_back(ControlOf(binding));
         }
@@ -415,8 +449,10 @@ TEST(BindingTables, every_table_binds_each_control_once) {
         {"Names", 28 + 28 + 28 + 28},
         {"Teams Performance", 42},
         {"Drivers Performance", 84},
-        {"Nosecones", 14}};
-    const std::vector<std::vector<const QObject*>> tables = {
+        {"Nosecones", 14},
+        {"Cars", 14},
+        {"Gp2jam Manager", AdditionalJamCount}};
+    const std::vector<std::vector<const void*>> tables = {
         controlsOf(dialogs::TOptionsDlg(nullptr, doc, state).Bindings()),
         controlsOf(dialogs::TOptions2Dlg(nullptr, doc, state).Bindings()),
         controlsOf(dialogs::TRaceLapsDlg(nullptr, doc, state).Bindings()),
@@ -425,9 +461,11 @@ TEST(BindingTables, every_table_binds_each_control_once) {
         controlsOf(dialogs::TTeamsPerformDlg(nullptr, doc, state).Bindings()),
         controlsOf(dialogs::TDriversPerformDlg(nullptr, doc, state).Bindings()),
         controlsOf(artwork::TCarNosesDlg(nullptr, doc, state).Bindings()),
+        controlsOf(artwork::TJamsDlg(nullptr, doc, state).Bindings()),
+        controlsOf(artwork::TJamManagerDlg(nullptr, doc, state).Bindings()),
     };
     for (std::size_t i = 0; i < tables.size(); ++i) {
-        std::vector<const QObject*> controls = tables[i];
+        std::vector<const void*> controls = tables[i];
         EXPECT_EQ(controls.size(), expected[i].second) << expected[i].first;
         std::sort(controls.begin(), controls.end());
         EXPECT_EQ(std::adjacent_find(controls.begin(), controls.end()), controls.end())
