@@ -27,7 +27,7 @@ constexpr QSize SpeedButtonSize(23, 22);
 
 TJamsDlg::TJamsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
-      GroupBox1(ui::Named(new QGroupBox(this), "GroupBox1")),
+      GroupBox1(ui::Make<QGroupBox>(this, "GroupBox1")),
       // The file need not exist yet.
       OpenDialog1(ui::MakeFileChooser(this, {"OpenDialog1",
                                              QFileDialog::AcceptOpen,

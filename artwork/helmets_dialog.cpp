@@ -66,16 +66,12 @@ QWidget* NameColumn(QWidget* parent, std::array<QLabel*, pictures::HelmetCount>&
 
 THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
-      HelmetsEB(ui::Named(new QLineEdit(this), "HelmetsEB")),
-      HelmetsImg(ui::Named(new PictureLabel(this), "HelmetsImg")),
-      LoadHelmetsSB(
-          ui::Named(new QPushButton(QStringLiteral("Load all helmets"), this), "LoadHelmetsSB")),
-      SaveHelmetsSB(
-          ui::Named(new QPushButton(QStringLiteral("Save all helmets"), this), "SaveHelmetsSB")),
-      LoadHelmetSB(
-          ui::Named(new QPushButton(QStringLiteral("Load single helmet"), this), "LoadHelmetSB")),
-      SaveHelmetSB(
-          ui::Named(new QPushButton(QStringLiteral("Save single helmet"), this), "SaveHelmetSB")),
+      HelmetsEB(ui::Make<QLineEdit>(this, "HelmetsEB")),
+      HelmetsImg(ui::Make<PictureLabel>(this, "HelmetsImg")),
+      LoadHelmetsSB(ui::MakeButton(this, "LoadHelmetsSB", QStringLiteral("Load all helmets"))),
+      SaveHelmetsSB(ui::MakeButton(this, "SaveHelmetsSB", QStringLiteral("Save all helmets"))),
+      LoadHelmetSB(ui::MakeButton(this, "LoadHelmetSB", QStringLiteral("Load single helmet"))),
+      SaveHelmetSB(ui::MakeButton(this, "SaveHelmetSB", QStringLiteral("Save single helmet"))),
       OpenDialog1(ui::MakeFileChooser(this, {.ObjectName = "OpenDialog1",
                                              .Accept = QFileDialog::AcceptOpen,
                                              .Files = QFileDialog::ExistingFile,
@@ -119,9 +115,6 @@ THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     fileButtons->addWidget(SaveHelmetsSB, 0, 1);
     fileButtons->addWidget(LoadHelmetSB, 1, 0);
     fileButtons->addWidget(SaveHelmetSB, 1, 1);
-    for (QPushButton* button : {LoadHelmetsSB, SaveHelmetsSB, LoadHelmetSB, SaveHelmetSB}) {
-        button->setAutoDefault(false);
-    }
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(fileButtons);
     bottom->addLayout(

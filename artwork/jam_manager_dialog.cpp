@@ -83,15 +83,13 @@ private:
 
 TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
-      JamLB(ui::Named(new QListWidget(this), "JamLB")),
+      JamLB(ui::Make<QListWidget>(this, "JamLB")),
       JamFilesSG(ui::Named(new QTableWidget(GridRows - 1, 2, this), "JamFilesSG")),
-      ConvCarsCB(ui::Named(new QCheckBox(QStringLiteral("Convert cars and helmets jams"), this),
-                           "ConvCarsCB")),
-      ConvOtherCB(
-          ui::Named(new QCheckBox(QStringLiteral("Convert other jams"), this), "ConvOtherCB")),
-      Label1(ui::Named(new QLabel(this), "Label1")),
-      Gauge1(ui::Named(new QProgressBar(this), "Gauge1")),
-      Label2(ui::Named(new QLabel(this), "Label2")),
+      ConvCarsCB(ui::MakeCheckBox(this, "ConvCarsCB", "Convert cars and helmets jams")),
+      ConvOtherCB(ui::MakeCheckBox(this, "ConvOtherCB", "Convert other jams")),
+      Label1(ui::Make<QLabel>(this, "Label1")),
+      Gauge1(ui::Make<QProgressBar>(this, "Gauge1")),
+      Label2(ui::Make<QLabel>(this, "Label2")),
       OpenDialog1(ui::MakeFileChooser(
           this, {.ObjectName = "OpenDialog1", .Title = QStringLiteral("Open")})),
       doc_(doc),

@@ -30,7 +30,7 @@ TAidsDlg::TAidsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
                               QStringLiteral("Spining help"),  QStringLiteral("Indestructable"),
                               QStringLiteral("Best line"),     QStringLiteral("Gear help"),
                               QStringLiteral("Throttle help")};
-    auto* grid = ui::Named(new QGroupBox(this), "GroupBox1");
+    auto* grid = ui::Make<QGroupBox>(this, "GroupBox1");
     grid->setLayout(ui::CaptionedGrid(levels, aids, [this](int row, int column) {
         return AidBox(static_cast<std::size_t>(column), static_cast<std::size_t>(row));
     }));
