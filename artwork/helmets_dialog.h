@@ -39,6 +39,8 @@ public:
     THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state);
 
     const pictures::HelmetsEditor& Editor() const { return editor_; }
+    // The helmets bitmap's path, stored on OK once the bitmap is written.
+    const ui::BindingTable& Bindings() const { return bindings_; }
 
     QLineEdit* HelmetsEB;
     PictureLabel* HelmetsImg;
@@ -94,7 +96,6 @@ private:
 
     SettingsDocument& doc_;
     WorkingState& state_;
-    // The helmets bitmap's path, stored on OK once the bitmap is written.
     ui::BindingTable bindings_;
     pictures::HelmetsEditor editor_;
 };

@@ -9,9 +9,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -25,6 +28,7 @@
 #include <sstream>
 
 #include "artwork/cars_dialog.h"
+#include "artwork/helmets_dialog.h"
 #include "artwork/jam_manager_dialog.h"
 #include "artwork/nosecones_dialog.h"
 #include "dialog_fixture.h"
@@ -354,6 +358,17 @@ const char* SetCarNumbers(SettingsDocument& doc, int round) {
     return dialogs::DuplicateDriverNumberMessage;
 }
 
+// Helmets writes its bitmap on OK, where the path names it: the path is
+// one in a folder of the test's, its bytes beyond the path's length as the
+// round left them.
+const char* SetHelmetsPath(SettingsDocument& doc, int) {
+    static const QTemporaryDir folder;
+    doc.HelmetsBitmap.SetText(
+        QFile::encodeName(QDir(folder.path()).filePath(QStringLiteral("Helmets.bmp")))
+            .toStdString());
+    return nullptr;
+}
+
 // Sets what a dialog's own rules look at; returns the refusal its rules
 // then give, or nullptr.
 using Prepare = const char* (*)(SettingsDocument&, int round);
@@ -429,6 +444,7 @@ TEST(BindingTables, show_then_ok_changes_no_byte_in_any_dialog) {
     ShowThenOkChangesNothing<artwork::TCarNosesDlg>("Nosecones");
     ShowThenOkChangesNothing<artwork::TJamsDlg>("Cars");
     ShowThenOkChangesNothing<artwork::TJamManagerDlg>("Gp2jam Manager", nullptr, "CloseBtn");
+    ShowThenOkChangesNothing<artwork::THelmetsDlg>("Helmets", SetHelmetsPath, "OK");
 }
 
 TEST(BindingTables, every_table_binds_each_control_once) {
@@ -451,7 +467,8 @@ TEST(BindingTables, every_table_binds_each_control_once) {
         {"Drivers Performance", 84},
         {"Nosecones", 14},
         {"Cars", 14},
-        {"Gp2jam Manager", AdditionalJamCount}};
+        {"Gp2jam Manager", AdditionalJamCount},
+        {"Helmets", 1}};
     const std::vector<std::vector<const void*>> tables = {
         controlsOf(dialogs::TOptionsDlg(nullptr, doc, state).Bindings()),
         controlsOf(dialogs::TOptions2Dlg(nullptr, doc, state).Bindings()),
@@ -463,6 +480,7 @@ TEST(BindingTables, every_table_binds_each_control_once) {
         controlsOf(artwork::TCarNosesDlg(nullptr, doc, state).Bindings()),
         controlsOf(artwork::TJamsDlg(nullptr, doc, state).Bindings()),
         controlsOf(artwork::TJamManagerDlg(nullptr, doc, state).Bindings()),
+        controlsOf(artwork::THelmetsDlg(nullptr, doc, state).Bindings()),
     };
     for (std::size_t i = 0; i < tables.size(); ++i) {
         std::vector<const void*> controls = tables[i];
@@ -627,6 +645,52 @@ TEST_F(BindingKindsTest, untouched_controls_showing_another_document_store_its_v
     EXPECT_EQ(doc.DialNumber.Text(), "555");
     EXPECT_EQ(doc.RaceLaps[0], 71);
     EXPECT_FALSE(table.Differs(doc));
+}
+
+// A path in an edit or in a grid's cell: its stored bytes stay while it
+// shows them, also bytes no file name of this system decodes to; a path set
+// in the control is stored as the file system's bytes, whole, or refused
+// whole when it takes more bytes than the field holds.
+TEST(PathBindings, a_path_keeps_its_bytes_until_set_and_is_then_stored_or_refused_whole) {
+    ScriptedInteraction boxes;
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    QTableWidget grid(1, 1);
+    auto* cell = new QTableWidgetItem;
+    grid.setItem(0, 0, cell);
+    ui::BindingTable table;
+    table.Add(ui::PathBinding{edit, nullptr, ui::MakeTextField(KELVO_FIELD(CarBitmaps[0]))});
+    table.Add(ui::PathBinding{nullptr, cell, ui::MakeTextField(KELVO_FIELD(HelmetsBitmap))});
+    SettingsDocument doc{};
+    doc.CarBitmaps[0].SetText("\xE9t\xE9.bmp");  // Windows-1252: no name this system shows
+    doc.HelmetsBitmap.SetText("/Art/\xFFHelmets.bmp");
+    const SettingsDocument before = doc;
+    table.Show(doc);
+    EXPECT_FALSE(table.Differs(doc));
+    ASSERT_TRUE(table.Validate(&window));
+    table.Store(doc);
+    EXPECT_EQ(0, std::memcmp(&before, &doc, sizeof doc));
+
+    const QString long80 = QString(78, QLatin1Char('a')) + QString::fromUtf8("\u00e9");
+    table.Show(doc);
+    for (const auto& set : std::initializer_list<std::function<void(const QString&)>>{
+             [&](const QString& text) { edit->setText(text); },
+             [&](const QString& text) { cell->setText(text); }}) {
+        boxes.Errors.clear();
+        set(long80);
+        EXPECT_FALSE(table.Validate(&window));
+        EXPECT_EQ(boxes.Errors,
+                  std::vector<QString>{QStringLiteral("The path\r\n%1\r\ntakes 80 bytes; the "
+                                                      "settings hold a path of at most 79.")
+                                           .arg(long80)});
+        set(long80.mid(1));
+        EXPECT_TRUE(table.Validate(&window));
+        EXPECT_TRUE(table.Differs(doc));
+    }
+    table.Store(doc);
+    const std::string stored79 = std::string(77, 'a') + "\xC3\xA9";
+    EXPECT_EQ(doc.CarBitmaps[0].Text(), stored79);
+    EXPECT_EQ(doc.HelmetsBitmap.Text(), stored79);
 }
 
 // Stores every position from 100 on one too high: it shows as the next.
