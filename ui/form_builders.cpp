@@ -145,11 +145,10 @@ void AddParts(QBoxLayout* column, std::initializer_list<QObject*> parts) {
     }
 }
 
-QBoxLayout* FormColumn(FormDialog* dialog, std::initializer_list<QObject*> parts) {
+void FormColumn(FormDialog* dialog, std::initializer_list<QObject*> parts) {
     auto* layout = new QVBoxLayout(dialog);
     AddParts(layout, parts);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    return layout;
 }
 
 QWidget* NotebookPage(std::initializer_list<QObject*> parts) {

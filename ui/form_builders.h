@@ -105,7 +105,7 @@ ButtonSpec HelpButton(const char* objectName = "BitBtn1");
 void AddParts(QBoxLayout* column, std::initializer_list<QObject*> parts);
 // The layout of a whole form: its parts top to bottom, the button row
 // last, the form fixed to the size they need.
-QBoxLayout* FormColumn(FormDialog* dialog, std::initializer_list<QObject*> parts);
+void FormColumn(FormDialog* dialog, std::initializer_list<QObject*> parts);
 // A notebook page: its parts top to bottom, the space left below them.
 QWidget* NotebookPage(std::initializer_list<QObject*> parts);
 

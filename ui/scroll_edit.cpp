@@ -72,12 +72,4 @@ QScrollBar* ScrollEditPairs::BarOf(const QLineEdit* edit) const {
     return found == pairs_.end() ? nullptr : found->Bar;
 }
 
-std::vector<QLineEdit*> ScrollEditPairs::Edits() const {
-    std::vector<QLineEdit*> edits;
-    for (const Pair& pair : pairs_) {
-        edits.push_back(pair.Edit);
-    }
-    return edits;
-}
-
 }  // namespace kelvo::ui

@@ -44,7 +44,6 @@ public:
     void Scroll();
 
     QScrollBar* BarOf(const QLineEdit* edit) const;
-    std::vector<QLineEdit*> Edits() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
