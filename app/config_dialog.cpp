@@ -1,14 +1,21 @@
 #include "app/config_dialog.h"
 
-#include <QFile>
+#include <QDir>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/main_form.h"
 #include "artwork/jam_runner.h"
+#include "game/game_files.h"
+#include "game/game_version.h"
 #include "platform/paths.h"
+#include "platform/random_access_file.h"
+#include "ui/file_chooser.h"
+#include "ui/form_builders.h"
 #include "ui/form_style.h"
 #include "ui/help_dialog.h"
+#include "ui/interaction.h"
+#include "ui/path_text.h"
 
 namespace kelvo::app {
 
@@ -16,32 +23,41 @@ namespace {
 
 constexpr QSize DialogSize(291, 93);
 constexpr int PathEditWidth = 281;
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
+constexpr int ButtonWidth = 75;
 
 // A button that puts an installed runner into the runner's edit; its tip
 // names the program.
 QPushButton* RunnerButton(QWidget* parent, const char* name, const char* caption,
                           const QString& program) {
-    QPushButton* button = Button(parent, name, caption);
-    button->setAutoDefault(false);
+    QPushButton* button = ui::MakeButton(parent, name, QString::fromLatin1(caption));
     button->setToolTip(program);
     button->setMinimumWidth(button->sizeHint().width() + 12);
     return button;
 }
 
-// Paths are the file system's names, which Qt reads and writes as the
-// local 8-bit encoding.
-QString PathText(const std::string& path) { return QFile::decodeName(path.c_str()); }
+// The name of the version of the gp2.exe in the folder, UnknownVersion for
+// one of no known version, nothing when the folder holds none.
+QString VersionInFolder(const std::string& folder) {
+    const std::optional<std::string> executable = game::FindExecutable(folder);
+    if (!executable) {
+        return {};
+    }
+    const Result<files::RandomAccessFile> file =
+        files::RandomAccessFile::Open(*executable, files::RandomAccessFile::Mode::Read);
+    WorkingState probe;
+    if (!file || !game::DetectGameVersion(*file, probe)) {
+        return QString::fromLatin1(UnknownVersion);
+    }
+    return QString::fromStdString(game::VersionName(probe.GameVersion));
+}
 
 }  // namespace
 
 QString ConfiguredGamePath(const QString& text) {
     QString path = text;
+    if (path.startsWith(QStringLiteral("~/"))) {
+        path.replace(0, 1, QDir::homePath());
+    }
     if (!path.endsWith(QLatin1Char('/')) && !path.endsWith(QLatin1Char('\\'))) {
         path.append(QLatin1Char(paths::Separator));
     }
@@ -55,39 +71,39 @@ std::optional<QString> TConfigDlg::InstalledConverter() { return artwork::Instal
 TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QString> installedRunner,
                        std::optional<QString> installedConverter)
     : FormDialog(owner),
-      Gp2PathEB(new QLineEdit(this)),
-      DosRunnerEB(new QLineEdit(this)),
-      OKBtn(Button(this, "OKBtn", "OK")),
-      CancelBtn(Button(this, "CancelBtn", "Cancel")),
-      HelpBtn(Button(this, "HelpBtn", "&Help")),
+      Gp2PathEB(ui::Make<QLineEdit>(this, "Gp2PathEB")),
+      BrowseBtn(ui::MakeButton(this, "BrowseBtn", QString::fromUtf8("Browse\u2026"))),
+      VersionL(ui::Make<QLabel>(this, "VersionL")),
+      FolderDialog1(ui::MakeFileChooser(this, {.ObjectName = "FolderDialog1",
+                                               .Files = QFileDialog::Directory,
+                                               .Title = QStringLiteral("GP2 path")})),
+      DosRunnerEB(ui::Make<QLineEdit>(this, "DosRunnerEB")),
       state_(state),
       installedRunner_(std::move(installedRunner)),
       installedConverter_(std::move(installedConverter)) {
     setObjectName(QStringLiteral("TConfigDlg"));
     setWindowTitle(QStringLiteral("Configuration"));
-    Gp2PathEB->setObjectName(QStringLiteral("Gp2PathEB"));
     Gp2PathEB->setFixedWidth(PathEditWidth);
-    OKBtn->setDefault(true);
-    SetCancelButton(CancelBtn);
 
     auto* label = new QLabel(QStringLiteral("GP2 path:"), this);
     label->setBuddy(Gp2PathEB);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(6);
-    buttons->addStretch();
-    for (QPushButton* button : {OKBtn, CancelBtn, HelpBtn}) {
-        button->setFixedWidth(75);
-        buttons->addWidget(button);
-    }
+    auto* pathLine = new QHBoxLayout;
+    pathLine->setSpacing(6);
+    pathLine->addWidget(Gp2PathEB);
+    pathLine->addWidget(BrowseBtn);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(5, 4, 5, 5);
     layout->setSpacing(2);
-    layout->addWidget(label);
-    layout->addWidget(Gp2PathEB);
+    // The version on the caption's line, at the right, over the Browse button.
+    auto* captionLine = new QHBoxLayout;
+    captionLine->addWidget(label);
+    captionLine->addStretch();
+    captionLine->addWidget(VersionL);
+    layout->addLayout(captionLine);
+    layout->addLayout(pathLine);
     layout->addSpacing(4);
     auto* runnerLabel = new QLabel(QStringLiteral("DOS runner:"), this);
     runnerLabel->setBuddy(DosRunnerEB);
-    DosRunnerEB->setObjectName(QStringLiteral("DosRunnerEB"));
     DosRunnerEB->setToolTip(
         QStringLiteral("The program that runs gp2jam.exe's conversions; empty: kelvo-jam when it "
                        "is installed, else the one COMSPEC names"));
@@ -116,17 +132,36 @@ TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QStrin
     }
     layout->addSpacing(6);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(ui::ButtonRow(
+        this, {ui::OkButton(), ui::CancelButton(), ui::HelpButton("HelpBtn")},
+        {&OKBtn, &CancelBtn, &HelpBtn}, {.Width = ButtonWidth, .ExactWidth = true, .Spacing = 6}));
     ui::MakeFixedDialog(this, DialogSize);
 
+    connect(Gp2PathEB, &QLineEdit::textChanged, this, &TConfigDlg::Gp2PathEBChange);
+    connect(BrowseBtn, &QPushButton::clicked, this, &TConfigDlg::BrowseBtnClick);
     connect(OKBtn, &QPushButton::clicked, this, &TConfigDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TConfigDlg::CancelBtnClick);
     connect(HelpBtn, &QPushButton::clicked, this, &TConfigDlg::HelpBtnClick);
 }
 
 void TConfigDlg::FormShow() {
-    Gp2PathEB->setText(PathText(state_.Gp2Path));
-    DosRunnerEB->setText(PathText(state_.DosRunner));
+    Gp2PathEB->setText(ui::ShownPath(state_.Gp2Path));
+    DosRunnerEB->setText(ui::ShownPath(state_.DosRunner));
+    Gp2PathEBChange();
+}
+
+void TConfigDlg::Gp2PathEBChange() {
+    VersionL->setText(VersionInFolder(ui::PathBytes(ConfiguredGamePath(Gp2PathEB->text()))));
+}
+
+void TConfigDlg::BrowseBtnClick() {
+    const QString typed = Gp2PathEB->text().trimmed();
+    if (!typed.isEmpty()) {
+        FolderDialog1->setDirectory(ConfiguredGamePath(typed));
+    }
+    if (const std::optional<QString> chosen = ui::CurrentInteraction().ChooseFile(*FolderDialog1)) {
+        Gp2PathEB->setText(*chosen);
+    }
 }
 
 void TConfigDlg::DosBoxBtnClick() {
@@ -138,8 +173,8 @@ void TConfigDlg::ConverterBtnClick() {
 }
 
 void TConfigDlg::OKBtnClick() {
-    state_.Gp2Path = QFile::encodeName(ConfiguredGamePath(Gp2PathEB->text())).toStdString();
-    state_.DosRunner = QFile::encodeName(DosRunnerEB->text().trimmed()).toStdString();
+    state_.Gp2Path = ui::PathBytes(ConfiguredGamePath(Gp2PathEB->text()));
+    state_.DosRunner = ui::PathBytes(DosRunnerEB->text().trimmed());
     accept();
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 // The Configuration dialog: the game folder and the runner of gp2jam.exe's
-// conversions. It changes only Gp2Path and DosRunner and does not check that
-// the folder holds the game. Buttons put the installed runners into the
-// runner's edit: first the built-in converter kelvo-jam, which needs no DOS,
-// then kelvo-dosbox, each shown only when it is installed.
+// conversions. It changes only Gp2Path and DosRunner and does not refuse a
+// folder that does not hold the game; the game's version shows under the
+// folder as soon as the folder holds gp2.exe. Browse chooses the folder in
+// a folder chooser. Buttons put the installed runners into the runner's
+// edit: first the built-in converter kelvo-jam, which needs no DOS, then
+// kelvo-dosbox, each shown only when it is installed.
 
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -22,8 +26,9 @@ inline constexpr const char* ConfigurationHelpText =
 inline constexpr int ConfigurationHelpHeight = 80;
 inline constexpr int ConfigurationHelpMemoHeight = 70;
 
-// The text of the edit as Gp2Path keeps it, whole: a folder separator is
-// appended when it does not end in one ('/' or '\').
+// The text of the edit as Gp2Path keeps it, whole: a leading "~/" stands
+// for the home folder, as a shell writes it; a folder separator is appended
+// when it does not end in one ('/' or '\').
 QString ConfiguredGamePath(const QString& text);
 
 class TConfigDlg : public ui::FormDialog {
@@ -39,19 +44,25 @@ public:
     static std::optional<QString> InstalledConverter();
 
     QLineEdit* Gp2PathEB;
+    QPushButton* BrowseBtn;
+    // The version of the gp2.exe in the typed folder; empty without one.
+    QLabel* VersionL;
+    QFileDialog* FolderDialog1;
     QLineEdit* DosRunnerEB;
     // "Use kelvo-jam" and "Use kelvo-dosbox", present only when installed.
     QPushButton* ConverterBtn = nullptr;
     QPushButton* DosBoxBtn = nullptr;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QPushButton* HelpBtn = nullptr;
 
 public slots:
     void FormShow() override;
     void OKBtnClick();
     void CancelBtnClick();
     void HelpBtnClick();
+    void BrowseBtnClick();
+    void Gp2PathEBChange();
     void DosBoxBtnClick();
     void ConverterBtnClick();
 

@@ -22,7 +22,6 @@
 #include "artwork/nosecones_dialog.h"
 #include "artwork/pit_crew_dialog.h"
 #include "dialogs/driving_aids_dialog.h"
-#include "dialogs/error_box_reporter.h"
 #include "dialogs/import_export_dialog.h"
 #include "dialogs/names_dialog.h"
 #include "dialogs/other_options_dialog.h"
@@ -41,9 +40,11 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random_access_file.h"
+#include "ui/error_box_reporter.h"
 #include "ui/file_chooser.h"
 #include "ui/form_style.h"
 #include "ui/interaction.h"
+#include "ui/path_text.h"
 
 namespace kelvo::app {
 
@@ -58,10 +59,9 @@ constexpr int GridRows = 8;
 constexpr int StatusTimeout = 5000;
 constexpr std::size_t DescriptionCapacity = 255;
 
-// Paths are the file system's names; Qt reads and writes them in the local
-// 8-bit encoding.
-QString PathText(const std::string& path) { return QFile::decodeName(path.c_str()); }
-std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QStringList SettingsFilters() {
+    return {QString::fromLatin1(BinaryFilter), QString::fromLatin1(TextFilter)};
+}
 
 bool IsSettingsExtension(const std::string& path) {
     const std::string extension = paths::ExtensionLower(path);
@@ -267,7 +267,7 @@ void TMainForm::Error(const QString& text) { ui::CurrentInteraction().ShowError(
 void TMainForm::FormCreate() {
     state_.StartDirectory = files::CurrentFolder();
     // ReadConfiguration sets the 14 selection flags from their items too.
-    formats::ReadConfiguration(PathBytes(configurationPath_), state_);
+    formats::ReadConfiguration(ui::PathBytes(configurationPath_), state_);
     DetectVersionIfPresent();
     state_.DocumentSaved = true;
     if (state_.LastFile.empty() || !formats::LoadSettingsFile(state_.LastFile, doc_).Ok()) {
@@ -301,9 +301,10 @@ void TMainForm::ShowVersionName(const char* whenUnknown) {
 }
 
 void TMainForm::ShowFileName() {
-    FNameEB->setText(state_.LastFile.empty()
-                         ? QString::fromLatin1(NoFileName)
-                         : PathText(std::string(paths::FileNamePart(state_.LastFile))).toLower());
+    FNameEB->setText(
+        state_.LastFile.empty()
+            ? QString::fromLatin1(NoFileName)
+            : ui::ShownPath(std::string(paths::FileNamePart(state_.LastFile))).toLower());
 }
 
 void TMainForm::ShowDocument() {
@@ -340,37 +341,26 @@ void TMainForm::NewValues() {
 
 QFileDialog* TMainForm::OpenDialog1() {
     if (openDialog_ == nullptr) {
-        openDialog_ = MakeFileDialog("OpenDialog1", "Open", QFileDialog::ExistingFile,
-                                     QFileDialog::AcceptOpen);
+        openDialog_ = ui::MakeFileChooser(
+            this, {"OpenDialog1", QFileDialog::AcceptOpen, QFileDialog::ExistingFile,
+                   QStringLiteral("Open"), SettingsFilters(), QStringLiteral("kvd")});
     }
     return openDialog_;
 }
 
 QFileDialog* TMainForm::SaveDialog1() {
     if (saveDialog_ == nullptr) {
-        saveDialog_ =
-            MakeFileDialog("SaveDialog1", "Save As", QFileDialog::AnyFile, QFileDialog::AcceptSave);
+        saveDialog_ = ui::MakeFileChooser(
+            this, {"SaveDialog1", QFileDialog::AcceptSave, QFileDialog::AnyFile,
+                   QStringLiteral("Save As"), SettingsFilters(), QStringLiteral("kvd")});
     }
     return saveDialog_;
-}
-
-QFileDialog* TMainForm::MakeFileDialog(const char* objectName, const char* title,
-                                       QFileDialog::FileMode files, QFileDialog::AcceptMode mode) {
-    auto* dialog = new ui::PatternFileDialog(this);
-    dialog->setObjectName(QString::fromLatin1(objectName));
-    dialog->setWindowTitle(QString::fromLatin1(title));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setNameFilters({QString::fromLatin1(BinaryFilter), QString::fromLatin1(TextFilter)});
-    dialog->setDefaultSuffix(QStringLiteral("kvd"));
-    dialog->setFileMode(files);
-    dialog->setAcceptMode(mode);
-    return dialog;
 }
 
 void TMainForm::PrepareFileDialog(QFileDialog& dialog) const {
     const std::string folder(paths::FolderPart(state_.LastFile));
     if (!folder.empty()) {
-        dialog.setDirectory(PathText(folder));
+        dialog.setDirectory(ui::ShownPath(folder));
     }
     const std::string extension = paths::ExtensionLower(state_.LastFile);
     if (extension == ".kvd") {
@@ -390,7 +380,7 @@ void TMainForm::Open() {
     if (!chosen) {
         return;
     }
-    const std::string path = PathBytes(*chosen);
+    const std::string path = ui::PathBytes(*chosen);
     // Classified first, so that a file that is not recognised leaves the
     // document exactly as it was.
     if (formats::DetectFileType(path) == formats::FileType::NotRecognised ||
@@ -413,7 +403,7 @@ bool TMainForm::WriteDocument(const std::string& path) {
         Error(QString::fromLatin1(WrongExtension));
     } else if (!result.Ok()) {
         Error(QStringLiteral("Cannot write the file %1:\r\n%2")
-                  .arg(PathText(path), QString::fromStdString(result.Error().Text)));
+                  .arg(ui::ShownPath(path), QString::fromStdString(result.Error().Text)));
     }
     return result.Ok();
 }
@@ -437,7 +427,7 @@ TMainForm::SaveOutcome TMainForm::SaveDocumentAs() {
     if (!chosen) {
         return SaveOutcome::NotSaved;
     }
-    const std::string path = PathBytes(*chosen);
+    const std::string path = ui::PathBytes(*chosen);
     if (!IsSettingsExtension(path)) {
         Error(QString::fromLatin1(WrongExtension));
         return SaveOutcome::NotSaved;
@@ -472,7 +462,7 @@ bool TMainForm::FormCloseQuery() { return AskToSave(); }
 void TMainForm::FormClose() {
     const QString path = configurationPath_;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const Result<void> result = formats::WriteConfiguration(PathBytes(path), state_);
+    const Result<void> result = formats::WriteConfiguration(ui::PathBytes(path), state_);
     if (!result.Ok()) {
         Error(QStringLiteral("Cannot write the configuration file %1:\r\n%2")
                   .arg(path, QString::fromStdString(result.Error().Text)));
@@ -494,7 +484,7 @@ void TMainForm::Memo1Change() {
 }
 
 void TMainForm::ImportAll() {
-    dialogs::ErrorBoxReporter reporter(this);
+    ui::ErrorBoxReporter reporter(this);
     game::ImportAll(doc_, state_, reporter);
     ShowVersionName(UnknownVersion);
     if (!reporter.Reported()) {
@@ -503,7 +493,7 @@ void TMainForm::ImportAll() {
 }
 
 void TMainForm::ExportAll() {
-    dialogs::ErrorBoxReporter reporter(this);
+    ui::ErrorBoxReporter reporter(this);
     game::ExportAll(doc_, state_, reporter);
     ShowVersionName("");
     if (!reporter.Reported()) {
@@ -512,7 +502,7 @@ void TMainForm::ExportAll() {
 }
 
 QString TMainForm::GameFolderText() const {
-    QString folder = PathText(state_.Gp2Path);
+    QString folder = ui::ShownPath(state_.Gp2Path);
     while (folder.size() > 1 &&
            (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))) {
         folder.chop(1);

@@ -98,8 +98,6 @@ private:
     void BuildToolBar();
     QWidget* BuildClientArea();
     void BuildButtonGrid(QGridLayout* grid);
-    QFileDialog* MakeFileDialog(const char* objectName, const char* title,
-                                QFileDialog::FileMode files, QFileDialog::AcceptMode mode);
     void PrepareFileDialog(QFileDialog& dialog) const;
 
     // The unsaved-changes question; true when the command carries on.

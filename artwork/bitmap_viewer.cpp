@@ -6,6 +6,7 @@
 
 #include "pictures/jam_conversion.h"
 #include "ui/interaction.h"
+#include "ui/path_text.h"
 
 namespace kelvo::artwork {
 
@@ -47,8 +48,7 @@ namespace {
 // plugins read it. The reason is empty when the picture could be read.
 QImage ReadPicture(const QString& path, QString& reason) {
     if (path.endsWith(QStringLiteral(".jam"), Qt::CaseInsensitive)) {
-        const pictures::JamPicture jam =
-            pictures::ReadJamPicture(QFile::encodeName(path).toStdString());
+        const pictures::JamPicture jam = pictures::ReadJamPicture(ui::PathBytes(path));
         if (!jam.Bitmap) {
             reason = QString::fromStdString(jam.Error);
             return {};

@@ -5,15 +5,16 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "artwork/bitmap_paths.h"
 #include "artwork/bitmap_viewer.h"
 #include "document/defaults.h"
 #include "platform/bitmap_path.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "ui/file_chooser.h"
 #include "ui/form_builders.h"
 #include "ui/help_dialog.h"
 #include "ui/interaction.h"
+#include "ui/path_text.h"
 #include "ui/windows1252.h"
 
 namespace kelvo::artwork {
@@ -26,8 +27,14 @@ constexpr QSize SpeedButtonSize(23, 22);
 
 TJamsDlg::TJamsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
-      GroupBox1(ui::Named(new QGroupBox(this), "GroupBox1")),
-      OpenDialog1(ui::Named(new QFileDialog(this), "OpenDialog1")),
+      GroupBox1(ui::Make<QGroupBox>(this, "GroupBox1")),
+      // The file need not exist yet.
+      OpenDialog1(ui::MakeFileChooser(this, {"OpenDialog1",
+                                             QFileDialog::AcceptOpen,
+                                             QFileDialog::AnyFile,
+                                             QStringLiteral("Open"),
+                                             {QStringLiteral("Bitmap (*.bmp)")},
+                                             QStringLiteral("bmp")})),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TJamsDlg"));
@@ -65,6 +72,8 @@ TJamsDlg::TJamsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
         rows->addWidget(Edit[team], row, 1);
         rows->addWidget(ChooseButton[team], row, 2);
         rows->addWidget(ShowButton[team], row, 3);
+        bindings_.Add(
+            ui::PathBinding{Edit[team], nullptr, ui::MakeTextField(KELVO_FIELD(CarBitmaps[team]))});
         connect(ChooseButton[team], &QToolButton::clicked, this,
                 [this, team] { AssignBitmapClick(team); });
         connect(ShowButton[team], &QToolButton::clicked, this,
@@ -72,19 +81,10 @@ TJamsDlg::TJamsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     }
     rows->setColumnMinimumWidth(0, 110);
 
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog1->setWindowTitle(QStringLiteral("Open"));
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::AnyFile);  // the file need not exist yet
-    OpenDialog1->setDefaultSuffix(QStringLiteral("bmp"));
-    OpenDialog1->setNameFilters({QStringLiteral("Bitmap (*.bmp)")});
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(GroupBox1);
-    layout->addLayout(ui::ButtonRow(this,
-                                    {ui::OkButton(), ui::CancelButton(), ui::HelpButton("HelpBtn")},
-                                    {&OKBtn, &CancelBtn, &HelpBtn}));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::FormColumn(
+        this, {GroupBox1,
+               ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::HelpButton("HelpBtn")},
+                             {&OKBtn, &CancelBtn, &HelpBtn})});
 
     connect(OKBtn, &QPushButton::clicked, this, &TJamsDlg::OK);
     connect(CancelBtn, &QPushButton::clicked, this, &TJamsDlg::CancelBtnClick);
@@ -95,19 +95,19 @@ void TJamsDlg::FormShow() {
     if (viewer_ == nullptr) viewer_ = new TBitmapDlg(this);
     for (std::size_t team = 0; team < TeamCount; ++team) {
         Label[team]->setText(ui::FromWindows1252(doc_.TeamNames[team].Text()));
-        Edit[team]->setText(ShownPath(doc_.CarBitmaps[team].Text()));
     }
+    bindings_.Show(doc_);
 }
 
 std::string TJamsDlg::EditPath(std::size_t team) const {
-    return EditedPath(Edit[team]->text(), doc_.CarBitmaps[team].Text());
+    return ui::EditedPath(Edit[team]->text(), doc_.CarBitmaps[team].Text());
 }
 
 void TJamsDlg::AssignBitmapClick(std::size_t team) {
-    const std::string path = PathBytes(Edit[team]->text());
+    const std::string path = ui::PathBytes(Edit[team]->text());
     const std::string folder(paths::FolderPart(path));
-    if (!folder.empty()) OpenDialog1->setDirectory(ShownPath(folder));
-    OpenDialog1->selectFile(ShownPath(std::string(paths::FileNamePart(path))));
+    if (!folder.empty()) OpenDialog1->setDirectory(ui::ShownPath(folder));
+    OpenDialog1->selectFile(ui::ShownPath(std::string(paths::FileNamePart(path))));
     if (const std::optional<QString> chosen = ui::CurrentInteraction().ChooseFile(*OpenDialog1)) {
         Edit[team]->setText(*chosen);
     }
@@ -118,19 +118,11 @@ void TJamsDlg::ShowBitmapClick(std::size_t team) {
     if (path.empty() || viewer_ == nullptr) return;
     const std::string resolved =
         paths::ResolveBitmapPath(path, state_.LastFile, state_.StartDirectory);
-    if (files::IsRegularFile(resolved)) viewer_->ShowBitmap(ShownPath(resolved));
+    if (files::IsRegularFile(resolved)) viewer_->ShowBitmap(ui::ShownPath(resolved));
 }
 
 void TJamsDlg::OK() {
-    bool changed = false;
-    for (std::size_t team = 0; team < TeamCount; ++team) {
-        const std::string path = EditPath(team);
-        if (path == doc_.CarBitmaps[team].Text()) continue;
-        changed = true;
-        doc_.CarBitmaps[team].SetText(path);
-    }
-    if (changed) MarkModified(state_);
-    accept();
+    if (bindings_.Accept(this, doc_, state_)) accept();
 }
 
 void TJamsDlg::CancelBtnClick() { reject(); }

@@ -2,8 +2,8 @@
 // The cars dialog: the bitmap from which the Gp2jam Manager makes each
 // team's car texture, one row per team with a button to choose the file and
 // one to show it in the bitmap viewer. Paths keep their letter case. OK
-// stores the 14 paths (each cut to 79 characters); Cancel and the close box
-// leave the document as it was.
+// stores the 14 paths, refusing one longer than its field holds; Cancel and
+// the close box leave the document as it was.
 
 #include <QFileDialog>
 #include <QLabel>
@@ -13,6 +13,7 @@
 #include <array>
 
 #include "document/settings_document.h"
+#include "ui/bindings.h"
 #include "ui/form_dialog.h"
 
 class QGroupBox;
@@ -46,6 +47,9 @@ public:
     // The viewer while the dialog is open; nullptr before and after.
     TBitmapDlg* Viewer() const { return viewer_; }
 
+    // The 14 paths.
+    const ui::BindingTable& Bindings() const { return bindings_; }
+
 public slots:
     void FormShow() override;
     void AssignBitmapClick(std::size_t team);
@@ -63,6 +67,7 @@ private:
     SettingsDocument& doc_;
     WorkingState& state_;
     TBitmapDlg* viewer_ = nullptr;
+    ui::BindingTable bindings_;
 };
 
 }  // namespace kelvo::artwork

@@ -84,12 +84,10 @@ TCockpitDlg::TCockpitDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     top->addWidget(TeamsLB, 0, Qt::AlignTop);
     top->addLayout(right);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(ui::ButtonRow(
-        this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton(), ui::HelpButton("HelpBtn")},
-        {&OKBtn, &CancelBtn, &DefaultBtn, &HelpBtn}));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::FormColumn(this, {top, ui::ButtonRow(this,
+                                             {ui::OkButton(), ui::CancelButton(),
+                                              ui::DefaultButton(), ui::HelpButton("HelpBtn")},
+                                             {&OKBtn, &CancelBtn, &DefaultBtn, &HelpBtn})});
     DefaultBtn->setToolTip(QStringLiteral("Click here for original GP2 values."));
 
     connect(TeamsLB, &QListWidget::currentRowChanged, this, &TCockpitDlg::ListBox);

@@ -8,11 +8,12 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "artwork/bitmap_paths.h"
 #include "document/defaults.h"
 #include "platform/files.h"
+#include "ui/file_chooser.h"
 #include "ui/form_builders.h"
 #include "ui/interaction.h"
+#include "ui/path_text.h"
 #include "ui/windows1252.h"
 
 namespace kelvo::artwork {
@@ -61,32 +62,24 @@ QWidget* NameColumn(QWidget* parent, std::array<QLabel*, pictures::HelmetCount>&
     return column;
 }
 
-QFileDialog* Chooser(QWidget* parent, const char* objectName, QFileDialog::AcceptMode mode) {
-    auto* chooser = ui::Named(new QFileDialog(parent), objectName);
-    chooser->setOption(QFileDialog::DontUseNativeDialog);
-    chooser->setNameFilter(QString::fromLatin1(HelmetsFilter));
-    chooser->setAcceptMode(mode);
-    chooser->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                         : QFileDialog::AnyFile);
-    return chooser;
-}
-
 }  // namespace
 
 THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
-      HelmetsEB(ui::Named(new QLineEdit(this), "HelmetsEB")),
-      HelmetsImg(ui::Named(new PictureLabel(this), "HelmetsImg")),
-      LoadHelmetsSB(
-          ui::Named(new QPushButton(QStringLiteral("Load all helmets"), this), "LoadHelmetsSB")),
-      SaveHelmetsSB(
-          ui::Named(new QPushButton(QStringLiteral("Save all helmets"), this), "SaveHelmetsSB")),
-      LoadHelmetSB(
-          ui::Named(new QPushButton(QStringLiteral("Load single helmet"), this), "LoadHelmetSB")),
-      SaveHelmetSB(
-          ui::Named(new QPushButton(QStringLiteral("Save single helmet"), this), "SaveHelmetSB")),
-      OpenDialog1(Chooser(this, "OpenDialog1", QFileDialog::AcceptOpen)),
-      SaveDialog1(Chooser(this, "SaveDialog1", QFileDialog::AcceptSave)),
+      HelmetsEB(ui::Make<QLineEdit>(this, "HelmetsEB")),
+      HelmetsImg(ui::Make<PictureLabel>(this, "HelmetsImg")),
+      LoadHelmetsSB(ui::MakeButton(this, "LoadHelmetsSB", QStringLiteral("Load all helmets"))),
+      SaveHelmetsSB(ui::MakeButton(this, "SaveHelmetsSB", QStringLiteral("Save all helmets"))),
+      LoadHelmetSB(ui::MakeButton(this, "LoadHelmetSB", QStringLiteral("Load single helmet"))),
+      SaveHelmetSB(ui::MakeButton(this, "SaveHelmetSB", QStringLiteral("Save single helmet"))),
+      OpenDialog1(ui::MakeFileChooser(this, {.ObjectName = "OpenDialog1",
+                                             .Accept = QFileDialog::AcceptOpen,
+                                             .Files = QFileDialog::ExistingFile,
+                                             .NameFilters = {QString::fromLatin1(HelmetsFilter)}})),
+      SaveDialog1(ui::MakeFileChooser(this, {.ObjectName = "SaveDialog1",
+                                             .Accept = QFileDialog::AcceptSave,
+                                             .Files = QFileDialog::AnyFile,
+                                             .NameFilters = {QString::fromLatin1(HelmetsFilter)}})),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("THelmetsDlg"));
@@ -96,6 +89,8 @@ THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     // The path keeps its letter case: this file system tells them apart.
     // Its length is checked in bytes when it is used, not cut as typed.
     HelmetsEB->setFixedWidth(PathEditWidth);
+    bindings_.Add(
+        ui::PathBinding{HelmetsEB, nullptr, ui::MakeTextField(KELVO_FIELD(HelmetsBitmap))});
     HelmetsImg->Show(editor_.DisplayImage());
 
     QFrame* panel = PicturePanel(this, HelmetsImg, "Panel1");
@@ -120,20 +115,13 @@ THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     fileButtons->addWidget(SaveHelmetsSB, 0, 1);
     fileButtons->addWidget(LoadHelmetSB, 1, 0);
     fileButtons->addWidget(SaveHelmetSB, 1, 1);
-    for (QPushButton* button : {LoadHelmetsSB, SaveHelmetsSB, LoadHelmetSB, SaveHelmetSB}) {
-        button->setAutoDefault(false);
-    }
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(fileButtons);
     bottom->addLayout(
         ui::ButtonRow(this, {ui::OkButton("OK"), ui::CancelButton("BitBtn1")}, {&OK, &BitBtn1}), 1);
     bottom->setAlignment(bottom->itemAt(1)->layout(), Qt::AlignBottom);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(pathRow);
-    layout->addLayout(picture);
-    layout->addLayout(bottom);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::FormColumn(this, {pathRow, picture, bottom});
 
     connect(HelmetsImg, &PictureLabel::Pressed, this,
             [this](QPoint point, Qt::MouseButton) { HelmetsImgClick(point); });
@@ -153,7 +141,7 @@ THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
 void THelmetsDlg::FormShow() {
     editor_ = pictures::HelmetsEditor();
     const std::string path = doc_.HelmetsBitmap.Text();
-    HelmetsEB->setText(ShownPath(path));
+    bindings_.Show(doc_);
     // A path that names no file leaves the picture empty; OK then makes
     // the file.
     if (!path.empty() && files::IsRegularFile(path)) {
@@ -200,13 +188,13 @@ void THelmetsDlg::SaveHelmetsSBClick() {
 }
 
 std::string THelmetsDlg::EditPath() const {
-    return EditedPath(HelmetsEB->text(), doc_.HelmetsBitmap.Text());
+    return ui::EditedPath(HelmetsEB->text(), doc_.HelmetsBitmap.Text());
 }
 
 void THelmetsDlg::PrepareChooser(QFileDialog& chooser) const {
     const std::string path = EditPath();
     if (path.empty() || !files::IsRegularFile(path)) return;
-    const QFileInfo file(ShownPath(path));
+    const QFileInfo file(ui::ShownPath(path));
     chooser.setDirectory(file.absolutePath());
     chooser.selectFile(file.fileName());
 }
@@ -216,7 +204,7 @@ void THelmetsDlg::PrepareSingleHelmetChooser() {
     QString name = SingleHelmetFileName(
         ui::FromWindows1252(doc_.DriverNames[static_cast<std::size_t>(helmet)].Text()), helmet);
     const std::string sheet = EditPath();
-    const QFileInfo sheetFile(ShownPath(sheet));
+    const QFileInfo sheetFile(ui::ShownPath(sheet));
     // A driver may bear the bitmap's own name.
     if (!sheet.empty() && name.compare(sheetFile.fileName(), Qt::CaseInsensitive) == 0) {
         name = SingleHelmetFileName(
@@ -230,7 +218,7 @@ void THelmetsDlg::PrepareSingleHelmetChooser() {
 }
 
 bool THelmetsDlg::FitsPathField(const std::string& path) {
-    if (const std::optional<QString> tooLong = PathTooLongMessage(path)) {
+    if (const std::optional<QString> tooLong = ui::PathTooLongMessage(path)) {
         ui::CurrentInteraction().ShowError(this, *tooLong);
         return false;
     }
@@ -241,7 +229,7 @@ bool THelmetsDlg::FitsPathField(const std::string& path) {
 // written would not be the one the settings name.
 std::optional<QString> THelmetsDlg::ChoosePath(QFileDialog& chooser) {
     const std::optional<QString> chosen = ui::CurrentInteraction().ChooseFile(chooser);
-    if (chosen && !FitsPathField(PathBytes(*chosen))) return std::nullopt;
+    if (chosen && !FitsPathField(ui::PathBytes(*chosen))) return std::nullopt;
     return chosen;
 }
 
@@ -250,7 +238,7 @@ void THelmetsDlg::Load(Scope scope) {
     PrepareChooser(*OpenDialog1);
     const std::optional<QString> chosen = ChoosePath(*OpenDialog1);
     if (!chosen) return;
-    std::optional<pictures::BmpImage> image = ReadBitmap(PathBytes(*chosen), scope);
+    std::optional<pictures::BmpImage> image = ReadBitmap(ui::PathBytes(*chosen), scope);
     if (!image) return;
     if (scope == Scope::AllHelmets) {
         editor_.ReplaceFileImage(std::move(*image));
@@ -271,7 +259,7 @@ void THelmetsDlg::Save(Scope scope) {
     }
     const std::optional<QString> chosen = ChoosePath(*SaveDialog1);
     if (!chosen) return;
-    const std::string path = PathBytes(*chosen);
+    const std::string path = ui::PathBytes(*chosen);
     if (scope == Scope::AllHelmets) {
         // The path changes only when the file it names was written.
         if (WriteHelmets(path)) HelmetsEB->setText(*chosen);
@@ -286,7 +274,7 @@ std::optional<pictures::BmpImage> THelmetsDlg::ReadBitmap(const std::string& pat
     if (!read) {
         ui::CurrentInteraction().ShowError(
             this, QStringLiteral("Cannot read the file %1:\r\n%2")
-                      .arg(ShownPath(path), QString::fromStdString(read.Error().Text)));
+                      .arg(ui::ShownPath(path), QString::fromStdString(read.Error().Text)));
         return std::nullopt;
     }
     const pictures::Size wanted =
@@ -296,7 +284,7 @@ std::optional<pictures::BmpImage> THelmetsDlg::ReadBitmap(const std::string& pat
         ui::CurrentInteraction().ShowError(
             this,
             QString::fromUtf8(scope == Scope::AllHelmets ? NotAHelmetsBitmap : NotAHelmetBitmap) +
-                QStringLiteral("\r\n") + ShownPath(path) + QStringLiteral("\r\n") +
+                QStringLiteral("\r\n") + ui::ShownPath(path) + QStringLiteral("\r\n") +
                 QString::fromStdString(pictures::HelmetPictureProblemText(check)));
         return std::nullopt;
     }
@@ -319,7 +307,7 @@ bool THelmetsDlg::MayWriteHelmetsOver(const std::string& path) {
     return ui::CurrentInteraction().AskYesNo(
                this, QStringLiteral("The file\r\n%1\r\nis not a helmets bitmap. %2\r\n"
                                     "Do you want to write the helmets bitmap over it?")
-                         .arg(ShownPath(path), reason)) == ui::Answer::Yes;
+                         .arg(ui::ShownPath(path), reason)) == ui::Answer::Yes;
 }
 
 bool THelmetsDlg::MayWriteSingleHelmetOver(const std::string& path) {
@@ -330,7 +318,7 @@ bool THelmetsDlg::MayWriteSingleHelmetOver(const std::string& path) {
                this,
                QStringLiteral("The file\r\n%1\r\nholds the 28 helmets of a helmets bitmap.\r\n"
                               "Do you want to write a single helmet over it?")
-                   .arg(ShownPath(path))) == ui::Answer::Yes;
+                   .arg(ui::ShownPath(path))) == ui::Answer::Yes;
 }
 
 bool THelmetsDlg::WriteHelmets(const std::string& path) {
@@ -344,7 +332,7 @@ bool THelmetsDlg::WriteBitmap(const std::string& path, const pictures::BmpImage&
     if (!written) {
         ui::CurrentInteraction().ShowError(
             this, QStringLiteral("Cannot write the file %1:\r\n%2")
-                      .arg(ShownPath(path), QString::fromStdString(written.Error().Text)));
+                      .arg(ui::ShownPath(path), QString::fromStdString(written.Error().Text)));
     }
     return written.Ok();
 }
@@ -358,7 +346,7 @@ void THelmetsDlg::OKClick() {
             case ui::Answer::Yes: {
                 PrepareChooser(*SaveDialog1);
                 if (const std::optional<QString> chosen = ChoosePath(*SaveDialog1)) {
-                    path = PathBytes(*chosen);
+                    path = ui::PathBytes(*chosen);
                     if (!WriteHelmets(path)) return;
                     HelmetsEB->setText(*chosen);
                 }
@@ -370,9 +358,7 @@ void THelmetsDlg::OKClick() {
                 return;
         }
     }
-    if (path != doc_.HelmetsBitmap.Text()) MarkModified(state_);
-    doc_.HelmetsBitmap.SetText(path);
-    accept();
+    if (bindings_.Accept(this, doc_, state_)) accept();
 }
 
 }  // namespace kelvo::artwork

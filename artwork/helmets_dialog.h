@@ -22,6 +22,7 @@
 #include "artwork/picture_view.h"
 #include "document/settings_document.h"
 #include "pictures/helmet_sheet.h"
+#include "ui/bindings.h"
 #include "ui/form_dialog.h"
 
 namespace kelvo::artwork {
@@ -38,6 +39,8 @@ public:
     THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state);
 
     const pictures::HelmetsEditor& Editor() const { return editor_; }
+    // The helmets bitmap's path, stored on OK once the bitmap is written.
+    const ui::BindingTable& Bindings() const { return bindings_; }
 
     QLineEdit* HelmetsEB;
     PictureLabel* HelmetsImg;
@@ -93,6 +96,7 @@ private:
 
     SettingsDocument& doc_;
     WorkingState& state_;
+    ui::BindingTable bindings_;
     pictures::HelmetsEditor editor_;
 };
 

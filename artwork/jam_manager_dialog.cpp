@@ -9,7 +9,6 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "artwork/bitmap_paths.h"
 #include "artwork/bitmap_viewer.h"
 #include "document/defaults.h"
 #include "document/jam_names.h"
@@ -20,6 +19,7 @@
 #include "platform/paths.h"
 #include "ui/form_builders.h"
 #include "ui/interaction.h"
+#include "ui/path_text.h"
 
 namespace kelvo::artwork {
 
@@ -83,16 +83,15 @@ private:
 
 TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
-      JamLB(ui::Named(new QListWidget(this), "JamLB")),
+      JamLB(ui::Make<QListWidget>(this, "JamLB")),
       JamFilesSG(ui::Named(new QTableWidget(GridRows - 1, 2, this), "JamFilesSG")),
-      ConvCarsCB(ui::Named(new QCheckBox(QStringLiteral("Convert cars and helmets jams"), this),
-                           "ConvCarsCB")),
-      ConvOtherCB(
-          ui::Named(new QCheckBox(QStringLiteral("Convert other jams"), this), "ConvOtherCB")),
-      Label1(ui::Named(new QLabel(this), "Label1")),
-      Gauge1(ui::Named(new QProgressBar(this), "Gauge1")),
-      Label2(ui::Named(new QLabel(this), "Label2")),
-      OpenDialog1(ui::Named(new ui::PatternFileDialog(this), "OpenDialog1")),
+      ConvCarsCB(ui::MakeCheckBox(this, "ConvCarsCB", "Convert cars and helmets jams")),
+      ConvOtherCB(ui::MakeCheckBox(this, "ConvOtherCB", "Convert other jams")),
+      Label1(ui::Make<QLabel>(this, "Label1")),
+      Gauge1(ui::Make<QProgressBar>(this, "Gauge1")),
+      Label2(ui::Make<QLabel>(this, "Label2")),
+      OpenDialog1(ui::MakeFileChooser(
+          this, {.ObjectName = "OpenDialog1", .Title = QStringLiteral("Open")})),
       doc_(doc),
       state_(state),
       runner_(new JamRunner(this)),
@@ -133,7 +132,11 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
         widestName =
             std::max(widestName, JamFilesSG->fontMetrics().horizontalAdvance(name->text()));
         JamFilesSG->setItem(row, NameColumn, name);
-        JamFilesSG->setItem(row, BitmapColumn, new QTableWidgetItem);
+        auto* bitmap = new QTableWidgetItem;
+        JamFilesSG->setItem(row, BitmapColumn, bitmap);
+        bindings_.Add(ui::PathBinding{
+            nullptr, bitmap,
+            ui::MakeTextField(KELVO_FIELD(AdditionalJamBitmaps[static_cast<std::size_t>(row)]))});
     }
     // This platform's font is wider than the one the widths were made for.
     const int nameWidth = std::max(NameColumnWidth, widestName + 16);
@@ -154,11 +157,6 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
     Gauge1->setPalette(navy);
     Label2->setWordWrap(true);
 
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog1->setWindowTitle(QStringLiteral("Open"));
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-
     auto* checks = new QVBoxLayout;
     checks->addWidget(ConvCarsCB);
     checks->addWidget(ConvOtherCB);
@@ -170,17 +168,13 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
                        {"ViewBtn", QStringLiteral("&View"), ui::ButtonRole::Plain},
                        {"CloseBtn", QStringLiteral("&Close"), ui::ButtonRole::Cancel}},
                       {&RunBtn, &ViewBtn, &CloseBtn}));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(JamFilesSG);
-    layout->addLayout(controls);
     // The progress and the closing line share one place: one shows while
     // Run works, the other once it is done.
     auto* progress = new QGridLayout;
     progress->addWidget(Label1, 0, 0);
     progress->addWidget(Gauge1, 1, 0);
     progress->addWidget(Label2, 0, 0, 2, 1);
-    layout->addLayout(progress);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::FormColumn(this, {JamFilesSG, controls, progress});
     // The window keeps its size whether the progress shows or not.
     for (QWidget* line : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Gauge1)}) {
         QSizePolicy policy = line->sizePolicy();
@@ -208,17 +202,14 @@ QTableWidgetItem* TJamManagerDlg::BitmapCell(int row) const {
 void TJamManagerDlg::FormShow() {
     ConvCarsCB->setChecked(state_.ImpExpSelection.IsSet(ImpExpItem::ConvertCarJams));
     ConvOtherCB->setChecked(state_.ImpExpSelection.IsSet(ImpExpItem::ConvertOtherJams));
-    for (int row = 1; row < GridRows; ++row) {
-        BitmapCell(row)->setText(
-            ShownPath(doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)].Text()));
-    }
+    bindings_.Show(doc_);
     JamFilesSG->setCurrentCell(0, BitmapColumn);
     if (viewer_ == nullptr) viewer_ = new TBitmapDlg(this);
 }
 
 std::string TJamManagerDlg::CellPath(int row) const {
-    return EditedPath(BitmapCell(row)->text(),
-                      doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)].Text());
+    return ui::EditedPath(BitmapCell(row)->text(),
+                          doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)].Text());
 }
 
 int TJamManagerDlg::CurrentGridRow() const {
@@ -286,7 +277,7 @@ void TJamManagerDlg::ConversionStarted(const JamConversion& conversion) {
     // Resolving only puts a folder in front: the file name is the one the
     // path had when Run collected it.
     Label1->setText(QStringLiteral("Converting %1 in %2")
-                        .arg(ShownPath(std::string(paths::FileNamePart(conversion.Bitmap))),
+                        .arg(ui::ShownPath(std::string(paths::FileNamePart(conversion.Bitmap))),
                              QString::fromLatin1(JamName(conversion.Number).data())));
 }
 
@@ -308,15 +299,15 @@ void TJamManagerDlg::ViewBtnClick() {
     if (path.empty()) return;
     const std::string resolved =
         paths::ResolveBitmapPath(path, state_.LastFile, state_.StartDirectory);
-    if (files::IsRegularFile(resolved)) viewer_->ShowBitmap(ShownPath(resolved));
+    if (files::IsRegularFile(resolved)) viewer_->ShowBitmap(ui::ShownPath(resolved));
 }
 
 void TJamManagerDlg::JamFilesSGDblClick() {
     const int row = CurrentGridRow();
     if (row == 0) return;
-    const std::string path = PathBytes(BitmapCell(row)->text());
+    const std::string path = ui::PathBytes(BitmapCell(row)->text());
     const std::string folder(paths::FolderPart(path));
-    if (!folder.empty()) OpenDialog1->setDirectory(ShownPath(folder));
+    if (!folder.empty()) OpenDialog1->setDirectory(ui::ShownPath(folder));
     OpenDialog1->selectFile(QStringLiteral("*.bmp"));
     if (const std::optional<QString> chosen = ui::CurrentInteraction().ChooseFile(*OpenDialog1)) {
         BitmapCell(row)->setText(*chosen);
@@ -338,16 +329,7 @@ bool TJamManagerDlg::MayClose() {
 void TJamManagerDlg::CloseBtnClick() {
     if (!MayClose()) return;
     cellEditor_->CommitOpenEditor();
-    bool changed = false;
-    for (int row = 1; row < GridRows; ++row) {
-        PathText& stored = doc_.AdditionalJamBitmaps[static_cast<std::size_t>(row - 1)];
-        const std::string path = CellPath(row);
-        if (path == stored.Text()) continue;
-        changed = true;
-        stored.SetText(path);
-    }
-    if (changed) MarkModified(state_);
-    accept();
+    if (bindings_.Accept(this, doc_, state_)) accept();
 }
 
 void TJamManagerDlg::closeEvent(QCloseEvent* event) {

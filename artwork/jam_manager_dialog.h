@@ -16,6 +16,7 @@
 
 #include "artwork/jam_runner.h"
 #include "document/settings_document.h"
+#include "ui/bindings.h"
 #include "ui/file_chooser.h"
 #include "ui/form_dialog.h"
 
@@ -53,6 +54,8 @@ public:
     QTableWidgetItem* BitmapCell(int row) const;
     TBitmapDlg* Viewer() const { return viewer_; }
     const JamRunner& Runner() const { return *runner_; }
+    // The bitmap paths of the grid, which Close stores.
+    const ui::BindingTable& Bindings() const { return bindings_; }
 
 public slots:
     void FormShow() override;
@@ -82,6 +85,7 @@ private:
     TBitmapDlg* viewer_ = nullptr;
     JamRunner* runner_;
     GridCellEditor* cellEditor_;
+    ui::BindingTable bindings_;
 };
 
 }  // namespace kelvo::artwork

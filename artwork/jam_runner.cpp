@@ -5,11 +5,11 @@
 #include <QStandardPaths>
 #include <QStringList>
 
-#include "artwork/bitmap_paths.h"
 #include "document/jam_names.h"
 #include "game/gp2jam.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "ui/path_text.h"
 
 namespace kelvo::artwork {
 
@@ -57,8 +57,8 @@ std::optional<QString> InstalledConverter() { return InstalledProgram(BuiltInCon
 QString ClosingLine(const JamRunSummary& summary) {
     QString line;
     if (summary.MissingGamejamsIn) {
-        line =
-            QStringLiteral("No gamejams folder in %1: ").arg(ShownPath(*summary.MissingGamejamsIn));
+        line = QStringLiteral("No gamejams folder in %1: ")
+                   .arg(ui::ShownPath(*summary.MissingGamejamsIn));
     }
     line += Counted(summary.Conversions, "conversion", "conversions") + QStringLiteral(", ") +
             QString::number(summary.Failed.size()) + QStringLiteral(" failed");

@@ -41,12 +41,9 @@ TCarNosesDlg::TCarNosesDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
     grid->setColumnMinimumWidth(2, 24);
     Label15->setAlignment(Qt::AlignCenter);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(Label15);
-    layout->addLayout(
-        ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton()}, {&OKBtn, &CancelBtn}));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::FormColumn(
+        this, {grid, Label15,
+               ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton()}, {&OKBtn, &CancelBtn})});
 
     connect(OKBtn, &QPushButton::clicked, this, &TCarNosesDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TCarNosesDlg::reject);
@@ -60,8 +57,9 @@ void TCarNosesDlg::FormShow() {
 }
 
 void TCarNosesDlg::OKBtnClick() {
-    bindings_.Accept(this, doc_, state_);
-    accept();
+    if (bindings_.Accept(this, doc_, state_)) {
+        accept();
+    }
 }
 
 }  // namespace kelvo::artwork

@@ -97,12 +97,10 @@ TPitCrewDlg::TPitCrewDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     top->addWidget(panel, 0, Qt::AlignTop);
     top->addLayout(right);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(ui::ButtonRow(
-        this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton(), ui::HelpButton("HelpBtn")},
-        {&OKBtn, &CancelBtn, &DefaultBtn, &HelpBtn}));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::FormColumn(this, {top, ui::ButtonRow(this,
+                                             {ui::OkButton(), ui::CancelButton(),
+                                              ui::DefaultButton(), ui::HelpButton("HelpBtn")},
+                                             {&OKBtn, &CancelBtn, &DefaultBtn, &HelpBtn})});
 
     connect(TeamsLB, &QListWidget::currentRowChanged, this, &TPitCrewDlg::ListBox);
     connect(partGroup_, &QButtonGroup::idClicked, this, &TPitCrewDlg::BodyPartsRGClick);

@@ -14,7 +14,7 @@ constexpr int TeamListWidth = 130;
 constexpr int BarWidth = 160;
 
 QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType arrow) {
-    auto* button = ui::Named(new QToolButton(parent), objectName);
+    auto* button = ui::Make<QToolButton>(parent, objectName);
     button->setArrowType(arrow);
     button->setFixedSize(22, 22);
     return button;
@@ -23,7 +23,7 @@ QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType 
 }  // namespace
 
 QListWidget* MakeTeamList(QWidget* parent) {
-    auto* list = ui::Named(new QListWidget(parent), "TeamsLB");
+    auto* list = ui::Make<QListWidget>(parent, "TeamsLB");
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Measured on one entry, as the font decides.
     list->addItem(QStringLiteral("X"));
@@ -37,7 +37,7 @@ QListWidget* MakeTeamList(QWidget* parent) {
 RecolorableView::RecolorableView(QWidget* parent, pictures::RecolorablePicture picture,
                                  const char* objectName)
     : QObject(parent),
-      Picture(ui::Named(new PictureLabel(parent), objectName)),
+      Picture(ui::Make<PictureLabel>(parent, objectName)),
       picture_(std::move(picture)) {
     Picture->Show(picture_.Image());
     connect(Picture, &PictureLabel::Pressed, this, &RecolorableView::PictureMouseDown);
@@ -57,9 +57,9 @@ void RecolorableView::PictureMouseDown(QPoint point, Qt::MouseButton button) {
 ColorRow::ColorRow(QWidget* parent, const ColorRowNames& names, const QString& caption, int shades,
                    int largest)
     : QObject(parent),
-      Edit(ui::Named(new QLineEdit(parent), names.Edit)),
-      Bar(ui::Named(new QScrollBar(parent), names.Bar)),
-      Strip(ui::Named(new QLabel(parent), names.Strip)),
+      Edit(ui::Make<QLineEdit>(parent, names.Edit)),
+      Bar(ui::Make<QScrollBar>(parent, names.Bar)),
+      Strip(ui::Make<QLabel>(parent, names.Strip)),
       Previous(ArrowButton(parent, names.Previous, Qt::LeftArrow)),
       Next(ArrowButton(parent, names.Next, Qt::RightArrow)),
       pairs_(new ui::ScrollEditPairs(this)),
@@ -72,7 +72,7 @@ ColorRow::ColorRow(QWidget* parent, const ColorRowNames& names, const QString& c
     Edit->setFixedWidth(EditWidth);
     Bar->setFixedWidth(BarWidth);
     Strip->setFixedSize(strip_.Image().Width(), strip_.Image().Height());
-    connect(Edit, &QLineEdit::textChanged, this, &ColorRow::Change);
+    // After the pair's own wiring, so that the bar has moved first.
     connect(Bar, &QScrollBar::valueChanged, this, &ColorRow::Scroll);
     connect(Previous, &QToolButton::clicked, this, [this] { StepValue(Step::Previous); });
     connect(Next, &QToolButton::clicked, this, [this] { StepValue(Step::Next); });
@@ -103,10 +103,7 @@ bool ColorRow::StepValue(Step step) {
 
 void ColorRow::ShowPosition() { ui::ShowBarPosition(Edit, Bar); }
 
-void ColorRow::Change() { pairs_->Change(Edit); }
-
 void ColorRow::Scroll() {
-    pairs_->Scroll();
     DrawStrip();
     emit ValueChanged(Bar->value());
 }

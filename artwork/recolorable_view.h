@@ -94,7 +94,6 @@ signals:
     void ValueChanged(int value);
 
 private:
-    void Change();
     void Scroll();
     void DrawStrip();
 

@@ -30,16 +30,15 @@ TAidsDlg::TAidsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
                               QStringLiteral("Spining help"),  QStringLiteral("Indestructable"),
                               QStringLiteral("Best line"),     QStringLiteral("Gear help"),
                               QStringLiteral("Throttle help")};
-    auto* grid = ui::Named(new QGroupBox(this), "GroupBox1");
+    auto* grid = ui::Make<QGroupBox>(this, "GroupBox1");
     grid->setLayout(ui::CaptionedGrid(levels, aids, [this](int row, int column) {
         return AidBox(static_cast<std::size_t>(column), static_cast<std::size_t>(row));
     }));
 
-    ui::FormColumn(
-        this, {grid},
-        ui::ButtonRow(this,
-                      {ui::OkButton(), ui::CancelButton(), ui::DefaultButton(), ui::HelpButton()},
-                      {&OKBtn, &CancelBtn, &DefaultBtn, &BitBtn1}));
+    ui::FormColumn(this, {grid, ui::ButtonRow(this,
+                                              {ui::OkButton(), ui::CancelButton(),
+                                               ui::DefaultButton(), ui::HelpButton()},
+                                              {&OKBtn, &CancelBtn, &DefaultBtn, &BitBtn1})});
 
     connect(OKBtn, &QPushButton::clicked, this, &TAidsDlg::OK);
     connect(CancelBtn, &QPushButton::clicked, this, &TAidsDlg::reject);
@@ -57,8 +56,9 @@ void TAidsDlg::FormShow() { bindings_.Show(doc_); }
 void TAidsDlg::Default() { bindings_.Show(ui::NewDocument()); }
 
 void TAidsDlg::OK() {
-    bindings_.Accept(this, doc_, state_);
-    accept();
+    if (bindings_.Accept(this, doc_, state_)) {
+        accept();
+    }
 }
 
 void TAidsDlg::Help() {

@@ -3,8 +3,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "dialogs/error_box_reporter.h"
 #include "game/import_export.h"
+#include "ui/error_box_reporter.h"
+#include "ui/form_builders.h"
 #include "ui/form_style.h"
 
 namespace kelvo::dialogs {
@@ -13,54 +14,33 @@ namespace {
 
 constexpr QSize DialogSize(361, 328);
 
-QCheckBox* Box(QWidget* parent, const char* name, const char* caption) {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setMinimumWidth(90);
-    // The dialog has no default button: Qt would otherwise make the first
-    // one the default, and Enter would replace the document by the game's.
-    button->setAutoDefault(false);
-    return button;
-}
+constexpr int ButtonWidth = 90;
 
 }  // namespace
 
 TImpExpDlg::TImpExpDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
-      SavGB(new QGroupBox(QStringLiteral("f1gstate.sav"), this)),
-      ExeGB(new QGroupBox(QStringLiteral("gp2.exe"), this)),
-      UseSavCB(Box(this, "UseSavCB", "Use f1gstate.sav settings")),
-      UseExeCB(Box(this, "UseExeCB", "Use gp2.exe settings")),
-      NamesCB(Box(SavGB, "NamesCB", "Names, numbers, selected drivers")),
-      StandardOptionsCB(Box(SavGB, "StandardOptionsCB", "Standard game options")),
-      ColorsCB(Box(SavGB, "ColorsCB", "Cockpit colors")),
-      SetupsCB(Box(SavGB, "SetupsCB", "Setups")),
-      CheckBox1(
-          Box(ExeGB, "CheckBox1", "Aditional game options (speed limit, damage, nosecones, etc.)")),
-      CheckBox3(Box(ExeGB, "CheckBox3", "Pit crew colors")),
-      CheckBox4(Box(ExeGB, "CheckBox4", "Driving aids")),
-      CheckBox5(Box(ExeGB, "CheckBox5", "Number of laps")),
-      CheckBox6(Box(ExeGB, "CheckBox6", "Pitlane order")),
-      CheckBox2(Box(ExeGB, "CheckBox2", "Teams and drivers performance")),
-      BitBtn3(Button(this, "BitBtn3", "&Import")),
-      BitBtn1(Button(this, "BitBtn1", "&Close")),
-      BitBtn2(Button(this, "BitBtn2", "&Export")),
+      SavGB(ui::Named(new QGroupBox(QStringLiteral("f1gstate.sav"), this), "SavGB")),
+      ExeGB(ui::Named(new QGroupBox(QStringLiteral("gp2.exe"), this), "ExeGB")),
+      UseSavCB(ui::MakeCheckBox(this, "UseSavCB", "Use f1gstate.sav settings")),
+      UseExeCB(ui::MakeCheckBox(this, "UseExeCB", "Use gp2.exe settings")),
+      NamesCB(ui::MakeCheckBox(SavGB, "NamesCB", "Names, numbers, selected drivers")),
+      StandardOptionsCB(ui::MakeCheckBox(SavGB, "StandardOptionsCB", "Standard game options")),
+      ColorsCB(ui::MakeCheckBox(SavGB, "ColorsCB", "Cockpit colors")),
+      SetupsCB(ui::MakeCheckBox(SavGB, "SetupsCB", "Setups")),
+      CheckBox1(ui::MakeCheckBox(ExeGB, "CheckBox1",
+                                 "Aditional game options (speed limit, damage, nosecones, etc.)")),
+      CheckBox3(ui::MakeCheckBox(ExeGB, "CheckBox3", "Pit crew colors")),
+      CheckBox4(ui::MakeCheckBox(ExeGB, "CheckBox4", "Driving aids")),
+      CheckBox5(ui::MakeCheckBox(ExeGB, "CheckBox5", "Number of laps")),
+      CheckBox6(ui::MakeCheckBox(ExeGB, "CheckBox6", "Pitlane order")),
+      CheckBox2(ui::MakeCheckBox(ExeGB, "CheckBox2", "Teams and drivers performance")),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TImpExpDlg"));
     setWindowTitle(QStringLiteral("Importing and Exporting"));
-    SavGB->setObjectName(QStringLiteral("SavGB"));
-    ExeGB->setObjectName(QStringLiteral("ExeGB"));
     BuildLayout();
     ui::MakeFixedDialog(this, DialogSize);
-    // "&Close" is the Escape button; it and the close box reject the dialog.
-    SetCancelButton(BitBtn1);
     connect(UseSavCB, &QCheckBox::clicked, this, &TImpExpDlg::UseExeCBClick);
     connect(UseExeCB, &QCheckBox::clicked, this, &TImpExpDlg::UseExeCBClick);
     connect(BitBtn3, &QPushButton::clicked, this, &TImpExpDlg::BitBtn3Click);
@@ -83,12 +63,14 @@ void TImpExpDlg::BuildLayout() {
     use->addWidget(UseSavCB);
     use->addStretch();
     use->addWidget(UseExeCB);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BitBtn3);
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addStretch();
-    buttons->addWidget(BitBtn2);
+    // No default button: Enter would replace the document by the game's.
+    // "&Close" is the Escape button; it and the close box reject the dialog.
+    QHBoxLayout* buttons =
+        ui::ButtonRow(this,
+                      {{"BitBtn3", QStringLiteral("&Import"), ui::ButtonRole::Plain},
+                       {"BitBtn1", QStringLiteral("&Close"), ui::ButtonRole::Cancel},
+                       {"BitBtn2", QStringLiteral("&Export"), ui::ButtonRole::Plain}},
+                      {&BitBtn3, &BitBtn1, &BitBtn2}, {.Width = ButtonWidth, .Spread = true});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(6);
@@ -131,14 +113,14 @@ void TImpExpDlg::FormClose() {
 
 void TImpExpDlg::BitBtn3Click() {
     FormClose();
-    ErrorBoxReporter reporter(this);
+    ui::ErrorBoxReporter reporter(this);
     game::ImportSelected(doc_, state_, reporter);
     accept();
 }
 
 void TImpExpDlg::BitBtn2Click() {
     FormClose();
-    ErrorBoxReporter reporter(this);
+    ui::ErrorBoxReporter reporter(this);
     game::ExportSelected(doc_, state_, reporter);
     accept();
 }

@@ -32,9 +32,9 @@ public:
     QCheckBox* CheckBox5;
     QCheckBox* CheckBox6;
     QCheckBox* CheckBox2;
-    QPushButton* BitBtn3;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
 
     // The check box of selection items 1..12, at [item - 1].
     std::array<QCheckBox*, 12> ItemBoxes() const;

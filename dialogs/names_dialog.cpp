@@ -50,25 +50,17 @@ TNamesDlg::TNamesDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
       state_(state) {
     setObjectName(QStringLiteral("TNamesDlg"));
     setWindowTitle(QStringLiteral("Names"));
-    for (std::size_t i = 0; i < EditCount; ++i) {
-        Edit[i] = new QLineEdit(this);
-        Edit[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-    }
-    for (std::size_t i = 0; i < CheckBoxCount; ++i) {
-        CheckBox[i] = new QCheckBox(this);
-        CheckBox[i]->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
-    }
-    for (std::size_t i = 0; i < LabelCount; ++i) {
-        Label[i] = new QLabel(this);
-        Label[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-    }
+    Edit = ui::MakeNumbered<QLineEdit, EditCount>(this, "Edit");
+    CheckBox = ui::MakeNumbered<QCheckBox, CheckBoxCount>(this, "CheckBox");
+    Label = ui::MakeNumbered<QLabel, LabelCount>(this, "Label");
     TabbedNotebook1->addTab(BuildTeamsPage(), QStringLiteral("Teams"));
     TabbedNotebook1->addTab(BuildDriversPage(), QStringLiteral("Drivers"));
     BuildBindings();
 
-    ui::FormColumn(this, {TabbedNotebook1},
-                   ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::HelpButton()},
-                                 {&OKBtn, &CancelBtn, &BitBtn1}));
+    ui::FormColumn(this,
+                   {TabbedNotebook1,
+                    ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::HelpButton()},
+                                  {&OKBtn, &CancelBtn, &BitBtn1})});
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TNamesDlg::TabbedNotebook1Change);
@@ -143,6 +135,14 @@ void TNamesDlg::BuildBindings() {
                                        ui::MakeNumberField(KELVO_FIELD(DriverSelected[d])),
                                        ui::CheckComparison::AsFlag});
     }
+    // Checked team by team, the first driver before the second.
+    for (std::size_t d = 0; d < DriverCount; ++d) {
+        bindings_.Add(ui::NumberEditBinding{
+            DriverNumberEdit(d), ui::MakeNumberField(KELVO_FIELD(DriverNumbers[d])),
+            LowestDriverNumber, HighestDriverNumber, DriverNumberRangeMessage});
+    }
+    bindings_.SetReveal([this](QLineEdit* edit) { Reveal(edit); });
+    bindings_.AddRule([this](QWidget*) { return NumbersDistinct(); });
 }
 
 QLineEdit* TNamesDlg::TeamNameEdit(std::size_t team) const {
@@ -163,14 +163,6 @@ void TNamesDlg::FormShow() {
     for (std::size_t t = 0; t < TeamCount; ++t) {
         DriverTeamLabel(t)->setText(TeamNameEdit(t)->text());
     }
-    for (std::size_t d = 0; d < DriverCount; ++d) {
-        // The limit is for typing: a number a file holds beyond two digits
-        // must show whole, so that OK rejects it instead of storing a cut one.
-        const QString number = QString::number(doc_.DriverNumbers[d]);
-        DriverNumberEdit(d)->setMaxLength(
-            std::max<int>(NumberLength, static_cast<int>(number.size())));
-        DriverNumberEdit(d)->setText(number);
-    }
     TabbedNotebook1->ShowLastPage();
 }
 
@@ -183,51 +175,30 @@ void TNamesDlg::TabbedNotebook1Change(int newPage) {
     }
 }
 
-void TNamesDlg::Fail(const char* message, QLineEdit* focus) {
-    ui::CurrentInteraction().ShowError(this, QString::fromUtf8(message));
-    if (focus != nullptr) {
-        TabbedNotebook1->setCurrentIndex(DriversPage);
-        focus->setFocus();
-    }
+void TNamesDlg::Reveal(QLineEdit* edit) {
+    TabbedNotebook1->setCurrentIndex(DriversPage);
+    edit->setFocus();
 }
 
-bool TNamesDlg::CheckNumbers(std::array<int, DriverCount>& numbers) {
-    std::array<std::string, DriverCount> texts;
+// Runs once every number has passed its range check.
+bool TNamesDlg::NumbersDistinct() {
+    std::array<int, DriverCount> numbers{};
     for (std::size_t d = 0; d < DriverCount; ++d) {
-        texts[d] = ui::EditBytes(DriverNumberEdit(d));
+        numbers[d] = ui::ParseInteger(DriverNumberEdit(d)->text()).value_or(0);
     }
-    const NumberCheck check = CheckDriverNumbers(texts);
-    switch (check.Result) {
-        case NumberCheck::Problem::NotInteger:
-            ui::CurrentInteraction().ShowError(
-                this, ui::NotAnIntegerMessage(DriverNumberEdit(check.Slot)->text()));
-            return false;
-        case NumberCheck::Problem::OutOfRange:
-            Fail(DriverNumberRangeMessage, DriverNumberEdit(check.Slot));
-            return false;
-        case NumberCheck::Problem::None:
-            break;
+    const std::optional<std::size_t> duplicate = FirstDuplicateNumber(numbers);
+    if (!duplicate) {
+        return true;
     }
-    if (const std::optional<std::size_t> duplicate = FirstDuplicateNumber(check.Numbers)) {
-        Fail(DuplicateDriverNumberMessage, DriverNumberEdit(*duplicate));
-        return false;
-    }
-    numbers = check.Numbers;
-    return true;
+    ui::CurrentInteraction().ShowError(this, QString::fromUtf8(DuplicateDriverNumberMessage));
+    Reveal(DriverNumberEdit(*duplicate));
+    return false;
 }
 
 void TNamesDlg::OKBtnClick() {
-    std::array<int, DriverCount> numbers{};
-    if (!CheckNumbers(numbers)) {
+    if (!bindings_.Accept(this, doc_, state_)) {
         return;
     }
-    std::array<std::uint8_t, DriverCount> stored{};
-    std::copy(numbers.begin(), numbers.end(), stored.begin());
-    if (bindings_.Differs(doc_) || stored != doc_.DriverNumbers) {
-        MarkModified(state_);
-    }
-    bindings_.Store(doc_);
-    doc_.DriverNumbers = stored;
     TabbedNotebook1->RememberPage();
     accept();
 }

@@ -41,8 +41,8 @@ public:
     QPushButton* CancelBtn = nullptr;
     QPushButton* BitBtn1 = nullptr;
 
-    // The names and selected flags; the car numbers have checks of their
-    // own and are compared and stored beside the table.
+    // The names, selected flags and car numbers; the numbers are distinct
+    // by a rule of the dialog's own.
     const ui::BindingTable& Bindings() const { return bindings_; }
 
     // The controls by what they hold: team slot 0..13, driver slot 0..27.
@@ -64,8 +64,8 @@ private:
     QWidget* BuildTeamsPage();
     QWidget* BuildDriversPage();
     void BuildBindings();
-    bool CheckNumbers(std::array<int, DriverCount>& numbers);
-    void Fail(const char* message, QLineEdit* focus);
+    bool NumbersDistinct();
+    void Reveal(QLineEdit* edit);
 
     SettingsDocument& doc_;
     WorkingState& state_;

@@ -1,7 +1,5 @@
 #include "dialogs/names_logic.h"
 
-#include "platform/integer_text.h"
-
 namespace kelvo::dialogs {
 
 namespace {
@@ -14,25 +12,6 @@ bool TeamUses(const std::array<int, DriverCount>& numbers, std::size_t team, int
 }
 
 }  // namespace
-
-NumberCheck CheckDriverNumbers(const std::array<std::string, DriverCount>& texts) {
-    NumberCheck check;
-    for (std::size_t d = 0; d < DriverCount; ++d) {
-        const std::optional<int> number = ParseInteger(texts[d]);
-        check.Slot = d;
-        if (!number) {
-            check.Result = NumberCheck::Problem::NotInteger;
-            return check;
-        }
-        if (*number < LowestDriverNumber || *number > HighestDriverNumber) {
-            check.Result = NumberCheck::Problem::OutOfRange;
-            return check;
-        }
-        check.Numbers[d] = *number;
-    }
-    check.Slot = 0;
-    return check;
-}
 
 std::optional<std::size_t> FirstDuplicateNumber(const std::array<int, DriverCount>& numbers) {
     for (std::size_t t = 1; t < TeamCount; ++t) {

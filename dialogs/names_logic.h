@@ -1,10 +1,10 @@
 #pragma once
-// The Names dialog's checks of the car numbers, free of widgets.
+// The Names dialog's rule for the car numbers, free of widgets; their range
+// is checked by its binding table.
 
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <string>
 
 #include "document/settings_document.h"
 
@@ -19,16 +19,6 @@ inline constexpr const char* NamesHelpText =
 inline constexpr int NamesHelpHeight = 60;
 inline constexpr int NamesHelpMemoHeight = 50;
 
-// The range check: the number texts are converted in checking order (team by
-// team, first driver before second) and the first one that is not an
-// integer or lies outside 0..40 stops the check.
-struct NumberCheck {
-    enum class Problem { None, NotInteger, OutOfRange };
-    Problem Result = Problem::None;
-    std::size_t Slot = 0;                    // the driver slot of the problem
-    std::array<int, DriverCount> Numbers{};  // complete when Result is None
-};
-NumberCheck CheckDriverNumbers(const std::array<std::string, DriverCount>& texts);
 // The driver slot whose number edit takes the focus for the first number
 // already used by a driver of an earlier team; nullopt when there is none.
 // Team mates are not compared with each other.

@@ -16,8 +16,6 @@ constexpr int EditWidth = 52;
 constexpr int BarWidth = 200;
 constexpr int UnitWidth = 80;
 
-using ui::Named;
-
 // The bar and edit show miles per hour; the game stores its own unit.
 const ui::Relation SpeedLimitRelation{
     [](unsigned stored) {
@@ -25,48 +23,43 @@ const ui::Relation SpeedLimitRelation{
     },
     [](int mph) { return static_cast<unsigned>(StoredSpeedLimit(mph)); }};
 
-QCheckBox* Switch(QWidget* parent, const char* name, const char* caption) {
-    return Named(new QCheckBox(QString::fromLatin1(caption), parent), name);
-}
-
 }  // namespace
 
 TOptions2Dlg::TOptions2Dlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
-      SpeedLimitSB(Named(new QScrollBar(this), "SpeedLimitSB")),
-      SpeedLimitEB(Named(new QLineEdit(this), "SpeedLimitEB")),
-      SpeedLimitL(Named(new QLabel(this), "SpeedLimitL")),
-      NoSpeedLimitCB(Switch(this, "NoSpeedLimitCB", "No speed limit")),
-      HitingWallSB(Named(new QScrollBar(this), "HitingWallSB")),
-      HitingWallEB(Named(new QLineEdit(this), "HitingWallEB")),
-      HitingCarSB(Named(new QScrollBar(this), "HitingCarSB")),
-      HitingCarEB(Named(new QLineEdit(this), "HitingCarEB")),
-      PlayersRaceBhpSB(Named(new QScrollBar(this), "PlayersRaceBhpSB")),
-      PlayersRaceBhpEB(Named(new QLineEdit(this), "PlayersRaceBhpEB")),
-      PlayersQualBhpSB(Named(new QScrollBar(this), "PlayersQualBhpSB")),
-      PlayersQualBhpEB(Named(new QLineEdit(this), "PlayersQualBhpEB")),
-      CarWeightSB(Named(new QScrollBar(this), "CarWeightSB")),
-      CarWeightEB(Named(new QLineEdit(this), "CarWeightEB")),
-      CarWeightL(Named(new QLabel(this), "CarWeightL")),
-      CCarWeightSB(Named(new QScrollBar(this), "CCarWeightSB")),
-      CCarWeightEB(Named(new QLineEdit(this), "CCarWeightEB")),
-      CCarWeightL(Named(new QLabel(this), "CCarWeightL")),
-      SaveRecordsCB(
-          Switch(this, "SaveRecordsCB", "Save records when racing less than 100% race length")),
-      Number0CB(Switch(this, "Number0CB", "Use number 0 insted of number 1")),
-      CCFuelCB(Switch(this, "CCFuelCB", "Show computer car fuel load during race")),
-      RndPowerCB(Switch(this, "RndPowerCB", "Use random power for all drivers")),
+      SpeedLimitSB(ui::Make<QScrollBar>(this, "SpeedLimitSB")),
+      SpeedLimitEB(ui::Make<QLineEdit>(this, "SpeedLimitEB")),
+      SpeedLimitL(ui::Make<QLabel>(this, "SpeedLimitL")),
+      NoSpeedLimitCB(ui::MakeCheckBox(this, "NoSpeedLimitCB", "No speed limit")),
+      HitingWallSB(ui::Make<QScrollBar>(this, "HitingWallSB")),
+      HitingWallEB(ui::Make<QLineEdit>(this, "HitingWallEB")),
+      HitingCarSB(ui::Make<QScrollBar>(this, "HitingCarSB")),
+      HitingCarEB(ui::Make<QLineEdit>(this, "HitingCarEB")),
+      PlayersRaceBhpSB(ui::Make<QScrollBar>(this, "PlayersRaceBhpSB")),
+      PlayersRaceBhpEB(ui::Make<QLineEdit>(this, "PlayersRaceBhpEB")),
+      PlayersQualBhpSB(ui::Make<QScrollBar>(this, "PlayersQualBhpSB")),
+      PlayersQualBhpEB(ui::Make<QLineEdit>(this, "PlayersQualBhpEB")),
+      CarWeightSB(ui::Make<QScrollBar>(this, "CarWeightSB")),
+      CarWeightEB(ui::Make<QLineEdit>(this, "CarWeightEB")),
+      CarWeightL(ui::Make<QLabel>(this, "CarWeightL")),
+      CCarWeightSB(ui::Make<QScrollBar>(this, "CCarWeightSB")),
+      CCarWeightEB(ui::Make<QLineEdit>(this, "CCarWeightEB")),
+      CCarWeightL(ui::Make<QLabel>(this, "CCarWeightL")),
+      SaveRecordsCB(ui::MakeCheckBox(this, "SaveRecordsCB",
+                                     "Save records when racing less than 100% race length")),
+      Number0CB(ui::MakeCheckBox(this, "Number0CB", "Use number 0 insted of number 1")),
+      CCFuelCB(ui::MakeCheckBox(this, "CCFuelCB", "Show computer car fuel load during race")),
+      RndPowerCB(ui::MakeCheckBox(this, "RndPowerCB", "Use random power for all drivers")),
       doc_(doc),
-      state_(state),
-      pairs_(new ui::ScrollEditPairs(this)) {
+      state_(state) {
     setObjectName(QStringLiteral("TOptions2Dlg"));
     setWindowTitle(QStringLiteral("Other Options"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     BuildLayout();
 
-    for (QLineEdit* edit : pairs_->Edits()) {
+    // After the table's own wiring, so that the bar has followed the edit.
+    for (QLineEdit* edit : {SpeedLimitEB, CarWeightEB, CCarWeightEB}) {
         connect(edit, &QLineEdit::textChanged, this, &TOptions2Dlg::Change);
-        connect(pairs_->BarOf(edit), &QScrollBar::valueChanged, this, &TOptions2Dlg::Scroll);
     }
     for (QCheckBox* box : {NoSpeedLimitCB, SaveRecordsCB, Number0CB, CCFuelCB, RndPowerCB}) {
         connect(box, &QCheckBox::clicked, this, &TOptions2Dlg::sClick);
@@ -115,8 +108,8 @@ void TOptions2Dlg::BuildLayout() {
     grid->setVerticalSpacing(6);
     int line = 0;
     for (const Row& row : rows) {
-        pairs_->Add(row.Edit, row.Bar, row.Minimum, row.Maximum, row.LargeStep, row.MaxChars);
-        bindings_.Add(ui::EditBarBinding{row.Edit, row.Bar, row.Field, row.Relates});
+        bindings_.Add(ui::EditBarBinding{row.Edit, row.Bar, row.Field, row.Minimum, row.Maximum,
+                                         row.LargeStep, row.MaxChars, row.Relates});
         row.Edit->setFixedWidth(EditWidth);
         row.Bar->setFixedWidth(BarWidth);
         grid->addWidget(new QLabel(QString::fromLatin1(row.Caption), this), line, 0);
@@ -144,9 +137,10 @@ void TOptions2Dlg::BuildLayout() {
     // Spaced from the grid above and the buttons below.
     switchColumn->setContentsMargins(0, 8, 0, 8);
     ui::FormColumn(
-        this, {grid, switchColumn},
-        ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton("OrigBtn")},
-                      {&OKBtn, &CancelBtn, &OrigBtn}));
+        this,
+        {grid, switchColumn,
+         ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton("OrigBtn")},
+                       {&OKBtn, &CancelBtn, &OrigBtn})});
 }
 
 void TOptions2Dlg::FormShow() { ShowDocument(doc_); }
@@ -179,12 +173,10 @@ void TOptions2Dlg::ShowUnitLabel(const QLineEdit* edit) {
 
 void TOptions2Dlg::Change() {
     auto* edit = qobject_cast<QLineEdit*>(sender());
-    if (pairs_->Change(edit) != nullptr && !edit->text().isEmpty()) {
+    if (!edit->text().isEmpty()) {
         ShowUnitLabel(edit);
     }
 }
-
-void TOptions2Dlg::Scroll() { pairs_->Scroll(); }
 
 void TOptions2Dlg::SetSpeedLimitEnabled(bool enabled) {
     for (QWidget* control :
@@ -199,8 +191,9 @@ void TOptions2Dlg::sClick() { SetSpeedLimitEnabled(!NoSpeedLimitCB->isChecked())
 void TOptions2Dlg::Default() { ShowDocument(ui::NewDocument()); }
 
 void TOptions2Dlg::OK() {
-    bindings_.Accept(this, doc_, state_);
-    accept();
+    if (bindings_.Accept(this, doc_, state_)) {
+        accept();
+    }
 }
 
 }  // namespace kelvo::dialogs

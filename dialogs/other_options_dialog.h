@@ -13,7 +13,6 @@
 #include "document/settings_document.h"
 #include "ui/bindings.h"
 #include "ui/form_dialog.h"
-#include "ui/scroll_edit.h"
 
 namespace kelvo::dialogs {
 
@@ -53,7 +52,6 @@ public:
 public slots:
     void FormShow() override;
     void Change();
-    void Scroll();
     void sClick();
     void Default();
     void OK();
@@ -67,7 +65,6 @@ private:
 
     SettingsDocument& doc_;
     WorkingState& state_;
-    ui::ScrollEditPairs* pairs_;
     ui::BindingTable bindings_;
 };
 

@@ -63,7 +63,7 @@ std::array<int, TeamCount> Numbers(int first) {
 
 QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType arrow,
                          const char* tip) {
-    auto* button = ui::Named(new QToolButton(parent), objectName);
+    auto* button = ui::Make<QToolButton>(parent, objectName);
     button->setArrowType(arrow);
     button->setToolTip(QString::fromLatin1(tip));
     button->setAutoRaise(false);
@@ -145,9 +145,10 @@ TPerformanceDlg::TPerformanceDlg(QWidget* owner, SettingsDocument& doc, WorkingS
         }
     }
 
-    ui::FormColumn(this, {groups},
-                   ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton()},
-                                 {&OKBtn, &CancelBtn, &DefaultBtn}));
+    ui::FormColumn(
+        this,
+        {groups, ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton()},
+                               {&OKBtn, &CancelBtn, &DefaultBtn})});
     if (description.DefaultHint != nullptr) {
         DefaultBtn->setToolTip(QString::fromLatin1(description.DefaultHint));
     }

@@ -29,15 +29,15 @@ const char* const QuantityNames[RankedQuantityCount] = {
 
 TPerfMngDlg::TPerfMngDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
-      RG(ui::Named(new QGroupBox(this), "RG")),
+      RG(ui::Make<QGroupBox>(this, "RG")),
       RGButtons(new QButtonGroup(this)),
-      LB(ui::Named(new QListWidget(this), "LB")),
-      StartEB(ui::Named(new QLineEdit(this), "StartEB")),
-      DiffEB(ui::Named(new QLineEdit(this), "DiffEB")),
-      CalulateBtn(ui::Named(new QPushButton(QStringLiteral("Calculate"), this), "CalulateBtn")),
-      ValueEB(ui::Named(new QLineEdit(this), "ValueEB")),
-      PlusBtn(ui::Named(new QPushButton(QStringLiteral("+"), this), "PlusBtn")),
-      MinusBtn(ui::Named(new QPushButton(QStringLiteral("-"), this), "MinusBtn")),
+      LB(ui::Make<QListWidget>(this, "LB")),
+      StartEB(ui::Make<QLineEdit>(this, "StartEB")),
+      DiffEB(ui::Make<QLineEdit>(this, "DiffEB")),
+      CalulateBtn(ui::MakeButton(this, "CalulateBtn", QStringLiteral("Calculate"))),
+      ValueEB(ui::Make<QLineEdit>(this, "ValueEB")),
+      PlusBtn(ui::MakeButton(this, "PlusBtn", QStringLiteral("+"))),
+      MinusBtn(ui::MakeButton(this, "MinusBtn", QStringLiteral("-"))),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TPerfMngDlg"));
@@ -68,9 +68,6 @@ TPerfMngDlg::TPerfMngDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
         edit->setFixedWidth(EditWidth);
     }
     ValueEB->setMaxLength(ValueLength);
-    for (QPushButton* button : {CalulateBtn, PlusBtn, MinusBtn}) {
-        button->setAutoDefault(false);
-    }
     PlusBtn->setFixedWidth(28);
     MinusBtn->setFixedWidth(28);
 
@@ -89,13 +86,14 @@ TPerfMngDlg::TPerfMngDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     tools->addSpacing(16);
     tools->addLayout(amount);
     tools->addStretch();
-    auto* group = ui::Named(new QGroupBox(this), "GroupBox1");
+    auto* group = ui::Make<QGroupBox>(this, "GroupBox1");
     auto* groupLayout = new QHBoxLayout(group);
     groupLayout->addWidget(LB);
     groupLayout->addLayout(tools);
 
-    ui::FormColumn(this, {RG, group},
-                   ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton()}, {&OKBtn, &CancelBtn}));
+    ui::FormColumn(
+        this, {RG, group,
+               ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton()}, {&OKBtn, &CancelBtn})});
 
     connect(RGButtons, &QButtonGroup::idClicked, this, &TPerfMngDlg::RGClick);
     connect(CalulateBtn, &QPushButton::clicked, this, &TPerfMngDlg::CalulateBtnClick);

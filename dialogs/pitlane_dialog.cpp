@@ -26,7 +26,7 @@ QString TeamText(const SettingsDocument& doc, std::uint8_t team) {
 
 QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType arrow,
                          const char* tip) {
-    auto* button = ui::Named(new QToolButton(parent), objectName);
+    auto* button = ui::Make<QToolButton>(parent, objectName);
     button->setArrowType(arrow);
     button->setToolTip(QString::fromLatin1(tip));
     button->setFixedSize(28, 28);
@@ -37,7 +37,7 @@ QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType 
 
 TPitlaneDlg::TPitlaneDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
-      PitlaneLB(ui::Named(new QListWidget(this), "PitlaneLB")),
+      PitlaneLB(ui::Make<QListWidget>(this, "PitlaneLB")),
       Up(ArrowButton(this, "Up", Qt::UpArrow, "Move up")),
       Down(ArrowButton(this, "Down", Qt::DownArrow, "Move down")),
       doc_(doc),
@@ -67,9 +67,10 @@ TPitlaneDlg::TPitlaneDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     listRow->addLayout(arrows);
 
     ui::FormColumn(
-        this, {listRow},
-        ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton("OrigBtn")},
-                      {&OKBtn, &CancelBtn, &OrigBtn}));
+        this,
+        {listRow,
+         ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton("OrigBtn")},
+                       {&OKBtn, &CancelBtn, &OrigBtn})});
 
     connect(Up, &QToolButton::clicked, this, &TPitlaneDlg::UpClick);
     connect(Down, &QToolButton::clicked, this, &TPitlaneDlg::DownClick);

@@ -53,8 +53,8 @@ int LapsInRange(long long laps) {
 TRaceLapsDlg::TRaceLapsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
       Edit(ui::MakeNumbered<QLineEdit, RaceCount>(this, "Edit")),
-      CalculateEB(ui::Named(new QLineEdit(this), "CalculateEB")),
-      CalulateBtn(ui::Named(new QPushButton(QStringLiteral("Calculate"), this), "CalulateBtn")),
+      CalculateEB(ui::Make<QLineEdit>(this, "CalculateEB")),
+      CalulateBtn(ui::MakeButton(this, "CalulateBtn", QStringLiteral("Calculate"))),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TRaceLapsDlg"));
@@ -69,22 +69,22 @@ TRaceLapsDlg::TRaceLapsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
         bindings_.Add(ui::NumberEditBinding{Edit[i], ui::MakeNumberField(KELVO_FIELD(RaceLaps[i])),
                                             FewestLaps, MostLaps, LapsRangeMessage});
     }
-    auto* laps = ui::Named(new QGroupBox(this), "GroupBox1");
+    auto* laps = ui::Make<QGroupBox>(this, "GroupBox1");
     laps->setLayout(ui::LabelledRows(rows, 2));
 
     CalculateEB->setMaxLength(PercentLength);
     CalculateEB->setFixedWidth(EditWidth);
-    CalulateBtn->setAutoDefault(false);
-    auto* calculator = ui::Named(new QGroupBox(this), "GroupBox2");
+    auto* calculator = ui::Make<QGroupBox>(this, "GroupBox2");
     auto* calculatorRow = new QHBoxLayout(calculator);
     calculatorRow->addWidget(CalculateEB);
     calculatorRow->addWidget(new QLabel(QStringLiteral("%"), calculator));
     calculatorRow->addStretch();
     calculatorRow->addWidget(CalulateBtn);
 
-    ui::FormColumn(this, {laps, calculator},
-                   ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton()},
-                                 {&OKBtn, &CancelBtn, &DefaultBtn}));
+    ui::FormColumn(this,
+                   {laps, calculator,
+                    ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton()},
+                                  {&OKBtn, &CancelBtn, &DefaultBtn})});
 
     connect(CalulateBtn, &QPushButton::clicked, this, &TRaceLapsDlg::Calulate);
     connect(OKBtn, &QPushButton::clicked, this, &TRaceLapsDlg::OK);

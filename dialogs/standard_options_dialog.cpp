@@ -19,18 +19,6 @@ constexpr int DialNumberLength = 39;
 constexpr int InitStringLength = 40;
 constexpr int GroupIndent = 12;
 
-template <class Control>
-Control* Make(QWidget* parent, const char* objectName) {
-    return ui::Named(new Control(parent), objectName);
-}
-
-QComboBox* List(QWidget* parent, const char* objectName, const QStringList& items) {
-    auto* list = Make<QComboBox>(parent, objectName);
-    list->addItems(items);
-    list->setMinimumWidth(ListWidth);
-    return list;
-}
-
 const QStringList NoYes = {QStringLiteral("No"), QStringLiteral("Yes")};
 
 // The fade-speed bar runs 1 (slowest) to 255 (fastest); the game's byte 0
@@ -45,87 +33,72 @@ QGroupBox* Group(const char* title, QLayout* contents) {
     return group;
 }
 
-// A page of group boxes and rows, top to bottom.
-QWidget* Page(std::initializer_list<QObject*> parts) {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    for (QObject* part : parts) {
-        if (auto* widget = qobject_cast<QWidget*>(part)) {
-            layout->addWidget(widget);
-        } else {
-            layout->addLayout(static_cast<QLayout*>(part));
-        }
-    }
-    layout->addStretch();
-    return page;
-}
-
 }  // namespace
 
 TOptionsDlg::TOptionsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
       TabbedNotebook1(
           ui::Named(new ui::RememberedNotebook(this, LastOptionsPage), "TabbedNotebook1")),
-      QRTrackCB(List(this, "QRTrackCB",
-                     {"Brazil", "Pacific", "San Marino", "Monte Carlo", "Spain", "Canada", "France",
-                      "Great Britain", "Germany", "Hungary", "Belguim", "Italy", "Portugal",
-                      "Europe", "Japan", "Australia"})),
-      QRPositionSB(Make<QScrollBar>(this, "QRPositionSB")),
-      QRPositionEB(Make<QLineEdit>(this, "QRPositionEB")),
-      QRLengthSB(Make<QScrollBar>(this, "QRLengthSB")),
-      QRLengthEB(Make<QLineEdit>(this, "QRLengthEB")),
-      PLengthSB(Make<QScrollBar>(this, "PLengthSB")),
-      PLengthEB(Make<QLineEdit>(this, "PLengthEB")),
-      QLengthSB(Make<QScrollBar>(this, "QLengthSB")),
-      QLengthEB(Make<QLineEdit>(this, "QLengthEB")),
-      RLengthSB(Make<QScrollBar>(this, "RLengthSB")),
-      RLengthEB(Make<QLineEdit>(this, "RLengthEB")),
-      PitStrategyCB(List(this, "PitStrategyCB", {"Use car setup", "Automatic"})),
+      QRTrackCB(ui::MakeList(this, "QRTrackCB",
+                             {"Brazil", "Pacific", "San Marino", "Monte Carlo", "Spain", "Canada",
+                              "France", "Great Britain", "Germany", "Hungary", "Belguim", "Italy",
+                              "Portugal", "Europe", "Japan", "Australia"})),
+      QRPositionSB(ui::Make<QScrollBar>(this, "QRPositionSB")),
+      QRPositionEB(ui::Make<QLineEdit>(this, "QRPositionEB")),
+      QRLengthSB(ui::Make<QScrollBar>(this, "QRLengthSB")),
+      QRLengthEB(ui::Make<QLineEdit>(this, "QRLengthEB")),
+      PLengthSB(ui::Make<QScrollBar>(this, "PLengthSB")),
+      PLengthEB(ui::Make<QLineEdit>(this, "PLengthEB")),
+      QLengthSB(ui::Make<QScrollBar>(this, "QLengthSB")),
+      QLengthEB(ui::Make<QLineEdit>(this, "QLengthEB")),
+      RLengthSB(ui::Make<QScrollBar>(this, "RLengthSB")),
+      RLengthEB(ui::Make<QLineEdit>(this, "RLengthEB")),
+      PitStrategyCB(ui::MakeList(this, "PitStrategyCB", {"Use car setup", "Automatic"})),
       StartStrategyCB(
-          ui::Named(new QCheckBox(QStringLiteral("Decide pitstop strategy at race start"), this),
-                    "StartStrategyCB")),
-      NoTurnsSB(Make<QScrollBar>(this, "NoTurnsSB")),
-      NoTurnsEB(Make<QLineEdit>(this, "NoTurnsEB")),
-      OppStandardCB(List(this, "OppStandardCB", {"Rookie", "Amateur", "Semi Pro", "Pro", "Ace"})),
-      OppSpreadCB(List(this, "OppSpreadCB", {"All the same", "1994 levels", "Random"})),
-      PlayerOnlyCB(List(this, "PlayerOnlyCB", NoYes)),
-      ShowDistCB(List(this, "ShowDistCB", {"Miles", "Kilometers"})),
-      DateFormatCB(List(this, "DateFormatCB",
-                        {"October 10th 1996", "10th October 1996", "1996 October 10th"})),
-      HDDSwapCB(List(this, "HDDSwapCB", NoYes)),
-      BIOSPaletteCB(List(this, "BIOSPaletteCB", NoYes)),
-      MouseSpeedCB(List(this, "MouseSpeedCB", {"High", "Medium", "Low"})),
-      JoyMenusCB(List(this, "JoyMenusCB", NoYes)),
-      MenuDelaySB(Make<QScrollBar>(this, "MenuDelaySB")),
-      MenuDelayEB(Make<QLineEdit>(this, "MenuDelayEB")),
-      FadeSpeedSB(Make<QScrollBar>(this, "FadeSpeedSB")),
-      FadeSpeedEB(Make<QLineEdit>(this, "FadeSpeedEB")),
-      Music1SB(Make<QScrollBar>(this, "Music1SB")),
-      Music1EB(Make<QLineEdit>(this, "Music1EB")),
-      ScrollBar1(Make<QScrollBar>(this, "ScrollBar1")),
-      Edit3(Make<QLineEdit>(this, "Edit3")),
-      ScrollBar2(Make<QScrollBar>(this, "ScrollBar2")),
-      Edit4(Make<QLineEdit>(this, "Edit4")),
-      ScrollBar3(Make<QScrollBar>(this, "ScrollBar3")),
-      Edit5(Make<QLineEdit>(this, "Edit5")),
-      ScrollBar4(Make<QScrollBar>(this, "ScrollBar4")),
-      Edit6(Make<QLineEdit>(this, "Edit6")),
-      LinkTypeCB(List(this, "LinkTypeCB", {"Modem", "Direct"})),
-      ModemLinkCB(List(this, "ModemLinkCB", {"Wait for call", "Dial"})),
-      DialUsingCB(List(this, "DialUsingCB", {"Tone", "Pulse"})),
-      DirectLinkCB(List(this, "DirectLinkCB", {"Follow", "Lead"})),
-      CommPortCB(List(this, "CommPortCB", {"Port 1", "Port 2", "Port 3", "Port 4"})),
-      BaudRateCB(List(this, "BaudRateCB", {"2400", "4800", "9600", "19200", "38400", "57600"})),
-      DialNumberEB(Make<QLineEdit>(this, "DialNumberEB")),
-      InitStringEB(Make<QLineEdit>(this, "InitStringEB")),
-      PrinterTypeCB(List(this, "PrinterTypeCB", {"Other", "IBM"})),
-      PrinterPortCB(List(this, "PrinterPortCB", {"LPT1", "LPT2", "LPT3", "File"})),
-      SendEndCB(List(this, "SendEndCB", {"CR+LF", "LF"})),
-      SendFeedCB(List(this, "SendFeedCB", NoYes)),
+          ui::MakeCheckBox(this, "StartStrategyCB", "Decide pitstop strategy at race start")),
+      NoTurnsSB(ui::Make<QScrollBar>(this, "NoTurnsSB")),
+      NoTurnsEB(ui::Make<QLineEdit>(this, "NoTurnsEB")),
+      OppStandardCB(
+          ui::MakeList(this, "OppStandardCB", {"Rookie", "Amateur", "Semi Pro", "Pro", "Ace"})),
+      OppSpreadCB(ui::MakeList(this, "OppSpreadCB", {"All the same", "1994 levels", "Random"})),
+      PlayerOnlyCB(ui::MakeList(this, "PlayerOnlyCB", NoYes)),
+      ShowDistCB(ui::MakeList(this, "ShowDistCB", {"Miles", "Kilometers"})),
+      DateFormatCB(ui::MakeList(this, "DateFormatCB",
+                                {"October 10th 1996", "10th October 1996", "1996 October 10th"})),
+      HDDSwapCB(ui::MakeList(this, "HDDSwapCB", NoYes)),
+      BIOSPaletteCB(ui::MakeList(this, "BIOSPaletteCB", NoYes)),
+      MouseSpeedCB(ui::MakeList(this, "MouseSpeedCB", {"High", "Medium", "Low"})),
+      JoyMenusCB(ui::MakeList(this, "JoyMenusCB", NoYes)),
+      MenuDelaySB(ui::Make<QScrollBar>(this, "MenuDelaySB")),
+      MenuDelayEB(ui::Make<QLineEdit>(this, "MenuDelayEB")),
+      FadeSpeedSB(ui::Make<QScrollBar>(this, "FadeSpeedSB")),
+      FadeSpeedEB(ui::Make<QLineEdit>(this, "FadeSpeedEB")),
+      Music1SB(ui::Make<QScrollBar>(this, "Music1SB")),
+      Music1EB(ui::Make<QLineEdit>(this, "Music1EB")),
+      ScrollBar1(ui::Make<QScrollBar>(this, "ScrollBar1")),
+      Edit3(ui::Make<QLineEdit>(this, "Edit3")),
+      ScrollBar2(ui::Make<QScrollBar>(this, "ScrollBar2")),
+      Edit4(ui::Make<QLineEdit>(this, "Edit4")),
+      ScrollBar3(ui::Make<QScrollBar>(this, "ScrollBar3")),
+      Edit5(ui::Make<QLineEdit>(this, "Edit5")),
+      ScrollBar4(ui::Make<QScrollBar>(this, "ScrollBar4")),
+      Edit6(ui::Make<QLineEdit>(this, "Edit6")),
+      LinkTypeCB(ui::MakeList(this, "LinkTypeCB", {"Modem", "Direct"})),
+      ModemLinkCB(ui::MakeList(this, "ModemLinkCB", {"Wait for call", "Dial"})),
+      DialUsingCB(ui::MakeList(this, "DialUsingCB", {"Tone", "Pulse"})),
+      DirectLinkCB(ui::MakeList(this, "DirectLinkCB", {"Follow", "Lead"})),
+      CommPortCB(ui::MakeList(this, "CommPortCB", {"Port 1", "Port 2", "Port 3", "Port 4"})),
+      BaudRateCB(
+          ui::MakeList(this, "BaudRateCB", {"2400", "4800", "9600", "19200", "38400", "57600"})),
+      DialNumberEB(ui::Make<QLineEdit>(this, "DialNumberEB")),
+      InitStringEB(ui::Make<QLineEdit>(this, "InitStringEB")),
+      PrinterTypeCB(ui::MakeList(this, "PrinterTypeCB", {"Other", "IBM"})),
+      PrinterPortCB(ui::MakeList(this, "PrinterPortCB", {"LPT1", "LPT2", "LPT3", "File"})),
+      SendEndCB(ui::MakeList(this, "SendEndCB", {"CR+LF", "LF"})),
+      SendFeedCB(ui::MakeList(this, "SendFeedCB", NoYes)),
       CheckBox(ui::MakeNumbered<QCheckBox, 8>(this, "CheckBox")),
       doc_(doc),
-      state_(state),
-      pairs_(new ui::ScrollEditPairs(this)) {
+      state_(state) {
     setObjectName(QStringLiteral("TOptionsDlg"));
     setWindowTitle(QStringLiteral("Standard Options"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -135,57 +108,47 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     TabbedNotebook1->addTab(BuildAdvancedMusicPage(), QStringLiteral("Advanced, Music"));
     TabbedNotebook1->addTab(BuildLinkPrinterFailuresPage(),
                             QStringLiteral("Link, Printer, Failures"));
-    ui::FormColumn(this, {TabbedNotebook1},
-                   ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton()}, {&OKBtn, &CancelBtn}));
+    ui::FormColumn(this, {TabbedNotebook1, ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton()},
+                                                         {&OKBtn, &CancelBtn})});
 
-    for (QLineEdit* edit : pairs_->Edits()) {
-        connect(edit, &QLineEdit::textChanged, this, &TOptionsDlg::Change);
-        connect(pairs_->BarOf(edit), &QScrollBar::valueChanged, this, &TOptionsDlg::Scroll);
-    }
     connect(OKBtn, &QPushButton::clicked, this, &TOptionsDlg::OK);
     connect(CancelBtn, &QPushButton::clicked, this, &TOptionsDlg::CancelBtnClick);
 }
 
 void TOptionsDlg::BuildBindings() {
     using ui::MakeNumberField;
-    struct PairSpec {
-        QLineEdit* Edit;
-        QScrollBar* Bar;
-        int Minimum, Maximum, LargeStep, MaxChars;
-        ui::NumberField Field;
-        ui::Relation Relates = ui::SameNumber;
+    const ui::EditBarBinding pairs[] = {
+        {QRPositionEB, QRPositionSB, MakeNumberField(KELVO_FIELD(QuickRaceGridPosition)), 1, 26, 10,
+         2},
+        {QRLengthEB, QRLengthSB, MakeNumberField(KELVO_FIELD(QuickRaceLength)), 1, 100, 10, 3},
+        {PLengthEB, PLengthSB, MakeNumberField(KELVO_FIELD(PracticeTime)), 1, 90, 10, 2},
+        {QLengthEB, QLengthSB, MakeNumberField(KELVO_FIELD(QualifyingTime)), 1, 60, 10, 2},
+        {RLengthEB, RLengthSB, MakeNumberField(KELVO_FIELD(RaceLength)), 1, 100, 10, 3},
+        {NoTurnsEB, NoTurnsSB, MakeNumberField(KELVO_FIELD(MultiplayerTurns)), 1, 50, 10, 2},
+        {MenuDelayEB, MenuDelaySB, MakeNumberField(KELVO_FIELD(AdvancedOptions.MenuDelay)), 0, 20,
+         5, 2},
+        {FadeSpeedEB, FadeSpeedSB, MakeNumberField(KELVO_FIELD(AdvancedOptions.FadeSpeed)), 1, 255,
+         10, 3, FadeSpeedRelation},
+        {Music1EB, Music1SB, MakeNumberField(KELVO_FIELD(SoundVolumes.MusicVolume)), 0, 100, 10, 3},
+        {Edit3, ScrollBar1, MakeNumberField(KELVO_FIELD(SoundVolumes.BackgroundMusic)), 0, 100, 10,
+         3},
+        {Edit4, ScrollBar2, MakeNumberField(KELVO_FIELD(SoundVolumes.EngineVolume)), 0, 100, 10, 3},
+        {Edit5, ScrollBar3, MakeNumberField(KELVO_FIELD(SoundVolumes.SkidVolume)), 0, 100, 10, 3},
+        {Edit6, ScrollBar4, MakeNumberField(KELVO_FIELD(SoundVolumes.EffectsVolume)), 0, 100, 10,
+         3},
     };
-    const PairSpec pairs[] = {
-        {QRPositionEB, QRPositionSB, 1, 26, 10, 2,
-         MakeNumberField(KELVO_FIELD(QuickRaceGridPosition))},
-        {QRLengthEB, QRLengthSB, 1, 100, 10, 3, MakeNumberField(KELVO_FIELD(QuickRaceLength))},
-        {PLengthEB, PLengthSB, 1, 90, 10, 2, MakeNumberField(KELVO_FIELD(PracticeTime))},
-        {QLengthEB, QLengthSB, 1, 60, 10, 2, MakeNumberField(KELVO_FIELD(QualifyingTime))},
-        {RLengthEB, RLengthSB, 1, 100, 10, 3, MakeNumberField(KELVO_FIELD(RaceLength))},
-        {NoTurnsEB, NoTurnsSB, 1, 50, 10, 2, MakeNumberField(KELVO_FIELD(MultiplayerTurns))},
-        {MenuDelayEB, MenuDelaySB, 0, 20, 5, 2,
-         MakeNumberField(KELVO_FIELD(AdvancedOptions.MenuDelay))},
-        {FadeSpeedEB, FadeSpeedSB, 1, 255, 10, 3,
-         MakeNumberField(KELVO_FIELD(AdvancedOptions.FadeSpeed)), FadeSpeedRelation},
-        {Music1EB, Music1SB, 0, 100, 10, 3, MakeNumberField(KELVO_FIELD(SoundVolumes.MusicVolume))},
-        {Edit3, ScrollBar1, 0, 100, 10, 3,
-         MakeNumberField(KELVO_FIELD(SoundVolumes.BackgroundMusic))},
-        {Edit4, ScrollBar2, 0, 100, 10, 3, MakeNumberField(KELVO_FIELD(SoundVolumes.EngineVolume))},
-        {Edit5, ScrollBar3, 0, 100, 10, 3, MakeNumberField(KELVO_FIELD(SoundVolumes.SkidVolume))},
-        {Edit6, ScrollBar4, 0, 100, 10, 3,
-         MakeNumberField(KELVO_FIELD(SoundVolumes.EffectsVolume))},
-    };
-    for (const PairSpec& pair : pairs) {
-        pairs_->Add(pair.Edit, pair.Bar, pair.Minimum, pair.Maximum, pair.LargeStep, pair.MaxChars);
+    for (const ui::EditBarBinding& pair : pairs) {
         pair.Edit->setFixedWidth(EditWidth);
         pair.Bar->setFixedWidth(BarWidth);
-        bindings_.Add(ui::EditBarBinding{pair.Edit, pair.Bar, pair.Field, pair.Relates});
+        bindings_.Add(pair);
     }
 
     const auto index = [this](QComboBox* list, ui::NumberField field) {
+        list->setMinimumWidth(ListWidth);
         bindings_.Add(ui::IndexListBinding{list, std::move(field)});
     };
     const auto flag = [this](QComboBox* list, ui::NumberField field) {
+        list->setMinimumWidth(ListWidth);
         bindings_.Add(ui::FlagListBinding{list, std::move(field)});
     };
     index(QRTrackCB, MakeNumberField(KELVO_FIELD(QuickRaceTrack)));
@@ -271,7 +234,7 @@ QWidget* TOptionsDlg::BuildDrivingPage() {
     lists->addWidget(PlayerOnlyCB, 2, 1);
     lists->setColumnStretch(2, 1);
     general->addLayout(lists);
-    return Page(
+    return ui::NotebookPage(
         {quickRace, race, Group("Pitstop strategy", pitStops), Group("General options", general)});
 }
 
@@ -298,7 +261,7 @@ QWidget* TOptionsDlg::BuildAdvancedMusicPage() {
                                           PairRow("Car skid volume", Edit5, ScrollBar3),
                                           PairRow("Sound effect volume", Edit6, ScrollBar4),
                                       }));
-    return Page({Group("Advanced", advanced), timing, music});
+    return ui::NotebookPage({Group("Advanced", advanced), timing, music});
 }
 
 QWidget* TOptionsDlg::BuildLinkPrinterFailuresPage() {
@@ -325,7 +288,7 @@ QWidget* TOptionsDlg::BuildLinkPrinterFailuresPage() {
     auto* columns = new QHBoxLayout;
     columns->addWidget(Group("Link", link));
     columns->addWidget(Group("Printer", printer), 0, Qt::AlignTop);
-    return Page({columns, Group("Car realism", failures)});
+    return ui::NotebookPage({columns, Group("Car realism", failures)});
 }
 
 void TOptionsDlg::FormShow() {
@@ -333,12 +296,10 @@ void TOptionsDlg::FormShow() {
     TabbedNotebook1->ShowLastPage();
 }
 
-void TOptionsDlg::Change() { pairs_->Change(qobject_cast<QLineEdit*>(sender())); }
-
-void TOptionsDlg::Scroll() { pairs_->Scroll(); }
-
 void TOptionsDlg::OK() {
-    bindings_.Accept(this, doc_, state_);
+    if (!bindings_.Accept(this, doc_, state_)) {
+        return;
+    }
     TabbedNotebook1->RememberPage();
     accept();
 }

@@ -15,7 +15,6 @@
 #include "ui/bindings.h"
 #include "ui/form_builders.h"
 #include "ui/form_dialog.h"
-#include "ui/scroll_edit.h"
 
 namespace kelvo::dialogs {
 
@@ -91,8 +90,6 @@ public:
 
 public slots:
     void FormShow() override;
-    void Change();
-    void Scroll();
     void OK();
     void CancelBtnClick();
 
@@ -107,7 +104,6 @@ private:
 
     SettingsDocument& doc_;
     WorkingState& state_;
-    ui::ScrollEditPairs* pairs_;
     ui::BindingTable bindings_;
 };
 

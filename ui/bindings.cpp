@@ -4,11 +4,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTableWidgetItem>
 #include <algorithm>
 
 #include "document/defaults.h"
 #include "ui/integer_text.h"
 #include "ui/interaction.h"
+#include "ui/path_text.h"
 #include "ui/scroll_edit.h"
 #include "ui/text_controls.h"
 
@@ -47,6 +49,18 @@ QString ShownNumber(const NumberEditBinding& b, const SettingsDocument& doc) {
     return QString::number(b.Relates.Position(b.Field.Read(doc)));
 }
 
+QString PathShown(const PathBinding& b) {
+    return b.Edit != nullptr ? b.Edit->text() : b.Cell->text();
+}
+
+void ShowPath(const PathBinding& b, const QString& text) {
+    if (b.Edit != nullptr) {
+        b.Edit->setText(text);
+    } else {
+        b.Cell->setText(text);
+    }
+}
+
 void ShowBinding(const Binding& binding, const SettingsDocument& doc) {
     std::visit(
         Overloaded{
@@ -67,6 +81,7 @@ void ShowBinding(const Binding& binding, const SettingsDocument& doc) {
                 ShowBarPosition(b.Edit, b.Bar);
             },
             [&](const TextBinding& b) { SetEditBytes(b.Edit, b.Field.Read(doc)); },
+            [&](const PathBinding& b) { ShowPath(b, ShownPath(b.Field.Read(doc))); },
             [&](const NumberEditBinding& b) {
                 // The edit's limit is for typing: a stored number beyond it
                 // shows whole, so that OK refuses it instead of a cut one.
@@ -100,6 +115,7 @@ bool BindingDiffers(const Binding& binding, const SettingsDocument& doc) {
                 return (b.Relates.Stored(b.Bar->value()) & b.Field.Largest) != b.Field.Read(doc);
             },
             [&](const TextBinding& b) { return EditBytes(b.Edit) != b.Field.Read(doc); },
+            [&](const PathBinding& b) { return PathBytes(PathShown(b)) != b.Field.Read(doc); },
             [&](const NumberEditBinding& b) {
                 return b.Comparison == NumberComparison::AsText
                            ? b.Edit->text() != ShownNumber(b, doc)
@@ -117,6 +133,7 @@ bool ShownDiffers(const Binding& binding, unsigned number, const std::string& te
         Overloaded{
             [&](const BitBinding& b) { return ((b.Field.Read(doc) ^ number) & b.Mask) != 0; },
             [&](const TextBinding& b) { return b.Field.Read(doc) != text; },
+            [&](const PathBinding& b) { return b.Field.Read(doc) != text; },
             [&](const auto& b) { return b.Field.Read(doc) != number; },
         },
         binding);
@@ -135,6 +152,7 @@ void RestoreShown(const Binding& binding, unsigned number, const std::string& te
                        b.Field.Write(doc, (b.Field.Read(doc) & ~b.Mask) | (number & b.Mask));
                    },
                    [&](const TextBinding& b) { b.Field.Write(doc, text); },
+                   [&](const PathBinding& b) { b.Field.Write(doc, text); },
                    [&](const auto& b) { b.Field.Write(doc, number); },
                },
                binding);
@@ -158,6 +176,7 @@ void StoreBinding(const Binding& binding, SettingsDocument& doc) {
             },
             [&](const EditBarBinding& b) { b.Field.Write(doc, b.Relates.Stored(b.Bar->value())); },
             [&](const TextBinding& b) { b.Field.Write(doc, EditBytes(b.Edit)); },
+            [&](const PathBinding& b) { b.Field.Write(doc, PathBytes(PathShown(b))); },
             [&](const NumberEditBinding& b) { b.Field.Write(doc, EditNumber(b)); },
         },
         binding);
@@ -166,7 +185,8 @@ void StoreBinding(const Binding& binding, SettingsDocument& doc) {
 // Checks the run of number edits that share a row: every text is
 // converted first, then the first number outside its range shows the row's
 // message.
-bool NumberRowValid(QWidget* parent, const std::vector<const NumberEditBinding*>& row) {
+bool NumberRowValid(QWidget* parent, const std::vector<const NumberEditBinding*>& row,
+                    const std::function<void(QLineEdit*)>& reveal) {
     std::vector<int> values;
     for (const NumberEditBinding* b : row) {
         const std::optional<int> value = TextToInteger(parent, b->Edit->text());
@@ -178,6 +198,9 @@ bool NumberRowValid(QWidget* parent, const std::vector<const NumberEditBinding*>
     for (std::size_t i = 0; i < row.size(); ++i) {
         if (values[i] < row[i]->Lowest || values[i] > row[i]->Highest) {
             CurrentInteraction().ShowError(parent, QString::fromUtf8(row[i]->RangeMessage));
+            if (reveal) {
+                reveal(row[i]->Edit);
+            }
             return false;
         }
     }
@@ -209,6 +232,9 @@ BindingTable::ControlState BindingTable::StateOf(const Binding& binding) {
                           [](const NumberEditBinding& b) {
                               return ControlState{0, b.Edit->text()};
                           },
+                          [](const PathBinding& b) {
+                              return ControlState{0, PathShown(b)};
+                          },
                       },
                       binding);
 }
@@ -217,6 +243,7 @@ BindingTable::Shown BindingTable::ShownFrom(const Binding& binding, const Settin
     Shown shown{0, {}, StateOf(binding)};
     std::visit(Overloaded{
                    [&](const TextBinding& b) { shown.Text = b.Field.Read(doc); },
+                   [&](const PathBinding& b) { shown.Text = b.Field.Read(doc); },
                    [&](const auto& b) { shown.Number = b.Field.Read(doc); },
                },
                binding);
@@ -245,6 +272,10 @@ void BindingTable::Add(Binding binding) {
                        QObject::connect(b.Box, &QCheckBox::clicked, b.Box, actedOn);
                    },
                    [&](const EditBarBinding& b) {
+                       if (pairs_ == nullptr) {
+                           pairs_ = new ScrollEditPairs(b.Edit->window());
+                       }
+                       pairs_->Add(b.Edit, b.Bar, b.Lowest, b.Highest, b.LargeStep, b.Length);
                        QObject::connect(b.Bar, &QScrollBar::actionTriggered, b.Bar, actedOn);
                        QObject::connect(b.Edit, &QLineEdit::textEdited, b.Edit, actedOn);
                    },
@@ -253,6 +284,13 @@ void BindingTable::Add(Binding binding) {
                    },
                    [&](const NumberEditBinding& b) {
                        QObject::connect(b.Edit, &QLineEdit::textEdited, b.Edit, actedOn);
+                   },
+                   // A grid tells no edit of the user's from one of its
+                   // dialog's: a cell counts by the text it holds.
+                   [&](const PathBinding& b) {
+                       if (b.Edit != nullptr) {
+                           QObject::connect(b.Edit, &QLineEdit::textEdited, b.Edit, actedOn);
+                       }
                    },
                },
                bindings_.back());
@@ -286,10 +324,44 @@ void BindingTable::ShowBarPositions() const {
     }
 }
 
+void BindingTable::AddRule(std::function<bool(QWidget* parent)> rule) {
+    rules_.push_back(std::move(rule));
+}
+
+void BindingTable::SetReveal(std::function<void(QLineEdit*)> reveal) {
+    reveal_ = std::move(reveal);
+}
+
 bool BindingTable::Validate(QWidget* parent) const {
+    return NumbersValid(parent) && PathsValid(parent) &&
+           std::all_of(
+               rules_.begin(), rules_.end(),
+               [parent](const std::function<bool(QWidget*)>& rule) { return rule(parent); });
+}
+
+// An untouched path keeps its stored bytes, whatever they are.
+bool BindingTable::PathsValid(QWidget* parent) const {
+    for (std::size_t i = 0; i < bindings_.size(); ++i) {
+        const auto* path = std::get_if<PathBinding>(&bindings_[i]);
+        if (path == nullptr || Untouched(i) != nullptr) {
+            continue;
+        }
+        if (const std::optional<QString> tooLong =
+                PathTooLongMessage(PathBytes(PathShown(*path)))) {
+            CurrentInteraction().ShowError(parent, *tooLong);
+            if (reveal_ && path->Edit != nullptr) {
+                reveal_(path->Edit);
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+bool BindingTable::NumbersValid(QWidget* parent) const {
     std::vector<const NumberEditBinding*> row;
     const auto rowValid = [&] {
-        const bool valid = row.empty() || NumberRowValid(parent, row);
+        const bool valid = row.empty() || NumberRowValid(parent, row, reveal_);
         row.clear();
         return valid;
     };

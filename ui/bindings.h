@@ -13,7 +13,8 @@
 // The table holds plain pointers to the dialog's controls; it lives inside
 // the dialog and must not outlive it. Rules that are truly a dialog's own
 // (Names' duplicate check, the speed limit's label) stay in the dialog,
-// beside its table.
+// beside its table; a check of its own that OK must pass is handed to the
+// table as a rule.
 
 #include <QString>
 #include <cstdint>
@@ -30,9 +31,12 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QScrollBar;
+class QTableWidgetItem;
 class QWidget;
 
 namespace kelvo::ui {
+
+class ScrollEditPairs;
 
 // A number field of the document (a byte or a 16-bit word), read and
 // written without knowing where it sits.
@@ -119,13 +123,19 @@ struct BitBinding {
     NumberField Field;
     unsigned Mask;
 };
-// A number held by a scroll bar, with an edit beside it (see
-// ScrollEditPairs); the bar's position is what is stored.
+// A number held by a scroll bar, with an edit beside it; the bar's
+// position is what is stored. The table gives the bar its range and large
+// step and the edit its length (Length characters), and wires the pair
+// (see ScrollEditPairs).
 struct EditBarBinding {
     QLineEdit* Edit;
     QScrollBar* Bar;
     NumberField Field;
-    Relation Relates;
+    int Lowest;
+    int Highest;
+    int LargeStep;
+    int Length;
+    Relation Relates = SameNumber;
 };
 // A text edit of a zero-terminated field.
 struct TextBinding {
@@ -151,8 +161,18 @@ struct NumberEditBinding {
     int Row = NoRow;
 };
 
+// A path of the document in an edit, or in a cell of a grid: the file
+// system's bytes, shown in the encoding of file names. A path the user set
+// is checked on OK: one of more bytes than its field holds is refused whole
+// with PathTooLongMessage, never cut. Exactly one of Edit and Cell is set.
+struct PathBinding {
+    QLineEdit* Edit;
+    QTableWidgetItem* Cell;
+    TextField Field;
+};
+
 using Binding = std::variant<IndexListBinding, FlagListBinding, CheckBinding, BitBinding,
-                             EditBarBinding, TextBinding, NumberEditBinding>;
+                             EditBarBinding, TextBinding, NumberEditBinding, PathBinding>;
 
 // A binding whose relation fails FirstPositionNotShownBack over its
 // control's range: the control's object name and the first such position.
@@ -163,7 +183,8 @@ struct RelationFault {
 
 class BindingTable {
 public:
-    // Also watches the binding's controls for the user's actions.
+    // Also watches the binding's controls for the user's actions; an
+    // edit-and-bar pair is set up and wired here.
     void Add(Binding binding);
     const std::vector<Binding>& Bindings() const { return bindings_; }
 
@@ -176,8 +197,16 @@ public:
     // what OK stores once the bar has moved; a number typed beyond the range
     // shows clamped.
     void ShowBarPositions() const;
-    // Checks the number edits in table order, row by row; the first problem
-    // shows its box (owned by parent) and ends the check with false.
+    // A check of the dialog's own, run in the order added once every number
+    // edit has passed: it shows its own box and returns false to refuse OK.
+    void AddRule(std::function<bool(QWidget* parent)> rule);
+    // Brings a number edit refused for its range into view and gives it the
+    // focus, after its box (a notebook's page, say); by default nothing.
+    void SetReveal(std::function<void(QLineEdit*)> reveal);
+
+    // Checks the number edits in table order, row by row, then the paths
+    // the user set, then the rules; the first problem shows its box (owned
+    // by parent) and ends the check with false.
     bool Validate(QWidget* parent) const;
     // Whether any control holds something else than its field would store.
     // A control that still holds what Show put there stands for the stored
@@ -187,7 +216,7 @@ public:
     void Store(SettingsDocument& doc) const;
     // What every OK does: show the bar positions, validate, mark the document modified when a value
     // differs, store. False when a check failed and nothing was stored.
-    bool Accept(QWidget* parent, SettingsDocument& doc, WorkingState& state) const;
+    [[nodiscard]] bool Accept(QWidget* parent, SettingsDocument& doc, WorkingState& state) const;
 
     // The bar pairs and number edits whose relation does not give back every
     // position of their range, in table order.
@@ -195,7 +224,8 @@ public:
 
 private:
     // What a control holds, in the one form its kind needs: an item index,
-    // a check state or a bar position as Number, an edit's text as Text.
+    // a check state or a bar position as Number, an edit's or a cell's text
+    // as Text.
     struct ControlState {
         int Number = 0;
         QString Text;
@@ -215,7 +245,14 @@ private:
     // control and the control still holds it.
     const Shown* Untouched(std::size_t i) const;
 
+    bool NumbersValid(QWidget* parent) const;
+    bool PathsValid(QWidget* parent) const;
+
     std::vector<Binding> bindings_;
+    std::vector<std::function<bool(QWidget*)>> rules_;
+    std::function<void(QLineEdit*)> reveal_;
+    // The edit-and-bar pairs, owned by the window of the first pair's edit.
+    ScrollEditPairs* pairs_ = nullptr;
     std::vector<Shown> shown_;  // one per binding once Show has run
     // Per binding, whether the user acted on its control since Show; shared
     // with the controls' connections, which may outlive a moved table.

@@ -1,5 +1,7 @@
 #include "ui/file_chooser.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileInfo>
 
 namespace kelvo::ui {
@@ -14,6 +16,39 @@ void PatternFileDialog::accept() {
         return;
     }
     QFileDialog::accept();
+}
+
+// Return in the name field accepts the chooser while the field's completion
+// list is still up; the list is a window of its own, which Qt leaves on
+// screen, where it takes the next click meant for the window below.
+void PatternFileDialog::done(int result) {
+    for (const QCompleter* completer : findChildren<QCompleter*>()) {
+        if (completer->popup() != nullptr) {
+            completer->popup()->hide();
+        }
+    }
+    QFileDialog::done(result);
+}
+
+PatternFileDialog* MakeFileChooser(QWidget* parent, const FileChooserSpec& spec) {
+    auto* chooser = new PatternFileDialog(parent);
+    chooser->setObjectName(QString::fromLatin1(spec.ObjectName));
+    chooser->setOption(QFileDialog::DontUseNativeDialog);
+    if (!spec.Title.isEmpty()) {
+        chooser->setWindowTitle(spec.Title);
+    }
+    chooser->setAcceptMode(spec.Accept);
+    chooser->setFileMode(spec.Files);
+    if (spec.Files == QFileDialog::Directory) {
+        chooser->setOption(QFileDialog::ShowDirsOnly);
+    }
+    if (!spec.NameFilters.isEmpty()) {
+        chooser->setNameFilters(spec.NameFilters);
+    }
+    if (!spec.DefaultSuffix.isEmpty()) {
+        chooser->setDefaultSuffix(spec.DefaultSuffix);
+    }
+    return chooser;
 }
 
 }  // namespace kelvo::ui

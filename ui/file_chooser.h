@@ -1,10 +1,17 @@
 #pragma once
-// A file chooser whose name field may hold a pattern, as the program's open
-// and save choosers preset it ("*.kvd;*.kvt"). Accepting while the field
-// still holds a pattern is no choice of a file: the chooser stays open
-// instead of returning a path named after the pattern.
+// The program's file and folder choosers, made in one place: Qt's own
+// chooser, not the platform's, so that every chooser looks and behaves the
+// same and tests can drive it; each is kept by its window and remembers its
+// folder between uses.
+//
+// Its name field may hold a pattern, as the program's open and save
+// choosers preset it ("*.kvd;*.kvt"). Accepting while the field still holds
+// a pattern is no choice of a file: the chooser stays open instead of
+// returning a path named after the pattern. When the chooser closes, it
+// closes whole: the name field's completion list goes with it.
 
 #include <QFileDialog>
+#include <QStringList>
 
 namespace kelvo::ui {
 
@@ -15,8 +22,23 @@ public:
 
     static bool IsPattern(const QString& fileName);
 
+    void done(int result) override;
+
 protected:
     void accept() override;
 };
+
+struct FileChooserSpec {
+    const char* ObjectName = "";
+    QFileDialog::AcceptMode Accept = QFileDialog::AcceptOpen;
+    QFileDialog::FileMode Files = QFileDialog::ExistingFile;
+    QString Title = {};  // empty: Qt's own for the accept mode
+    QStringList NameFilters = {};
+    QString DefaultSuffix = {};
+};
+
+// A chooser owned by parent. A folder chooser has Files = Directory and
+// shows folders only.
+PatternFileDialog* MakeFileChooser(QWidget* parent, const FileChooserSpec& spec);
 
 }  // namespace kelvo::ui

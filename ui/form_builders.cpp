@@ -66,19 +66,47 @@ QGridLayout* CaptionedGrid(const QStringList& columnCaptions, const QStringList&
     return grid;
 }
 
+QCheckBox* MakeCheckBox(QWidget* parent, const char* objectName, const char* caption) {
+    return Named(new QCheckBox(QString::fromLatin1(caption), parent), objectName);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption) {
+    auto* button = Named(new QPushButton(caption, parent), objectName);
+    // Qt would otherwise make the first button of a dialog without a
+    // default button the default, and Enter would press it.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QComboBox* MakeList(QWidget* parent, const char* objectName, const QStringList& items) {
+    auto* list = Make<QComboBox>(parent, objectName);
+    list->addItems(items);
+    return list;
+}
+
 QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonSpec> buttonSpecs,
-                       std::initializer_list<QPushButton**> buttons) {
+                       std::initializer_list<QPushButton**> buttons, ButtonRowLook look) {
     const bool hasDefault =
         std::any_of(buttonSpecs.begin(), buttonSpecs.end(),
                     [](const ButtonSpec& wanted) { return wanted.Role == ButtonRole::Ok; });
     auto* row = new QHBoxLayout;
-    row->addStretch();
+    if (look.Spacing >= 0) {
+        row->setSpacing(look.Spacing);
+    }
+    if (!look.Spread) {
+        row->addStretch();
+    }
     auto target = buttons.begin();
     for (const ButtonSpec& wanted : buttonSpecs) {
-        auto* button = Named(new QPushButton(wanted.Caption, dialog), wanted.ObjectName);
-        button->setMinimumWidth(ButtonWidth);
-        // Without a default button Qt would make the first one the default
-        // and Enter would press it.
+        if (look.Spread && target != buttons.begin()) {
+            row->addStretch();
+        }
+        QPushButton* button = MakeButton(dialog, wanted.ObjectName, wanted.Caption);
+        if (look.ExactWidth) {
+            button->setFixedWidth(look.Width);
+        } else {
+            button->setMinimumWidth(look.Width);
+        }
         button->setAutoDefault(hasDefault);
         if (wanted.Role == ButtonRole::Ok) {
             button->setDefault(true);
@@ -107,17 +135,28 @@ ButtonSpec HelpButton(const char* objectName) {
     return {objectName, QStringLiteral("&Help"), ButtonRole::Help};
 }
 
-void FormColumn(FormDialog* dialog, std::initializer_list<QObject*> parts, QHBoxLayout* buttons) {
-    auto* layout = new QVBoxLayout(dialog);
+void AddParts(QBoxLayout* column, std::initializer_list<QObject*> parts) {
     for (QObject* part : parts) {
         if (auto* widget = qobject_cast<QWidget*>(part)) {
-            layout->addWidget(widget);
+            column->addWidget(widget);
         } else {
-            layout->addLayout(static_cast<QLayout*>(part));
+            column->addLayout(static_cast<QLayout*>(part));
         }
     }
-    layout->addLayout(buttons);
+}
+
+void FormColumn(FormDialog* dialog, std::initializer_list<QObject*> parts) {
+    auto* layout = new QVBoxLayout(dialog);
+    AddParts(layout, parts);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget* NotebookPage(std::initializer_list<QObject*> parts) {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    AddParts(layout, parts);
+    layout->addStretch();
+    return page;
 }
 
 RememberedNotebook::RememberedNotebook(QWidget* parent, int& lastPage)

@@ -1,20 +1,25 @@
 #pragma once
-// Builders for what every dialog repeats: numbered controls (Edit1..Edit16,
-// CheckBox1..CheckBox35) named as the forms name them, rows and grids of
-// labelled controls, the row of OK / Cancel / Default / Help buttons with
-// their roles, and the notebook that remembers its page.
+// Builders for what every dialog repeats: its controls, each made named,
+// numbered ones (Edit1..Edit16, CheckBox1..CheckBox35) named as the forms
+// name them, rows and grids of labelled controls, the row of OK / Cancel /
+// Default / Help buttons with their roles, the form's column of parts and
+// the notebook that remembers its page.
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTabWidget>
 #include <array>
 #include <functional>
 #include <initializer_list>
 #include <vector>
 
+class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
-class QPushButton;
 
 namespace kelvo::ui {
 
@@ -37,6 +42,20 @@ Widget* Named(Widget* widget, const char* objectName) {
     widget->setObjectName(QString::fromLatin1(objectName));
     return widget;
 }
+
+// A control without a caption (an edit, a bar, a label filled later, a
+// group box, a list of its own kind), named.
+template <class Control>
+Control* Make(QWidget* parent, const char* objectName) {
+    return Named(new Control(parent), objectName);
+}
+// A check box with its caption.
+QCheckBox* MakeCheckBox(QWidget* parent, const char* objectName, const char* caption);
+// A button with its caption that Enter never presses: the dialog's default
+// button comes from ButtonRow alone.
+QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption);
+// A drop-down list of the given items.
+QComboBox* MakeList(QWidget* parent, const char* objectName, const QStringList& items);
 
 // Rows of a caption followed by its controls, top to bottom, in `blocks`
 // blocks side by side (16 tracks in two blocks of eight).
@@ -62,19 +81,33 @@ struct ButtonSpec {
 };
 inline constexpr int ButtonWidth = 80;
 
-// The buttons in the given order, right-aligned in one row; each element of
-// `buttons` receives its button.
+// How a row places its buttons: right-aligned at least ButtonWidth wide, or
+// as a form of its own wants them (exactly Width wide; spread over the
+// row, first at the left, last at the right).
+struct ButtonRowLook {
+    int Width = ButtonWidth;
+    bool ExactWidth = false;
+    bool Spread = false;
+    int Spacing = -1;  // the style's
+};
+
+// The buttons in the given order in one row; each element of `buttons`
+// receives its button.
 QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonSpec> buttonSpecs,
-                       std::initializer_list<QPushButton**> buttons);
+                       std::initializer_list<QPushButton**> buttons, ButtonRowLook look = {});
 // The usual buttons of the roles, under the names most forms give them.
 ButtonSpec OkButton(const char* objectName = "OKBtn");
 ButtonSpec CancelButton(const char* objectName = "CancelBtn");
 ButtonSpec DefaultButton(const char* objectName = "DefaultBtn");
 ButtonSpec HelpButton(const char* objectName = "BitBtn1");
 
-// The layout of a whole form: its parts top to bottom (widgets or
-// layouts), the button row below, the form fixed to the size they need.
-void FormColumn(FormDialog* dialog, std::initializer_list<QObject*> parts, QHBoxLayout* buttons);
+// The parts of a column, top to bottom: widgets or layouts.
+void AddParts(QBoxLayout* column, std::initializer_list<QObject*> parts);
+// The layout of a whole form: its parts top to bottom, the button row
+// last, the form fixed to the size they need.
+void FormColumn(FormDialog* dialog, std::initializer_list<QObject*> parts);
+// A notebook page: its parts top to bottom, the space left below them.
+QWidget* NotebookPage(std::initializer_list<QObject*> parts);
 
 // A notebook that opens on the page it showed when its dialog was last
 // closed with OK or Cancel; the page lives in `lastPage` for the run of the

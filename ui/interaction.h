@@ -52,7 +52,8 @@ public:
 Interaction& CurrentInteraction();
 void SetInteraction(Interaction* interaction);
 
-// The game files and the Part texts break lines with "\r\n"; Qt wants '\n'.
+// The game files and the program's own messages break lines with "\r\n";
+// Qt wants '\n'.
 QString WithPlainLineBreaks(const QString& text);
 
 }  // namespace kelvo::ui

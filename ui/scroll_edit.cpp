@@ -25,6 +25,8 @@ void ScrollEditPairs::Add(QLineEdit* edit, QScrollBar* bar, int minimum, int max
     edit->setMaxLength(maxChars);
     edit->installEventFilter(this);
     pairs_.push_back({edit, bar});
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] { Change(edit); });
+    connect(bar, &QScrollBar::valueChanged, this, &ScrollEditPairs::Scroll);
 }
 
 QScrollBar* ScrollEditPairs::Change(QLineEdit* edit) {
@@ -68,14 +70,6 @@ QScrollBar* ScrollEditPairs::BarOf(const QLineEdit* edit) const {
     const auto found = std::find_if(pairs_.begin(), pairs_.end(),
                                     [edit](const Pair& pair) { return pair.Edit == edit; });
     return found == pairs_.end() ? nullptr : found->Bar;
-}
-
-std::vector<QLineEdit*> ScrollEditPairs::Edits() const {
-    std::vector<QLineEdit*> edits;
-    for (const Pair& pair : pairs_) {
-        edits.push_back(pair.Edit);
-    }
-    return edits;
 }
 
 }  // namespace kelvo::ui

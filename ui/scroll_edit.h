@@ -10,9 +10,9 @@
 // bar still where the dialog's show put it keeps instead the stored number
 // it came from, which its range may not reach; see BindingTable).
 //
-// A dialog keeps one ScrollEditPairs, connects the edits' textChanged to its
-// own Change handler and the bars' valueChanged to its own Scroll handler,
-// and calls Change(edit) and Scroll() from there.
+// A dialog's binding table keeps its ScrollEditPairs (see EditBarBinding);
+// Add wires each pair: the edit's every change goes to Change, the bar's
+// every move to Scroll.
 
 #include <QObject>
 #include <vector>
@@ -31,7 +31,8 @@ class ScrollEditPairs : public QObject {
 public:
     explicit ScrollEditPairs(QObject* owner) : QObject(owner) {}
 
-    // Sets the bar's range, steps and orientation and the edit's length.
+    // Sets the bar's range, steps and orientation and the edit's length,
+    // and wires the pair.
     void Add(QLineEdit* edit, QScrollBar* bar, int minimum, int maximum, int largeStep,
              int maxChars);
 
@@ -43,7 +44,6 @@ public:
     void Scroll();
 
     QScrollBar* BarOf(const QLineEdit* edit) const;
-    std::vector<QLineEdit*> Edits() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,8 +9,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -23,6 +27,9 @@
 #include <set>
 #include <sstream>
 
+#include "artwork/cars_dialog.h"
+#include "artwork/helmets_dialog.h"
+#include "artwork/jam_manager_dialog.h"
 #include "artwork/nosecones_dialog.h"
 #include "dialog_fixture.h"
 #include "dialogs/driving_aids_dialog.h"
@@ -43,8 +50,9 @@ struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
 
-// The control a binding reads its value from: the bar of a pair.
-const QWidget* ControlOf(const ui::Binding& binding) {
+// The control a binding reads its value from: the bar of a pair; a path's
+// edit, or its grid cell, which is no widget.
+const QWidget* WidgetOf(const ui::Binding& binding) {
     return std::visit(Overloaded{
                           [](const ui::IndexListBinding& b) -> const QWidget* { return b.List; },
                           [](const ui::FlagListBinding& b) -> const QWidget* { return b.List; },
@@ -53,20 +61,47 @@ const QWidget* ControlOf(const ui::Binding& binding) {
                           [](const ui::EditBarBinding& b) -> const QWidget* { return b.Bar; },
                           [](const ui::TextBinding& b) -> const QWidget* { return b.Edit; },
                           [](const ui::NumberEditBinding& b) -> const QWidget* { return b.Edit; },
+                          [](const ui::PathBinding& b) -> const QWidget* { return b.Edit; },
                       },
                       binding);
 }
 
+const QTableWidgetItem* CellOf(const ui::Binding& binding) {
+    const auto* path = std::get_if<ui::PathBinding>(&binding);
+    return path != nullptr ? path->Cell : nullptr;
+}
+
+const void* ControlOf(const ui::Binding& binding) {
+    const QWidget* widget = WidgetOf(binding);
+    return widget != nullptr ? static_cast<const void*>(widget) : CellOf(binding);
+}
+
 std::string NameOf(const ui::Binding& binding) {
-    return ControlOf(binding)->objectName().toStdString();
+    if (const QTableWidgetItem* cell = CellOf(binding)) {
+        return cell->tableWidget()->objectName().toStdString() + " row " +
+               std::to_string(cell->row() + 1);
+    }
+    return WidgetOf(binding)->objectName().toStdString();
 }
 
 const ui::NumberField* NumberFieldOf(const ui::Binding& binding) {
     return std::visit(Overloaded{
                           [](const ui::TextBinding&) -> const ui::NumberField* { return nullptr; },
+                          [](const ui::PathBinding&) -> const ui::NumberField* { return nullptr; },
                           [](const auto& b) -> const ui::NumberField* { return &b.Field; },
                       },
                       binding);
+}
+
+// The field of a text or path binding, else nullptr.
+const ui::TextField* TextFieldOf(const ui::Binding& binding) {
+    if (const auto* text = std::get_if<ui::TextBinding>(&binding)) {
+        return &text->Field;
+    }
+    if (const auto* path = std::get_if<ui::PathBinding>(&binding)) {
+        return &path->Field;
+    }
+    return nullptr;
 }
 
 // Every byte of the document at random: texts without a terminator,
@@ -85,6 +120,8 @@ int RandomBetween(std::mt19937& random, int lowest, int highest) {
     return std::uniform_int_distribution<int>(lowest, highest)(random);
 }
 
+// Rounds for a table with a byte field: one per byte value.
+constexpr int ByteRounds = 256;
 constexpr std::array<unsigned, 7> WordEdges = {0, 1, 255, 256, 32767, 32768, 65535};
 constexpr int WordEdgeRounds = 2 * static_cast<int>(WordEdges.size());
 
@@ -94,7 +131,7 @@ int RoundsFor(const ui::BindingTable& table) {
     for (const ui::Binding& binding : table.Bindings()) {
         const ui::NumberField* field = NumberFieldOf(binding);
         if (field == nullptr || field->Largest == 0xFF) {
-            return 256;
+            return ByteRounds;
         }
     }
     return 64;
@@ -161,8 +198,8 @@ void SetRoundValues(const ui::BindingTable& table, SettingsDocument& doc, int ro
     const std::vector<ui::Binding>& bindings = table.Bindings();
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         const ui::Binding& binding = bindings[i];
-        if (const auto* text = std::get_if<ui::TextBinding>(&binding)) {
-            SetText(text->Field, doc, round, random);
+        if (const ui::TextField* text = TextFieldOf(binding)) {
+            SetText(*text, doc, round, random);
         } else if (const auto* number = std::get_if<ui::NumberEditBinding>(&binding)) {
             number->Field.Write(doc, NumberEditValue(*number, round, random));
         } else {
@@ -204,7 +241,7 @@ public:
                     Note(NameOf(binding), std::to_string(was) + "->" + std::to_string(is));
                 }
             } else {
-                const ui::TextField& text = std::get<ui::TextBinding>(binding).Field;
+                const ui::TextField& text = *TextFieldOf(binding);
                 if (text.Read(before) != text.Read(after)) {
                     Note(NameOf(binding), std::to_string(text.Read(before).size()) + " chars->" +
                                               std::to_string(text.Read(after).size()));
@@ -293,17 +330,52 @@ private:
     std::vector<std::set<unsigned>> seen_;
 };
 
-// Names checks its car numbers beside its table: distinct numbers pass.
-void SetValidNumbers(SettingsDocument& doc, std::mt19937& random) {
-    std::vector<std::uint8_t> numbers(MaxCarNumber);
-    std::iota(numbers.begin(), numbers.end(), std::uint8_t{1});
-    std::shuffle(numbers.begin(), numbers.end(), random);
-    std::copy_n(numbers.begin(), DriverCount, doc.DriverNumbers.begin());
+// Rounds after those of the table's fields, for the rules of a dialog's own.
+constexpr int RuleRounds = 8;
+
+// Names' car numbers are distinct by a rule of the dialog's own. In a
+// round whose number lies in 0..40 every driver gets another number of
+// 0..40, so that over those rounds each driver's number runs through all of
+// them and OK stores them; a round beyond 40 keeps one number for every
+// driver, which the range check refuses first. In the rounds for the rule
+// the numbers are distinct but for a driver of team 2, who carries the
+// number of a driver of team 1: the rule refuses them. Returns the rule's
+// refusal, or nullptr.
+const char* SetCarNumbers(SettingsDocument& doc, int round) {
+    const int range = dialogs::HighestDriverNumber + 1;
+    const bool forTheRule = round >= ByteRounds;  // a table of byte fields
+    if (round >= range && !forTheRule) {
+        return nullptr;
+    }
+    for (std::size_t d = 0; d < DriverCount; ++d) {
+        doc.DriverNumbers[d] = static_cast<std::uint8_t>((round + static_cast<int>(d)) % range);
+    }
+    if (!forTheRule) {
+        return nullptr;
+    }
+    doc.DriverNumbers[2 + static_cast<std::size_t>(round % 2)] =
+        doc.DriverNumbers[static_cast<std::size_t>(round % 4 / 2)];
+    return dialogs::DuplicateDriverNumberMessage;
 }
 
+// Helmets writes its bitmap on OK, where the path names it: the path is
+// one in a folder of the test's, its bytes beyond the path's length as the
+// round left them.
+const char* SetHelmetsPath(SettingsDocument& doc, int) {
+    static const QTemporaryDir folder;
+    doc.HelmetsBitmap.SetText(
+        QFile::encodeName(QDir(folder.path()).filePath(QStringLiteral("Helmets.bmp")))
+            .toStdString());
+    return nullptr;
+}
+
+// Sets what a dialog's own rules look at; returns the refusal its rules
+// then give, or nullptr.
+using Prepare = const char* (*)(SettingsDocument&, int round);
+
 template <class Dialog>
-void ShowThenOkChangesNothing(const char* name,
-                              void (*prepare)(SettingsDocument&, std::mt19937&) = nullptr) {
+void ShowThenOkChangesNothing(const char* name, Prepare prepare = nullptr,
+                              const char* okButton = "OKBtn") {
     SCOPED_TRACE(name);
     ScriptedInteraction boxes;
     std::mt19937 random(20261224);
@@ -317,15 +389,16 @@ void ShowThenOkChangesNothing(const char* name,
     Losses losses;
     Coverage coverage(table);
     int refused = 0;
-    const int rounds = RoundsFor(table);
+    const int rounds = RoundsFor(table) + (prepare != nullptr ? RuleRounds : 0);
     for (int round = 0; round < rounds; ++round) {
         SettingsDocument doc = RandomBytes(random);
         SetRoundValues(table, doc, round, random);
-        if (prepare != nullptr) {
-            prepare(doc, random);
-        }
+        const char* ruleRefusal = prepare != nullptr ? prepare(doc, round) : nullptr;
         coverage.Note(table, doc);
         const char* refusal = RefusalOf(table, doc);
+        if (refusal == nullptr) {
+            refusal = ruleRefusal;
+        }
         const SettingsDocument before = doc;
         WorkingState state;
         state.DocumentSaved = true;
@@ -333,7 +406,7 @@ void ShowThenOkChangesNothing(const char* name,
         {
             Dialog dialog(nullptr, doc, state);
             dialog.show();
-            auto* ok = dialog.template findChild<QPushButton*>(QStringLiteral("OKBtn"));
+            auto* ok = dialog.template findChild<QPushButton*>(QString::fromLatin1(okButton));
             ASSERT_NE(ok, nullptr);
             Click(ok);
             if (refusal == nullptr) {
@@ -365,17 +438,20 @@ TEST(BindingTables, show_then_ok_changes_no_byte_in_any_dialog) {
     ShowThenOkChangesNothing<dialogs::TOptions2Dlg>("Other Options");
     ShowThenOkChangesNothing<dialogs::TRaceLapsDlg>("Race laps");
     ShowThenOkChangesNothing<dialogs::TAidsDlg>("Driving aids");
-    ShowThenOkChangesNothing<dialogs::TNamesDlg>("Names", SetValidNumbers);
+    ShowThenOkChangesNothing<dialogs::TNamesDlg>("Names", SetCarNumbers);
     ShowThenOkChangesNothing<dialogs::TTeamsPerformDlg>("Teams Performance");
     ShowThenOkChangesNothing<dialogs::TDriversPerformDlg>("Drivers Performance");
     ShowThenOkChangesNothing<artwork::TCarNosesDlg>("Nosecones");
+    ShowThenOkChangesNothing<artwork::TJamsDlg>("Cars");
+    ShowThenOkChangesNothing<artwork::TJamManagerDlg>("Gp2jam Manager", nullptr, "CloseBtn");
+    ShowThenOkChangesNothing<artwork::THelmetsDlg>("Helmets", SetHelmetsPath, "OK");
 }
 
 TEST(BindingTables, every_table_binds_each_control_once) {
     SettingsDocument doc;
     WorkingState state;
     const auto controlsOf = [](const ui::BindingTable& table) {
-        std::vector<const QObject*> controls;
+        std::vector<const void*> controls;
         for (const ui::Binding& binding : table.Bindings()) {
             controls.push_back(ControlOf(binding));
         }
@@ -386,11 +462,14 @@ TEST(BindingTables, every_table_binds_each_control_once) {
         {"Other Options", 7 + 5},
         {"Race laps", 16},
         {"Driving aids", 35},
-        {"Names", 28 + 28 + 28},
+        {"Names", 28 + 28 + 28 + 28},
         {"Teams Performance", 42},
         {"Drivers Performance", 84},
-        {"Nosecones", 14}};
-    const std::vector<std::vector<const QObject*>> tables = {
+        {"Nosecones", 14},
+        {"Cars", 14},
+        {"Gp2jam Manager", AdditionalJamCount},
+        {"Helmets", 1}};
+    const std::vector<std::vector<const void*>> tables = {
         controlsOf(dialogs::TOptionsDlg(nullptr, doc, state).Bindings()),
         controlsOf(dialogs::TOptions2Dlg(nullptr, doc, state).Bindings()),
         controlsOf(dialogs::TRaceLapsDlg(nullptr, doc, state).Bindings()),
@@ -399,9 +478,12 @@ TEST(BindingTables, every_table_binds_each_control_once) {
         controlsOf(dialogs::TTeamsPerformDlg(nullptr, doc, state).Bindings()),
         controlsOf(dialogs::TDriversPerformDlg(nullptr, doc, state).Bindings()),
         controlsOf(artwork::TCarNosesDlg(nullptr, doc, state).Bindings()),
+        controlsOf(artwork::TJamsDlg(nullptr, doc, state).Bindings()),
+        controlsOf(artwork::TJamManagerDlg(nullptr, doc, state).Bindings()),
+        controlsOf(artwork::THelmetsDlg(nullptr, doc, state).Bindings()),
     };
     for (std::size_t i = 0; i < tables.size(); ++i) {
-        std::vector<const QObject*> controls = tables[i];
+        std::vector<const void*> controls = tables[i];
         EXPECT_EQ(controls.size(), expected[i].second) << expected[i].first;
         std::sort(controls.begin(), controls.end());
         EXPECT_EQ(std::adjacent_find(controls.begin(), controls.end()), controls.end())
@@ -416,13 +498,12 @@ protected:
     BindingKindsTest() {
         list->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
         flag->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
-        bar->setRange(1, 26);
         ui::SetupTextEdit(text, static_cast<int>(decltype(doc.DialNumber)::Capacity));
         table.Add(ui::IndexListBinding{list, ui::MakeNumberField(KELVO_FIELD(QuickRaceTrack))});
         table.Add(ui::FlagListBinding{flag, ui::MakeNumberField(KELVO_FIELD(PitAutomatic))});
         table.Add(ui::CheckBinding{check, ui::MakeNumberField(KELVO_FIELD(PitDecideAtStart))});
         table.Add(ui::EditBarBinding{
-            barEdit, bar, ui::MakeNumberField(KELVO_FIELD(QuickRaceGridPosition)), ui::SameNumber});
+            barEdit, bar, ui::MakeNumberField(KELVO_FIELD(QuickRaceGridPosition)), 1, 26, 10, 2});
         table.Add(ui::TextBinding{text, ui::MakeTextField(KELVO_FIELD(DialNumber))});
         table.Add(ui::NumberEditBinding{number, ui::MakeNumberField(KELVO_FIELD(RaceLaps[0])), 3,
                                         127, "3-127"});
@@ -566,6 +647,52 @@ TEST_F(BindingKindsTest, untouched_controls_showing_another_document_store_its_v
     EXPECT_FALSE(table.Differs(doc));
 }
 
+// A path in an edit or in a grid's cell: its stored bytes stay while it
+// shows them, also bytes no file name of this system decodes to; a path set
+// in the control is stored as the file system's bytes, whole, or refused
+// whole when it takes more bytes than the field holds.
+TEST(PathBindings, a_path_keeps_its_bytes_until_set_and_is_then_stored_or_refused_whole) {
+    ScriptedInteraction boxes;
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    QTableWidget grid(1, 1);
+    auto* cell = new QTableWidgetItem;
+    grid.setItem(0, 0, cell);
+    ui::BindingTable table;
+    table.Add(ui::PathBinding{edit, nullptr, ui::MakeTextField(KELVO_FIELD(CarBitmaps[0]))});
+    table.Add(ui::PathBinding{nullptr, cell, ui::MakeTextField(KELVO_FIELD(HelmetsBitmap))});
+    SettingsDocument doc{};
+    doc.CarBitmaps[0].SetText("\xE9t\xE9.bmp");  // Windows-1252: no name this system shows
+    doc.HelmetsBitmap.SetText("/Art/\xFFHelmets.bmp");
+    const SettingsDocument before = doc;
+    table.Show(doc);
+    EXPECT_FALSE(table.Differs(doc));
+    ASSERT_TRUE(table.Validate(&window));
+    table.Store(doc);
+    EXPECT_EQ(0, std::memcmp(&before, &doc, sizeof doc));
+
+    const QString long80 = QString(78, QLatin1Char('a')) + QString::fromUtf8("\u00e9");
+    table.Show(doc);
+    for (const auto& set : std::initializer_list<std::function<void(const QString&)>>{
+             [&](const QString& text) { edit->setText(text); },
+             [&](const QString& text) { cell->setText(text); }}) {
+        boxes.Errors.clear();
+        set(long80);
+        EXPECT_FALSE(table.Validate(&window));
+        EXPECT_EQ(boxes.Errors,
+                  std::vector<QString>{QStringLiteral("The path\r\n%1\r\ntakes 80 bytes; the "
+                                                      "settings hold a path of at most 79.")
+                                           .arg(long80)});
+        set(long80.mid(1));
+        EXPECT_TRUE(table.Validate(&window));
+        EXPECT_TRUE(table.Differs(doc));
+    }
+    table.Store(doc);
+    const std::string stored79 = std::string(77, 'a') + "\xC3\xA9";
+    EXPECT_EQ(doc.CarBitmaps[0].Text(), stored79);
+    EXPECT_EQ(doc.HelmetsBitmap.Text(), stored79);
+}
+
 // Stores every position from 100 on one too high: it shows as the next.
 const ui::Relation SkipsFrom100{
     [](unsigned stored) { return static_cast<int>(stored); },
@@ -598,12 +725,10 @@ TEST(Relations, a_table_whose_relations_do_not_round_trip_fails_naming_each_cont
     auto* bar = ui::Named(new QScrollBar(&window), "BrokenSB");
     auto* number = ui::Named(new QLineEdit(&window), "BrokenEdit");
     auto* goodBar = ui::Named(new QScrollBar(&window), "GoodSB");
-    bar->setRange(1, 255);
-    goodBar->setRange(1, 255);
     const ui::NumberField fade = ui::MakeNumberField(KELVO_FIELD(AdvancedOptions.FadeSpeed));
     ui::BindingTable table;
-    table.Add(ui::EditBarBinding{new QLineEdit(&window), bar, fade, SkipsFrom100});
-    table.Add(ui::EditBarBinding{new QLineEdit(&window), goodBar, fade, ui::SameNumber});
+    table.Add(ui::EditBarBinding{new QLineEdit(&window), bar, fade, 1, 255, 10, 3, SkipsFrom100});
+    table.Add(ui::EditBarBinding{new QLineEdit(&window), goodBar, fade, 1, 255, 10, 3});
     table.Add(ui::NumberEditBinding{number, ui::MakeNumberField(KELVO_FIELD(RaceLaps[0])), 3, 127,
                                     "3-127", SkipsFrom100});
     const std::vector<ui::RelationFault> faults = table.RelationFaults();

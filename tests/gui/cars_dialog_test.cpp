@@ -86,19 +86,37 @@ TEST_F(CarsTest, assigning_then_cancel_leaves_the_bitmaps_and_the_saved_flag_alo
     EXPECT_TRUE(state.DocumentSaved);
 }
 
-TEST_F(CarsTest, ok_stores_chosen_and_typed_paths_cut_to_79_and_keeps_untouched_bytes) {
+// A path is never cut: one of more bytes than the settings hold is refused
+// whole, and one that fits is stored whole, also where its last character
+// takes two bytes.
+TEST_F(CarsTest,
+       ok_stores_chosen_and_typed_paths_whole_refuses_one_over_79_bytes_and_keeps_untouched_bytes) {
     doc.CarBitmaps[5].SetText("\xE9t\xE9.bmp");  // Windows-1252, not a name this system shows
+    original = doc;
     const auto dialog = Open();
     boxes.FileChoices = {QStringLiteral("/New Art/Williams FW16.BMP")};
     Click(dialog->ChooseButton[0]);
-    const QString long85 =
-        QStringLiteral("/Art/") + QString(76, QLatin1Char('x')) + QStringLiteral(".BMP");
-    ASSERT_EQ(long85.size(), 85);
-    TypeInto(dialog->Edit[1], long85);
+    const QString long80 =
+        QStringLiteral("/Art/") + QString(73, QLatin1Char('x')) + QString::fromUtf8("\u00e9");
+    ASSERT_EQ(Bytes(long80).size(), 80U);
+    TypeInto(dialog->Edit[1], long80);
     Click(dialog->OKBtn);
+    EXPECT_EQ(boxes.Errors,
+              std::vector<QString>{QStringLiteral("The path\r\n%1\r\ntakes 80 bytes; the settings "
+                                                  "hold a path of at most 79.")
+                                       .arg(long80)});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(doc, original);
+    EXPECT_TRUE(state.DocumentSaved);
+
+    boxes.Errors.clear();
+    const QString fits79 = long80.mid(1);
+    TypeInto(dialog->Edit[1], fits79);
+    Click(dialog->OKBtn);
+    EXPECT_TRUE(boxes.Errors.empty());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(doc.CarBitmaps[0].Text(), "/New Art/Williams FW16.BMP");
-    EXPECT_EQ(doc.CarBitmaps[1].Text(), Bytes(long85.left(79)));
+    EXPECT_EQ(doc.CarBitmaps[1].Text(), Bytes(fits79));
     EXPECT_EQ(doc.CarBitmaps[5], original.CarBitmaps[5]);
     EXPECT_FALSE(state.DocumentSaved);
 }

@@ -13,6 +13,7 @@
 #include "app/startup.h"
 #include "artwork/jam_runner.h"
 #include "main_window_fixture.h"
+#include "tests/game/game_fixtures.h"
 
 namespace kelvo::testing {
 namespace {
@@ -31,6 +32,92 @@ TEST(ConfiguredGamePath, appends_a_separator_and_keeps_a_long_path_whole) {
     for (const auto& [typed, kept] : cases) {
         EXPECT_EQ(app::ConfiguredGamePath(typed), kept) << typed.toStdString();
     }
+}
+
+// As the README and the manual pages write a folder in the home folder.
+TEST(ConfiguredGamePath, a_leading_tilde_and_slash_is_the_home_folder_and_no_other_tilde_is) {
+    const QString home = QDir::homePath();
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("~/games/gp2"), home + QStringLiteral("/games/gp2/")},
+        {QStringLiteral("~/"), home + QStringLiteral("/")},
+        {QStringLiteral("~gp2/x"), QStringLiteral("~gp2/x/")},
+        {QStringLiteral("/games/~/gp2/"), QStringLiteral("/games/~/gp2/")},
+        {QStringLiteral("~"), QStringLiteral("~/")},
+    };
+    for (const auto& [typed, kept] : cases) {
+        EXPECT_EQ(app::ConfiguredGamePath(typed), kept) << typed.toStdString();
+    }
+}
+
+// The version shows under the folder while the user types or chooses it,
+// from the gp2.exe the folder holds, whatever its letter case.
+TEST(ConfigurationDialog, the_version_shows_as_soon_as_the_typed_folder_holds_gp2_exe) {
+    ScriptedInteraction boxes;
+    TempFolder games;
+    const std::string known = games.Path() + "/known";
+    const std::string unknown = games.Path() + "/unknown";
+    QDir().mkpath(QString::fromStdString(known));
+    QDir().mkpath(QString::fromStdString(unknown));
+    MakeExecutable(known + "/Gp2.Exe", VersionAt(1));
+    WriteWholeFile(unknown + "/GP2.EXE", Bytes(4096, 0));
+    WorkingState state;
+    state.Gp2Path = known + "/";
+    app::TConfigDlg dialog(nullptr, state, std::nullopt, std::nullopt);
+    dialog.show();
+    EXPECT_EQ(dialog.VersionL->text(), QString::fromStdString(VersionAt(1).ShownName))
+        << "shown with the stored folder";
+    TypeInto(dialog.Gp2PathEB, QString::fromStdString(games.Path()));
+    EXPECT_EQ(dialog.VersionL->text(), QString()) << "no gp2.exe there";
+    KeyClicks(dialog.Gp2PathEB, QStringLiteral("/unknown"));
+    EXPECT_EQ(dialog.VersionL->text(), QStringLiteral("???"));
+    TypeInto(dialog.Gp2PathEB, QString::fromStdString(known));
+    EXPECT_EQ(dialog.VersionL->text(), QString::fromStdString(VersionAt(1).ShownName));
+    EXPECT_TRUE(boxes.Errors.empty());
+}
+
+TEST(ConfigurationDialog,
+     browse_chooses_the_folder_in_a_folder_chooser_opened_where_the_edit_points) {
+    ScriptedInteraction boxes;
+    TempFolder games;
+    const QString start = QString::fromStdString(games.Path());
+    const QString chosen = start + QStringLiteral("/Grand Prix 2");
+    QDir().mkpath(chosen);
+    MakeExecutable(chosen.toStdString() + "/gp2.exe", VersionAt(2));
+    WorkingState state;
+    state.Gp2Path = games.Path() + "/";
+    app::TConfigDlg dialog(nullptr, state, std::nullopt, std::nullopt);
+    dialog.show();
+    boxes.FileChoices = {std::nullopt, chosen};
+    Click(dialog.BrowseBtn);
+    EXPECT_EQ(dialog.Gp2PathEB->text(), start + QStringLiteral("/")) << "cancelled: kept";
+    Click(dialog.BrowseBtn);
+    ASSERT_EQ(boxes.FileRequests.size(), 2U);
+    for (const ScriptedInteraction::FileRequest& request : boxes.FileRequests) {
+        EXPECT_EQ(request.ObjectName, QStringLiteral("FolderDialog1"));
+        EXPECT_EQ(request.Files, QFileDialog::Directory);
+        EXPECT_EQ(request.Directory, QDir(start).absolutePath());
+    }
+    EXPECT_EQ(dialog.Gp2PathEB->text(), chosen);
+    EXPECT_EQ(dialog.VersionL->text(), QString::fromStdString(VersionAt(2).ShownName));
+    Click(dialog.OKBtn);
+    EXPECT_EQ(state.Gp2Path, chosen.toStdString() + "/");
+}
+
+TEST_F(MainWindowTest, a_game_folder_typed_with_a_tilde_is_kept_as_the_home_folder_and_detected) {
+    WriteConfiguration("");
+    Start();
+    const QString home = QDir::homePath();
+    QDir().mkpath(home + QStringLiteral("/gp2-tilde"));
+    MakeExecutable(home.toStdString() + "/gp2-tilde/GP2.EXE", VersionAt(3));
+    boxes.DialogScripts.push_back([](QDialog& dialog) {
+        TypeInto(dialog.findChild<QLineEdit*>(QStringLiteral("Gp2PathEB")),
+                 QStringLiteral("~/gp2-tilde"));
+        Click(dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")));
+    });
+    form->Configure();
+    QDir(home + QStringLiteral("/gp2-tilde")).removeRecursively();
+    EXPECT_EQ(state.Gp2Path, home.toStdString() + "/gp2-tilde/");
+    EXPECT_EQ(form->VersionEB->text(), QString::fromStdString(VersionAt(3).ShownName));
 }
 
 TEST_F(MainWindowTest, configure_sets_the_game_folder_on_ok_only) {

@@ -284,7 +284,9 @@ TEST_F(JamManagerTest, only_other_jams_start_the_bar_at_22_and_the_helmets_label
     ASSERT_TRUE(WaitUntilDone(*dialog));
 }
 
-TEST_F(JamManagerTest, an_85_character_grid_path_runs_whole_and_close_stores_it_cut_to_79) {
+// Run takes the grid as it shows it; Close stores no path the settings
+// cannot hold whole.
+TEST_F(JamManagerTest, an_85_character_grid_path_runs_whole_and_close_refuses_to_cut_it) {
     const QString art = PathIn(QStringLiteral("Art/"));
     const QString long85 =
         art + QString(85 - art.size() - 4, QLatin1Char('T')) + QStringLiteral(".bmp");
@@ -297,8 +299,18 @@ TEST_F(JamManagerTest, an_85_character_grid_path_runs_whole_and_close_stores_it_
     EXPECT_EQ(Runs(), QStringList{Run(long85, "2tarmac2.jam")});
     EXPECT_TRUE(state.DocumentSaved) << "Run stores nothing";
     Click(dialog->CloseBtn);
+    EXPECT_EQ(boxes.Errors,
+              std::vector<QString>{QStringLiteral("The path\r\n%1\r\ntakes 85 bytes; the settings "
+                                                  "hold a path of at most 79.")
+                                       .arg(long85)});
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(doc.AdditionalJamBitmaps[0].Text().empty());
+    EXPECT_TRUE(state.DocumentSaved);
+    const QString fits = long85.left(75) + QStringLiteral(".bmp");
+    dialog->BitmapCell(1)->setText(fits);
+    Click(dialog->CloseBtn);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(doc.AdditionalJamBitmaps[0].Text(), Bytes(long85.left(79)));
+    EXPECT_EQ(doc.AdditionalJamBitmaps[0].Text(), Bytes(fits));
     EXPECT_FALSE(state.DocumentSaved);
 }
 

@@ -175,20 +175,27 @@ TEST(NamesChecks, the_duplicate_check_compares_each_driver_with_earlier_teams_on
     }
 }
 
-TEST(NamesChecks, the_range_check_stops_at_the_first_problem_in_team_order) {
-    std::array<std::string, DriverCount> texts;
-    for (std::size_t d = 0; d < DriverCount; ++d) {
-        texts[d] = std::to_string(DefaultDriverNumbers[d]);
-    }
-    EXPECT_EQ(dialogs::CheckDriverNumbers(texts).Result, dialogs::NumberCheck::Problem::None);
-    texts[7] = "abc";
-    texts[3] = "41";
-    const dialogs::NumberCheck check = dialogs::CheckDriverNumbers(texts);
-    EXPECT_EQ(check.Result, dialogs::NumberCheck::Problem::OutOfRange);
-    EXPECT_EQ(check.Slot, 3u);
-    texts[3] = "40";
-    EXPECT_EQ(dialogs::CheckDriverNumbers(texts).Result, dialogs::NumberCheck::Problem::NotInteger);
-    EXPECT_EQ(dialogs::CheckDriverNumbers(texts).Slot, 7u);
+TEST_F(NamesDialogTest, the_number_check_stops_at_the_first_problem_in_team_order) {
+    const auto dialog = Open();
+    TypeInto(dialog->DriverNumberEdit(7), QStringLiteral("x"));
+    TypeInto(dialog->DriverNumberEdit(3), QStringLiteral("41"));
+    TypeInto(dialog->DriverNumberEdit(9), QStringLiteral("1"));  // a duplicate, checked last
+    Click(dialog->OKBtn);
+    EXPECT_EQ(boxes.Errors,
+              std::vector<QString>{QStringLiteral("Driver number must be between 0-40.")});
+    EXPECT_EQ(QApplication::focusWidget(), dialog->DriverNumberEdit(3));
+    boxes.Errors.clear();
+    TypeInto(dialog->DriverNumberEdit(3), QStringLiteral("40"));
+    Click(dialog->OKBtn);
+    EXPECT_EQ(boxes.Errors,
+              std::vector<QString>{QStringLiteral("'x' is not a valid integer value")});
+    boxes.Errors.clear();
+    TypeInto(dialog->DriverNumberEdit(7), QStringLiteral("39"));
+    Click(dialog->OKBtn);
+    EXPECT_EQ(boxes.Errors, std::vector<QString>{QStringLiteral("Duplicate driver number!")});
+    EXPECT_EQ(QApplication::focusWidget(), dialog->DriverNumberEdit(9));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(doc, original);
 }
 
 TEST_F(NamesDialogTest, the_drivers_page_shows_renamed_teams_and_cancel_keeps_the_old_names) {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -78,8 +82,6 @@ protected:
         for (QLineEdit* e : {edit, other, weight}) {
             layout->addWidget(e);
             layout->addWidget(pairs.BarOf(e));
-            QObject::connect(e, &QLineEdit::textChanged, [this, e] { pairs.Change(e); });
-            QObject::connect(pairs.BarOf(e), &QScrollBar::valueChanged, [this] { pairs.Scroll(); });
         }
         window.show();
         QApplication::setActiveWindow(&window);
@@ -160,6 +162,76 @@ TEST(PatternFileDialog, accepting_the_preset_pattern_keeps_the_chooser_open) {
     EXPECT_EQ(chooser.result(), QDialog::Accepted);
     EXPECT_EQ(chooser.selectedFiles(),
               QStringList{QDir(folder.path()).filePath(QStringLiteral("season.kvd"))});
+}
+
+// The completion lists of a chooser's name field that are on screen.
+int CompletionListsShown(const QFileDialog& chooser) {
+    int shown = 0;
+    for (const QCompleter* completer : chooser.findChildren<QCompleter*>()) {
+        if (completer->popup() != nullptr && completer->popup()->isVisible()) {
+            ++shown;
+        }
+    }
+    return shown;
+}
+
+// Typing a name brings up the name field's completion list; Return then
+// accepts the chooser while the list is up, and the list must go with it,
+// or it stays on screen and takes the next click.
+TEST(FileChooser, return_in_the_name_field_closes_the_chooser_with_its_completion_list) {
+    QTemporaryDir folder;
+    for (const char* name : {"season94.kvd", "season95.kvd", "setup.kvd"}) {
+        QFile file(QDir(folder.path()).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QWidget window;
+    ui::PatternFileDialog* chooser =
+        ui::MakeFileChooser(&window, {.ObjectName = "OpenDialog1",
+                                      .Title = QStringLiteral("Open"),
+                                      .NameFilters = {QStringLiteral("Binary (*.kvd)")}});
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use);
+        chooser->setDirectory(folder.path());
+        chooser->open();
+        auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        QApplication::setActiveWindow(chooser);
+        name->setFocus();
+        name->clear();
+        // The chooser reads its folder in the background; completion
+        // offers names once it is read.
+        QTest::qWait(300);
+        QTest::keyClicks(name, QStringLiteral("seas"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return CompletionListsShown(*chooser) > 0; }, 3000))
+            << "the completion list comes up while typing";
+        QTest::keyClicks(name, QStringLiteral("on94.kvd"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QTest::qWait(50);
+        EXPECT_FALSE(chooser->isVisible());
+        EXPECT_EQ(chooser->result(), QDialog::Accepted);
+        EXPECT_EQ(chooser->selectedFiles(),
+                  QStringList{QDir(folder.path()).filePath(QStringLiteral("season94.kvd"))});
+        EXPECT_EQ(CompletionListsShown(*chooser), 0);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+}
+
+TEST(FileChooser, a_folder_chooser_shows_folders_only_and_returns_a_folder) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("gp2")));
+    QWidget window;
+    ui::PatternFileDialog* chooser = ui::MakeFileChooser(
+        &window, {.ObjectName = "FolderDialog1", .Files = QFileDialog::Directory});
+    EXPECT_EQ(chooser->objectName(), QStringLiteral("FolderDialog1"));
+    EXPECT_TRUE(chooser->testOption(QFileDialog::ShowDirsOnly));
+    EXPECT_TRUE(chooser->testOption(QFileDialog::DontUseNativeDialog));
+    chooser->setDirectory(folder.path());
+    chooser->selectFile(QStringLiteral("gp2"));
+    chooser->open();
+    QMetaObject::invokeMethod(chooser, "accept");
+    EXPECT_EQ(chooser->result(), QDialog::Accepted);
+    EXPECT_EQ(chooser->selectedFiles(),
+              QStringList{QDir(folder.path()).filePath(QStringLiteral("gp2"))});
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #pragma once
-// Bitmap paths between the document and the edits. The document keeps a
-// path as the file system's bytes; an edit shows them in the local 8-bit
-// encoding of file names, as typed, chosen or stored, letter case included.
+// Paths between the program's bytes and the text a control shows. The
+// document and the working state keep a path as the file system's bytes;
+// a control shows them in the local 8-bit encoding of file names, as
+// typed, chosen or stored, letter case included.
 
 #include <QString>
 #include <optional>
 #include <string>
 
-namespace kelvo::artwork {
+namespace kelvo::ui {
 
 QString ShownPath(const std::string& bytes);
 std::string PathBytes(const QString& text);
@@ -20,4 +21,4 @@ std::string EditedPath(const QString& text, const std::string& stored);
 // path's bytes do not fit, else nullopt.
 std::optional<QString> PathTooLongMessage(const std::string& bytes);
 
-}  // namespace kelvo::artwork
+}  // namespace kelvo::ui

@@ -1,14 +1,14 @@
-#include "dialogs/error_box_reporter.h"
+#include "ui/error_box_reporter.h"
 
 #include "ui/interaction.h"
 #include "ui/windows1252.h"
 
-namespace kelvo::dialogs {
+namespace kelvo::ui {
 
 void ErrorBoxReporter::Error(const std::string& message) {
     reported_ = true;
     // Messages may name paths, which are raw single-byte text.
-    ui::CurrentInteraction().ShowError(parent_, ui::FromWindows1252(message));
+    CurrentInteraction().ShowError(parent_, FromWindows1252(message));
 }
 
-}  // namespace kelvo::dialogs
+}  // namespace kelvo::ui

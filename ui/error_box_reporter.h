@@ -1,12 +1,12 @@
 #pragma once
-// Shows each message of the game-file operations in an error box.
+// Shows each message of the core's operations in an error box.
 
 #include <QWidget>
 #include <string>
 
 #include "platform/report.h"
 
-namespace kelvo::dialogs {
+namespace kelvo::ui {
 
 class ErrorBoxReporter : public Reporter {
 public:
@@ -21,4 +21,4 @@ private:
     bool reported_ = false;
 };
 
-}  // namespace kelvo::dialogs
+}  // namespace kelvo::ui

@@ -1,10 +1,10 @@
-#include "artwork/bitmap_paths.h"
+#include "ui/path_text.h"
 
 #include <QFile>
 
 #include "document/fixed_text.h"
 
-namespace kelvo::artwork {
+namespace kelvo::ui {
 
 QString ShownPath(const std::string& bytes) {
     return QFile::decodeName(QByteArray::fromStdString(bytes));
@@ -25,4 +25,4 @@ std::optional<QString> PathTooLongMessage(const std::string& bytes) {
         .arg(PathText::Capacity);
 }
 
-}  // namespace kelvo::artwork
+}  // namespace kelvo::ui
