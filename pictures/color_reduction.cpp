@@ -23,6 +23,10 @@ constexpr std::size_t MaxPoints = 256;
 constexpr int MaxCoarsening = 5;  // low bits dropped from each channel at most
 constexpr std::size_t MaxSwapsPerColor = 4;
 constexpr std::size_t ExtraSwaps = 50;
+// The error a pixel may pass on in OKLab, in each of L, a and b: where the
+// chosen colours cannot reach the picture's, an error without bound would
+// grow from pixel to pixel and spoil the pixels beyond.
+constexpr float MaxCarried = 0.2f;
 // A swap must gain more than rounding noise, so that the search ends.
 constexpr double SwapGain = 1e-9;
 
@@ -428,9 +432,11 @@ private:
             if (fixed[static_cast<std::size_t>(v)]) fixedCentres.push_back(CandidateOf(v));
         if (fixedCount > entry.PaletteSize ||
             (fixedCount == entry.PaletteSize && fixedCentres.empty())) {
-            return Place(index + 1, entry) + " shares pixels with earlier sub-images or keeps " +
-                   "transparent ones whose colours take " + Number(fixedCount) + " of its " +
-                   Number(entry.PaletteSize) + " palette slots, leaving none for its own";
+            return Place(index + 1, entry) +
+                   ": the pixels it shares with earlier sub-images and its transparent ones "
+                   "already hold " +
+                   Number(fixedCount) + " values, which leave none of its " +
+                   Number(entry.PaletteSize) + " palette slots for its other pixels";
         }
 
         std::vector<Rgb> colors;
@@ -488,9 +494,9 @@ private:
             if (x < entry.X || x >= entry.X + entry.Width || y >= entry.Y + entry.Height) return;
             if (!isFree[local(x, y)]) return;
             Lab& c = carried[local(x, y)];
-            c.L += e.L * share;
-            c.A += e.A * share;
-            c.B += e.B * share;
+            c.L = std::clamp(c.L + e.L * share, -MaxCarried, MaxCarried);
+            c.A = std::clamp(c.A + e.A * share, -MaxCarried, MaxCarried);
+            c.B = std::clamp(c.B + e.B * share, -MaxCarried, MaxCarried);
         };
         double error = 0;
         for (std::size_t at : free) {
