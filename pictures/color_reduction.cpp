@@ -20,7 +20,8 @@ constexpr std::uint8_t ZeroPosition = 255;
 // entry with more distinct colours is grouped into coarser cells first.
 // Every pixel is still mapped by its own colour.
 constexpr std::size_t MaxPoints = 256;
-constexpr int MaxCoarsening = 5;  // low bits dropped from each channel at most
+constexpr int FirstCoarsening = 3;  // low bits dropped from each channel at first
+constexpr int MaxCoarsening = 5;    // and at most
 constexpr std::size_t MaxSwapsPerColor = 4;
 constexpr std::size_t ExtraSwaps = 50;
 // The error a pixel may pass on in OKLab, in each of L, a and b: where the
@@ -117,43 +118,49 @@ Colors DistinctColors(std::vector<Rgb> colors) {
     return result;
 }
 
-Rgb Coarse(Rgb color, int dropped) {
-    const Rgb low = (1U << dropped) - 1U;
-    return color & ~(low << 16 | low << 8 | low);
-}
-
-// The colours as weighted points, grouped into cells of dropped low bits
-// until there are few enough; a cell stands at the mean of its colours.
+// The colours as weighted points: themselves when there are few enough,
+// else grouped into the cells of a grid of 32, 16 or 8 steps a channel,
+// the first that gives few enough; a cell stands at the mean of its colours.
 std::vector<Point> PointsOf(const Colors& colors) {
-    for (int dropped = 0; dropped <= MaxCoarsening; ++dropped) {
-        std::vector<std::pair<Rgb, std::size_t>> cells;
-        cells.reserve(colors.Distinct.size());
-        for (std::size_t i = 0; i < colors.Distinct.size(); ++i)
-            cells.emplace_back(Coarse(colors.Distinct[i], dropped), i);
-        std::stable_sort(cells.begin(), cells.end(),
-                         [](const auto& p, const auto& q) { return p.first < q.first; });
+    if (colors.Distinct.size() <= MaxPoints) {
         std::vector<Point> points;
-        for (std::size_t i = 0; i < cells.size();) {
-            Point point;
-            double l = 0, a = 0, b = 0;
-            std::size_t j = i;
-            for (; j < cells.size() && cells[j].first == cells[i].first; ++j) {
-                const std::size_t c = cells[j].second;
-                const double w = static_cast<double>(colors.Count[c]);
-                l += w * colors.Oklab[c].L;
-                a += w * colors.Oklab[c].A;
-                b += w * colors.Oklab[c].B;
-                point.Weight += w;
-            }
-            point.Color = {static_cast<float>(l / point.Weight),
-                           static_cast<float>(a / point.Weight),
-                           static_cast<float>(b / point.Weight)};
-            points.push_back(point);
-            i = j;
-        }
-        if (points.size() <= MaxPoints || dropped == MaxCoarsening) return points;
+        for (std::size_t i = 0; i < colors.Distinct.size(); ++i)
+            points.push_back({colors.Oklab[i], static_cast<double>(colors.Count[i])});
+        return points;
     }
-    return {};
+    for (int dropped = FirstCoarsening;; ++dropped) {
+        const int steps = 256 >> dropped;
+        const auto cellOf = [&](Rgb c) {
+            return static_cast<std::size_t>(((c >> 16) >> dropped) * steps * steps +
+                                            (((c >> 8) & 0xFFu) >> dropped) * steps +
+                                            ((c & 0xFFu) >> dropped));
+        };
+        std::vector<int> cell(static_cast<std::size_t>(steps * steps * steps), -1);
+        std::vector<Point> points;
+        std::vector<std::array<double, 3>> sums;
+        for (std::size_t i = 0; i < colors.Distinct.size(); ++i) {
+            int& at = cell[cellOf(colors.Distinct[i])];
+            if (at < 0) {
+                at = static_cast<int>(points.size());
+                points.push_back({});
+                sums.push_back({0, 0, 0});
+            }
+            const double w = static_cast<double>(colors.Count[i]);
+            auto& sum = sums[static_cast<std::size_t>(at)];
+            sum[0] += w * colors.Oklab[i].L;
+            sum[1] += w * colors.Oklab[i].A;
+            sum[2] += w * colors.Oklab[i].B;
+            points[static_cast<std::size_t>(at)].Weight += w;
+        }
+        if (points.size() > MaxPoints && dropped < MaxCoarsening) continue;
+        for (std::size_t p = 0; p < points.size(); ++p) {
+            const double w = points[p].Weight;
+            points[p].Color = {static_cast<float>(sums[p][0] / w),
+                               static_cast<float>(sums[p][1] / w),
+                               static_cast<float>(sums[p][2] / w)};
+        }
+        return points;
+    }
 }
 
 // A k-median with the candidates as the only places for centres: the fixed
@@ -165,12 +172,13 @@ public:
     Selection(const std::vector<Point>& points, std::vector<std::size_t> fixed)
         : points_(points), fixed_(std::move(fixed)) {
         const auto& candidates = Candidates();
-        distance_.resize(points.size() * candidates.size());
-        for (std::size_t u = 0; u < points.size(); ++u) {
-            for (std::size_t m = 0; m < candidates.size(); ++m)
-                distance_[u * candidates.size() + m] =
-                    Distance(points[u].Color, candidates[m].Color);
+        distance_.resize(points.size() * candidates_);
+        for (std::size_t m = 0; m < candidates_; ++m) {
+            for (std::size_t u = 0; u < points.size(); ++u)
+                distance_[m * points.size() + u] = Distance(points[u].Color, candidates[m].Color);
         }
+        weight_.reserve(points.size());
+        for (const Point& p : points) weight_.push_back(static_cast<float>(p.Weight));
         chosen_.assign(candidates.size(), false);
         for (std::size_t f : fixed_) chosen_[f] = true;
     }
@@ -183,7 +191,9 @@ public:
     }
 
 private:
-    float D(std::size_t u, std::size_t m) const { return distance_[u * Candidates().size() + m]; }
+    float D(std::size_t u, std::size_t m) const { return distance_[m * points_.size() + u]; }
+    // The distances of all points from candidate m.
+    const float* Column(std::size_t m) const { return distance_.data() + m * points_.size(); }
 
     std::vector<std::size_t> Centres() const {
         std::vector<std::size_t> centres;
@@ -210,21 +220,21 @@ private:
     }
 
     void Build(std::size_t extra) {
-        constexpr double Far = 1e6;
-        std::vector<double> best(points_.size(), Far);
-        for (std::size_t u = 0; u < points_.size(); ++u) {
-            for (std::size_t f : fixed_) best[u] = std::min(best[u], static_cast<double>(D(u, f)));
+        constexpr float Far = 1e6f;
+        const std::size_t count = points_.size();
+        std::vector<float> best(count, Far);
+        for (std::size_t u = 0; u < count; ++u) {
+            for (std::size_t f : fixed_) best[u] = std::min(best[u], D(u, f));
         }
         for (std::size_t step = 0; step < extra; ++step) {
             std::size_t pick = chosen_.size();
             double pickGain = 0;
             for (std::size_t m = 0; m < chosen_.size(); ++m) {
                 if (chosen_[m]) continue;
-                double gain = 0;
-                for (std::size_t u = 0; u < points_.size(); ++u) {
-                    const double d = D(u, m);
-                    if (d < best[u]) gain += points_[u].Weight * (best[u] - d);
-                }
+                const float* d = Column(m);
+                float gain = 0;
+                for (std::size_t u = 0; u < count; ++u)
+                    gain += weight_[u] * std::max(0.0f, best[u] - d[u]);
                 if (pick == chosen_.size() || gain > pickGain) {
                     pick = m;
                     pickGain = gain;
@@ -232,8 +242,8 @@ private:
             }
             if (pick == chosen_.size() || pickGain <= 0) return;
             chosen_[pick] = true;
-            for (std::size_t u = 0; u < points_.size(); ++u)
-                best[u] = std::min(best[u], static_cast<double>(D(u, pick)));
+            const float* d = Column(pick);
+            for (std::size_t u = 0; u < count; ++u) best[u] = std::min(best[u], d[u]);
         }
     }
 
@@ -276,8 +286,9 @@ private:
                 if (chosen_[m]) continue;
                 double shared = 0;
                 std::fill(loss.begin(), loss.end(), 0.0);
+                const float* column = Column(m);
                 for (std::size_t u = 0; u < points_.size(); ++u) {
-                    const double d = D(u, m);
+                    const double d = column[u];
                     const Nearest& n = nearest[u];
                     const double w = points_[u].Weight;
                     if (d < n.D1) shared += w * (d - n.D1);
@@ -299,22 +310,33 @@ private:
 
     const std::vector<Point>& points_;
     std::vector<std::size_t> fixed_;
-    std::vector<float> distance_;
+    std::size_t candidates_ = Candidates().size();
+    std::vector<float> distance_;  // candidate by candidate, a point after another
+    std::vector<float> weight_;
     std::vector<bool> chosen_;
 };
 
-std::size_t NearestOf(const Lab& color, const std::vector<std::size_t>& centres) {
-    const auto& candidates = Candidates();
-    std::size_t best = centres.front();
-    float bestDistance = SquaredDistance(color, candidates[best].Color);
-    for (std::size_t c : centres) {
-        const float d = SquaredDistance(color, candidates[c].Color);
+// The chosen centres' colours side by side, for the nearest-colour search
+// that every pixel's colour goes through.
+struct CentreColors {
+    explicit CentreColors(const std::vector<std::size_t>& centres) : Ids(centres) {
+        for (std::size_t c : centres) Colors.push_back(Candidates()[c].Color);
+    }
+    std::vector<std::size_t> Ids;
+    std::vector<Lab> Colors;
+};
+
+std::size_t NearestOf(const Lab& color, const CentreColors& centres) {
+    std::size_t best = 0;
+    float bestDistance = SquaredDistance(color, centres.Colors[0]);
+    for (std::size_t i = 1; i < centres.Colors.size(); ++i) {
+        const float d = SquaredDistance(color, centres.Colors[i]);
         if (d < bestDistance) {
             bestDistance = d;
-            best = c;
+            best = i;
         }
     }
-    return best;
+    return centres.Ids[best];
 }
 
 std::string Number(std::size_t value) { return std::to_string(value); }
@@ -376,8 +398,11 @@ private:
     }
 
     static std::uint8_t NearestAllowed(const Lab& color) {
-        std::vector<std::size_t> all(Candidates().size());
-        for (std::size_t m = 0; m < all.size(); ++m) all[m] = m;
+        static const CentreColors all = [] {
+            std::vector<std::size_t> ids(Candidates().size());
+            for (std::size_t m = 0; m < ids.size(); ++m) ids[m] = m;
+            return CentreColors(ids);
+        }();
         return Candidates()[NearestOf(color, all)].Index;
     }
 
@@ -445,7 +470,7 @@ private:
         const Colors distinct = DistinctColors(colors);
         const std::vector<Point> points = PointsOf(distinct);
         Selection selection(points, fixedCentres);
-        const std::vector<std::size_t> centres = selection.Choose(entry.PaletteSize - fixedCount);
+        const CentreColors centres(selection.Choose(entry.PaletteSize - fixedCount));
 
         double error = 0;
         std::array<bool, ValueCount> used = fixed;
@@ -477,7 +502,7 @@ private:
     // Floyd and Steinberg's error diffusion in OKLab over the entry's own
     // free pixels, each given the nearest chosen colour.
     double Dither(const JamEntry& entry, const std::vector<std::size_t>& free,
-                  const std::vector<std::size_t>& centres, std::array<bool, ValueCount>& used) {
+                  const CentreColors& centres, std::array<bool, ValueCount>& used) {
         std::vector<Lab> carried(
             static_cast<std::size_t>(entry.Width) * static_cast<std::size_t>(entry.Height), Lab{});
         std::vector<bool> isFree(carried.size(), false);
