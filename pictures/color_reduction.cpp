@@ -19,8 +19,8 @@ constexpr std::uint8_t ZeroPosition = 255;
 // The optimisation works on at most this many colour points an entry; an
 // entry with more distinct colours is grouped into coarser cells first.
 // Every pixel is still mapped by its own colour.
-constexpr std::size_t MaxPoints = 256;
-constexpr int FirstCoarsening = 3;  // low bits dropped from each channel at first
+constexpr std::size_t MaxPoints = 512;
+constexpr int FirstCoarsening = 2;  // low bits dropped from each channel at first
 constexpr int MaxCoarsening = 5;    // and at most
 constexpr std::size_t MaxSwapsPerColor = 4;
 constexpr std::size_t ExtraSwaps = 50;
@@ -183,10 +183,19 @@ public:
         for (std::size_t f : fixed_) chosen_[f] = true;
     }
 
+    // Two starts, each improved by swaps: the greedy one, and the nearest
+    // colours with the rarest dropped; the better of the two is kept.
     std::vector<std::size_t> Choose(std::size_t extra) {
         if (NearestFit(extra)) return Centres();
+        const std::vector<bool> start = chosen_;
         Build(extra);
         Swap(extra);
+        const std::vector<bool> greedy = chosen_;
+        const double greedyCost = Cost();
+        chosen_ = start;
+        DropRarest(extra);
+        Swap(extra);
+        if (greedyCost <= Cost()) chosen_ = greedy;
         return Centres();
     }
 
@@ -217,6 +226,46 @@ private:
         for (std::size_t m = 0; m < wanted.size(); ++m)
             if (wanted[m]) chosen_[m] = true;
         return true;
+    }
+
+    double Cost() const {
+        double cost = 0;
+        for (const Nearest& n : NearestTwo()) cost += n.Weight * n.D1;
+        return cost;
+    }
+
+    // Every point's nearest candidate, then the least used of those one
+    // after another dropped, its points going to the nearest one left.
+    void DropRarest(std::size_t extra) {
+        const std::size_t count = points_.size();
+        std::vector<bool> removable(chosen_.size(), false);
+        for (std::size_t u = 0; u < count; ++u) {
+            std::size_t best = 0;
+            for (std::size_t m = 1; m < chosen_.size(); ++m)
+                if (D(u, m) < D(u, best)) best = m;
+            if (!chosen_[best]) removable[best] = chosen_[best] = true;
+        }
+        std::vector<std::size_t> owner(count);
+        const auto assign = [&](std::size_t u) {
+            std::size_t best = chosen_.size();
+            for (std::size_t m = 0; m < chosen_.size(); ++m)
+                if (chosen_[m] && (best == chosen_.size() || D(u, m) < D(u, best))) best = m;
+            owner[u] = best;
+        };
+        for (std::size_t u = 0; u < count; ++u) assign(u);
+        std::size_t left =
+            static_cast<std::size_t>(std::count(removable.begin(), removable.end(), true));
+        while (left > extra) {
+            std::vector<double> use(chosen_.size(), 0.0);
+            for (std::size_t u = 0; u < count; ++u) use[owner[u]] += points_[u].Weight;
+            std::size_t rarest = chosen_.size();
+            for (std::size_t m = 0; m < chosen_.size(); ++m)
+                if (removable[m] && (rarest == chosen_.size() || use[m] < use[rarest])) rarest = m;
+            chosen_[rarest] = removable[rarest] = false;
+            --left;
+            for (std::size_t u = 0; u < count; ++u)
+                if (owner[u] == rarest) assign(u);
+        }
     }
 
     void Build(std::size_t extra) {
@@ -251,13 +300,15 @@ private:
         std::size_t First = 0;
         double D1 = 0;
         double D2 = 0;
+        double Weight = 0;
     };
 
     std::vector<Nearest> NearestTwo() const {
         const std::vector<std::size_t> centres = Centres();
         std::vector<Nearest> nearest(points_.size());
         for (std::size_t u = 0; u < points_.size(); ++u) {
-            Nearest n{0, std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+            Nearest n{0, std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+                      points_[u].Weight};
             for (std::size_t c : centres) {
                 const double d = D(u, c);
                 if (d < n.D1) {
