@@ -1,10 +1,10 @@
 // The helper of reduction_quality.sh and reduction_speed.sh.
 //
-//   reduction_bench make DIR
+//   reduction_bench make DIR [DIVISOR]
 //       writes DIR/car.jam (a car-like JAM of 200 rows, ten entries, none
-//       overlapping), the test pictures DIR/<name>.bmp (24 bits), 256 pixels
-//       wide and as tall as the JAM, and DIR/entries.txt: one line
-//       "number x y width height slots" an entry.
+//       overlapping, their slot counts divided by DIVISOR, at least 2), the test pictures
+//       DIR/<name>.bmp (24 bits), 256 pixels wide and as tall as the JAM, and DIR/entries.txt: one
+//       line "number x y width height slots" an entry.
 //   reduction_bench strip DIR ROWS
 //       the same for DIR/strip.jam: one entry of 256 x ROWS with 64 slots.
 //   reduction_bench measure DIR NAME
@@ -40,13 +40,15 @@ struct Entry {
     int X, Y, W, H, Q;
 };
 
-std::vector<Entry> CarEntries() {
-    return {
+std::vector<Entry> CarEntries(int divisor) {
+    std::vector<Entry> entries = {
         {0, 0, 256, 32, 64},    {0, 32, 256, 32, 48},    {0, 64, 128, 64, 40},
         {128, 64, 128, 64, 40}, {0, 128, 64, 64, 24},    {64, 128, 64, 32, 16},
         {64, 160, 64, 32, 16},  {128, 128, 128, 40, 32}, {128, 168, 128, 24, 20},
         {0, 192, 256, 8, 12},
     };
+    for (Entry& e : entries) e.Q = std::max(2, e.Q / divisor);
+    return entries;
 }
 
 std::vector<std::uint8_t> MakeJam(const std::vector<Entry>& entries, int rows) {
@@ -247,7 +249,9 @@ int Measure(const std::string& dir, const std::string& name) {
         std::cerr << reduced.Error << '\n';
         return 1;
     }
-    double sums[3] = {0, 0, 0};
+    // The last column is no method: every pixel's nearest allowed colour
+    // without a limit on their number, the least error any reduction can have.
+    double sums[4] = {0, 0, 0, 0};
     std::size_t counted = 0;
     for (std::size_t n = 0; n < jam.Entries().size(); ++n) {
         const JamEntry& e = jam.Entries()[n];
@@ -266,16 +270,21 @@ int Measure(const std::string& dir, const std::string& name) {
         std::vector<std::uint8_t> cut;
         const std::vector<std::uint8_t> all = All();
         for (const Argb p : library.Pixels) cut.push_back(NearestAmong(ToOklab(p & 0xFFFFFF), all));
-        const double errors[3] = {MeanError(pixels, ours), MeanError(pixels, dropped),
-                                  MeanError(pixels, cut)};
-        for (int i = 0; i < 3; ++i) sums[i] += errors[i];
+        std::vector<std::uint8_t> nearest;
+        for (const Lab& p : pixels) nearest.push_back(NearestAmong(p, all));
+        const double errors[4] = {MeanError(pixels, ours), MeanError(pixels, dropped),
+                                  MeanError(pixels, cut), MeanError(pixels, nearest)};
+        for (int i = 0; i < 4; ++i) sums[i] += errors[i];
         ++counted;
-        std::printf("  entry %2zu (%3d colours): kelvo %.4f  nearest+drop %.4f  library %.4f\n",
-                    n + 1, static_cast<int>(e.PaletteSize), errors[0], errors[1], errors[2]);
+        std::printf(
+            "  entry %2zu (%3d slots): kelvo %.4f  nearest+drop %.4f  library %.4f  unlimited "
+            "%.4f\n",
+            n + 1, static_cast<int>(e.PaletteSize), errors[0], errors[1], errors[2], errors[3]);
     }
-    std::printf("%-10s mean error per entry: kelvo %.4f  nearest+drop %.4f  library %.4f\n",
-                name.c_str(), sums[0] / static_cast<double>(counted),
-                sums[1] / static_cast<double>(counted), sums[2] / static_cast<double>(counted));
+    const double n = static_cast<double>(counted);
+    std::printf(
+        "%-10s mean error per entry: kelvo %.4f  nearest+drop %.4f  library %.4f  unlimited %.4f\n",
+        name.c_str(), sums[0] / n, sums[1] / n, sums[2] / n, sums[3] / n);
     return 0;
 }
 
@@ -283,12 +292,13 @@ int Measure(const std::string& dir, const std::string& name) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 2 && args[0] == "make") return Make(args[1], "car.jam", CarEntries(), 200);
+    if ((args.size() == 2 || args.size() == 3) && args[0] == "make")
+        return Make(args[1], "car.jam", CarEntries(args.size() == 3 ? std::stoi(args[2]) : 1), 200);
     if (args.size() == 3 && args[0] == "strip") {
         const int rows = std::stoi(args[2]);
         return Make(args[1], "strip.jam", {{0, 0, 256, rows, 64}}, rows);
     }
     if (args.size() == 3 && args[0] == "measure") return Measure(args[1], args[2]);
-    std::cerr << "usage: reduction_bench make DIR | strip DIR ROWS | measure DIR NAME\n";
+    std::cerr << "usage: reduction_bench make DIR [DIVISOR] | strip DIR ROWS | measure DIR NAME\n";
     return 2;
 }

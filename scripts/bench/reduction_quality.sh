@@ -10,7 +10,9 @@
 #     moved to the nearest allowed game colour.
 #
 # The error is the mean OKLab distance of a pixel from the picture, averaged
-# over the entries (the same measure kelvo-jam reports per entry).
+# over the entries (the same measure kelvo-jam reports per entry). The last
+# column, "unlimited", is every pixel's nearest allowed colour with no limit
+# on their number: the least error that any reduction can reach.
 #
 #   bash scripts/bench/reduction_quality.sh
 set -euo pipefail
@@ -24,12 +26,19 @@ cmake --build build-bench -j 2 --target pictures platform >/dev/null
 g++ -std=c++20 -O2 -DNDEBUG -I. scripts/bench/reduction_bench.cpp build-bench/pictures/libpictures.a \
   build-bench/platform/libplatform.a -lpng -o "$work/reduction_bench"
 
-"$work/reduction_bench" make "$work"
-for picture in gradients shading noise logos livery; do
-  convert "$work/$picture.bmp" "PNG24:$work/$picture.png"
-  while read -r number x y width height slots; do
-    convert "$work/$picture.png" -crop "${width}x${height}+${x}+${y}" +repage -dither None \
-      -colors "$slots" "PNG24:$work/$picture.entry$number.png"
-  done <"$work/entries.txt"
-  "$work/reduction_bench" measure "$work" "$picture"
+# The car-like layout's own slot counts (12 to 64 an entry), then a quarter
+# of them (2 to 16), where the limit binds everywhere.
+for divisor in 1 4; do
+  echo "== slot counts divided by $divisor"
+  layout=$work/divisor$divisor
+  mkdir -p "$layout"
+  "$work/reduction_bench" make "$layout" "$divisor"
+  for picture in gradients shading noise logos livery; do
+    convert "$layout/$picture.bmp" "PNG24:$layout/$picture.png"
+    while read -r number x y width height slots; do
+      convert "$layout/$picture.png" -crop "${width}x${height}+${x}+${y}" +repage -dither None \
+        -colors "$slots" "PNG24:$layout/$picture.entry$number.png"
+    done <"$layout/entries.txt"
+    "$work/reduction_bench" measure "$layout" "$picture"
+  done
 done
