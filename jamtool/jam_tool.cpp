@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iomanip>
+#include <iterator>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <system_error>
 
 #include "pictures/jam_conversion.h"
@@ -15,8 +18,9 @@ namespace kelvo::jamtool {
 namespace {
 
 constexpr const char* HelpText =
-    "Usage: kelvo-jam -bBITMAP -jJAM      repaint the JAM file from an 8-bit bitmap\n"
-    "       kelvo-jam -jJAM -bBITMAP [/y] make an 8-bit bitmap of the JAM file\n"
+    "Usage: kelvo-jam -bPICTURE -jJAM [--reduce] [--dither] [--reduced FILE]\n"
+    "                                     repaint the JAM file from a picture\n"
+    "       kelvo-jam -jJAM -bBITMAP [/y] make a bitmap or PNG of the JAM file\n"
     "       kelvo-jam /c gp2jam.exe -bBITMAP -jJAM /y\n"
     "                                     the same, as a runner of gp2jam.exe is handed it\n"
     "\n"
@@ -24,15 +28,24 @@ constexpr const char* HelpText =
     "does, without DOS. The option named first sets the direction. There is no\n"
     "blank between -b or -j and the file name. The JAM file must exist: a repaint\n"
     "keeps its layout and replaces its palettes and pixels, or changes nothing\n"
-    "when it refuses. The bitmap is 256 pixels wide and as high as the JAM file's\n"
-    "canvas; its pixels are indexes of the game palette. A bitmap that exists\n"
-    "already is written over only with /y (or -y); without it nothing is written.\n"
+    "when it refuses. The picture is 256 pixels wide and as high as the JAM file's\n"
+    "canvas: a PNG or a 24- or 32-bit bitmap, whose colours are reduced to at most\n"
+    "as many game colours in each entry as it has palette slots, or an 8-bit\n"
+    "bitmap, whose pixels are indexes of the game palette, taken as they are.\n"
+    "A transparent pixel keeps the colour the JAM file has there. The picture of\n"
+    "a JAM file is an indexed PNG when its name ends in .png, an 8-bit bitmap\n"
+    "otherwise. A picture that exists already is written over only with /y (or\n"
+    "-y); without it nothing is written.\n"
     "\n"
     "Exit status: 0 converted, 1 refused or failed (the files unchanged) or\n"
     "standard output not written, 2 wrong usage.\n"
     "\n"
     "Options:\n"
     "  /y, -y         write over an existing bitmap\n"
+    "  --reduce       reduce an 8-bit bitmap with too many colours for an entry\n"
+    "                 instead of refusing it\n"
+    "  --dither       spread each reduced entry's colour error over its pixels\n"
+    "  --reduced FILE write the 8-bit bitmap the JAM file is repainted from\n"
     "  --help         show this text\n"
     "  --version      show the program's version\n";
 
@@ -76,6 +89,7 @@ struct Request {
     std::string Bitmap;
     std::string Jam;
     bool YesToAll = false;
+    pictures::PictureOptions Picture;
 };
 
 struct Parsed {
@@ -94,10 +108,28 @@ Parsed Parse(const std::vector<std::string>& arguments) {
     std::optional<std::string> jam;
     std::optional<Direction> way;
     bool yesToAll = false;
+    pictures::PictureOptions picture;
+    bool pictureOptions = false;
     for (; next != arguments.end(); ++next) {
         const std::string& argument = *next;
         if (IsYesToAll(argument)) {
             yesToAll = true;
+            continue;
+        }
+        if (argument == "--reduce" || argument == "--dither") {
+            (argument == "--reduce" ? picture.Reduce : picture.Dither) = true;
+            pictureOptions = true;
+            continue;
+        }
+        if (argument == "--reduced" || argument.rfind("--reduced=", 0) == 0) {
+            if (argument == "--reduced" && std::next(next) == arguments.end())
+                return {std::nullopt, "option --reduced needs a file name"};
+            picture.ReducedBitmapPath = argument == "--reduced"
+                                            ? *++next
+                                            : argument.substr(std::string("--reduced=").size());
+            if (picture.ReducedBitmapPath.empty())
+                return {std::nullopt, "option --reduced needs a file name"};
+            pictureOptions = true;
             continue;
         }
         const bool isBitmap = IsOption(argument, 'b');
@@ -113,7 +145,11 @@ Parsed Parse(const std::vector<std::string>& arguments) {
     }
     if (!bitmap) return {std::nullopt, "no bitmap given (-bBITMAP)"};
     if (!jam) return {std::nullopt, "no JAM file given (-jJAM)"};
-    return {Request{*way, *bitmap, *jam, yesToAll}, {}};
+    if (pictureOptions && *way != Direction::BitmapToJam) {
+        return {std::nullopt,
+                "--reduce, --dither and --reduced serve a repaint: name the picture (-b) first"};
+    }
+    return {Request{*way, *bitmap, *jam, yesToAll, picture}, {}};
 }
 
 // Game folders copied from DOS often have upper-case names; the tool never
@@ -138,6 +174,16 @@ bool WouldWriteOverPicture(const Request& request, const std::string& bitmap,
     if (request.Way != Direction::JamToBitmap || request.YesToAll) return false;
     std::error_code ignored;
     return files::IsRegularFile(bitmap) && !std::filesystem::equivalent(bitmap, jam, ignored);
+}
+
+// One line for an entry whose colours were reduced; the error is the mean
+// OKLab distance of a pixel from the picture (0 to about 1).
+std::string ReductionLine(const pictures::EntryReduction& entry) {
+    std::ostringstream line;
+    line << "sub-image #" << entry.Entry << " at (" << entry.X << ", " << entry.Y
+         << "): " << entry.ColorsBefore << " colours reduced to " << entry.ColorsAfter
+         << ", mean colour error " << std::fixed << std::setprecision(4) << entry.MeanError << '\n';
+    return line.str();
 }
 
 int UsageError(std::ostream& err, const std::string& text) {
@@ -171,8 +217,9 @@ int RunJamTool(const std::vector<std::string>& arguments, std::ostream& out, std
         return ExitFailed;
     }
     const bool toJam = request.Way == Direction::BitmapToJam;
-    const pictures::JamConversion result = toJam ? pictures::ConvertBitmapToJam(bitmap, jam)
-                                                 : pictures::ConvertJamToBitmap(jam, bitmap);
+    const pictures::JamConversion result =
+        toJam ? pictures::ConvertBitmapToJam(bitmap, jam, request.Picture)
+              : pictures::ConvertJamToBitmap(jam, bitmap);
     for (const std::string& warning : result.Warnings)
         err << ProgramName << ": warning: " << warning << '\n';
     if (!result.Ok) {
@@ -180,6 +227,7 @@ int RunJamTool(const std::vector<std::string>& arguments, std::ostream& out, std
         return ExitFailed;
     }
     if (toJam) {
+        for (const pictures::EntryReduction& entry : result.Reductions) out << ReductionLine(entry);
         out << jam << " repainted from " << bitmap << '\n';
     } else {
         out << bitmap << " made from " << jam << '\n';

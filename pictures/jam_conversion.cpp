@@ -1,10 +1,13 @@
 #include "pictures/jam_conversion.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
 #include "pictures/bmp_image.h"
+#include "pictures/color_picture.h"
 #include "pictures/jam_file.h"
 #include "pictures/jam_repaint.h"
 #include "platform/byte_order.h"
@@ -24,22 +27,28 @@ struct Loaded {
     std::optional<JamFile> Jam;
     std::optional<BmpImage> Bitmap;
     std::string Error;
+    // A picture in true colour, when it was not an 8-bit bitmap.
+    std::optional<ColorPicture> Colors;
 };
 
 Loaded LoadJam(const std::string& path) {
     // One byte more than we take, so that a longer file is told apart.
     const Result<files::Bytes> read = files::ReadFile(path, MaxJamBytes + 1);
     if (!read)
-        return {std::nullopt, std::nullopt, "cannot read " + path + ": " + read.Error().Text};
+        return {std::nullopt, std::nullopt, "cannot read " + path + ": " + read.Error().Text, {}};
     if (read->size() > MaxJamBytes) {
-        return {std::nullopt, std::nullopt,
-                path + " is longer than 16 MiB, far more than any JAM file"};
+        return {std::nullopt,
+                std::nullopt,
+                path + " is longer than 16 MiB, far more than any JAM file",
+                {}};
     }
     JamReadResult jam = JamFile::Read(*read);
     if (!jam.Jam)
-        return {std::nullopt, std::nullopt,
-                path + " is not a JAM file that holds together: " + jam.Error};
-    return {std::move(jam.Jam), std::nullopt, {}};
+        return {std::nullopt,
+                std::nullopt,
+                path + " is not a JAM file that holds together: " + jam.Error,
+                {}};
+    return {std::move(jam.Jam), std::nullopt, {}, {}};
 }
 
 // The game's tool never looks at the file size a bitmap states, and neither
@@ -52,42 +61,121 @@ void ForgetStatedFileSize(std::vector<std::uint8_t>& file) {
     }
 }
 
-Loaded LoadBitmap(const std::string& path) {
+bool IsTrueColorBmp(std::span<const std::uint8_t> file) {
+    if (file.size() < bmp::BitsPerPixel + 2 || file[0] != 'B' || file[1] != 'M') return false;
+    const std::uint16_t bits = bytes::ReadLe16(file, bmp::BitsPerPixel);
+    return bits == 24 || bits == 32;
+}
+
+// What the file is, by its first bytes: PNG, a BMP of 24 or 32 bits, or
+// else an 8-bit BMP (whose reader names what is wrong with anything else).
+Loaded LoadPicture(const std::string& path) {
     Result<files::Bytes> read = files::ReadFile(path, MaxBitmapBytes);
     if (!read)
-        return {std::nullopt, std::nullopt, "cannot read " + path + ": " + read.Error().Text};
+        return {std::nullopt, std::nullopt, "cannot read " + path + ": " + read.Error().Text, {}};
+    if (LooksLikePng(*read) || IsTrueColorBmp(*read)) {
+        ColorPictureResult picture = LooksLikePng(*read) ? ReadPng(*read) : ReadTrueColorBmp(*read);
+        if (!picture.Picture)
+            return {std::nullopt, std::nullopt, path + " is " + picture.Error, {}};
+        return {std::nullopt, std::nullopt, {}, std::move(picture.Picture)};
+    }
     ForgetStatedFileSize(*read);
     BmpReadResult bitmap = BmpImage::Read(*read);
     if (!bitmap.Image) {
-        return {std::nullopt, std::nullopt,
-                path + " is not an uncompressed 8-bit bitmap: " + BmpErrorText(bitmap.Error)};
+        return {std::nullopt,
+                std::nullopt,
+                path + " is neither a PNG file nor an uncompressed 8-, 24- or 32-bit bitmap: " +
+                    BmpErrorText(bitmap.Error),
+                {}};
     }
-    return {std::nullopt, std::move(bitmap.Image), {}};
+    return {std::nullopt, std::move(bitmap.Image), {}, {}};
 }
 
-JamConversion Failure(std::string error) { return {false, std::move(error), {}}; }
+JamConversion Failure(std::string error) { return {false, std::move(error), {}, {}}; }
+
+bool EndsWithPng(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string end = path.substr(path.size() - 4);
+    std::transform(end.begin(), end.end(), end.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return end == ".png";
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ignored;
+    return std::filesystem::equivalent(a, b, ignored);
+}
+
+// The 8-bit bitmap to repaint from: the reduced one, with what was reduced.
+struct Reduced {
+    std::optional<BmpImage> Bitmap;
+    std::vector<EntryReduction> Entries;
+    std::string Error;
+};
+
+Reduced Reduce(const JamFile& jam, const ColorPicture& colors, const BmpImage* indexes,
+               const PictureOptions& options) {
+    ReductionResult reduced = ReduceForJam(jam, colors, indexes, ReductionOptions{options.Dither});
+    return {std::move(reduced.Bitmap), std::move(reduced.Reduced), std::move(reduced.Error)};
+}
 
 }  // namespace
 
-JamConversion ConvertBitmapToJam(const std::string& bitmapPath, const std::string& jamPath) {
+JamConversion ConvertBitmapToJam(const std::string& picturePath, const std::string& jamPath,
+                                 const PictureOptions& options) {
     Loaded jam = LoadJam(jamPath);
     if (!jam.Jam) return Failure(jam.Error);
     const std::string unchanged = "; " + jamPath + " is unchanged";
-    Loaded bitmap = LoadBitmap(bitmapPath);
-    if (!bitmap.Bitmap) return Failure(bitmap.Error + unchanged);
+    const std::string& reducedPath = options.ReducedBitmapPath;
+    if (!reducedPath.empty() &&
+        (SameFile(reducedPath, jamPath) || SameFile(reducedPath, picturePath))) {
+        return Failure("the reduced bitmap to write, " + reducedPath +
+                       ", is the JAM file or the picture itself" + unchanged);
+    }
+    Loaded picture = LoadPicture(picturePath);
+    if (!picture.Bitmap && !picture.Colors) return Failure(picture.Error + unchanged);
+    const std::string cannot = "cannot repaint " + jamPath + " from " + picturePath + ": ";
 
-    JamRepaintResult repaint = RepaintJam(*jam.Jam, *bitmap.Bitmap);
-    if (!repaint.Jam) {
-        return Failure("cannot repaint " + jamPath + " from " + bitmapPath + ": " + repaint.Error +
-                       unchanged);
-    }
     JamConversion result;
-    if (repaint.ColorTableDiffers) {
-        result.Warnings.push_back(
-            "the colour table of " + bitmapPath +
-            " is not the game's; its pixels were taken as the palette indexes they are");
+    std::optional<JamRepaintResult> repaint;
+    std::optional<BmpImage> source;
+    if (picture.Bitmap) {
+        repaint = RepaintJam(*jam.Jam, *picture.Bitmap);
+        if (!repaint->Jam && repaint->TooManyColors && !options.Reduce) {
+            return Failure(cannot + repaint->Error + "; --reduce reduces its colours" + unchanged);
+        }
+        if (!repaint->Jam && !repaint->TooManyColors)
+            return Failure(cannot + repaint->Error + unchanged);
+        if (repaint->Jam) {
+            if (repaint->ColorTableDiffers) {
+                result.Warnings.push_back(
+                    "the colour table of " + picturePath +
+                    " is not the game's; its pixels were taken as the palette indexes they are");
+            }
+            source = std::move(picture.Bitmap);
+        } else {
+            Reduced reduced =
+                Reduce(*jam.Jam, ColorsOf(*picture.Bitmap), &*picture.Bitmap, options);
+            if (!reduced.Bitmap) return Failure(cannot + reduced.Error + unchanged);
+            result.Reductions = std::move(reduced.Entries);
+            source = std::move(reduced.Bitmap);
+            repaint = RepaintJam(*jam.Jam, *source);
+        }
+    } else {
+        Reduced reduced = Reduce(*jam.Jam, *picture.Colors, nullptr, options);
+        if (!reduced.Bitmap) return Failure(cannot + reduced.Error + unchanged);
+        result.Reductions = std::move(reduced.Entries);
+        source = std::move(reduced.Bitmap);
+        repaint = RepaintJam(*jam.Jam, *source);
     }
-    const Result<void> written = files::WriteFileAtomically(jamPath, repaint.Jam->FileBytes());
+    if (!repaint->Jam) return Failure(cannot + repaint->Error + unchanged);
+
+    if (!reducedPath.empty()) {
+        const Result<void> written = files::WriteFileAtomically(reducedPath, source->Bytes());
+        if (!written)
+            return Failure("cannot write " + reducedPath + ": " + written.Error().Text + unchanged);
+    }
+    const Result<void> written = files::WriteFileAtomically(jamPath, repaint->Jam->FileBytes());
     if (!written)
         return Failure("cannot write " + jamPath + ": " + written.Error().Text + unchanged);
     result.Ok = true;
@@ -95,8 +183,7 @@ JamConversion ConvertBitmapToJam(const std::string& bitmapPath, const std::strin
 }
 
 JamConversion ConvertJamToBitmap(const std::string& jamPath, const std::string& bitmapPath) {
-    std::error_code ignored;
-    if (std::filesystem::equivalent(jamPath, bitmapPath, ignored)) {
+    if (SameFile(jamPath, bitmapPath)) {
         return Failure("the bitmap to make, " + bitmapPath +
                        ", is the JAM file itself; nothing written");
     }
@@ -110,7 +197,15 @@ JamConversion ConvertJamToBitmap(const std::string& jamPath, const std::string& 
             std::to_string(made.ReplacedSlots) + " palette slots of " + jamPath +
             " name colours beyond the first 192; the nearest of those was used");
     }
-    const Result<void> written = files::WriteFileAtomically(bitmapPath, made.Bitmap.Bytes());
+    std::vector<std::uint8_t> png;
+    if (EndsWithPng(bitmapPath)) {
+        PngWriteResult encoded = WriteIndexedPng(made.Bitmap);
+        if (encoded.Bytes.empty())
+            return Failure("cannot write " + bitmapPath + ": " + encoded.Error);
+        png = std::move(encoded.Bytes);
+    }
+    const Result<void> written = files::WriteFileAtomically(
+        bitmapPath, png.empty() ? made.Bitmap.Bytes() : std::span<const std::uint8_t>(png));
     if (!written) return Failure("cannot write " + bitmapPath + ": " + written.Error().Text);
     result.Ok = true;
     return result;

@@ -1,13 +1,19 @@
 #pragma once
 // The two conversions between files, as the game's tool offers them: repaint
-// an existing JAM file from a bitmap, or make a bitmap from a JAM file. The
+// an existing JAM file from a picture, or make a picture from a JAM file. The
 // target is replaced atomically or, on any failure, left exactly as it was.
+//
+// A picture is told by its contents, not its name: PNG, or a 24- or 32-bit
+// BMP, is reduced to the game's colours (color_reduction.h) and the
+// resulting 8-bit bitmap repainted; an 8-bit BMP is repainted as it is, as
+// the game's tool does, and reduced only when asked and needed.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "pictures/bmp_image.h"
+#include "pictures/color_reduction.h"
 
 namespace kelvo::pictures {
 
@@ -17,12 +23,26 @@ struct JamConversion {
     std::string Error;
     // Things worth telling that did not stop the conversion.
     std::vector<std::string> Warnings;
+    // The entries whose colours had to be reduced, in table order.
+    std::vector<EntryReduction> Reductions;
 };
 
-// Repaints the JAM file from the bitmap (see RepaintJam).
-JamConversion ConvertBitmapToJam(const std::string& bitmapPath, const std::string& jamPath);
+struct PictureOptions {
+    // An 8-bit bitmap with more colours in an entry than it has slots is
+    // reduced instead of refused.
+    bool Reduce = false;
+    bool Dither = false;
+    // Where to write the 8-bit bitmap the JAM is repainted from (the
+    // reduced one, or the 8-bit bitmap as it came); empty for nowhere.
+    std::string ReducedBitmapPath;
+};
+
+// Repaints the JAM file from the picture (see RepaintJam and ReduceForJam).
+JamConversion ConvertBitmapToJam(const std::string& picturePath, const std::string& jamPath,
+                                 const PictureOptions& options = {});
 // Writes the bitmap of the JAM file (see JamToBitmap), replacing any file of
-// that name.
+// that name: an indexed PNG in the same colours when the name ends in .png
+// (in any letter case), an 8-bit BMP otherwise.
 JamConversion ConvertJamToBitmap(const std::string& jamPath, const std::string& bitmapPath);
 
 // The bitmap of a JAM file in the game's palette, for looking at it; on

@@ -222,6 +222,7 @@ JamRepaintResult RepaintJam(const JamFile& jam, const BmpImage& bitmap) {
     for (std::size_t index = 0; index < repainted.Entries().size(); ++index) {
         if (auto refusal = RepaintEntry(repainted, index)) {
             result.Error = std::move(*refusal);
+            result.TooManyColors = true;
             return result;
         }
     }

@@ -47,6 +47,9 @@ struct JamRepaintResult {
     // The bitmap's colour table is not JamBitmapColors(); its pixels are
     // still taken as the palette indexes they are.
     bool ColorTableDiffers = false;
+    // Refused because an entry holds more values than it has slots (a
+    // reduction of the picture's colours would help).
+    bool TooManyColors = false;
 };
 
 // Repaints a copy of the JAM from the bitmap: the canvas becomes the

@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   fonts-dejavu-core xvfb xauth xdotool imagemagick
   dpkg-dev file appstream lintian libx11-dev
+  libpng-dev
 )
 
 sudo_cmd=()

@@ -1,4 +1,4 @@
-// Any bytes as an 8-bit BMP. A file the reader keeps must give back its
+// Any bytes as an 8-bit BMP, and as a 24- or 32-bit one. A file the reader keeps must give back its
 // bytes unchanged, every pixel must be readable, and the helmet editor and
 // the recolourable picture must work on it without a byte outside it being
 // touched; a file it refuses must say why.
@@ -8,12 +8,23 @@
 #include <span>
 
 #include "pictures/bmp_image.h"
+#include "pictures/color_picture.h"
 #include "pictures/game_pictures.h"
 #include "pictures/helmet_sheet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kelvo::pictures;
     const std::span<const std::uint8_t> input(data, size);
+    // The same bytes as a 24- or 32-bit picture: kept with all its pixels,
+    // or refused with a reason.
+    const ColorPictureResult colors = ReadTrueColorBmp(input);
+    if (colors.Picture
+            ? colors.Picture->Pixels.size() != static_cast<std::size_t>(colors.Picture->Width) *
+                                                   static_cast<std::size_t>(colors.Picture->Height)
+            : colors.Error.empty()) {
+        std::abort();
+    }
+
     BmpReadResult result = BmpImage::Read(input);
     if (!result.Image) {
         if (result.Error == BmpError::None) std::abort();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -13,9 +14,12 @@
 
 #include "document/settings_document.h"
 #include "formats/binary_settings_file.h"
+#include "pictures/color_picture.h"
+#include "pictures/color_reduction.h"
 #include "pictures/jam_repaint.h"
 #include "tests/game/game_fixtures.h"
 #include "tests/jam/jam_builder.h"
+#include "tests/pictures/png_builder.h"
 #include "tests/support/child_process.h"
 #include "tests/support/reachable_path.h"
 #include "tests/support/temp_folder.h"
@@ -265,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "cannot repaint williams.jam from BITMAP: sub-image #1 at (16, 2) has too many "
                     "colours (7) for "
-                    "its 4 palette slots; williams.jam is unchanged"},
+                    "its 4 palette slots; --reduce reduces its colours; williams.jam is unchanged"},
         FailureCase{"bitmap_of_another_height",
                     [](const std::string& bitmap, const std::string&) {
                         WriteWholeFile(bitmap, BitmapBytes(testing::ToolBitmap(7)));
@@ -273,14 +277,46 @@ INSTANTIATE_TEST_SUITE_P(
                     "cannot repaint williams.jam from BITMAP: the bitmap is 256 x 7 pixels; this "
                     "JAM file needs "
                     "256 x 8; williams.jam is unchanged"},
-        FailureCase{"bitmap_of_four_bits",
+        FailureCase{
+            "bitmap_of_four_bits",
+            [](const std::string& bitmap, const std::string&) {
+                Bytes file = BitmapBytes(CarPicture());
+                file[28] = 4;
+                WriteWholeFile(bitmap, file);
+            },
+            "BITMAP is neither a PNG file nor an uncompressed 8-, 24- or 32-bit bitmap: not "
+            "8 bits a pixel; williams.jam is unchanged"},
+        FailureCase{"png_of_another_height",
                     [](const std::string& bitmap, const std::string&) {
-                        Bytes file = BitmapBytes(CarPicture());
-                        file[28] = 4;
+                        WriteWholeFile(
+                            bitmap,
+                            testing::TrueColorPng(
+                                256, 7, std::vector<std::uint32_t>(256 * 7, 0xFF123456), false));
+                    },
+                    "cannot repaint williams.jam from BITMAP: the picture is 256 x 7 pixels; this "
+                    "JAM file needs 256 x 8; williams.jam is unchanged"},
+        FailureCase{"png_cut_short",
+                    [](const std::string& bitmap, const std::string&) {
+                        Bytes file = testing::TrueColorPng(
+                            256, 8, std::vector<std::uint32_t>(256 * 8, 0xFF123456), false);
+                        file.resize(file.size() / 2);
                         WriteWholeFile(bitmap, file);
                     },
-                    "BITMAP is not an uncompressed 8-bit bitmap: not 8 bits a pixel; williams.jam "
-                    "is unchanged"},
+                    "BITMAP is a PNG file that cannot be read: the file ends too early; "
+                    "williams.jam is unchanged"},
+        FailureCase{"overlap_leaves_no_slot",
+                    [](const std::string& bitmap, const std::string& jam) {
+                        JamLayout layout = CarLike();
+                        layout.Entries.push_back(EntryLayout{16, 2, 8, 5, 1});
+                        WriteWholeFile(jam, testing::JamFileBytes(layout));
+                        ColorPicture picture = ColorsOf(CarPicture());
+                        picture.Pixels[CanvasIndex(17, 2)] = 0xFF000000;
+                        WriteWholeFile(bitmap, testing::TrueColorPng(256, 8, picture.Pixels, true));
+                    },
+                    "cannot repaint williams.jam from BITMAP: sub-image #3 at (16, 2): the pixels "
+                    "it shares with earlier sub-images and its transparent ones already hold 2 "
+                    "values, which leave none of its 1 palette slots for its other pixels; "
+                    "williams.jam is unchanged"},
         FailureCase{
             "no_bitmap",
             [](const std::string& bitmap, const std::string&) { std::filesystem::remove(bitmap); },
@@ -324,6 +360,9 @@ TEST_F(KelvoJamTest, wrong_usage_exits_with_2_and_points_at_the_help) {
         {{"-bcar1.bmp", "-jwilliams.jam", "-x"}, "unknown argument '-x'"},
         {{"-jwilliams.jam", "/bitmaps/car1.bmp"}, "unknown argument '/bitmaps/car1.bmp'"},
         {{"/c", "command.com", "-bcar1.bmp", "-jwilliams.jam"}, "unknown argument 'command.com'"},
+        {{"-bcar1.bmp", "-jwilliams.jam", "--reduced"}, "option --reduced needs a file name"},
+        {{"-jwilliams.jam", "-bcar1.bmp", "--reduce"},
+         "--reduce, --dither and --reduced serve a repaint: name the picture (-b) first"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = RunJam(gamejams_, c.Arguments);
@@ -337,11 +376,125 @@ TEST_F(KelvoJamTest, wrong_usage_exits_with_2_and_points_at_the_help) {
 TEST_F(KelvoJamTest, help_and_version_go_to_standard_output) {
     const ProgramRun help = RunJam(gamejams_, {"--help"});
     EXPECT_EQ(help.Status, 0);
-    EXPECT_EQ(help.Out.rfind("Usage: kelvo-jam -bBITMAP -jJAM", 0), 0U) << help.Out;
+    EXPECT_EQ(help.Out.rfind("Usage: kelvo-jam -bPICTURE -jJAM", 0), 0U) << help.Out;
+    EXPECT_NE(help.Out.find("--reduced FILE"), std::string::npos);
     EXPECT_NE(help.Out.find("/c gp2jam.exe -bBITMAP -jJAM /y"), std::string::npos);
     const ProgramRun version = RunJam(gamejams_, {"--version"});
     EXPECT_EQ(version.Status, 0);
     EXPECT_EQ(version.Out, "kelvo-jam 2.12\n");
+}
+
+// A painted picture in true colour: the car picture's colours, with five
+// colours in the 4-slot entry 1 (a near-white and a blue among them), one
+// pixel half transparent.
+ColorPicture PaintedCar() {
+    ColorPicture picture = ColorsOf(CarPicture());
+    for (int x = 40; x < 48; ++x) picture.Pixels[CanvasIndex(x, 4)] = 0xFFFAFAF0;
+    for (int x = 24; x < 28; ++x) picture.Pixels[CanvasIndex(x, 5)] = 0xFF102080;
+    picture.Pixels[CanvasIndex(100, 7)] = 0x80FF0000;
+    return picture;
+}
+
+TEST_F(KelvoJamTest, a_true_colour_png_is_reduced_says_what_it_reduced_and_can_write_the_bitmap) {
+    WriteWholeFile(art_ + "/car1.png", testing::TrueColorPng(256, 8, PaintedCar().Pixels, true));
+    const ProgramRun run = RunJam(
+        gamejams_, {"-b../art/car1.png", "-jwilliams.jam", "--reduced", "../art/reduced.bmp"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+
+    const JamFile jam = testing::ReadJam(jam_);
+    const ReductionResult reduced = ReduceForJam(jam, PaintedCar(), nullptr, {});
+    ASSERT_TRUE(reduced.Bitmap.has_value()) << reduced.Error;
+    ASSERT_EQ(reduced.Reduced.size(), 2U);
+    EXPECT_EQ(reduced.Reduced[0].ColorsBefore, 5U);
+    EXPECT_EQ(reduced.Reduced[0].ColorsAfter, 4U);
+    char line[160];
+    std::string expected;
+    for (const EntryReduction& entry : reduced.Reduced) {
+        std::snprintf(
+            line, sizeof line,
+            "sub-image #%zu at (%d, %d): %zu colours reduced to %zu, mean colour error %.4f\n",
+            entry.Entry, entry.X, entry.Y, entry.ColorsBefore, entry.ColorsAfter, entry.MeanError);
+        expected += line;
+    }
+    EXPECT_EQ(run.Out, expected + "williams.jam repainted from ../art/car1.png\n");
+    EXPECT_EQ(ReadWholeFile(art_ + "/reduced.bmp"), BitmapBytes(*reduced.Bitmap));
+    EXPECT_EQ(ReadWholeFile(JamPath()), Repainted(jam_, *reduced.Bitmap));
+}
+
+TEST_F(KelvoJamTest,
+       an_eight_bit_bitmap_with_too_many_colours_is_reduced_when_asked_its_other_entries_kept) {
+    BmpImage picture = CarPicture();
+    for (int i = 0; i < 4; ++i) picture.SetPixel({40 + i, 4}, static_cast<std::uint8_t>(60 + i));
+    WriteWholeFile(BitmapPath(), BitmapBytes(picture));
+    const ProgramRun run = RunJam(gamejams_, {"-b" + BitmapPath(), "-jwilliams.jam", "--reduce",
+                                              "--reduced=../art/reduced.bmp"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(
+        run.Out.rfind("sub-image #1 at (16, 2): 7 colours reduced to 4, mean colour error ", 0), 0U)
+        << run.Out;
+    EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 2) << run.Out;
+    const BmpReadResult reduced = BmpImage::Read(ReadWholeFile(art_ + "/reduced.bmp"));
+    ASSERT_TRUE(reduced.Image.has_value());
+    for (int x = 0; x < 256; ++x) {
+        EXPECT_EQ(reduced.Image->PixelAt({x, 7}), 150) << "entry 2 as it was: " << x;
+        EXPECT_EQ(reduced.Image->PixelAt({x, 0}), 20) << "outside every entry: " << x;
+    }
+    EXPECT_EQ(ReadWholeFile(JamPath()), Repainted(jam_, *reduced.Image));
+}
+
+TEST_F(KelvoJamTest,
+       the_jam_made_into_a_png_gives_the_same_jam_as_its_bitmap_and_a_16_bit_png_too) {
+    const Bytes repainted = Repainted(jam_, CarPicture());
+    // The JAM's bitmap has 0 outside every entry, where the car picture has 20.
+    const Bytes fromBitmap = Repainted(repainted, JamToBitmap(testing::ReadJam(repainted)).Bitmap);
+    for (const std::string name : {"made.png", "MADE2.PNG"}) {
+        WriteWholeFile(JamPath(), repainted);
+        const ProgramRun made = RunJam(gamejams_, {"-jwilliams.jam", "-b../art/" + name});
+        ASSERT_EQ(made.Status, 0) << made.Err;
+        const Bytes png = ReadWholeFile(art_ + "/" + name);
+        ASSERT_TRUE(LooksLikePng(png));
+        EXPECT_EQ(png[25], testing::png_type::Indexed);
+        const ProgramRun back = RunJam(gamejams_, {"-b../art/" + name, "-jwilliams.jam"});
+        ASSERT_EQ(back.Status, 0) << back.Err;
+        EXPECT_EQ(back.Out, "williams.jam repainted from ../art/" + name + "\n")
+            << "nothing reduced";
+        EXPECT_EQ(ReadWholeFile(JamPath()), fromBitmap) << name;
+    }
+
+    // The car picture's colours, 16 bits a channel.
+    testing::PngLayout wide{256, 8, testing::png_type::Rgb, 16, {}, {}, {}};
+    const ColorPicture colors = ColorsOf(CarPicture());
+    for (int y = 0; y < 8; ++y) {
+        Bytes row;
+        for (int x = 0; x < 256; ++x) {
+            const std::uint32_t p = colors.At(x, y);
+            for (int shift : {16, 8, 0}) {
+                const auto v = static_cast<std::uint8_t>(p >> shift);
+                row.insert(row.end(), {v, v});
+            }
+        }
+        wide.Rows.push_back(row);
+    }
+    WriteWholeFile(art_ + "/deep.png", testing::MakePng(wide));
+    WriteWholeFile(JamPath(), jam_);
+    const ProgramRun deep = RunJam(gamejams_, {"-b../art/deep.png", "-jwilliams.jam"});
+    ASSERT_EQ(deep.Status, 0) << deep.Err;
+    EXPECT_EQ(ReadWholeFile(JamPath()), repainted);
+}
+
+TEST_F(KelvoJamTest, the_reduced_bitmap_is_never_written_over_the_jam_or_the_picture) {
+    for (const std::string& target : {std::string("williams.jam"), BitmapPath()}) {
+        const Bytes picture = ReadWholeFile(BitmapPath());
+        const ProgramRun run =
+            RunJam(gamejams_, {"-b" + BitmapPath(), "-jwilliams.jam", "--reduced", target});
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err,
+                  "kelvo-jam: the reduced bitmap to write, " + target +
+                      ", is the JAM file or the picture itself; williams.jam is unchanged\n");
+        EXPECT_EQ(ReadWholeFile(JamPath()), jam_);
+        EXPECT_EQ(ReadWholeFile(BitmapPath()), picture);
+    }
 }
 
 #ifdef KELVOEXP_PROGRAM

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Times kelvo-jam's repaint of a car-like JAM (256 x 200, ten entries) from
+# true-colour PNG pictures (reduced to the game's colours on the way) side
+# by side with today's repaint from the 8-bit bitmap that the reduction
+# made of the same picture, whole processes, with farm-bench; then the PNG
+# repaint of one 64-slot entry of 256 x 64 to 256 x 1024 pixels, to show
+# the cost growing with the number of pixels.
+#
+#   bash scripts/bench/reduction_speed.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+runs=${1:-20}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_BUILD_GUI=OFF -DKELVO_BUILD_TESTS=OFF >/dev/null
+cmake --build build-bench -j 2 --target kelvo-jam pictures platform >/dev/null
+g++ -std=c++20 -O2 -DNDEBUG -I. scripts/bench/reduction_bench.cpp build-bench/pictures/libpictures.a \
+  build-bench/platform/libplatform.a -lpng -o "$work/reduction_bench"
+jamtool=build-bench/jamtool/kelvo-jam
+
+"$work/reduction_bench" make "$work"
+for picture in livery noise; do
+  convert "$work/$picture.bmp" "PNG24:$work/$picture.png"
+  cp "$work/car.jam" "$work/$picture-png.jam"
+  cp "$work/car.jam" "$work/$picture-bmp.jam"
+  "$jamtool" "-b$work/$picture.png" "-j$work/$picture-png.jam" --reduced "$work/$picture-8bit.bmp" >/dev/null
+  echo "== $picture: A = true-colour PNG, B = its reduced 8-bit bitmap"
+  farm-bench -n "$runs" --vs "$jamtool -b$work/$picture-8bit.bmp -j$work/$picture-bmp.jam" -- \
+    "$jamtool" "-b$work/$picture.png" "-j$work/$picture-png.jam"
+done
+
+for rows in 64 256 1024; do
+  mkdir -p "$work/strip$rows"
+  "$work/reduction_bench" strip "$work/strip$rows" "$rows"
+  convert "$work/strip$rows/noise.bmp" "PNG24:$work/strip$rows/noise.png"
+  echo "== one entry of 256 x $rows pixels, noise picture"
+  farm-bench -n "$runs" -- "$jamtool" "-b$work/strip$rows/noise.png" "-j$work/strip$rows/strip.jam"
+done
