@@ -474,15 +474,18 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
             case QEvent::DragEnter:
             case QEvent::DragMove:
             case QEvent::Drop: {
-                // A drop of text still goes into the description.
+                // Text still drops into the description; files and links
+                // are the window's to take or to refuse, never text.
                 auto* drop = static_cast<QDropEvent*>(event);
-                if (!FormDragOver(drop->mimeData())) {
+                if (drop->mimeData() == nullptr || !drop->mimeData()->hasUrls()) {
                     break;
                 }
                 if (event->type() == QEvent::Drop) {
                     dropEvent(drop);
-                } else {
+                } else if (FormDragOver(drop->mimeData())) {
                     drop->acceptProposedAction();
+                } else {
+                    drop->ignore();
                 }
                 return true;
             }
