@@ -95,7 +95,7 @@ check_package() {
     echo "-- the package's programs were built without _FORTIFY_SOURCE" >&2
     return 1
   fi
-  [ -z "$hardening" ] || echo "-- lintian, with nothing left to check at run time:"$'\n'"$hardening"
+  [ -z "$hardening" ] || echo "-- built with _FORTIFY_SOURCE=2, yet without a __*_chk call for lintian to see:"$'\n'"$hardening"
   root=$(mktemp -d)
   dpkg-deb -x "$deb" "$root"
   appstreamcli validate-tree --no-net "$root"
