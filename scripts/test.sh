@@ -142,7 +142,7 @@ check_package() {
     echo "-- the packaged kelvo ended with status $status instead of running" >&2
     return 1
   fi
-  echo "-- $(basename "$deb"): lintian (hardening included), appstreamcli and desktop-file-validate clean, file types and icons there; kelvo, kelvoexp, kelvo-cli, kelvo-jam and kelvo-dosbox start and say when they cannot write"
+  echo "-- $(basename "$deb"): lintian (RELRO, BIND_NOW and PIE included), appstreamcli and desktop-file-validate clean, file types and icons there; kelvo, kelvoexp, kelvo-cli, kelvo-jam and kelvo-dosbox start and say when they cannot write"
   rm -rf "$root"
 }
 check_package
