@@ -2,6 +2,7 @@
 // whole run, handed to the main window.
 
 #include <QApplication>
+#include <QDir>
 #include <QStringList>
 #include <cstdio>
 #include <iostream>
@@ -15,14 +16,19 @@
 namespace {
 
 constexpr const char* Usage =
-    "Usage: kelvo [--config FILE]\n"
+    "Usage: kelvo [--config FILE] [SETTINGS-FILE]\n"
     "\n"
     "Settings editor for GP2.\n"
     "\n"
+    "  SETTINGS-FILE  open this settings file (.kvd or .kvt) in place of the\n"
+    "                 last one, as File > Open does\n"
     "  --config FILE  read and write the configuration in FILE instead of\n"
     "                 kelvo.ini in the user's configuration folder\n"
     "  --version      show the program's version\n"
-    "  -h, --help     show this help\n";
+    "  -h, --help     show this help\n"
+    "\n"
+    "The options of every Qt program (-platform NAME, -style NAME, -display\n"
+    "DISPLAY, -reverse, ...) are taken as well.\n";
 
 }  // namespace
 
@@ -59,5 +65,10 @@ int main(int argc, char* argv[]) {
     kelvo::WorkingState state;
     kelvo::app::TMainForm form(document, state, line.ConfigurationPath);
     form.show();
+    if (!line.SettingsFile.isEmpty()) {
+        // Kept as a path from the root, as the file chooser gives it, so
+        // that the next start finds it from any folder.
+        form.OpenSettingsFile(QDir::current().absoluteFilePath(line.SettingsFile));
+    }
     return QApplication::exec();
 }

@@ -4,14 +4,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "app/config_dialog.h"
 #include "app/program_icon.h"
@@ -61,6 +66,19 @@ constexpr std::size_t DescriptionCapacity = 255;
 
 QStringList SettingsFilters() {
     return {QString::fromLatin1(BinaryFilter), QString::fromLatin1(TextFilter)};
+}
+
+// The one local file a drag carries; nothing for several, for none, and for
+// links to elsewhere.
+std::optional<QString> DroppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls()) {
+        return std::nullopt;
+    }
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile()) {
+        return std::nullopt;
+    }
+    return urls.first().toLocalFile();
 }
 
 bool IsSettingsExtension(const std::string& path) {
@@ -130,6 +148,9 @@ TMainForm::TMainForm(SettingsDocument& doc, WorkingState& state, QString configu
                                          statusBar()->sizeHint().height());
 
     connect(Memo1, &ui::LimitedMemo::Change, this, &TMainForm::Memo1Change);
+    setAcceptDrops(true);
+    // The description's drops arrive at its viewport.
+    Memo1->viewport()->installEventFilter(this);
     FormCreate();
 }
 
@@ -377,10 +398,13 @@ void TMainForm::Open() {
     }
     PrepareFileDialog(*OpenDialog1());
     const std::optional<QString> chosen = ui::CurrentInteraction().ChooseFile(*OpenDialog1());
-    if (!chosen) {
-        return;
+    if (chosen) {
+        OpenSettingsFile(*chosen);
     }
-    const std::string path = ui::PathBytes(*chosen);
+}
+
+void TMainForm::OpenSettingsFile(const QString& chosen) {
+    const std::string path = ui::PathBytes(chosen);
     // Classified first, so that a file that is not recognised leaves the
     // document exactly as it was.
     if (formats::DetectFileType(path) == formats::FileType::NotRecognised ||
@@ -391,6 +415,75 @@ void TMainForm::Open() {
     state_.LastFile = path;
     ShowDocument();
     state_.DocumentSaved = true;
+}
+
+bool TMainForm::FormDragOver(const QMimeData* dragged) const {
+    return DroppedFile(dragged).has_value();
+}
+
+void TMainForm::FormDragDrop(const QMimeData* dropped) {
+    const std::optional<QString> file = DroppedFile(dropped);
+    if (!file) {
+        return;
+    }
+    // After the drop has been answered: the program that started the drag
+    // waits for that answer, and the save question or an error box would
+    // keep it waiting.
+    QMetaObject::invokeMethod(
+        this,
+        [this, path = *file] {
+            if (AskToSave()) {
+                OpenSettingsFile(path);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (FormDragOver(event->mimeData())) {
+        event->acceptProposedAction();
+    }
+}
+
+void TMainForm::dragMoveEvent(QDragMoveEvent* event) {
+    if (FormDragOver(event->mimeData())) {
+        event->acceptProposedAction();
+    }
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+    if (FormDragOver(event->mimeData())) {
+        event->acceptProposedAction();
+        FormDragDrop(event->mimeData());
+    }
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Memo1->viewport()) {
+        switch (event->type()) {
+            case QEvent::DragEnter:
+            case QEvent::DragMove:
+            case QEvent::Drop: {
+                // Text still drops into the description; files and links
+                // are the window's to take or to refuse, never text.
+                auto* drop = static_cast<QDropEvent*>(event);
+                if (drop->mimeData() == nullptr || !drop->mimeData()->hasUrls()) {
+                    break;
+                }
+                if (event->type() == QEvent::Drop) {
+                    dropEvent(drop);
+                } else if (FormDragOver(drop->mimeData())) {
+                    drop->acceptProposedAction();
+                } else {
+                    drop->ignore();
+                }
+                return true;
+            }
+            default:
+                break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TMainForm::Save() { SaveDocument(); }
@@ -454,7 +547,11 @@ void TMainForm::About() {
         this, QStringLiteral("About Kelvo"),
         QStringLiteral("Kelvo v2.12\r\n\r\nSettings editor for GP2, the 1994 racing game.\r\n"
                        "Prepares a set-up away from the game and writes it into a game "
-                       "installation."));
+                       "installation.\r\n\r\n"
+                       "Kelvo is free software under the GNU General Public License, "
+                       "version 3 or later; it comes with no warranty.\r\n\r\n"
+                       "Qt %1 (built with Qt %2)")
+            .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR)));
 }
 
 bool TMainForm::FormCloseQuery() { return AskToSave(); }

@@ -14,7 +14,9 @@
 #include "ui/text_controls.h"
 
 class QAction;
+class QDropEvent;
 class QGridLayout;
+class QMimeData;
 
 namespace kelvo::app {
 
@@ -52,6 +54,11 @@ public:
     QFileDialog* OpenDialog1();
     QFileDialog* SaveDialog1();
 
+    // Opens a settings file as Open does once the file is chosen: "Error in
+    // file!" for one that is not recognised, else the document read from it
+    // and LastFile set to it. It does not ask the save question.
+    void OpenSettingsFile(const QString& path);
+
     // The dialog button of the grid by its object name (e.g. "NamesBtn").
     QPushButton* GridButton(const QString& objectName) const;
     const QString& ConfigurationPath() const { return configurationPath_; }
@@ -87,9 +94,19 @@ public slots:
     void PitCrewBtnClick();
     void HelmetsBtnClick();
 
+    // A settings file dropped anywhere on the window, the description
+    // included, opens as Open would, after the save question.
+    bool FormDragOver(const QMimeData* dragged) const;
+    void FormDragDrop(const QMimeData* dropped);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Takes file drops from the description before it makes text of them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class SaveOutcome { Saved, NotSaved, Failed };

@@ -22,13 +22,15 @@ constexpr const char* HelpText =
     "                              write a settings file into a game installation\n"
     "  version GAMEDIR             print the language version of the game\n"
     "\n"
-    "OUT is written by its extension: .kvd binary, .kvt text.\n"
+    "OUT is written by its extension: .kvd binary, .kvt text; a device or a named\n"
+    "pipe without either extension (/dev/stdout) gets the text.\n"
     "GROUPS is a comma list of: sav-names, sav-options, sav-cockpit, exe-additional,\n"
     "exe-laps, exe-pitlane, exe-pitcrew, exe-aids, exe-performance (default: all).\n"
     "\n"
     "Options:\n"
     "  --help                      show this text\n"
-    "  --version                   show the program's version\n";
+    "  --version                   show the program's version\n"
+    "  --                          ends the options: what follows are names\n";
 
 constexpr const char* VersionText = "kelvo-cli 2.12\n";
 
@@ -58,15 +60,48 @@ int UsageError(Reporter& reporter, const std::string& text) {
     return 1;
 }
 
+std::optional<std::string> ParseArguments(const Arguments& arguments,
+                                          const std::vector<ValueOption>& options,
+                                          Arguments& positional) {
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument == "-" || argument.empty() || argument.front() != '-') {
+            positional.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = std::string_view(argument).substr(0, equals);
+        const auto option = std::find_if(options.begin(), options.end(),
+                                         [&](const ValueOption& o) { return o.Name == name; });
+        if (option == options.end()) return "unknown option '" + argument + "'";
+        if (*option->Value) return std::string(name) + " given twice";
+        if (equals != std::string::npos) {
+            *option->Value = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            *option->Value = arguments[++i];
+        } else {
+            return std::string(name) + " needs a value";
+        }
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 int RunCommand(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     PrintingReporter reporter(err);
     if (arguments.empty()) return UsageError(reporter, "missing command");
     const std::string& name = arguments.front();
-    // Help wins wherever it is asked for, also after a command.
+    // Help wins wherever it is asked for, also after a command, but not
+    // after "--", where it is a name.
     const auto asksHelp = [](const std::string& a) { return a == "--help" || a == "-h"; };
-    if (std::any_of(arguments.begin(), arguments.end(), asksHelp)) {
+    const auto optionsEnd = std::find(arguments.begin(), arguments.end(), "--");
+    if (std::any_of(arguments.begin(), optionsEnd, asksHelp)) {
         out << HelpText;
         return 0;
     }

@@ -4,7 +4,9 @@
 // Success prints nothing and returns 0; every message goes to err.
 
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/settings_document.h"
@@ -44,7 +46,23 @@ private:
 // when a .kvd or .kvt file exists but cannot be read, and returns false.
 bool LoadInput(const std::string& path, SettingsDocument& doc, Reporter& reporter);
 // Writes by extension; reports "Wrong extension!" or "<path>: <reason>".
+// A name without either extension that leads (through its links) to a
+// character device or a named pipe, such as /dev/stdout, gets the text
+// form; a regular file without one is refused.
 bool WriteOutput(const std::string& path, const SettingsDocument& doc, Reporter& reporter);
+// An option of a command that takes a value, and where the value goes.
+struct ValueOption {
+    std::string_view Name;  // with its dashes: "--only"
+    std::optional<std::string>* Value;
+};
+// Reads a command's arguments as command-line conventions have them:
+// "--name VALUE" and "--name=VALUE" for each of the options, "--" ending
+// the options (every argument after it is a name, even "-x" or "--help"),
+// and "-" alone a name. Names go to positional in order. An error text for
+// an unknown option, a missing value and an option given twice.
+std::optional<std::string> ParseArguments(const Arguments& arguments,
+                                          const std::vector<ValueOption>& options,
+                                          Arguments& positional);
 // Reports "kelvo-cli: <text>" and a pointer to --help, for wrong usage;
 // returns 1 like every failure.
 int UsageError(Reporter& reporter, const std::string& text);

@@ -1,12 +1,41 @@
+#include <filesystem>
 #include <ostream>
 
 #include "cli/commands.h"
 #include "document/defaults.h"
 #include "formats/settings_file.h"
+#include "formats/text_settings_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
 namespace kelvo::cli {
+
+namespace {
+
+// What the name leads to, through its links, is read as it comes: a
+// terminal, a pipe to another program. Such an output has no extension to
+// go by, and the text form is the one that reads there.
+bool IsStreamOutput(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+    return !error && (type == std::filesystem::file_type::character ||
+                      type == std::filesystem::file_type::fifo);
+}
+
+bool WriteTextToStream(const std::string& path, const SettingsDocument& doc, Reporter& reporter) {
+    const std::string text = formats::WriteTextSettings(doc);
+    const Result<void> written = files::WriteFileAtomically(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    if (!written) reporter.Error(path + ": " + written.Error().Text);
+    return written.Ok();
+}
+
+// A command that takes names only; "--" lets a name begin with a dash.
+std::optional<std::string> ParseNames(const Arguments& arguments, Arguments& names) {
+    return ParseArguments(arguments, {}, names);
+}
+
+}  // namespace
 
 bool LoadInput(const std::string& path, SettingsDocument& doc, Reporter& reporter) {
     // A missing file is not a settings file, whatever its name says, and
@@ -28,6 +57,10 @@ bool LoadInput(const std::string& path, SettingsDocument& doc, Reporter& reporte
 }
 
 bool WriteOutput(const std::string& path, const SettingsDocument& doc, Reporter& reporter) {
+    const std::string extension = paths::ExtensionLower(path);
+    if (extension != ".kvd" && extension != ".kvt" && IsStreamOutput(path)) {
+        return WriteTextToStream(path, doc, reporter);
+    }
     const Result<void> result = formats::SaveSettingsFile(path, doc);
     if (result) return true;
     if (result.Is(ErrorKind::WrongExtension)) {
@@ -40,21 +73,25 @@ bool WriteOutput(const std::string& path, const SettingsDocument& doc, Reporter&
 
 int CommandNew(const Arguments& arguments, std::ostream&, std::ostream& err) {
     PrintingReporter reporter(err);
-    if (arguments.size() != 1) return UsageError(reporter, "new takes one argument: OUT");
+    Arguments names;
+    if (const auto error = ParseNames(arguments, names)) return UsageError(reporter, *error);
+    if (names.size() != 1) return UsageError(reporter, "new takes one argument: OUT");
     SettingsDocument doc{};
     WorkingState state;
     SetDefaults(doc, state);
-    WriteOutput(arguments[0], doc, reporter);
+    WriteOutput(names[0], doc, reporter);
     return reporter.ExitCode();
 }
 
 int CommandConvert(const Arguments& arguments, std::ostream&, std::ostream& err) {
     PrintingReporter reporter(err);
-    if (arguments.size() != 2) return UsageError(reporter, "convert takes two arguments: IN OUT");
+    Arguments names;
+    if (const auto error = ParseNames(arguments, names)) return UsageError(reporter, *error);
+    if (names.size() != 2) return UsageError(reporter, "convert takes two arguments: IN OUT");
     SettingsDocument doc{};
     WorkingState state;
     SetDefaults(doc, state);
-    if (LoadInput(arguments[0], doc, reporter)) WriteOutput(arguments[1], doc, reporter);
+    if (LoadInput(names[0], doc, reporter)) WriteOutput(names[1], doc, reporter);
     return reporter.ExitCode();
 }
 

@@ -65,21 +65,9 @@ struct ParsedArguments {
 // on wrong usage.
 std::optional<std::string> Parse(const Arguments& arguments, bool acceptsFrom,
                                  ParsedArguments& parsed) {
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        const bool isFrom = argument == "--from" && acceptsFrom;
-        if (isFrom || argument == "--only") {
-            std::optional<std::string>& target = isFrom ? parsed.From : parsed.Only;
-            if (i + 1 >= arguments.size()) return argument + " needs a value";
-            if (target) return argument + " given twice";
-            target = arguments[++i];
-        } else if (argument.size() > 1 && argument.front() == '-') {
-            return "unknown option '" + argument + "'";
-        } else {
-            parsed.Positional.push_back(argument);
-        }
-    }
-    return std::nullopt;
+    std::vector<ValueOption> options = {{"--only", &parsed.Only}};
+    if (acceptsFrom) options.push_back({"--from", &parsed.From});
+    return ParseArguments(arguments, options, parsed.Positional);
 }
 
 // Fills the selection from --only, or selects everything as Import All and

@@ -4,12 +4,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build
-  qt6-base-dev libgl-dev libxkbcommon-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev
   dosbox nasm
   clang libclang-rt-14-dev clang-format
   fonts-dejavu-core xvfb xauth xdotool imagemagick
-  dpkg-dev file appstream lintian libx11-dev
+  dpkg-dev file appstream lintian libx11-dev desktop-file-utils shared-mime-info
   libpng-dev
 )
 

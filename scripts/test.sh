@@ -76,12 +76,54 @@ check_package() {
   (cd build && cpack -G DEB >/dev/null)
   deb=$(ls build/kelvo_*.deb)
   lintian --fail-on error,warning "$deb"
+  # The distribution's hardening, as lintian sees it in each program, with
+  # overrides shown: no RELRO, BIND_NOW or PIE tag at any level. Lintian
+  # takes a program without any __*_chk call for one built without
+  # _FORTIFY_SOURCE; a program whose every bounded call is proven in bounds
+  # at compile time has none, so for that tag the build's own flags are
+  # checked as well, and the tag is shown, not failed on.
+  local hardening
+  hardening=$(lintian -I --show-overrides --tags \
+    hardening-no-fortify-functions,hardening-no-relro,hardening-no-bindnow,hardening-no-pie \
+    "$deb")
+  if grep -v hardening-no-fortify-functions <<<"$hardening" | grep -q .; then
+    echo "$hardening" >&2
+    echo "-- the programs lack the distribution's hardening" >&2
+    return 1
+  fi
+  if ! grep -q -- '-D_FORTIFY_SOURCE=2 .*-c .*/platform/files.cpp"' build/compile_commands.json; then
+    echo "-- the package's programs were built without _FORTIFY_SOURCE" >&2
+    return 1
+  fi
+  [ -z "$hardening" ] || echo "-- built with _FORTIFY_SOURCE=2, yet without a __*_chk call for lintian to see:"$'\n'"$hardening"
   root=$(mktemp -d)
   dpkg-deb -x "$deb" "$root"
   appstreamcli validate-tree --no-net "$root"
+  desktop-file-validate "$root/usr/share/applications/org.kelvo.kelvo.desktop"
+  # The settings files are known types: a file manager looks them up by
+  # name, and the text one is text.
+  local mime=$root/mime
+  mkdir -p "$mime/packages"
+  cp "$root/usr/share/mime/packages/kelvo.xml" "$mime/packages/"
+  update-mime-database "$mime" >/dev/null 2>&1
+  grep -qx 'application/x-kelvo-settings:\*\.kvd' "$mime/globs" &&
+    grep -qx 'text/x-kelvo-settings:\*\.kvt' "$mime/globs" &&
+    grep -qx 'text/x-kelvo-settings text/plain' "$mime/subclasses" || {
+    echo "-- the package does not describe its file types" >&2
+    return 1
+  }
+  local side
+  for side in 16 22 24 32 48 64 128 256; do
+    [[ $(file -b "$root/usr/share/icons/hicolor/${side}x$side/apps/kelvo.png") == \
+      "PNG image data, $side x $side,"* ]] || {
+      echo "-- no $side-pixel icon" >&2
+      return 1
+    }
+  done
   expect_first_line "kelvo 2.12" "$root/usr/bin/kelvo" --version
   expect_first_line "kelvo-cli 2.12" "$root/usr/bin/kelvo-cli" --version
   expect_first_line "kelvo-jam 2.12" "$root/usr/bin/kelvo-jam" --version
+  expect_first_line "kelvo-dosbox 2.12" "$root/usr/bin/kelvo-dosbox" --version
   # kelvoexp has no options besides its own; its usage text names its version.
   expect_first_line "Kelvoexp v2.12 - Kelvo exporter for DOS" "$root/usr/bin/kelvoexp"
   # Output that cannot be written is said; kelvoexp's exit code stays 0.
@@ -100,7 +142,7 @@ check_package() {
     echo "-- the packaged kelvo ended with status $status instead of running" >&2
     return 1
   fi
-  echo "-- $(basename "$deb"): lintian and appstreamcli clean; kelvo, kelvoexp, kelvo-cli, kelvo-jam and kelvo-dosbox start and say when they cannot write"
+  echo "-- $(basename "$deb"): lintian (RELRO, BIND_NOW and PIE included), appstreamcli and desktop-file-validate clean, file types and icons there; kelvo, kelvoexp, kelvo-cli, kelvo-jam and kelvo-dosbox start and say when they cannot write"
   rm -rf "$root"
 }
 check_package

@@ -1,13 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "cli/commands.h"
 #include "document/defaults.h"
 #include "formats/settings_file.h"
+#include "platform/files.h"
 #include "test_documents.h"
 
 namespace kelvo::cli {
@@ -170,6 +173,146 @@ TEST(Cli, answers_help_version_and_wrong_usage) {
         EXPECT_EQ(run.Out, "");
         EXPECT_NE(run.Err.find("kelvo-cli --help"), std::string::npos);
     }
+}
+
+// Everything that reached the read end of a pipe once its write ends are
+// closed.
+std::string Drain(int fd) {
+    std::string received;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) received.append(buffer, got);
+    return received;
+}
+
+// The output of `kelvo-cli convert a.kvt /dev/stdout | ...`: a name without
+// a settings extension that is, after its links, a named pipe or the pipe
+// behind a descriptor. The text is small enough for the pipe's buffer, so
+// the command runs in-process with the read end held open.
+TEST(CliConvert, a_named_pipe_or_a_link_to_a_pipe_without_an_extension_receives_the_text) {
+    testing::TempFolder folder;
+    const std::string input = folder.File("a.kvt");
+    SettingsDocument doc = testing::DefaultDocument();
+    doc.TeamNames[3].SetText("Tyrrell");
+    ASSERT_TRUE(formats::SaveSettingsFile(input, doc).Ok());
+    const std::string text = testing::ReadBytes(input);
+
+    ASSERT_EQ(::mkfifo(folder.File("fifo").c_str(), 0600), 0);
+    const int fifo = ::open(folder.File("fifo").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(fifo, 0);
+    const CliRun intoFifo = Cli({"convert", input, folder.File("fifo")});
+    EXPECT_EQ(intoFifo.Exit, 0);
+    EXPECT_EQ(intoFifo.Err, "");
+    const int blocking = ::fcntl(fifo, F_GETFL) & ~O_NONBLOCK;
+    ASSERT_EQ(::fcntl(fifo, F_SETFL, blocking), 0);
+    EXPECT_EQ(Drain(fifo), text);
+    ::close(fifo);
+
+    if (!std::filesystem::exists("/proc/self/fd/0")) GTEST_SKIP() << "no /proc/self/fd here";
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const std::string link = folder.File("stdout");
+    std::filesystem::create_symlink("/proc/self/fd/" + std::to_string(pipe[1]), link);
+    const CliRun intoLink = Cli({"convert", input, link});
+    ::close(pipe[1]);
+    EXPECT_EQ(intoLink.Exit, 0);
+    EXPECT_EQ(intoLink.Err, "");
+    EXPECT_EQ(Drain(pipe[0]), text);
+    ::close(pipe[0]);
+    EXPECT_TRUE(std::filesystem::is_symlink(link)) << "the link stays a link";
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.File("fifo")));
+}
+
+// A regular file is written by its extension only, also when a link leads
+// to it; the rule for devices and pipes does not reach it.
+TEST(CliConvert, a_regular_file_without_an_extension_is_refused_even_behind_a_link) {
+    testing::TempFolder folder;
+    ASSERT_EQ(Cli({"new", folder.File("a.kvt")}).Exit, 0);
+    testing::WriteBytes(folder.File("plain"), "kept");
+    std::filesystem::create_symlink(folder.File("plain"), folder.File("link"));
+    for (const char* name : {"plain", "link", "missing"}) {
+        const CliRun run = Cli({"convert", folder.File("a.kvt"), folder.File(name)});
+        EXPECT_EQ(run.Exit, 1) << name;
+        EXPECT_EQ(run.Err, "Wrong extension!\n") << name;
+    }
+    EXPECT_EQ(testing::ReadBytes(folder.File("plain")), "kept");
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"a.kvt", "link", "plain"}));
+}
+
+TEST(CliArguments, options_take_their_value_after_an_equals_sign_or_as_the_next_word) {
+    struct Case {
+        Arguments Given;
+        std::optional<std::string> Only;
+        std::optional<std::string> From;
+        Arguments Names;
+        std::optional<std::string> Error;
+    };
+    const Case cases[] = {
+        {{"game", "--only=exe-laps,sav-names", "out.kvd"},
+         "exe-laps,sav-names",
+         {},
+         {"game", "out.kvd"},
+         {}},
+        {{"--only", "exe-laps", "game"}, "exe-laps", {}, {"game"}, {}},
+        {{"--from=a=b.kvt", "--only="}, "", "a=b.kvt", {}, {}},
+        {{"--", "--only=x", "-y", "--"}, {}, {}, {"--only=x", "-y", "--"}, {}},
+        {{"-", "game"}, {}, {}, {"-", "game"}, {}},
+        {{"--only=a", "--only", "b"}, "a", {}, {}, "--only given twice"},
+        {{"--only"}, {}, {}, {}, "--only needs a value"},
+        {{"--onlyx=a"}, {}, {}, {}, "unknown option '--onlyx=a'"},
+        {{"-x", "--", "y"}, {}, {}, {}, "unknown option '-x'"},
+    };
+    for (const Case& c : cases) {
+        std::optional<std::string> only;
+        std::optional<std::string> from;
+        Arguments names;
+        const std::optional<std::string> error =
+            ParseArguments(c.Given, {{"--only", &only}, {"--from", &from}}, names);
+        const std::string given = c.Given.front();
+        EXPECT_EQ(error, c.Error) << given;
+        if (c.Error) continue;
+        EXPECT_EQ(only, c.Only) << given;
+        EXPECT_EQ(from, c.From) << given;
+        EXPECT_EQ(names, c.Names) << given;
+    }
+}
+
+// Restores the current folder when the test ends.
+class InFolder {
+public:
+    explicit InFolder(const std::string& folder) : previous_(files::CurrentFolder()) {
+        EXPECT_TRUE(files::SetCurrentFolder(folder).Ok());
+    }
+    ~InFolder() { EXPECT_TRUE(files::SetCurrentFolder(previous_).Ok()); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    std::string previous_;
+};
+
+TEST(Cli, a_double_dash_lets_a_name_begin_with_a_dash_and_help_after_it_is_a_name) {
+    testing::TempFolder folder;
+    const InFolder inside(folder.Path());
+    const CliRun dashed = Cli({"new", "--", "-season.kvt"});
+    EXPECT_EQ(dashed.Exit, 0) << dashed.Err;
+    const CliRun converted = Cli({"convert", "--", "-season.kvt", "--copy.kvd"});
+    EXPECT_EQ(converted.Exit, 0) << converted.Err;
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"--copy.kvd", "-season.kvt"}));
+
+    const CliRun help = Cli({"new", "--", "--help"});
+    EXPECT_EQ(help.Exit, 1);
+    EXPECT_EQ(help.Out, "");
+    EXPECT_EQ(help.Err, "Wrong extension!\n");
+    const CliRun option = Cli({"new", "-season.kvt"});
+    EXPECT_EQ(option.Exit, 1);
+    EXPECT_EQ(option.Err,
+              "kelvo-cli: unknown option '-season.kvt'\nTry 'kelvo-cli --help' for more "
+              "information.\n");
+    // The group list is read from --only=, so its names are checked.
+    const CliRun joined = Cli({"import", folder.Path(), "out.kvd", "--only=sav-nomes"});
+    EXPECT_EQ(joined.Exit, 1);
+    EXPECT_EQ(joined.Err.rfind("kelvo-cli: unknown group 'sav-nomes'", 0), 0u) << joined.Err;
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"--copy.kvd", "-season.kvt"}));
 }
 
 }  // namespace

@@ -196,8 +196,9 @@ TEST(CommandLine, config_names_the_file_and_the_default_is_in_the_configuration_
     EXPECT_EQ(joined.ConfigurationPath, QStringLiteral("/tmp/j.ini"));
     EXPECT_FALSE(app::ParseCommandLine({QStringLiteral("kelvo"), QStringLiteral("--config")})
                      .Error.isEmpty());
-    EXPECT_FALSE(
-        app::ParseCommandLine({QStringLiteral("kelvo"), QStringLiteral("extra")}).Error.isEmpty());
+    EXPECT_FALSE(app::ParseCommandLine(
+                     {QStringLiteral("kelvo"), QStringLiteral("a.kvd"), QStringLiteral("extra")})
+                     .Error.isEmpty());
 }
 
 TEST(ConfigurationDialog, offers_kelvo_dosbox_only_when_installed_and_keeps_the_runner_as_typed) {

@@ -466,12 +466,17 @@ TEST_F(MainWindowTest, a_team_renamed_in_the_names_dialog_marks_the_document_mod
     EXPECT_FALSE(state.DocumentSaved);
 }
 
-TEST_F(MainWindowTest, about_names_the_program) {
+TEST_F(MainWindowTest, about_names_the_program_its_licence_and_qt) {
     WriteConfiguration("");
     Start();
     form->About();
     ASSERT_EQ(boxes.Informations.size(), 1u);
-    EXPECT_TRUE(boxes.Informations[0].contains(QStringLiteral("Kelvo v2.12")));
+    const QString& about = boxes.Informations[0];
+    EXPECT_TRUE(about.contains(QStringLiteral("Kelvo v2.12")));
+    EXPECT_TRUE(about.contains(QStringLiteral("GNU General Public License, version 3 or later")))
+        << about.toStdString();
+    EXPECT_TRUE(about.contains(QStringLiteral("Qt ") + QString::fromLatin1(qVersion())))
+        << about.toStdString();
 }
 
 int OpaquePixels(const QImage& picture) {

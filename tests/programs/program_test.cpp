@@ -299,6 +299,10 @@ TEST_F(EveryProgram, says_when_its_standard_output_cannot_be_written_and_fails) 
          125,
          "cat: write error: No space left on device\n"
          "kelvo-dosbox: write error on standard output\n"},
+        {{"kelvo-dosbox --version", {RunnerProgram, "--version"}, RunnerVariables()},
+         125,
+         "cat: write error: No space left on device\n"
+         "kelvo-dosbox: write error on standard output\n"},
         {{"kelvo-dosbox relaying gp2jam.exe", RunnerArguments(), RunnerVariables()},
          125,
          "tr: write error: No space left on device\n"
@@ -377,10 +381,19 @@ TEST_F(EveryProgram, does_its_work_with_its_standard_streams_closed_and_no_file_
              EXPECT_TRUE(Entries(scratch_).empty()) << name << ": a scratch folder left";
              WriteWholeFile(Jam(), jam_);
          }},
+        {{"kelvo-dosbox --version", {RunnerProgram, "--version"}, RunnerVariables()},
+         "kelvo-dosbox 2.12\n",
+         nullptr},
     };
 #ifdef KELVO_PROGRAM
     const std::string editor = testing::ReachablePath("KELVO_PROGRAM", KELVO_PROGRAM);
     cases.push_back({{"kelvo --version", {editor, "--version"}, {}}, "kelvo 2.12\n", nullptr});
+    // Qt's own options are taken as every Qt program takes them.
+    cases.push_back({{"kelvo -platform offscreen -reverse --version",
+                      {editor, "-platform", "offscreen", "-reverse", "--version"},
+                      {}},
+                     "kelvo 2.12\n",
+                     nullptr});
 #endif
     const std::vector<std::vector<int>> closedSets = {{0}, {1}, {2}, {0, 1, 2}};
     for (const Case& c : cases) {
@@ -443,6 +456,19 @@ TEST_F(EveryProgram, a_write_beyond_the_file_size_limit_is_reported_and_changes_
         EXPECT_TRUE(Entries(scratch_).empty()) << c.What.Name << ": a scratch folder left";
     }
 }
+
+#ifdef KELVO_PROGRAM
+TEST(Editor, its_help_names_the_settings_file_and_a_second_file_is_refused) {
+    const std::string editor = testing::ReachablePath("KELVO_PROGRAM", KELVO_PROGRAM);
+    const ChildResult help = RunChild({editor, "-style", "fusion", "--help"});
+    EXPECT_EQ(help.ExitCode, 0);
+    EXPECT_EQ(help.Out.rfind("Usage: kelvo [--config FILE] [SETTINGS-FILE]\n", 0), 0u) << help.Out;
+    const ChildResult two = RunChild({editor, "a.kvd", "b.kvd"});
+    EXPECT_EQ(two.ExitCode, 2);
+    EXPECT_EQ(two.Err.rfind("kelvo: Unexpected argument: b.kvd\n", 0), 0u) << two.Err;
+    EXPECT_EQ(two.Out, "");
+}
+#endif
 
 }  // namespace
 }  // namespace kelvo::testing
