@@ -8,7 +8,7 @@
 #include "cli/commands.h"
 #include "document/defaults.h"
 #include "formats/settings_file.h"
-#include "test_documents.h"
+#include "tests/core/test_documents.h"
 
 namespace kelvo::cli {
 namespace {

@@ -945,9 +945,7 @@ INSTANTIATE_TEST_SUITE_P(
 // --- the program itself -------------------------------------------------------
 
 #ifdef KELVOEXP_PROGRAM
-std::string ExporterProgram() {
-    return kelvo::testing::ReachablePath("KELVOEXP_PROGRAM", KELVOEXP_PROGRAM);
-}
+std::string ExporterProgram() { return kelvo::testing::ReachablePath(KELVOEXP_PROGRAM); }
 
 struct ProgramCase {
     std::string Name;

@@ -30,11 +30,10 @@ using testing::ChildConditions;
 using testing::ChildResult;
 using testing::RunChild;
 
-const std::string CliProgram = testing::ReachablePath("KELVO_CLI_PROGRAM", KELVO_CLI_PROGRAM);
-const std::string ExporterProgram = testing::ReachablePath("KELVOEXP_PROGRAM", KELVOEXP_PROGRAM);
-const std::string JamProgram = testing::ReachablePath("KELVO_JAM_PROGRAM", KELVO_JAM_PROGRAM);
-const std::string RunnerProgram =
-    testing::ReachablePath("KELVO_DOSBOX_PROGRAM", KELVO_DOSBOX_PROGRAM);
+const std::string CliProgram = testing::ReachablePath(KELVO_CLI_PROGRAM);
+const std::string ExporterProgram = testing::ReachablePath(KELVOEXP_PROGRAM);
+const std::string JamProgram = testing::ReachablePath(KELVO_JAM_PROGRAM);
+const std::string RunnerProgram = testing::ReachablePath(KELVO_DOSBOX_PROGRAM);
 constexpr const char* CliOutputError =
     "kelvo-cli: write error on standard output: No space left on device\n";
 constexpr const char* ExporterOutputError =
@@ -305,7 +304,7 @@ TEST_F(EveryProgram, says_when_its_standard_output_cannot_be_written_and_fails) 
          "kelvo-dosbox: write error on standard output\n"},
     };
 #ifdef KELVO_PROGRAM
-    const std::string editor = testing::ReachablePath("KELVO_PROGRAM", KELVO_PROGRAM);
+    const std::string editor = testing::ReachablePath(KELVO_PROGRAM);
     const std::string editorFull =
         "kelvo: write error on standard output: No space left on device\n";
     cases.push_back({{"kelvo --help", {editor, "--help"}, {}}, 1, editorFull});
@@ -379,7 +378,7 @@ TEST_F(EveryProgram, does_its_work_with_its_standard_streams_closed_and_no_file_
          }},
     };
 #ifdef KELVO_PROGRAM
-    const std::string editor = testing::ReachablePath("KELVO_PROGRAM", KELVO_PROGRAM);
+    const std::string editor = testing::ReachablePath(KELVO_PROGRAM);
     cases.push_back({{"kelvo --version", {editor, "--version"}, {}}, "kelvo 2.12\n", nullptr});
 #endif
     const std::vector<std::vector<int>> closedSets = {{0}, {1}, {2}, {0, 1, 2}};
