@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -440,6 +441,23 @@ TEST_F(EveryProgram, a_write_beyond_the_file_size_limit_is_reported_and_changes_
         EXPECT_EQ(ReadWholeFile(gamejams_ + "/old.bmp"), picture_) << c.What.Name;
         EXPECT_EQ(ReadWholeFile(Jam()), jam_) << c.What.Name;
         EXPECT_TRUE(Entries(scratch_).empty()) << c.What.Name << ": a scratch folder left";
+    }
+}
+
+// The editor looks for kelvo-jam and kelvo-dosbox beside itself before PATH,
+// as they are installed; a build that puts the programs into folders of
+// their own leaves the editor started from it without either.
+TEST(BuiltPrograms, lie_in_one_folder_where_the_editor_finds_the_converter_and_the_runner) {
+    std::vector<std::string> programs = {CliProgram, ExporterProgram, JamProgram, RunnerProgram};
+#ifdef KELVO_PROGRAM
+    programs.push_back(testing::ReachablePath(KELVO_PROGRAM));
+#endif
+    const std::filesystem::path folder = std::filesystem::path(programs.front()).parent_path();
+    for (const std::string& program : programs) {
+        EXPECT_EQ(std::filesystem::path(program).parent_path(), folder) << program;
+    }
+    for (const char* name : {"kelvo-jam", "kelvo-dosbox"}) {
+        EXPECT_EQ(::access((folder / name).c_str(), X_OK), 0) << name << " is not in " << folder;
     }
 }
 
