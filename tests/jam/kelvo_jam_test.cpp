@@ -343,7 +343,6 @@ TEST_F(KelvoJamTest, help_and_version_go_to_standard_output) {
     EXPECT_EQ(version.Out, "kelvo-jam 2.12\n");
 }
 
-#ifdef KELVOEXP_PROGRAM
 // The no-DOS workflow: kelvoexp hands kelvo-jam what it would hand the
 // command interpreter, in the game's gamejams folder.
 TEST_F(KelvoJamTest, kelvoexp_with_kelvo_jam_as_its_interpreter_repaints_the_cars_jam) {
@@ -365,7 +364,6 @@ TEST_F(KelvoJamTest, kelvoexp_with_kelvo_jam_as_its_interpreter_repaints_the_car
         << "found in the start folder: " << run.Out;
     EXPECT_EQ(ReadWholeFile(game + "/gamejams/williams.jam"), Repainted(jam_, CarPicture()));
 }
-#endif
 
 }  // namespace
 }  // namespace kelvo::pictures
