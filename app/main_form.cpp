@@ -86,8 +86,7 @@ bool IsSettingsExtension(const std::string& path) {
     return extension == ".kvd" || extension == ".kvt";
 }
 
-// One cell of the dialog button grid. A button whose dialog is not built
-// yet has no handler and stays disabled.
+// One cell of the dialog button grid: every button opens its dialog.
 struct GridEntry {
     int Row;
     int Column;
@@ -261,10 +260,7 @@ void TMainForm::BuildButtonGrid(QGridLayout* grid) {
         button->setObjectName(QString::fromLatin1(entry.ObjectName));
         button->setFixedSize(GridButtonSize);
         button->setAutoDefault(false);
-        button->setEnabled(entry.Handler != nullptr);
-        if (entry.Handler != nullptr) {
-            connect(button, &QPushButton::clicked, this, entry.Handler);
-        }
+        connect(button, &QPushButton::clicked, this, entry.Handler);
         grid->addWidget(button, entry.Row, entry.Column);
         gridButtons_[button->objectName()] = button;
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the editor (or, in a build without the
-# GUI, kelvo-cli) and nothing else, and starts it. The test command builds
-# everything.
+# Installs what is needed, builds the programs (not the test suites) into
+# build/bin, where the editor finds kelvo-jam and kelvo-dosbox beside
+# itself, and starts the editor (or, in a build without the GUI, kelvo-cli).
+# The test command builds everything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,9 +11,8 @@ jobs=${KELVO_JOBS:-$(nproc)}
 if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-if grep -q '^KELVO_BUILD_GUI:BOOL=ON' build/CMakeCache.txt; then
-  cmake --build build -j "$jobs" --target kelvo
-  exec build/app/kelvo "$@"
+cmake --build build -j "$jobs" --target programs
+if [ -x build/bin/kelvo ] && grep -q '^KELVO_BUILD_GUI:BOOL=ON' build/CMakeCache.txt; then
+  exec build/bin/kelvo "$@"
 fi
-cmake --build build -j "$jobs" --target kelvo-cli
-exec build/cli/kelvo-cli --help
+exec build/bin/kelvo-cli --help

@@ -157,8 +157,11 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 # skip themselves there; run the core suites once more as an ordinary user.
 # The clone may sit in a folder that user cannot enter (a 0700 home or temp
 # folder), so the suites and the programs they start run from a scratch copy
-# in a folder of their own. When even that cannot work, say why and go on:
-# it is a second run of suites that have passed once already.
+# in a folder of their own. The build says what the copy holds and where
+# (its install component unprivileged_suites, tests/CMakeLists.txt); each
+# suite finds the programs by their places relative to itself. When even
+# that cannot work, say why and go on: it is a second run of suites that
+# have passed once already.
 unprivileged_core_suites() {
   local user=nobody reason="" scratch suite name
   if [ "$(id -u)" -ne 0 ]; then
@@ -172,22 +175,11 @@ unprivileged_core_suites() {
   fi
   if [ -z "$reason" ]; then
     scratch=$(mktemp -d "${KELVO_SCRATCH:-/tmp}/kelvo-unprivileged.XXXXXX")
-    mkdir "$scratch/bin" "$scratch/home"
-    # The core suites and the programs they start (the editor only for its
-    # --help and --version); the GUI and DOSBox suites need a display's
-    # libraries and the source tree and are not run here.
-    for suite in build/tests/*/*_tests; do
-      case "$suite" in *gui* | *dosbox*) continue ;; esac
-      cp "$suite" "$scratch/bin/"
-    done
-    cp build/exporter/kelvoexp build/cli/kelvo-cli build/jamtool/kelvo-jam build/runner/kelvo-dosbox \
-      build/app/kelvo "$scratch/bin/"
-    mkdir "$scratch/artwork"
-    cp artwork/pictures/*.bmp "$scratch/artwork/"
-    chmod 0755 "$scratch" "$scratch/bin" "$scratch"/bin/* "$scratch/artwork"
-    chmod 0644 "$scratch"/artwork/*
+    cmake --install build --component unprivileged_suites --prefix "$scratch/copy" >/dev/null
+    mkdir "$scratch/home"
+    chmod -R a+rX "$scratch"
     chmod 1777 "$scratch/home"
-    if ! runuser -u "$user" -- test -x "$scratch/bin/kelvoexp"; then
+    if ! runuser -u "$user" -- test -x "$scratch/copy/bin/kelvoexp"; then
       reason="$user cannot reach the scratch folder $scratch (a folder above it is closed to $user)"
     fi
   fi
@@ -197,15 +189,12 @@ unprivileged_core_suites() {
     [ -n "${scratch:-}" ] && rm -rf "$scratch"
     return
   fi
-  for suite in "$scratch"/bin/*_tests; do
+  for suite in "$scratch"/copy/tests/*/*_tests; do
     name=$(basename "$suite")
     echo "-- $name"
     # Started from inside the scratch folder, so that nothing refers back
     # to a current folder the user cannot enter.
     (cd "$scratch/home" && runuser -u "$user" -- env HOME="$scratch/home" TMPDIR="$scratch/home" \
-      KELVOEXP_PROGRAM="$scratch/bin/kelvoexp" KELVO_CLI_PROGRAM="$scratch/bin/kelvo-cli" \
-      KELVO_JAM_PROGRAM="$scratch/bin/kelvo-jam" KELVO_DOSBOX_PROGRAM="$scratch/bin/kelvo-dosbox" \
-      KELVO_PROGRAM="$scratch/bin/kelvo" KELVO_ARTWORK_DIR="$scratch/artwork" \
       "$suite" --gtest_brief=1)
   done
   rm -rf "$scratch"

@@ -33,7 +33,7 @@ def build_kelvoexp():
                     "-DKELVO_BUILD_GUI=OFF", "-DKELVO_BUILD_TESTS=OFF"], check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", build, "-j2", "--target", "kelvoexp"], check=True,
                    stdout=subprocess.DEVNULL)
-    return os.path.join(build, "exporter", "kelvoexp")
+    return os.path.join(build, "bin", "kelvoexp")
 
 
 def build_reference(folder):

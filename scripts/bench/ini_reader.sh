@@ -17,7 +17,7 @@ trap 'rm -rf "$work"' EXIT
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_BUILD_GUI=ON -DKELVO_BUILD_TESTS=OFF >/dev/null
 cmake --build build-bench -j 2 --target kelvo-cli >/dev/null
-build-bench/cli/kelvo-cli new "$work/season.kvt"
+build-bench/bin/kelvo-cli new "$work/season.kvt"
 for copy in $(seq 1 40); do
   awk -v copy="$copy" '/^\[/ { sub(/\]/, "-" copy "]") } { print }' "$work/season.kvt"
 done >"$work/large.kvt"

@@ -51,7 +51,7 @@ def kill_after(argv, delay):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("cli", nargs="?", default="build-core/cli/kelvo-cli")
+    parser.add_argument("cli", nargs="?", default="build-core/bin/kelvo-cli")
     parser.add_argument("--kills", type=int, default=1000)
     args = parser.parse_args()
     cli = os.path.abspath(args.cli)

@@ -25,7 +25,7 @@ cmake -S scripts/bench/startup -B build-bench/startup-tools -G Ninja -DCMAKE_BUI
 cmake --build build-bench/startup-tools -j 2 >/dev/null
 if [ -z "$kelvo" ]; then
   cmake --build build-bench -j 2 --target kelvo >/dev/null
-  kelvo=build-bench/app/kelvo
+  kelvo=build-bench/bin/kelvo
 fi
 tools=build-bench/startup-tools
 

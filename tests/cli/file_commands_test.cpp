@@ -11,7 +11,7 @@
 #include "document/defaults.h"
 #include "formats/settings_file.h"
 #include "platform/files.h"
-#include "test_documents.h"
+#include "tests/core/test_documents.h"
 
 namespace kelvo::cli {
 namespace {

@@ -88,7 +88,7 @@ bool BindSocket(const std::string& path) {
     return bound;
 }
 
-const std::string CliProgram = testing::ReachablePath("KELVO_CLI_PROGRAM", KELVO_CLI_PROGRAM);
+const std::string CliProgram = testing::ReachablePath(KELVO_CLI_PROGRAM);
 
 struct Link {
     std::string Name;

@@ -21,15 +21,17 @@
 #include "artwork/jam_manager_dialog.h"
 #include "document/settings_document.h"
 #include "formats/binary_settings_file.h"
-#include "gui_environment.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "scripted_interaction.h"
+#include "tests/gui/gui_environment.h"
+#include "tests/gui/scripted_interaction.h"
+#include "tests/support/reachable_path.h"
 
 namespace kelvo::testing {
 namespace {
 
-constexpr const char* Runner = KELVO_DOSBOX_PROGRAM;
+const std::string RunnerPath = ReachablePath(KELVO_DOSBOX_PROGRAM);
+const char* const Runner = RunnerPath.c_str();
 constexpr qint64 UsEnglishNameOffset = 0x568B3D;
 
 std::string Bytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -366,7 +368,7 @@ TEST_F(DosboxTest,
         RunIn(PathIn(QStringLiteral("Start")), {"COMSPEC=" + QString::fromLatin1(Runner)},
               {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
                QStringLiteral("exec \"$@\" > '%1'").arg(output), QStringLiteral("sh"),
-               QString::fromLatin1(KELVOEXP_PROGRAM), QStringLiteral("1996.kvd"),
+               QString::fromStdString(ReachablePath(KELVOEXP_PROGRAM)), QStringLiteral("1996.kvd"),
                PathIn(QStringLiteral("GP2")), QStringLiteral("/NoSav"), QStringLiteral("/NoExe")});
     const qint64 elapsed = timer.elapsed();
     EXPECT_EQ(outcome.Status, 0) << outcome.Errors.toStdString();

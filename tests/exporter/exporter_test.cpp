@@ -944,10 +944,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- the program itself -------------------------------------------------------
 
-#ifdef KELVOEXP_PROGRAM
-std::string ExporterProgram() {
-    return kelvo::testing::ReachablePath("KELVOEXP_PROGRAM", KELVOEXP_PROGRAM);
-}
+std::string ExporterProgram() { return kelvo::testing::ReachablePath(KELVOEXP_PROGRAM); }
 
 struct ProgramCase {
     std::string Name;
@@ -1011,6 +1008,5 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"comspec_unset", "season.kvd ../game /nosav /noexe", false,
                     Lines({"Version: US English Version 1.0b", "missing.bmp don't exist"})}),
     CaseName<ProgramCase>);
-#endif
 
 }  // namespace

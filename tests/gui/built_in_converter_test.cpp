@@ -21,6 +21,7 @@
 #include "pictures/jam_file.h"
 #include "platform/files.h"
 #include "scripted_interaction.h"
+#include "tests/support/reachable_path.h"
 
 namespace kelvo::testing {
 namespace {
@@ -98,7 +99,7 @@ protected:
         state.Gp2Path = Bytes(root.filePath(QStringLiteral("GP2"))) + "/";
         state.StartDirectory = Bytes(root.path());
         state.ImpExpSelection.Set(ImpExpItem::ConvertCarJams, true);
-        state.DosRunner = KELVO_JAM_PROGRAM;
+        state.DosRunner = ReachablePath(KELVO_JAM_PROGRAM);
         doc.CarBitmaps[0].SetText(Bytes(bitmap));
     }
 

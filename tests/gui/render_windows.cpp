@@ -1,7 +1,7 @@
-// kelvo-screenshots: renders every window of the editor with a sample
+// render_windows: renders every window of the editor with a sample
 // document into PNG files, for looking at them and for the README.
 //
-// Usage: kelvo-screenshots [OUTPUT_FOLDER]   (default: screenshots)
+// Usage: render_windows [OUTPUT_FOLDER]   (default: screenshots)
 
 #include <QApplication>
 #include <QDir>

@@ -58,8 +58,7 @@ ProgramRun RunProgram(const std::string& program, const std::string& folder,
 }
 
 ProgramRun RunJam(const std::string& folder, const std::vector<std::string>& arguments) {
-    return RunProgram(testing::ReachablePath("KELVO_JAM_PROGRAM", KELVO_JAM_PROGRAM), folder,
-                      arguments);
+    return RunProgram(testing::ReachablePath(KELVO_JAM_PROGRAM), folder, arguments);
 }
 
 JamLayout CarLike() {
@@ -497,7 +496,6 @@ TEST_F(KelvoJamTest, the_reduced_bitmap_is_never_written_over_the_jam_or_the_pic
     }
 }
 
-#ifdef KELVOEXP_PROGRAM
 // The no-DOS workflow: kelvoexp hands kelvo-jam what it would hand the
 // command interpreter, in the game's gamejams folder.
 TEST_F(KelvoJamTest, kelvoexp_with_kelvo_jam_as_its_interpreter_repaints_the_cars_jam) {
@@ -510,17 +508,15 @@ TEST_F(KelvoJamTest, kelvoexp_with_kelvo_jam_as_its_interpreter_repaints_the_car
     doc.CarBitmaps[0].SetText("car1.bmp");
     WriteWholeFile(art_ + "/season.kvd", formats::WriteCurrentLayout(doc));
 
-    const ProgramRun run =
-        RunProgram(testing::ReachablePath("KELVOEXP_PROGRAM", KELVOEXP_PROGRAM), art_,
-                   {"season.kvd", "../game", "/nosav", "/noexe", "/noOtherJam"},
-                   testing::ReachablePath("KELVO_JAM_PROGRAM", KELVO_JAM_PROGRAM));
+    const ProgramRun run = RunProgram(testing::ReachablePath(KELVOEXP_PROGRAM), art_,
+                                      {"season.kvd", "../game", "/nosav", "/noexe", "/noOtherJam"},
+                                      testing::ReachablePath(KELVO_JAM_PROGRAM));
     EXPECT_EQ(run.Status, 0);
     EXPECT_NE(run.Out.find("williams.jam repainted from "), std::string::npos) << run.Out;
     EXPECT_NE(run.Out.find("/car1.bmp\n"), std::string::npos)
         << "found in the start folder: " << run.Out;
     EXPECT_EQ(ReadWholeFile(game + "/gamejams/williams.jam"), Repainted(jam_, CarPicture()));
 }
-#endif
 
 }  // namespace
 }  // namespace kelvo::pictures

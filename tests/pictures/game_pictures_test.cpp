@@ -19,8 +19,7 @@ namespace kelvo::pictures {
 namespace {
 
 BmpImage ReadPicture(const std::string& name) {
-    std::ifstream in(testing::ReachablePath("KELVO_ARTWORK_DIR", KELVO_ARTWORK_DIR) + "/" + name,
-                     std::ios::binary);
+    std::ifstream in(testing::ReachablePath(KELVO_ARTWORK_DIR) + "/" + name, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                           std::istreambuf_iterator<char>());
     BmpReadResult result = BmpImage::Read(bytes);

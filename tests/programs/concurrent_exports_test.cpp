@@ -27,8 +27,8 @@
 namespace kelvo::testing {
 namespace {
 
-const std::string CliProgram = ReachablePath("KELVO_CLI_PROGRAM", KELVO_CLI_PROGRAM);
-const std::string ExporterProgram = ReachablePath("KELVOEXP_PROGRAM", KELVOEXP_PROGRAM);
+const std::string CliProgram = ReachablePath(KELVO_CLI_PROGRAM);
+const std::string ExporterProgram = ReachablePath(KELVOEXP_PROGRAM);
 
 constexpr int Rounds = 80;
 constexpr const char* ExporterSuccess =

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,11 +31,10 @@ using testing::ChildConditions;
 using testing::ChildResult;
 using testing::RunChild;
 
-const std::string CliProgram = testing::ReachablePath("KELVO_CLI_PROGRAM", KELVO_CLI_PROGRAM);
-const std::string ExporterProgram = testing::ReachablePath("KELVOEXP_PROGRAM", KELVOEXP_PROGRAM);
-const std::string JamProgram = testing::ReachablePath("KELVO_JAM_PROGRAM", KELVO_JAM_PROGRAM);
-const std::string RunnerProgram =
-    testing::ReachablePath("KELVO_DOSBOX_PROGRAM", KELVO_DOSBOX_PROGRAM);
+const std::string CliProgram = testing::ReachablePath(KELVO_CLI_PROGRAM);
+const std::string ExporterProgram = testing::ReachablePath(KELVOEXP_PROGRAM);
+const std::string JamProgram = testing::ReachablePath(KELVO_JAM_PROGRAM);
+const std::string RunnerProgram = testing::ReachablePath(KELVO_DOSBOX_PROGRAM);
 constexpr const char* CliOutputError =
     "kelvo-cli: write error on standard output: No space left on device\n";
 constexpr const char* ExporterOutputError =
@@ -309,7 +309,7 @@ TEST_F(EveryProgram, says_when_its_standard_output_cannot_be_written_and_fails) 
          "kelvo-dosbox: write error on standard output\n"},
     };
 #ifdef KELVO_PROGRAM
-    const std::string editor = testing::ReachablePath("KELVO_PROGRAM", KELVO_PROGRAM);
+    const std::string editor = testing::ReachablePath(KELVO_PROGRAM);
     const std::string editorFull =
         "kelvo: write error on standard output: No space left on device\n";
     cases.push_back({{"kelvo --help", {editor, "--help"}, {}}, 1, editorFull});
@@ -386,7 +386,7 @@ TEST_F(EveryProgram, does_its_work_with_its_standard_streams_closed_and_no_file_
          nullptr},
     };
 #ifdef KELVO_PROGRAM
-    const std::string editor = testing::ReachablePath("KELVO_PROGRAM", KELVO_PROGRAM);
+    const std::string editor = testing::ReachablePath(KELVO_PROGRAM);
     cases.push_back({{"kelvo --version", {editor, "--version"}, {}}, "kelvo 2.12\n", nullptr});
     // Qt's own options are taken as every Qt program takes them.
     cases.push_back({{"kelvo -platform offscreen -reverse --version",
@@ -459,7 +459,7 @@ TEST_F(EveryProgram, a_write_beyond_the_file_size_limit_is_reported_and_changes_
 
 #ifdef KELVO_PROGRAM
 TEST(Editor, its_help_names_the_settings_file_and_a_second_file_is_refused) {
-    const std::string editor = testing::ReachablePath("KELVO_PROGRAM", KELVO_PROGRAM);
+    const std::string editor = testing::ReachablePath(KELVO_PROGRAM);
     const ChildResult help = RunChild({editor, "-style", "fusion", "--help"});
     EXPECT_EQ(help.ExitCode, 0);
     EXPECT_EQ(help.Out.rfind("Usage: kelvo [--config FILE] [SETTINGS-FILE]\n", 0), 0u) << help.Out;
@@ -469,6 +469,23 @@ TEST(Editor, its_help_names_the_settings_file_and_a_second_file_is_refused) {
     EXPECT_EQ(two.Out, "");
 }
 #endif
+
+// The editor looks for kelvo-jam and kelvo-dosbox beside itself before PATH,
+// as they are installed; a build that puts the programs into folders of
+// their own leaves the editor started from it without either.
+TEST(BuiltPrograms, lie_in_one_folder_where_the_editor_finds_the_converter_and_the_runner) {
+    std::vector<std::string> programs = {CliProgram, ExporterProgram, JamProgram, RunnerProgram};
+#ifdef KELVO_PROGRAM
+    programs.push_back(testing::ReachablePath(KELVO_PROGRAM));
+#endif
+    const std::filesystem::path folder = std::filesystem::path(programs.front()).parent_path();
+    for (const std::string& program : programs) {
+        EXPECT_EQ(std::filesystem::path(program).parent_path(), folder) << program;
+    }
+    for (const char* name : {"kelvo-jam", "kelvo-dosbox"}) {
+        EXPECT_EQ(::access((folder / name).c_str(), X_OK), 0) << name << " is not in " << folder;
+    }
+}
 
 }  // namespace
 }  // namespace kelvo::testing

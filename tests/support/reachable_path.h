@@ -1,15 +1,16 @@
 #pragma once
-// A program of this build that a test starts, or a file of the source tree
-// it reads, or else the copy that an environment variable names: the test
-// command runs the core suites again as another user from a scratch folder,
-// where the build's and the clone's own paths may be out of that user's
-// reach.
+// A program of this build that a test starts, or a file the build copied
+// for a suite. CMake names each to the suite by its path relative to the
+// suite's own program (kelvo_test_program, kelvo_test_files), so the suite
+// finds it in the build and in the copy of the build's layout that the test
+// command makes for the suites' second run, as another user, alike.
 
 #include <string>
 
 namespace kelvo::testing {
 
-// `variable` is the variable's name, `built` the path in the build or clone.
-std::string ReachablePath(const char* variable, const char* built);
+// `relative` is the path CMake gave, relative to the running suite's
+// folder; the result is absolute.
+std::string ReachablePath(const char* relative);
 
 }  // namespace kelvo::testing

@@ -21,8 +21,7 @@ namespace kelvo::testing {
 //    folders follow HOME.
 //  - COMSPEC, GP2JAM_DIR, KELVO_DOSBOX and KELVO_DOSBOX_TIMEOUT are unset; a
 //    test that wants one sets it.
-// TMPDIR and the variables that name copies of the programs (ReachablePath)
-// are kept: the test command sets them for the suites' second run.
+// TMPDIR is kept: the test command sets it for the suites' second run.
 class TestEnvironment {
 public:
     explicit TestEnvironment(const std::vector<std::string>& moreTools = {});
