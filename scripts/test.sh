@@ -76,17 +76,16 @@ check_package() {
   (cd build && cpack -G DEB >/dev/null)
   deb=$(ls build/kelvo_*.deb)
   lintian --fail-on error,warning "$deb"
-  # The distribution's hardening, as lintian sees it in each program, with
-  # overrides shown: no RELRO, BIND_NOW or PIE tag at any level. Lintian
-  # takes a program without any __*_chk call for one built without
-  # _FORTIFY_SOURCE; a program whose every bounded call is proven in bounds
-  # at compile time has none, so for that tag the build's own flags are
-  # checked as well, and the tag is shown, not failed on.
+  # The distribution's hardening, as lintian sees it in each program: no
+  # RELRO, BIND_NOW, PIE or fortify tag at any level. Lintian takes a
+  # program without any __*_chk call for one built without _FORTIFY_SOURCE;
+  # the two whose every bounded call is proven in bounds at compile time
+  # carry an override for that tag, so the build's own flags are checked too.
   local hardening
-  hardening=$(lintian -I --show-overrides --tags \
+  hardening=$(lintian -I --tags \
     hardening-no-fortify-functions,hardening-no-relro,hardening-no-bindnow,hardening-no-pie \
     "$deb")
-  if grep -v hardening-no-fortify-functions <<<"$hardening" | grep -q .; then
+  if [ -n "$hardening" ]; then
     echo "$hardening" >&2
     echo "-- the programs lack the distribution's hardening" >&2
     return 1
@@ -95,7 +94,6 @@ check_package() {
     echo "-- the package's programs were built without _FORTIFY_SOURCE" >&2
     return 1
   fi
-  [ -z "$hardening" ] || echo "-- built with _FORTIFY_SOURCE=2, yet without a __*_chk call for lintian to see:"$'\n'"$hardening"
   root=$(mktemp -d)
   dpkg-deb -x "$deb" "$root"
   appstreamcli validate-tree --no-net "$root"
