@@ -176,6 +176,7 @@ void TMainForm::BuildToolBar() {
         tool.Button->setFixedSize(ToolButtonSize);
         tool.Button->setIcon(ToolBarIcon(tool.Icon));
         tool.Button->setToolTip(QString::fromLatin1(tool.Tip));
+        tool.Button->setAccessibleName(QString::fromLatin1(tool.Tip));
         tool.Button->setAutoRaise(true);
         connect(tool.Button, &QToolButton::clicked, tool.Action, &QAction::trigger);
         bar->addWidget(tool.Button);

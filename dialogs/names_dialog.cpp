@@ -7,6 +7,7 @@
 #include "ui/help_dialog.h"
 #include "ui/integer_text.h"
 #include "ui/interaction.h"
+#include "ui/team_placeholder.h"
 #include "ui/text_controls.h"
 
 namespace kelvo::dialogs {
@@ -158,11 +159,15 @@ QLineEdit* TNamesDlg::DriverNameEdit(std::size_t driver) const {
 QCheckBox* TNamesDlg::DriverSelectedBox(std::size_t driver) const { return CheckBox[driver]; }
 QLabel* TNamesDlg::DriverTeamLabel(std::size_t team) const { return Label[TeamCount + team]; }
 
+void TNamesDlg::ShowDriverTeams() {
+    for (std::size_t t = 0; t < TeamCount; ++t) {
+        ui::ShowTeamName(DriverTeamLabel(t), TeamNameEdit(t)->text(), static_cast<int>(t) + 1);
+    }
+}
+
 void TNamesDlg::FormShow() {
     bindings_.Show(doc_);
-    for (std::size_t t = 0; t < TeamCount; ++t) {
-        DriverTeamLabel(t)->setText(TeamNameEdit(t)->text());
-    }
+    ShowDriverTeams();
     TabbedNotebook1->ShowLastPage();
 }
 
@@ -170,9 +175,7 @@ void TNamesDlg::TabbedNotebook1Change(int newPage) {
     if (newPage != DriversPage) {
         return;
     }
-    for (std::size_t t = 0; t < TeamCount; ++t) {
-        DriverTeamLabel(t)->setText(TeamNameEdit(t)->text());
-    }
+    ShowDriverTeams();
 }
 
 void TNamesDlg::Reveal(QLineEdit* edit) {

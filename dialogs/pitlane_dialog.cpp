@@ -6,6 +6,7 @@
 #include "document/defaults.h"
 #include "ui/form_builders.h"
 #include "ui/list_drag.h"
+#include "ui/team_placeholder.h"
 #include "ui/windows1252.h"
 
 namespace kelvo::dialogs {
@@ -15,13 +16,14 @@ namespace {
 constexpr int TeamRole = Qt::UserRole;
 constexpr int ListWidth = 170;
 
-QString TeamText(const SettingsDocument& doc, std::uint8_t team) {
+void ShowTeam(QListWidgetItem* entry, const SettingsDocument& doc, std::uint8_t team) {
     // A number outside 1..14 (only a damaged file holds one) has no name
     // to show; it is kept and shown as itself.
     if (team < 1 || team > TeamCount) {
-        return QString::number(team);
+        entry->setText(QString::number(team));
+        return;
     }
-    return ui::FromWindows1252(doc.TeamNames[team - 1U].Text());
+    ui::ShowTeamName(entry, ui::FromWindows1252(doc.TeamNames[team - 1U].Text()), team);
 }
 
 QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType arrow,
@@ -82,7 +84,8 @@ TPitlaneDlg::TPitlaneDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
 void TPitlaneDlg::ShowOrder(const std::array<std::uint8_t, TeamCount>& order) {
     PitlaneLB->clear();
     for (const std::uint8_t team : order) {
-        auto* entry = new QListWidgetItem(TeamText(doc_, team), PitlaneLB);
+        auto* entry = new QListWidgetItem(PitlaneLB);
+        ShowTeam(entry, doc_, team);
         entry->setData(TeamRole, team);
     }
     PitlaneLB->setCurrentRow(0);

@@ -8,6 +8,7 @@
 
 #include "ui/form_builders.h"
 #include "ui/integer_text.h"
+#include "ui/key_actions.h"
 
 namespace kelvo::dialogs {
 
@@ -85,6 +86,8 @@ TRaceLapsDlg::TRaceLapsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
                    {laps, calculator,
                     ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton()},
                                   {&OKBtn, &CancelBtn, &DefaultBtn})});
+
+    ui::EnterPresses(CalculateEB, CalulateBtn);
 
     connect(CalulateBtn, &QPushButton::clicked, this, &TRaceLapsDlg::Calulate);
     connect(OKBtn, &QPushButton::clicked, this, &TRaceLapsDlg::OK);
