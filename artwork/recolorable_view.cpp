@@ -2,6 +2,7 @@
 
 #include "document/settings_document.h"
 #include "pictures/palette.h"
+#include "ui/accessible_names.h"
 #include "ui/form_builders.h"
 #include "ui/integer_text.h"
 
@@ -24,6 +25,7 @@ QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType 
 
 QListWidget* MakeTeamList(QWidget* parent) {
     auto* list = ui::Make<QListWidget>(parent, "TeamsLB");
+    ui::NameForReaders(list, QStringLiteral("Teams"));
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Measured on one entry, as the font decides.
     list->addItem(QStringLiteral("X"));
@@ -64,10 +66,17 @@ ColorRow::ColorRow(QWidget* parent, const ColorRowNames& names, const QString& c
       Next(ArrowButton(parent, names.Next, Qt::RightArrow)),
       pairs_(new ui::ScrollEditPairs(this)),
       strip_(shades) {
+    // A row without a caption colours the part chosen beside it.
+    const QString spoken = caption.isEmpty() ? QStringLiteral("Color") : caption;
     if (names.Label != nullptr) {
         Caption = ui::Named(new QLabel(caption, parent), names.Label);
-        Caption->setBuddy(Edit);
+        ui::CaptionControls(Caption, {Edit, Bar});
     }
+    for (QWidget* control : {static_cast<QWidget*>(Edit), static_cast<QWidget*>(Bar)}) {
+        ui::NameForReaders(control, spoken);
+    }
+    ui::NameForReaders(Previous, spoken + QStringLiteral(" previous"));
+    ui::NameForReaders(Next, spoken + QStringLiteral(" next"));
     pairs_->Add(Edit, Bar, 0, largest, LargeStep, EditChars);
     Edit->setFixedWidth(EditWidth);
     Bar->setFixedWidth(BarWidth);

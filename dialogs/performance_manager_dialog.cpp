@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "document/defaults.h"
+#include "ui/accessible_names.h"
 #include "ui/form_builders.h"
 #include "ui/integer_text.h"
 #include "ui/interaction.h"
@@ -101,6 +102,8 @@ TPerfMngDlg::TPerfMngDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
         this, {RG, group,
                ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton()}, {&OKBtn, &CancelBtn})});
 
+    // The amount that + adds and - takes away.
+    ui::NameForReaders(ValueEB, QStringLiteral("Amount"));
     ui::EnterPresses(StartEB, CalulateBtn);
     ui::EnterPresses(DiffEB, CalulateBtn);
 
@@ -136,6 +139,8 @@ std::string TPerfMngDlg::NameOf(std::size_t slot) const {
 }
 
 void TPerfMngDlg::RGClick() {
+    // The list reads as the quantity it ranks.
+    LB->setAccessibleName(QString::fromLatin1(QuantityNames[SelectedItem()]));
     const int current = LB->currentRow();
     LB->clear();
     const Ranking& ranking = Selected();

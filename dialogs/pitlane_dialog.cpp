@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "document/defaults.h"
+#include "ui/accessible_names.h"
 #include "ui/form_builders.h"
 #include "ui/list_drag.h"
 #include "ui/team_placeholder.h"
@@ -31,6 +32,7 @@ QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType 
     auto* button = ui::Make<QToolButton>(parent, objectName);
     button->setArrowType(arrow);
     button->setToolTip(QString::fromLatin1(tip));
+    ui::NameForReaders(button, button->toolTip());
     button->setFixedSize(28, 28);
     return button;
 }
@@ -48,6 +50,7 @@ TPitlaneDlg::TPitlaneDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     setWindowTitle(QStringLiteral("Pitlane Order"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
+    ui::NameForReaders(PitlaneLB, windowTitle());
     new ui::ListDrag(PitlaneLB,
                      [this](int source, int target) { PitlaneLBDragDrop(source, target); });
     PitlaneLB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

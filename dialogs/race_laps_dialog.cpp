@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <cstdint>
 
+#include "ui/accessible_names.h"
 #include "ui/form_builders.h"
 #include "ui/integer_text.h"
 #include "ui/key_actions.h"
@@ -78,7 +79,7 @@ TRaceLapsDlg::TRaceLapsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
     auto* calculator = ui::Make<QGroupBox>(this, "GroupBox2");
     auto* calculatorRow = new QHBoxLayout(calculator);
     calculatorRow->addWidget(CalculateEB);
-    calculatorRow->addWidget(new QLabel(QStringLiteral("%"), calculator));
+    calculatorRow->addWidget(ui::MakeCaption(calculator, QStringLiteral("%"), {CalculateEB}));
     calculatorRow->addStretch();
     calculatorRow->addWidget(CalulateBtn);
 

@@ -97,7 +97,8 @@ TEST_F(PerformanceManagerKeysTest, enter_in_starting_value_or_difference_runs_ca
         EXPECT_TRUE(dialog->isVisible()) << "Enter must not press OK";
         const QStringList lines = Texts(dialog->LB);
         ASSERT_EQ(lines.size(), 14);
-        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("    800 Ferrari"))) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("    800 Ferrari")))
+            << lines[0].toStdString();
         EXPECT_TRUE(lines[13].startsWith(QStringLiteral("    670 "))) << lines[13].toStdString();
         EXPECT_EQ(doc, original) << "calculated, not yet stored";
     }
