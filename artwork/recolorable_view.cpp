@@ -5,6 +5,8 @@
 #include "ui/accessible_names.h"
 #include "ui/form_builders.h"
 #include "ui/integer_text.h"
+#include "ui/team_placeholder.h"
+#include "ui/windows1252.h"
 
 namespace kelvo::artwork {
 
@@ -54,6 +56,14 @@ void RecolorableView::PictureMouseDown(QPoint point, Qt::MouseButton button) {
     if (button != Qt::LeftButton && button != Qt::RightButton) return;
     const std::optional<std::size_t> part = picture_.PartAt({point.x(), point.y()});
     if (part) emit PartClicked(*part, button == Qt::LeftButton ? Step::Previous : Step::Next);
+}
+
+void ShowTeamNames(QListWidget* list, const SettingsDocument& doc) {
+    list->clear();
+    for (std::size_t team = 0; team < TeamCount; ++team) {
+        ui::ShowTeamName(new QListWidgetItem(list), ui::FromWindows1252(doc.TeamNames[team].Text()),
+                         static_cast<int>(team) + 1);
+    }
 }
 
 ColorRow::ColorRow(QWidget* parent, const ColorRowNames& names, const QString& caption, int shades,

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include "artwork/cockpit_dialog.h"
+#include "artwork/pit_crew_dialog.h"
 #include "dialog_fixture.h"
 #include "dialogs/names_dialog.h"
 #include "dialogs/performance_manager_dialog.h"
@@ -233,6 +235,30 @@ TEST_F(PerformanceManagerKeysTest, a_nameless_team_is_ranked_as_greyed_team_4_an
     Click(dialog->OKBtn);
     EXPECT_EQ(doc.TeamNames[NamelessTeam].Text(), "");
     EXPECT_EQ(doc, original);
+}
+
+// The colour dialogs' team lists, one test over both.
+template <class Dialog>
+class TeamListTest : public DialogFixture<Dialog> {
+protected:
+    TeamListTest() { FillSampleDocument(this->doc, this->state); }
+};
+using ColourDialogs = ::testing::Types<artwork::TCockpitDlg, artwork::TPitCrewDlg>;
+TYPED_TEST_SUITE(TeamListTest, ColourDialogs);
+
+TYPED_TEST(TeamListTest, a_nameless_team_is_listed_as_greyed_team_4_and_ok_keeps_its_name_empty) {
+    this->doc.TeamNames[NamelessTeam].SetText("");
+    const auto dialog = this->Open();
+    const QListWidget* list = dialog->TeamsLB;
+    ASSERT_EQ(list->count(), static_cast<int>(TeamCount));
+    const QListWidgetItem* nameless = list->item(static_cast<int>(NamelessTeam));
+    EXPECT_EQ(nameless->text(), QStringLiteral("Team 4"));
+    EXPECT_EQ(nameless->foreground().color(), Greyed(list));
+    EXPECT_EQ(list->item(0)->text(), QString::fromLatin1(this->doc.TeamNames[0].Text().c_str()));
+    EXPECT_EQ(list->item(0)->foreground().style(), Qt::NoBrush);
+    Click(dialog->OKBtn);
+    EXPECT_EQ(this->doc.TeamNames[NamelessTeam].Text(), "");
+    EXPECT_EQ(this->doc, this->original);
 }
 
 }  // namespace
