@@ -45,6 +45,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random_access_file.h"
+#include "ui/accessible_names.h"
 #include "ui/error_box_reporter.h"
 #include "ui/file_chooser.h"
 #include "ui/form_style.h"
@@ -196,6 +197,7 @@ void TMainForm::BuildToolBar() {
         tool.Button->setFixedSize(ToolButtonSize);
         tool.Button->setIcon(ToolBarIcon(tool.Icon));
         tool.Button->setToolTip(QString::fromLatin1(tool.Tip));
+        tool.Button->setAccessibleName(QString::fromLatin1(tool.Tip));
         tool.Button->setAutoRaise(true);
         connect(tool.Button, &QToolButton::clicked, tool.Action, &QAction::trigger);
         bar->addWidget(tool.Button);
@@ -230,6 +232,7 @@ QWidget* TMainForm::BuildClientArea() {
     Memo1->setFocusPolicy(Qt::ClickFocus);
     Memo1->setTabChangesFocus(true);
     auto* descriptionLabel = new QLabel(QStringLiteral("Description:"), client);
+    ui::CaptionControls(descriptionLabel, {Memo1});
     auto* descriptionLine = new QHBoxLayout;
     descriptionLine->addWidget(descriptionLabel, 0, Qt::AlignTop);
     descriptionLine->addWidget(Memo1);

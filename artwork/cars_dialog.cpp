@@ -10,11 +10,13 @@
 #include "platform/bitmap_path.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "ui/accessible_names.h"
 #include "ui/file_chooser.h"
 #include "ui/form_builders.h"
 #include "ui/help_dialog.h"
 #include "ui/interaction.h"
 #include "ui/path_text.h"
+#include "ui/team_placeholder.h"
 #include "ui/windows1252.h"
 
 namespace kelvo::artwork {
@@ -59,10 +61,12 @@ TJamsDlg::TJamsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
         ChooseButton[team]->setObjectName(QStringLiteral("SpeedButton") + number);
         ChooseButton[team]->setIcon(folder);
         ChooseButton[team]->setToolTip(QStringLiteral("Choose bitmap"));
+        ui::NameForReaders(ChooseButton[team], ChooseButton[team]->toolTip());
         ShowButton[team] = new QToolButton(GroupBox1);
         ShowButton[team]->setObjectName(QStringLiteral("SpeedButton") + QString::number(team + 16));
         ShowButton[team]->setIcon(screen);
         ShowButton[team]->setToolTip(QStringLiteral("Show bitmap"));
+        ui::NameForReaders(ShowButton[team], ShowButton[team]->toolTip());
         for (QToolButton* button : {ChooseButton[team], ShowButton[team]}) {
             button->setFixedSize(SpeedButtonSize);
             button->setAutoRaise(false);
@@ -94,7 +98,11 @@ TJamsDlg::TJamsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
 void TJamsDlg::FormShow() {
     if (viewer_ == nullptr) viewer_ = new TBitmapDlg(this);
     for (std::size_t team = 0; team < TeamCount; ++team) {
-        Label[team]->setText(ui::FromWindows1252(doc_.TeamNames[team].Text()));
+        const QString name = ui::FromWindows1252(doc_.TeamNames[team].Text());
+        Label[team]->setText(name);
+        // The path edit reads as its team's bitmap.
+        Edit[team]->setAccessibleName(
+            name.isEmpty() ? ui::TeamPlaceholder(static_cast<int>(team) + 1) : name);
     }
     bindings_.Show(doc_);
 }

@@ -101,8 +101,7 @@ TCockpitDlg::TCockpitDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
 void TCockpitDlg::FormShow() {
     currentTeam_ = 0;
     colors_ = CopyOf(doc_.CockpitColors);
-    TeamsLB->clear();
-    for (const TeamName& name : doc_.TeamNames) TeamsLB->addItem(ui::FromWindows1252(name.Text()));
+    ShowTeamNames(TeamsLB, doc_);
     TeamsLB->setCurrentRow(0);
     ShowTeam();
 }

@@ -17,6 +17,7 @@
 #include "platform/bitmap_path.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "ui/accessible_names.h"
 #include "ui/form_builders.h"
 #include "ui/interaction.h"
 #include "ui/path_text.h"
@@ -108,6 +109,7 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
     // The fixed row is the header, which stays in view; the fixed column
     // holds the JAM names, which cannot be edited.
     JamFilesSG->setHorizontalHeaderLabels({QStringLiteral("JAMs"), QStringLiteral("Bitmaps")});
+    ui::NameForReaders(JamFilesSG, QStringLiteral("JAMs and Bitmaps"));
     JamFilesSG->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     JamFilesSG->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     JamFilesSG->horizontalHeader()->setHighlightSections(false);

@@ -117,8 +117,7 @@ void TPitCrewDlg::FormShow() {
     currentTeam_ = 0;
     currentPart_ = 0;
     colors_ = CopyOf(doc_.PitCrewColors);
-    TeamsLB->clear();
-    for (const TeamName& name : doc_.TeamNames) TeamsLB->addItem(ui::FromWindows1252(name.Text()));
+    ShowTeamNames(TeamsLB, doc_);
     TeamsLB->setCurrentRow(0);
     parts_[0]->setChecked(true);
     ShowTeamPicture();

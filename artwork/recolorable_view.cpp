@@ -2,8 +2,11 @@
 
 #include "document/settings_document.h"
 #include "pictures/palette.h"
+#include "ui/accessible_names.h"
 #include "ui/form_builders.h"
 #include "ui/integer_text.h"
+#include "ui/team_placeholder.h"
+#include "ui/windows1252.h"
 
 namespace kelvo::artwork {
 
@@ -24,6 +27,7 @@ QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType 
 
 QListWidget* MakeTeamList(QWidget* parent) {
     auto* list = ui::Make<QListWidget>(parent, "TeamsLB");
+    ui::NameForReaders(list, QStringLiteral("Teams"));
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Measured on one entry, as the font decides.
     list->addItem(QStringLiteral("X"));
@@ -54,6 +58,14 @@ void RecolorableView::PictureMouseDown(QPoint point, Qt::MouseButton button) {
     if (part) emit PartClicked(*part, button == Qt::LeftButton ? Step::Previous : Step::Next);
 }
 
+void ShowTeamNames(QListWidget* list, const SettingsDocument& doc) {
+    list->clear();
+    for (std::size_t team = 0; team < TeamCount; ++team) {
+        ui::ShowTeamName(new QListWidgetItem(list), ui::FromWindows1252(doc.TeamNames[team].Text()),
+                         static_cast<int>(team) + 1);
+    }
+}
+
 ColorRow::ColorRow(QWidget* parent, const ColorRowNames& names, const QString& caption, int shades,
                    int largest)
     : QObject(parent),
@@ -64,10 +76,17 @@ ColorRow::ColorRow(QWidget* parent, const ColorRowNames& names, const QString& c
       Next(ArrowButton(parent, names.Next, Qt::RightArrow)),
       pairs_(new ui::ScrollEditPairs(this)),
       strip_(shades) {
+    // A row without a caption colours the part chosen beside it.
+    const QString spoken = caption.isEmpty() ? QStringLiteral("Color") : caption;
     if (names.Label != nullptr) {
         Caption = ui::Named(new QLabel(caption, parent), names.Label);
-        Caption->setBuddy(Edit);
+        ui::CaptionControls(Caption, {Edit, Bar});
     }
+    for (QWidget* control : {static_cast<QWidget*>(Edit), static_cast<QWidget*>(Bar)}) {
+        ui::NameForReaders(control, spoken);
+    }
+    ui::NameForReaders(Previous, spoken + QStringLiteral(" previous"));
+    ui::NameForReaders(Next, spoken + QStringLiteral(" next"));
     pairs_->Add(Edit, Bar, 0, largest, LargeStep, EditChars);
     Edit->setFixedWidth(EditWidth);
     Bar->setFixedWidth(BarWidth);

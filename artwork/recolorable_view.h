@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "artwork/picture_view.h"
+#include "document/settings_document.h"
 #include "pictures/recolorable_picture.h"
 #include "ui/scroll_edit.h"
 
@@ -30,6 +31,9 @@ enum class Step { Previous, Next };
 
 // TeamsLB: the list of the 14 teams, tall enough to show them all.
 QListWidget* MakeTeamList(QWidget* parent);
+// Fills the list with the team names, a greyed "Team N" for an empty one;
+// entries are told apart by their row alone.
+void ShowTeamNames(QListWidget* list, const SettingsDocument& doc);
 
 class RecolorableView : public QObject {
     Q_OBJECT

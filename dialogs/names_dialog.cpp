@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "document/defaults.h"
+#include "ui/accessible_names.h"
 #include "ui/help_dialog.h"
 #include "ui/integer_text.h"
 #include "ui/interaction.h"
+#include "ui/team_placeholder.h"
 #include "ui/text_controls.h"
 
 namespace kelvo::dialogs {
@@ -84,6 +86,9 @@ QWidget* TNamesDlg::BuildTeamsPage() {
             ui::SetupTextEdit(edit, TeamNameLength);
             edit->setFixedWidth(TeamEditWidth);
         }
+        Label[t]->setBuddy(TeamNameEdit(t));
+        ui::NameForReaders(TeamNameEdit(t), Label[t]->text() + QStringLiteral(" Team name"));
+        ui::NameForReaders(EngineNameEdit(t), Label[t]->text() + QStringLiteral(" Engine name"));
         grid->addWidget(TeamNameEdit(t), row, 1);
         grid->addWidget(EngineNameEdit(t), row, 2);
     }
@@ -112,6 +117,14 @@ QWidget* TNamesDlg::BuildDriversPage() {
             DriverNumberEdit(driver)->setFixedWidth(NumberEditWidth);
             ui::SetupTextEdit(DriverNameEdit(driver), DriverNameLength);
             DriverNameEdit(driver)->setFixedWidth(DriverEditWidth);
+            // The row's caption is a team name that changes; the team's
+            // number names the row for readers.
+            const QString seat = ui::TeamPlaceholder(static_cast<int>(t) + 1) +
+                                 (driver % 2 == 0 ? QStringLiteral(" First driver")
+                                                  : QStringLiteral(" Second driver"));
+            ui::NameForReaders(DriverSelectedBox(driver), seat);
+            ui::NameForReaders(DriverNumberEdit(driver), seat + QStringLiteral(" number"));
+            ui::NameForReaders(DriverNameEdit(driver), seat + QStringLiteral(" name"));
             grid->addWidget(DriverSelectedBox(driver), row, column);
             grid->addWidget(DriverNumberEdit(driver), row, column + 1);
             grid->addWidget(DriverNameEdit(driver), row, column + 2);
@@ -158,11 +171,15 @@ QLineEdit* TNamesDlg::DriverNameEdit(std::size_t driver) const {
 QCheckBox* TNamesDlg::DriverSelectedBox(std::size_t driver) const { return CheckBox[driver]; }
 QLabel* TNamesDlg::DriverTeamLabel(std::size_t team) const { return Label[TeamCount + team]; }
 
+void TNamesDlg::ShowDriverTeams() {
+    for (std::size_t t = 0; t < TeamCount; ++t) {
+        ui::ShowTeamName(DriverTeamLabel(t), TeamNameEdit(t)->text(), static_cast<int>(t) + 1);
+    }
+}
+
 void TNamesDlg::FormShow() {
     bindings_.Show(doc_);
-    for (std::size_t t = 0; t < TeamCount; ++t) {
-        DriverTeamLabel(t)->setText(TeamNameEdit(t)->text());
-    }
+    ShowDriverTeams();
     TabbedNotebook1->ShowLastPage();
 }
 
@@ -170,9 +187,7 @@ void TNamesDlg::TabbedNotebook1Change(int newPage) {
     if (newPage != DriversPage) {
         return;
     }
-    for (std::size_t t = 0; t < TeamCount; ++t) {
-        DriverTeamLabel(t)->setText(TeamNameEdit(t)->text());
-    }
+    ShowDriverTeams();
 }
 
 void TNamesDlg::Reveal(QLineEdit* edit) {

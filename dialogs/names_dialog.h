@@ -66,6 +66,8 @@ private:
     void BuildBindings();
     bool NumbersDistinct();
     void Reveal(QLineEdit* edit);
+    // The Drivers page names each row by its team, or by a stand-in.
+    void ShowDriverTeams();
 
     SettingsDocument& doc_;
     WorkingState& state_;

@@ -6,6 +6,7 @@
 
 #include "dialogs/other_options_logic.h"
 #include "document/defaults.h"
+#include "ui/accessible_names.h"
 #include "ui/form_builders.h"
 
 namespace kelvo::dialogs {
@@ -112,7 +113,8 @@ void TOptions2Dlg::BuildLayout() {
                                          row.LargeStep, row.MaxChars, row.Relates});
         row.Edit->setFixedWidth(EditWidth);
         row.Bar->setFixedWidth(BarWidth);
-        grid->addWidget(new QLabel(QString::fromLatin1(row.Caption), this), line, 0);
+        grid->addWidget(
+            ui::MakeCaption(this, QString::fromLatin1(row.Caption), {row.Edit, row.Bar}), line, 0);
         grid->addWidget(row.Edit, line, 1);
         grid->addWidget(row.Bar, line, 2);
         if (row.Unit != nullptr) {

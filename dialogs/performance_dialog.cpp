@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "document/defaults.h"
+#include "ui/accessible_names.h"
 #include "ui/form_builders.h"
 #include "ui/windows1252.h"
 
@@ -66,6 +67,7 @@ QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType 
     auto* button = ui::Make<QToolButton>(parent, objectName);
     button->setArrowType(arrow);
     button->setToolTip(QString::fromLatin1(tip));
+    ui::NameForReaders(button, button->toolTip());
     button->setAutoRaise(false);
     return button;
 }
@@ -216,12 +218,25 @@ QLineEdit* TPerformanceDlg::RowEdit(std::size_t group, std::size_t row, std::siz
     return Edit(description_.Groups[group].FirstEditNumbers[column] + static_cast<int>(row));
 }
 
+// A reader names each edit by its row and its column, as a sighted user
+// reads them off the labels.
+void TPerformanceDlg::NameRowForReaders(const PerformanceGroup& group, std::size_t row,
+                                        const QString& rowName) {
+    const QString shownRow = rowName.isEmpty() ? QString::number(row + 1) : rowName;
+    for (std::size_t c = 0; c < PerformanceColumns; ++c) {
+        const int number = group.FirstEditNumbers[c] + static_cast<int>(row);
+        Edit(number)->setAccessibleName(ui::SpokenCaption(
+            shownRow + QLatin1Char(' ') + QString::fromLatin1(description_.Columns[c].Header)));
+    }
+}
+
 void TPerformanceDlg::FormShow() {
     for (const PerformanceGroup& group : description_.Groups) {
         for (std::size_t row = 0; row < TeamCount; ++row) {
             const std::size_t slot = row * group.SlotStride + group.SlotOffset;
-            Label(group.LabelNumbers[row])
-                ->setText(ui::FromWindows1252(description_.RowName(doc_, slot)));
+            const QString name = ui::FromWindows1252(description_.RowName(doc_, slot));
+            Label(group.LabelNumbers[row])->setText(name);
+            NameRowForReaders(group, row, name);
         }
     }
     bindings_.Show(doc_);

@@ -90,6 +90,7 @@ protected:
 private:
     QLayout* BuildGroup(std::size_t group);
     QLineEdit* RowEdit(std::size_t group, std::size_t row, std::size_t column) const;
+    void NameRowForReaders(const PerformanceGroup& group, std::size_t row, const QString& rowName);
 
     SettingsDocument& doc_;
     WorkingState& state_;

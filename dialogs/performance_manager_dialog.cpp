@@ -7,10 +7,13 @@
 #include <QVBoxLayout>
 
 #include "document/defaults.h"
+#include "ui/accessible_names.h"
 #include "ui/form_builders.h"
 #include "ui/integer_text.h"
 #include "ui/interaction.h"
+#include "ui/key_actions.h"
 #include "ui/list_drag.h"
+#include "ui/team_placeholder.h"
 #include "ui/windows1252.h"
 
 namespace kelvo::dialogs {
@@ -72,9 +75,13 @@ TPerfMngDlg::TPerfMngDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     MinusBtn->setFixedWidth(28);
 
     auto* spread = new QGridLayout;
-    spread->addWidget(new QLabel(QStringLiteral("Starting value"), this), 0, 0);
+    auto* startCaption = new QLabel(QStringLiteral("Starting value"), this);
+    startCaption->setBuddy(StartEB);
+    auto* differenceCaption = new QLabel(QStringLiteral("Difference"), this);
+    differenceCaption->setBuddy(DiffEB);
+    spread->addWidget(startCaption, 0, 0);
     spread->addWidget(StartEB, 1, 0);
-    spread->addWidget(new QLabel(QStringLiteral("Difference"), this), 2, 0);
+    spread->addWidget(differenceCaption, 2, 0);
     spread->addWidget(DiffEB, 3, 0);
     spread->addWidget(CalulateBtn, 4, 0);
     auto* amount = new QHBoxLayout;
@@ -94,6 +101,11 @@ TPerfMngDlg::TPerfMngDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     ui::FormColumn(
         this, {RG, group,
                ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton()}, {&OKBtn, &CancelBtn})});
+
+    // The amount that + adds and - takes away.
+    ui::NameForReaders(ValueEB, QStringLiteral("Amount"));
+    ui::EnterPresses(StartEB, CalulateBtn);
+    ui::EnterPresses(DiffEB, CalulateBtn);
 
     connect(RGButtons, &QButtonGroup::idClicked, this, &TPerfMngDlg::RGClick);
     connect(CalulateBtn, &QPushButton::clicked, this, &TPerfMngDlg::CalulateBtnClick);
@@ -127,12 +139,23 @@ std::string TPerfMngDlg::NameOf(std::size_t slot) const {
 }
 
 void TPerfMngDlg::RGClick() {
+    // The list reads as the quantity it ranks.
+    LB->setAccessibleName(QString::fromLatin1(QuantityNames[SelectedItem()]));
     const int current = LB->currentRow();
     LB->clear();
     const Ranking& ranking = Selected();
     for (std::size_t p = 0; p < ranking.Entries().size(); ++p) {
-        LB->addItem(
-            ui::FromWindows1252(RankingLine(ranking.Shown(p), NameOf(ranking.Entries()[p].Slot))));
+        const std::size_t slot = ranking.Entries()[p].Slot;
+        std::string name = NameOf(slot);
+        const bool placeholder = ranking.OfTeams() && name.empty();
+        if (placeholder) {
+            name = ui::TeamPlaceholder(static_cast<int>(slot) + 1).toStdString();
+        }
+        auto* entry =
+            new QListWidgetItem(ui::FromWindows1252(RankingLine(ranking.Shown(p), name)), LB);
+        if (placeholder) {
+            ui::GreyAsPlaceholder(entry);
+        }
     }
     if (current >= 0 && current < LB->count()) {
         LB->setCurrentRow(current);

@@ -4,8 +4,10 @@
 #include <QVBoxLayout>
 
 #include "document/defaults.h"
+#include "ui/accessible_names.h"
 #include "ui/form_builders.h"
 #include "ui/list_drag.h"
+#include "ui/team_placeholder.h"
 #include "ui/windows1252.h"
 
 namespace kelvo::dialogs {
@@ -15,13 +17,14 @@ namespace {
 constexpr int TeamRole = Qt::UserRole;
 constexpr int ListWidth = 170;
 
-QString TeamText(const SettingsDocument& doc, std::uint8_t team) {
+void ShowTeam(QListWidgetItem* entry, const SettingsDocument& doc, std::uint8_t team) {
     // A number outside 1..14 (only a damaged file holds one) has no name
     // to show; it is kept and shown as itself.
     if (team < 1 || team > TeamCount) {
-        return QString::number(team);
+        entry->setText(QString::number(team));
+        return;
     }
-    return ui::FromWindows1252(doc.TeamNames[team - 1U].Text());
+    ui::ShowTeamName(entry, ui::FromWindows1252(doc.TeamNames[team - 1U].Text()), team);
 }
 
 QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType arrow,
@@ -29,6 +32,7 @@ QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType 
     auto* button = ui::Make<QToolButton>(parent, objectName);
     button->setArrowType(arrow);
     button->setToolTip(QString::fromLatin1(tip));
+    ui::NameForReaders(button, button->toolTip());
     button->setFixedSize(28, 28);
     return button;
 }
@@ -46,6 +50,7 @@ TPitlaneDlg::TPitlaneDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     setWindowTitle(QStringLiteral("Pitlane Order"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
+    ui::NameForReaders(PitlaneLB, windowTitle());
     new ui::ListDrag(PitlaneLB,
                      [this](int source, int target) { PitlaneLBDragDrop(source, target); });
     PitlaneLB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -82,7 +87,8 @@ TPitlaneDlg::TPitlaneDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
 void TPitlaneDlg::ShowOrder(const std::array<std::uint8_t, TeamCount>& order) {
     PitlaneLB->clear();
     for (const std::uint8_t team : order) {
-        auto* entry = new QListWidgetItem(TeamText(doc_, team), PitlaneLB);
+        auto* entry = new QListWidgetItem(PitlaneLB);
+        ShowTeam(entry, doc_, team);
         entry->setData(TeamRole, team);
     }
     PitlaneLB->setCurrentRow(0);

@@ -6,8 +6,10 @@
 #include <QVBoxLayout>
 #include <cstdint>
 
+#include "ui/accessible_names.h"
 #include "ui/form_builders.h"
 #include "ui/integer_text.h"
+#include "ui/key_actions.h"
 
 namespace kelvo::dialogs {
 
@@ -77,7 +79,7 @@ TRaceLapsDlg::TRaceLapsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
     auto* calculator = ui::Make<QGroupBox>(this, "GroupBox2");
     auto* calculatorRow = new QHBoxLayout(calculator);
     calculatorRow->addWidget(CalculateEB);
-    calculatorRow->addWidget(new QLabel(QStringLiteral("%"), calculator));
+    calculatorRow->addWidget(ui::MakeCaption(calculator, QStringLiteral("%"), {CalculateEB}));
     calculatorRow->addStretch();
     calculatorRow->addWidget(CalulateBtn);
 
@@ -85,6 +87,8 @@ TRaceLapsDlg::TRaceLapsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
                    {laps, calculator,
                     ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton()},
                                   {&OKBtn, &CancelBtn, &DefaultBtn})});
+
+    ui::EnterPresses(CalculateEB, CalulateBtn);
 
     connect(CalulateBtn, &QPushButton::clicked, this, &TRaceLapsDlg::Calulate);
     connect(OKBtn, &QPushButton::clicked, this, &TRaceLapsDlg::OK);

@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "ui/accessible_names.h"
 #include "ui/form_dialog.h"
 
 namespace kelvo::ui {
@@ -39,9 +40,7 @@ QGridLayout* LabelledRows(const std::vector<LabelledRow>& rows, int blocks) {
              ++c) {
             grid->addWidget(row.Controls[static_cast<std::size_t>(c)], line, first + 1 + c);
         }
-        if (!row.Controls.empty()) {
-            caption->setBuddy(row.Controls.front());
-        }
+        CaptionControls(caption, row.Controls);
     }
     for (int b = 1; b < blocks; ++b) {
         grid->setColumnMinimumWidth(b * blockColumns - 1, 16);
@@ -60,7 +59,9 @@ QGridLayout* CaptionedGrid(const QStringList& columnCaptions, const QStringList&
     for (int r = 0; r < rowCaptions.size(); ++r) {
         grid->addWidget(new QLabel(rowCaptions[r]), r + 1, 0);
         for (int c = 0; c < columnCaptions.size(); ++c) {
-            grid->addWidget(cell(r, c), r + 1, c + 1, Qt::AlignHCenter);
+            QWidget* control = cell(r, c);
+            NameForReaders(control, rowCaptions[r] + QLatin1Char(' ') + columnCaptions[c]);
+            grid->addWidget(control, r + 1, c + 1, Qt::AlignHCenter);
         }
     }
     return grid;

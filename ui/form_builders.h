@@ -58,7 +58,8 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
 QComboBox* MakeList(QWidget* parent, const char* objectName, const QStringList& items);
 
 // Rows of a caption followed by its controls, top to bottom, in `blocks`
-// blocks side by side (16 tracks in two blocks of eight).
+// blocks side by side (16 tracks in two blocks of eight). Each caption
+// names its row's controls for screen readers, the buddy of the first.
 struct LabelledRow {
     QString Caption;
     std::vector<QWidget*> Controls;
@@ -66,7 +67,8 @@ struct LabelledRow {
 QGridLayout* LabelledRows(const std::vector<LabelledRow>& rows, int blocks = 1);
 
 // Column captions along the top, row captions down the left and
-// cell(row, column) between them.
+// cell(row, column) between them; a reader names a cell by its row's and
+// its column's captions.
 QGridLayout* CaptionedGrid(const QStringList& columnCaptions, const QStringList& rowCaptions,
                            const std::function<QWidget*(int row, int column)>& cell);
 

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 
+#include "ui/accessible_names.h"
 #include "ui/form_style.h"
 #include "ui/interaction.h"
 
@@ -49,6 +50,7 @@ THelpDlg::THelpDlg(QWidget* owner)
     Panel1->setLineWidth(1);
     Memo1->setFrameStyle(QFrame::NoFrame);
     Memo1->setReadOnly(true);
+    NameForReaders(Memo1, QStringLiteral("Help"));
     Memo1->setEnabled(false);
     Memo1->setFont(SansFont(8));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

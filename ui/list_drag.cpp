@@ -1,5 +1,6 @@
 #include "ui/list_drag.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -10,6 +11,7 @@ ListDrag::ListDrag(QListWidget* list, DropHandler drop)
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setDragEnabled(false);
     list_->viewport()->installEventFilter(this);
+    list_->installEventFilter(this);
 }
 
 void ListDrag::MouseDown(const QPoint& position) {
@@ -41,7 +43,26 @@ void ListDrag::DragDrop(const QPoint& position) {
     dragging_ = false;
 }
 
+// The list's own Ctrl+Up and Ctrl+Down move the current entry without
+// selecting it; here they move the entry itself, so they are always taken.
+bool ListDrag::MoveByKey(int key) {
+    const int row = list_->currentItem() != nullptr ? list_->currentRow() : -1;
+    const int target = key == Qt::Key_Up ? row - 1 : row + 1;
+    if (row >= 0 && target >= 0 && target < list_->count()) {
+        drop_(row, target);
+    }
+    return true;
+}
+
 bool ListDrag::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const auto* press = static_cast<const QKeyEvent*>(event);
+        if (press->modifiers() == Qt::ControlModifier &&
+            (press->key() == Qt::Key_Up || press->key() == Qt::Key_Down)) {
+            return MoveByKey(press->key());
+        }
+        return QObject::eventFilter(watched, event);
+    }
     const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
     if (mouse == nullptr) {
         return QObject::eventFilter(watched, event);

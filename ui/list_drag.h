@@ -9,6 +9,9 @@
 // (none below the last entry); on release over an entry the dialog's drop
 // handler gets the source and target rows. A release below the last entry,
 // or a click without a move, drops nothing.
+//
+// The keyboard does the same: Ctrl+Up and Ctrl+Down drop the current entry
+// on its neighbour above or below (nothing at the top or the bottom).
 
 #include <QObject>
 #include <functional>
@@ -34,6 +37,7 @@ private:
     void MouseDown(const QPoint& position);
     void DragOver(const QPoint& position);
     void DragDrop(const QPoint& position);
+    bool MoveByKey(int key);
 
     QListWidget* list_;
     DropHandler drop_;
