@@ -42,15 +42,17 @@ bool LoadInput(const std::string& path, SettingsDocument& doc, Reporter& reporte
     // neither is one whose extension the classification rejects unopened.
     // A settings file that is there but cannot be read gets the system's
     // reason, since the text reader alone would take it for one without keys.
+    // One read serves the reason, the classification and the reading; a
+    // text file too large to take is no settings file either.
     const std::string extension = paths::ExtensionLower(path);
     const bool settingsName = extension == ".kvd" || extension == ".kvt";
     if (settingsName && files::IsRegularFile(path)) {
-        const Result<files::Bytes> probe = files::ReadFile(path, 0);
-        if (!probe) {
-            reporter.Error(path + ": " + probe.Error().Text);
+        const Result<files::Bytes> file = formats::ReadSettingsFileBytes(path);
+        if (!file && !file.Is(ErrorKind::TooLarge)) {
+            reporter.Error(path + ": " + file.Error().Text);
             return false;
         }
-        if (formats::LoadSettingsFile(path, doc).Ok()) return true;
+        if (file && formats::ReadSettingsFileImage(path, *file, doc).Ok()) return true;
     }
     reporter.Error("Error in file!");
     return false;

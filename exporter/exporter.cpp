@@ -190,7 +190,11 @@ int RunSteps(const std::vector<std::string>& parameters, std::ostream& out,
     }
 
     const std::string& settingsPath = parameters[0];
-    if (!files::IsRegularFile(settingsPath)) {
+    // Read here, once: the reading looks at the name before it opens it, so
+    // only a failure needs to tell a missing file from an unreadable one,
+    // which is reported where its settings are wanted.
+    const Result<files::Bytes> settings = formats::ReadBinarySettingsBytes(settingsPath);
+    if (!settings && !files::IsRegularFile(settingsPath)) {
         PrintLine(out, settingsPath + " not found!");
         return 0;
     }
@@ -230,7 +234,8 @@ int RunSteps(const std::vector<std::string>& parameters, std::ostream& out,
     // file is not recognised; an old layout is trusted only when its trailer
     // matches, since it goes straight into the game.
     const Result<formats::FileType> loaded =
-        formats::LoadBinarySettingsFile(settingsPath, doc, formats::ExporterReading);
+        settings ? formats::ReadBinarySettings(*settings, doc, formats::ExporterReading)
+                 : Result<formats::FileType>(settings.Error());
     if (!loaded) {
         PrintLine(out, "Error in " + settingsPath + (loaded.Is(ErrorKind::Damaged) ? "" : "!"));
         return 0;

@@ -370,17 +370,25 @@ Result<void> ReadOldLayout(std::span<const std::uint8_t> image, SettingsDocument
     return {};
 }
 
-Result<FileType> LoadBinarySettingsFile(const std::string& path, SettingsDocument& doc,
-                                        OldLayoutReading reading) {
-    // One byte more than the larger layout tells a longer file apart.
-    const Result<files::Bytes> file = files::ReadFile(path, OldLayoutSize + 1);
-    if (!file) return Error{ErrorKind::NotRecognised, file.Error().Text};
-    const FileType type = ClassifyBinaryImage(*file, file->size());
+Result<files::Bytes> ReadBinarySettingsBytes(const std::string& path) {
+    return files::ReadFile(path, BinarySettingsReadSize);
+}
+
+Result<FileType> ReadBinarySettings(std::span<const std::uint8_t> file, SettingsDocument& doc,
+                                    OldLayoutReading reading) {
+    const FileType type = ClassifyBinaryImage(file, file.size());
     Result<void> read = NotThisLayout();
-    if (type == FileType::BinaryV212) read = ReadCurrentLayout(*file, doc);
-    if (type == FileType::BinaryOld) read = ReadOldLayout(*file, doc, reading);
+    if (type == FileType::BinaryV212) read = ReadCurrentLayout(file, doc);
+    if (type == FileType::BinaryOld) read = ReadOldLayout(file, doc, reading);
     if (!read) return read.Error();
     return type;
+}
+
+Result<FileType> LoadBinarySettingsFile(const std::string& path, SettingsDocument& doc,
+                                        OldLayoutReading reading) {
+    const Result<files::Bytes> file = ReadBinarySettingsBytes(path);
+    if (!file) return Error{ErrorKind::NotRecognised, file.Error().Text};
+    return ReadBinarySettings(*file, doc, reading);
 }
 
 }  // namespace kelvo::formats

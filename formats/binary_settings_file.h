@@ -51,6 +51,15 @@ Result<void> ReadOldLayout(std::span<const std::uint8_t> image, SettingsDocument
                            OldLayoutReading reading = EditorReading);
 std::vector<std::uint8_t> WriteCurrentLayout(const SettingsDocument& doc);
 
+// What a reading of a binary settings file takes of it: one byte more than
+// the larger layout tells a longer file apart.
+inline constexpr std::size_t BinarySettingsReadSize = OldLayoutSize + 1;
+Result<std::vector<std::uint8_t>> ReadBinarySettingsBytes(const std::string& path);
+// Classifies and reads what ReadBinarySettingsBytes gave, as
+// LoadBinarySettingsFile does.
+Result<FileType> ReadBinarySettings(std::span<const std::uint8_t> file, SettingsDocument& doc,
+                                    OldLayoutReading reading = EditorReading);
+
 // Reads a binary settings file of either layout, told apart by size and
 // signature whatever its name, and gives the layout it read. A file that is
 // neither, or cannot be read, is NotRecognised; an old layout the reading

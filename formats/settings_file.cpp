@@ -10,32 +10,48 @@ namespace {
 
 Error NotRecognised() { return {ErrorKind::NotRecognised, "Not a settings file"}; }
 
-// Reads the file once more, now whole, into a copy: a file that changed its
-// layout since the classification reads as unrecognised, and leaves the
-// document as it was.
-Result<FileType> LoadBinary(const std::string& path, FileType type, SettingsDocument& doc) {
+// A file whose extension chooses no reader.
+Error NoReader() { return {ErrorKind::WrongExtension, "Neither .kvd nor .kvt"}; }
+
+// Read into a copy: a file of neither layout leaves the document as it was.
+Result<FileType> ReadBinary(std::span<const std::uint8_t> file, SettingsDocument& doc) {
     SettingsDocument read = doc;
-    const Result<FileType> loaded = LoadBinarySettingsFile(path, read, EditorReading);
-    if (!loaded || *loaded != type) return NotRecognised();
+    const Result<FileType> loaded = ReadBinarySettings(file, read, EditorReading);
+    if (!loaded) return NotRecognised();
     doc = read;
-    return type;
+    return *loaded;
 }
 
 }  // namespace
 
-Result<FileType> LoadSettingsFile(const std::string& path, SettingsDocument& doc) {
-    const FileType type = DetectFileType(path);
-    switch (type) {
-        case FileType::BinaryV212:
-        case FileType::BinaryOld:
-            return LoadBinary(path, type, doc);
-        case FileType::Text:
-            if (!ReadTextSettingsFile(path, doc)) return NotRecognised();
-            return type;
-        case FileType::NotRecognised:
-            break;
+Result<files::Bytes> ReadSettingsFileBytes(const std::string& path) {
+    const std::string extension = paths::ExtensionLower(path);
+    if (extension == ".kvd") return ReadBinarySettingsBytes(path);
+    if (extension == ".kvt") return files::ReadWholeFile(path, MaxSettingsFileSize);
+    return NoReader();
+}
+
+Result<FileType> ReadSettingsFileImage(const std::string& path, std::span<const std::uint8_t> file,
+                                       SettingsDocument& doc) {
+    const std::string extension = paths::ExtensionLower(path);
+    if (extension == ".kvd") return ReadBinary(file, doc);
+    if (extension == ".kvt") {
+        if (!ReadTextSettingsImage(file, doc)) return NotRecognised();
+        return FileType::Text;
     }
     return NotRecognised();
+}
+
+// The classification and the reading take the bytes of one read, so that
+// they cannot disagree about a file that changes meanwhile.
+Result<FileType> LoadSettingsFile(const std::string& path, SettingsDocument& doc) {
+    if (paths::ExtensionLower(path) == ".kvt") {
+        if (!ReadTextSettingsFile(path, doc)) return NotRecognised();
+        return FileType::Text;
+    }
+    const Result<files::Bytes> file = ReadSettingsFileBytes(path);
+    if (!file) return NotRecognised();
+    return ReadSettingsFileImage(path, *file, doc);
 }
 
 Result<void> SaveSettingsFile(const std::string& path, const SettingsDocument& doc) {
@@ -47,7 +63,7 @@ Result<void> SaveSettingsFile(const std::string& path, const SettingsDocument& d
         const std::string text = WriteTextSettings(doc);
         bytes.assign(text.begin(), text.end());
     } else {
-        return Error{ErrorKind::WrongExtension, "Neither .kvd nor .kvt"};
+        return NoReader();
     }
     return files::WriteFileAtomically(path, bytes);
 }

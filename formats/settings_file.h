@@ -3,7 +3,10 @@
 // does it: classification, the matching reader, and the writer chosen by
 // the extension. Writes go through a temporary file renamed over the target.
 
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "document/settings_document.h"
 #include "formats/binary_settings_file.h"
@@ -18,6 +21,16 @@ namespace kelvo::formats {
 // MaxSettingsFileSize or holds no settings, fails with
 // ErrorKind::NotRecognised and leaves the document untouched.
 Result<FileType> LoadSettingsFile(const std::string& path, SettingsDocument& doc);
+
+// What LoadSettingsFile reads of a file, in one read: for ".kvd" as much
+// as tells the layouts apart, for ".kvt" the whole file (TooLarge over
+// MaxSettingsFileSize); the system's reason when it cannot be read, and
+// WrongExtension for any other name.
+Result<std::vector<std::uint8_t>> ReadSettingsFileBytes(const std::string& path);
+// Classifies and reads those bytes as LoadSettingsFile does a file of that
+// name, and fails as it does, with the document untouched.
+Result<FileType> ReadSettingsFileImage(const std::string& path, std::span<const std::uint8_t> file,
+                                       SettingsDocument& doc);
 
 // ".kvd" (any case) binary, ".kvt" text; anything else fails with
 // ErrorKind::WrongExtension, a failed write with the system's reason.

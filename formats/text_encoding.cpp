@@ -59,6 +59,12 @@ std::string FromUtf8(Bytes bytes) {
     std::string out;
     out.reserve(bytes.size());
     while (!bytes.empty()) {
+        // A run of plain ASCII goes over whole; it is most of any file.
+        const auto plain = std::find_if(bytes.begin(), bytes.end(),
+                                        [](std::uint8_t byte) { return byte >= 0x80; });
+        out.append(bytes.begin(), plain);
+        bytes = bytes.subspan(static_cast<std::size_t>(plain - bytes.begin()));
+        if (bytes.empty()) break;
         std::size_t length = 1;
         const std::optional<char32_t> codePoint = NextUtf8(bytes, length);
         if (codePoint) {
@@ -105,21 +111,22 @@ std::string SettingsTextOfFile(std::span<const std::uint8_t> bytes) {
         return WithLineFeeds(FromUtf16(bytes.subspan(Utf16LeMark.size()), false));
     if (StartsWith(bytes, Utf16BeMark))
         return WithLineFeeds(FromUtf16(bytes.subspan(Utf16BeMark.size()), true));
-    const std::string raw(bytes.begin(), bytes.end());
-    return WithLineFeeds(raw);
+    return WithLineFeeds(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+// Copied a line at a time: only the line ends need a look of their own.
 std::string WithLineFeeds(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') {
-            out += text[i];
-            continue;
-        }
-        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    std::size_t from = 0;
+    for (std::size_t end; (end = text.find('\r', from)) != std::string_view::npos;) {
+        out.append(text, from, end - from);
         out += '\n';
+        from = end + 1;
+        if (from < text.size() && text[from] == '\n') ++from;
     }
+    out.append(text, from);
     return out;
 }
 

@@ -51,17 +51,17 @@ std::string FlagText(std::uint8_t flag) { return flag != 0 ? "1" : "0"; }
 
 // A value must stay on its own line whatever the document holds.
 std::string SingleLine(std::string text) {
+    if (text.find_first_of("\r\n") == std::string::npos) return text;
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            out += ' ';
-        } else {
-            out += c;
-        }
+    std::size_t from = 0;
+    for (std::size_t end; (end = text.find_first_of("\r\n", from)) != std::string::npos;) {
+        out.append(text, from, end - from);
+        out += ' ';
+        from = end + 1;
+        if (text[end] == '\r' && from < text.size() && text[from] == '\n') ++from;
     }
+    out.append(text, from);
     return out;
 }
 
@@ -392,10 +392,14 @@ Result<void> ReadTextSettingsFile(const std::string& path, SettingsDocument& doc
     }
     const Result<files::Bytes> file = files::ReadWholeFile(path, MaxSettingsFileSize);
     if (!file) return file.Error();
+    return ReadTextSettingsImage(*file, doc);
+}
+
+Result<void> ReadTextSettingsImage(std::span<const std::uint8_t> file, SettingsDocument& doc) {
     // Read into a copy: a file without settings, or memory running out part
     // way, leaves the document as it was.
     SettingsDocument read = doc;
-    if (!ReadTextSettings(SettingsTextOfFile(*file), read))
+    if (!ReadTextSettings(SettingsTextOfFile(file), read))
         return Error{ErrorKind::NotRecognised, "No settings in the file"};
     doc = read;
     return {};

@@ -3,6 +3,8 @@
 // user sees it (team power without bias, speed limit in mph).
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,8 @@ bool ReadTextSettings(std::string_view text, SettingsDocument& doc);
 // MaxSettingsFileSize (ErrorKind::TooLarge) or holds no settings
 // (NotRecognised).
 Result<void> ReadTextSettingsFile(const std::string& path, SettingsDocument& doc);
+// The same for the bytes of a file already read.
+Result<void> ReadTextSettingsImage(std::span<const std::uint8_t> file, SettingsDocument& doc);
 
 // The whole file, every key of the table in table order, CRLF line ends.
 std::string WriteTextSettings(const SettingsDocument& doc);

@@ -59,11 +59,14 @@ void ReadOptionsFile(SettingsDocument& doc, WorkingState& state, Reporter& repor
 
 Result<void> UpdateOptionsFile(const std::string& path, const SettingsDocument& doc,
                                const WorkingState& selection) {
-    if (!files::IsRegularFile(path)) return Error{ErrorKind::Missing, "No options file there"};
     // The whole file, so that whatever follows the game's 15946 bytes is
-    // written back with them.
+    // written back with them. The reading looks at the name first itself:
+    // only a failure needs to tell a missing file apart.
     Result<files::Bytes> read = files::ReadWholeFile(path, MaxOptionsFileSize);
-    if (!read) return read.Error();
+    if (!read) {
+        if (!files::IsRegularFile(path)) return Error{ErrorKind::Missing, "No options file there"};
+        return read.Error();
+    }
     if (read->size() < OptionsFileSize)
         return Error{ErrorKind::Damaged, "Shorter than the game's options"};
     EncodeOptionsImage(*read, doc, selection);

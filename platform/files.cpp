@@ -102,13 +102,15 @@ std::string FolderOf(const std::string& path) {
 
 // The file a symbolic link leads to, through further links; the path itself
 // when it is no link (or does not exist). A link that leads nowhere gives
-// the name it leads to, so that the file is created there.
-std::optional<std::string> FinalTarget(const std::string& path, int& error) {
+// the name it leads to, so that the file is created there. info is what the
+// path itself was found to be (lstat), and becomes what the target is, or
+// stays empty (st_mode 0) for a target that does not exist yet.
+std::optional<std::string> FinalTarget(const std::string& path, struct stat& info, int& error) {
     constexpr int MaxLinkHops = 40;  // as the system's own lookup allows
     std::string current = path;
     for (int hop = 0; hop <= MaxLinkHops; ++hop) {
-        struct stat info {};
-        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        if (hop > 0 && ::lstat(current.c_str(), &info) != 0) info = {};
+        if (!S_ISLNK(info.st_mode)) return current;
         std::string target(PATH_MAX, '\0');
         const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
         if (length < 0) {
@@ -127,20 +129,19 @@ std::optional<std::string> FinalTarget(const std::string& path, int& error) {
 
 // A write-protected file is its owner's decision not to have it changed:
 // refuse one that may not be written, or that has no write bit at all
-// (which the system would let a privileged user through).
+// (which the system would let a privileged user through). Where the mode
+// bits let the owner or a privileged user write, the system's own check
+// would too; a read-only file system or an immutable file, which it would
+// still refuse, refuses the write itself with the same reason. Any other
+// case asks the system.
 int WriteProtection(const std::string& path, const struct stat& info) {
-    if (::access(path.c_str(), W_OK) != 0) return errno;
     constexpr mode_t AnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+    const uid_t user = ::geteuid();
+    const bool bitsAllow = user == 0 ? (info.st_mode & AnyWriteBit) != 0
+                                     : info.st_uid == user && (info.st_mode & S_IWUSR) != 0;
+    if (bitsAllow) return 0;
+    if (::access(path.c_str(), W_OK) != 0) return errno;
     return (info.st_mode & AnyWriteBit) == 0 ? EACCES : 0;
-}
-
-// Renaming over a file needs only a writable folder; the file's own
-// protection counts all the same.
-int ReplacementRefusal(const std::string& path) {
-    if (::access(FolderOf(path).c_str(), W_OK) != 0) return errno;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return 0;  // a new file
-    return WriteProtection(path, info);
 }
 
 // A device or a named pipe takes the bytes as they come, as cp gives them:
@@ -149,10 +150,9 @@ int ReplacementRefusal(const std::string& path) {
 // descriptor whose link text ("pipe:[1234]") names no file. nullopt when
 // the name leads to a regular file or to nothing, which the replacement
 // through a temporary file is for.
-std::optional<Result<void>> WriteToNode(const std::string& path,
+std::optional<Result<void>> WriteToNode(const std::string& path, const struct stat& info,
                                         std::span<const std::uint8_t> bytes) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return std::nullopt;
+    if (S_ISREG(info.st_mode)) return std::nullopt;
     if (!S_ISCHR(info.st_mode) && !S_ISFIFO(info.st_mode)) {
         return Failure(NotRegularFileReason(info.st_mode));
     }
@@ -226,21 +226,20 @@ void RemoveIfAbandoned(int folder, const char* name) {
     if (named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) ::unlinkat(folder, name, 0);
 }
 
+// The entries are read straight from the folder's own descriptor, which
+// nothing else reads, without a directory stream of its own.
 void RemoveAbandonedTemporaries(int folder, const std::string& path, std::string_view ownName) {
-    const int listed = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
-    if (listed < 0) return;
-    DIR* entries = ::fdopendir(listed);
-    if (entries == nullptr) {
-        ::close(listed);
-        return;
-    }
     const std::string_view stem = TemporaryStem(path);
-    while (const dirent* entry = ::readdir(entries)) {
-        const std::string_view name = entry->d_name;
-        if (name != ownName && IsTemporaryNameOf(name, stem))
-            RemoveIfAbandoned(folder, entry->d_name);
+    alignas(dirent64) char entries[8192];
+    for (ssize_t size; (size = ::getdents64(folder, entries, sizeof entries)) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+            at += entry->d_reclen;
+            const std::string_view name = entry->d_name;
+            if (name != ownName && IsTemporaryNameOf(name, stem))
+                RemoveIfAbandoned(folder, entry->d_name);
+        }
     }
-    ::closedir(entries);
 }
 
 // Writers hold the folder's lock for microseconds; one that something else
@@ -419,9 +418,8 @@ bool FlushFolder(int folder) {
 // The new file takes the old one's permission bits, and its owner where the
 // system lets us (a privileged user replacing someone else's file);
 // otherwise it is ours, with the bits the umask leaves.
-int TakeOverOwnerAndMode(int fd, const std::string& target) {
-    struct stat existing {};
-    const bool replacing = ::stat(target.c_str(), &existing) == 0;
+int TakeOverOwnerAndMode(int fd, const struct stat& existing) {
+    const bool replacing = S_ISREG(existing.st_mode);
     if (replacing && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())) {
         [[maybe_unused]] const int ignored = ::fchown(fd, existing.st_uid, existing.st_gid);
     }
@@ -433,11 +431,12 @@ int TakeOverOwnerAndMode(int fd, const std::string& target) {
 // nullopt when an unnamed one cannot be had or named here, so that a named
 // one must do (which never asks for another).
 std::optional<Result<void>> ReplaceThrough(TemporaryKind kind, const std::string& target,
-                                           int folder, std::span<const std::uint8_t> bytes) {
+                                           const struct stat& existing, int folder,
+                                           std::span<const std::uint8_t> bytes) {
     TemporaryFile temporary(target, folder, kind);
     if (temporary.Refused()) return std::nullopt;
     if (temporary.Get() < 0) return Failure(temporary.CreationError());
-    if (const int error = TakeOverOwnerAndMode(temporary.Get(), target); error != 0) {
+    if (const int error = TakeOverOwnerAndMode(temporary.Get(), existing); error != 0) {
         return Failure(error);
     }
     if (!WriteAll(temporary.Get(), bytes)) return Failure(errno);
@@ -477,18 +476,24 @@ Result<Bytes> ReadRegularFile(const std::string& path, std::size_t maxBytes,
     if (!S_ISREG(info.st_mode)) return Failure(NotRegularFileReason(info.st_mode));
     const Error tooLarge = SystemError(EFBIG, ErrorKind::TooLarge);
     if (limit && static_cast<std::uint64_t>(info.st_size) > *limit) return tooLarge;
-    Bytes bytes;
-    std::uint8_t chunk[65536];
-    while (bytes.size() < maxBytes) {
-        const std::size_t want = std::min(sizeof chunk, maxBytes - bytes.size());
-        const ssize_t n = ::read(fd.Get(), chunk, want);
+    // Read straight into the result, sized by what the file holds now and one
+    // byte more, so that the read that finds the end needs no buffer of its
+    // own; a file that grows meanwhile makes room for more.
+    constexpr std::size_t Growth = 65536;
+    const auto sizeNow = static_cast<std::uint64_t>(info.st_size);
+    Bytes bytes(static_cast<std::size_t>(std::min<std::uint64_t>(sizeNow + 1, maxBytes)));
+    std::size_t done = 0;
+    while (done < maxBytes) {
+        if (done == bytes.size()) bytes.resize(std::min(maxBytes, done + Growth));
+        const ssize_t n = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             return Failure(errno);
         }
         if (n == 0) break;
-        bytes.insert(bytes.end(), chunk, chunk + n);
+        done += static_cast<std::size_t>(n);
     }
+    bytes.resize(done);
     if (limit && bytes.size() > *limit) return tooLarge;
     return bytes;
 }
@@ -505,22 +510,41 @@ Result<Bytes> ReadWholeFile(const std::string& path, std::size_t limit) {
 }
 
 Result<void> WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
-    if (std::optional<Result<void>> written = WriteToNode(path, bytes)) return std::move(*written);
+    // One look at the name serves the node test, the link resolution and the
+    // replaced file's protection and mode; only a link needs another.
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) info = {};
+    if (S_ISLNK(info.st_mode)) {
+        struct stat followed {};
+        if (::stat(path.c_str(), &followed) == 0) {
+            if (auto written = WriteToNode(path, followed, bytes)) return std::move(*written);
+        }
+    } else if (info.st_mode != 0) {
+        if (auto written = WriteToNode(path, info, bytes)) return std::move(*written);
+    }
     int linkError = 0;
-    const std::optional<std::string> resolved = FinalTarget(path, linkError);
+    const std::optional<std::string> resolved = FinalTarget(path, info, linkError);
     if (!resolved) return Failure(linkError);
     const std::string& target = *resolved;
-    if (const int refusal = ReplacementRefusal(target); refusal != 0) return Failure(refusal);
+    // Renaming over a file needs only a writable folder, which the making of
+    // the temporary file in it checks; the file's own protection counts all
+    // the same.
+    if (S_ISREG(info.st_mode)) {
+        if (const int refusal = WriteProtection(target, info); refusal != 0)
+            return Failure(refusal);
+    }
 
     // Without read access to the folder the write still works, only without
     // the clean-up and the folder flush.
     const FileDescriptor folder(
         ::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (std::optional<Result<void>> replaced =
-            ReplaceThrough(TemporaryKind::Unnamed, target, folder.Get(), bytes)) {
+            ReplaceThrough(TemporaryKind::Unnamed, target, info, folder.Get(), bytes)) {
         return std::move(*replaced);
     }
-    return *ReplaceThrough(TemporaryKind::Named, target, folder.Get(), bytes);
+    // The unnamed attempt read the folder's entries already.
+    if (folder.Get() >= 0) ::lseek(folder.Get(), 0, SEEK_SET);
+    return *ReplaceThrough(TemporaryKind::Named, target, info, folder.Get(), bytes);
 }
 
 WriteOperations ReplaceWriteOperations(const WriteOperations& operations) {

@@ -5,7 +5,12 @@ f1gstate.sav written through a temporary file that is flushed and renamed,
 the folder flushed, the in-place patches of gp2.exe and their flush
 (scripts/bench/reference_export.cpp). Both run as whole processes, one
 after the other, on game folders of their own on the same disk, and the
-ratio of the median run times is printed. Goal: within 1.1.
+ratio of the median run times is printed. Goal: within 1.04.
+
+Its peak memory is measured too, as the median of nine runs' largest
+resident set, above that of a C++ program that does nothing, built twice:
+the plain way (shared C++ runtime) and with the C++ runtime built in, as the
+command-line programs are. Goal: within 300 KB of the plain one.
 
 Usage: scripts/bench/durable_export.py [--kelvoexp PATH] [--runs N] [--folder DIR]
 Without --kelvoexp, kelvoexp is built in build-bench (RelWithDebInfo, no GUI).
@@ -34,6 +39,35 @@ def build_kelvoexp():
     subprocess.run(["cmake", "--build", build, "-j2", "--target", "kelvoexp"], check=True,
                    stdout=subprocess.DEVNULL)
     return os.path.join(build, "bin", "kelvoexp")
+
+
+DO_NOTHING = "#include <iostream>\nint main() { return 0; }\n"
+
+
+def build_do_nothing(folder):
+    source = os.path.join(folder, "do_nothing.cpp")
+    with open(source, "w") as f:
+        f.write(DO_NOTHING)
+    programs = {"do-nothing": [], "do-nothing, runtime built in": ["-static-libstdc++", "-static-libgcc"]}
+    built = {}
+    for name, flags in programs.items():
+        built[name] = os.path.join(folder, name.replace(" ", "").replace(",", "-"))
+        subprocess.run(["g++", "-std=c++20", "-O2", *flags, "-o", built[name], source], check=True)
+    return built
+
+
+def build_peak_memory(folder):
+    program = os.path.join(folder, "peak_memory")
+    subprocess.run(["gcc", "-O2", "-o", program, os.path.join(ROOT, "scripts", "bench", "peak_memory.c")],
+                   check=True)
+    return program
+
+
+def peak_kib(meter, argv, runs=9):
+    """The median of the runs' largest resident set, in KiB."""
+    peaks = [int(subprocess.run([meter] + argv, stdout=subprocess.PIPE, check=True, text=True).stdout)
+             for _ in range(runs)]
+    return statistics.median(peaks)
 
 
 def build_reference(folder):
@@ -106,13 +140,21 @@ def main():
             for name, argv in commands.items():
                 times[name].append(timed(argv))
         flushes = {name: fsync_count(argv) for name, argv in commands.items()}
+        meter = build_peak_memory(work)
+        peaks = {"kelvoexp": peak_kib(meter, commands["kelvoexp"])}
+        for name, program in build_do_nothing(work).items():
+            peaks[name] = peak_kib(meter, [program])
 
     medians = {name: statistics.median(values) for name, values in times.items()}
     for name in commands:
         flushed = "" if flushes[name] is None else f", {flushes[name]} flushes"
         print(f"{name:9}: median {medians[name] * 1000:.3f} ms over {args.runs} runs{flushed}")
     ratio = medians["kelvoexp"] / medians["reference"]
-    print(f"ratio kelvoexp / reference: {ratio:.3f} (goal: at most 1.1)")
+    print(f"ratio kelvoexp / reference: {ratio:.3f} (goal: at most 1.04)")
+    for name in ("do-nothing", "do-nothing, runtime built in"):
+        above = peaks["kelvoexp"] - peaks[name]
+        print(f"peak memory: kelvoexp {peaks['kelvoexp']} KiB, {name} {peaks[name]} KiB: {above:+} KiB"
+              + (" (goal: at most 300)" if name == "do-nothing" else ""))
     return 0
 
 

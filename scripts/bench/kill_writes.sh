@@ -20,7 +20,7 @@ bytes=${2:-262144}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-g++ -std=c++20 -O2 -DNDEBUG -I. scripts/bench/kill_writes_bench.cpp platform/files.cpp \
+g++ -std=c++20 -O2 -DNDEBUG -I. scripts/bench/kill_writes_bench.cpp platform/files.cpp platform/folder_lock.cpp \
   platform/paths.cpp -o "$work/kill_writes_bench"
 
 echo "Writers killed at random moments, $rounds times each, files of $bytes bytes," \

@@ -68,6 +68,11 @@ TEST(CliConvert, converts_both_ways_and_keeps_the_settings) {
 TEST(CliConvert, reports_an_unrecognised_input_before_looking_at_the_output) {
     testing::TempFolder folder;
     testing::WriteBytes(folder.File("short.kvd"), "v2.12   ");
+    // Settings text, but more of it than a text settings file may hold; and
+    // a file of the current layout's signature, longer than either layout.
+    const std::string settings = "[General]\r\nDescription=large\r\n";
+    testing::WriteBytes(folder.File("large.kvt"), settings + std::string(1024 * 1024, ';'));
+    testing::WriteBytes(folder.File("long.kvd"), "v2.12   " + std::string(24577, '\0'));
     struct Case {
         std::string In;
         std::string Out;
@@ -77,13 +82,15 @@ TEST(CliConvert, reports_an_unrecognised_input_before_looking_at_the_output) {
         {folder.File("missing.kvt"), folder.File("x.kvd")},
         {folder.File("missing.kvd"), folder.File("x.kvd")},
         {folder.Path(), folder.File("x.kvd")},
+        {folder.File("large.kvt"), folder.File("x.kvd")},
+        {folder.File("long.kvd"), folder.File("x.kvt")},
     };
     for (const Case& c : cases) {
         const CliRun run = Cli({"convert", c.In, c.Out});
         EXPECT_EQ(run.Exit, 1) << c.In;
         EXPECT_EQ(run.Err, "Error in file!\n") << c.In;
     }
-    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"short.kvd"});
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"large.kvt", "long.kvd", "short.kvd"}));
 }
 
 TEST(CliConvert, reads_an_old_layout_file_without_touching_high_nose) {

@@ -113,7 +113,31 @@ TEST(WriteFileAtomically, leaves_the_old_file_whole_when_the_folder_refuses_writ
     const auto result = files::WriteFileAtomically(target, std::span(&byte, 1));
     ::chmod(folder.Path().c_str(), 0700);
     EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error().Text, "Permission denied");
     EXPECT_EQ(testing::ReadBytes(target), "old contents");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"season.kvd"});
+}
+
+// The owner's own write bit decides for the owner, whatever the group and
+// the others may do; a new file in a folder the writer may not write is
+// refused as well, with the system's reason.
+TEST(WriteFileAtomically, refuses_a_file_its_owner_may_not_write_and_a_new_one_in_a_closed_folder) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    testing::TempFolder folder;
+    const std::string target = folder.File("season.kvd");
+    testing::WriteBytes(target, "old contents");
+    ASSERT_EQ(::chmod(target.c_str(), 0466), 0);
+    const std::uint8_t byte = 1;
+    const auto protectedFile = files::WriteFileAtomically(target, std::span(&byte, 1));
+    ASSERT_FALSE(protectedFile.Ok());
+    EXPECT_EQ(protectedFile.Error().Text, "Permission denied");
+    EXPECT_EQ(testing::ReadBytes(target), "old contents");
+
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0500), 0);
+    const auto newFile = files::WriteFileAtomically(folder.File("new.kvd"), std::span(&byte, 1));
+    ::chmod(folder.Path().c_str(), 0700);
+    ASSERT_FALSE(newFile.Ok());
+    EXPECT_EQ(newFile.Error().Text, "Permission denied");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"season.kvd"});
 }
 

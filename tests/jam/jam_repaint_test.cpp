@@ -94,6 +94,27 @@ TEST(JamShades, every_base_gets_the_tools_three_shades) {
     EXPECT_EQ(JamShade(18, 1), 191);
 }
 
+// The shades are a table written into the program; its own nearest-colour
+// search, run again here over the tool's palette, must still give every one
+// of them, so that a change to either is seen.
+TEST(JamShades, the_written_table_is_what_the_programs_own_search_finds) {
+    for (std::size_t base = 0; base < 256; ++base) {
+        const Rgb rgb = JamToolPalette()[base];
+        for (int n = 1; n <= 3; ++n) {
+            const int red = static_cast<int>(rgb >> 16) - 5 * n;
+            const int green = static_cast<int>((rgb >> 8) & 0xFF) - 5 * n;
+            const int blue = static_cast<int>(rgb & 0xFF) - 5 * n;
+            const bool fallsBack = std::min({red, green, blue}) < 0;
+            const int searched =
+                fallsBack ? static_cast<int>(base)
+                          : NearestJamColor(static_cast<Rgb>((red << 16) | (green << 8) | blue));
+            EXPECT_EQ(JamShade(static_cast<std::uint8_t>(base), static_cast<std::size_t>(n)),
+                      searched)
+                << "base " << base << " shade " << n;
+        }
+    }
+}
+
 // The tool's palette as the format's description prints it.
 std::array<Rgb, 256> PrintedToolPalette() {
     const std::vector<std::string> cells = TableCells(testing::ToolPaletteRows);
