@@ -18,8 +18,12 @@ constexpr const char* HelpText =
     "  convert IN OUT              read a settings file and write it in the format of OUT\n"
     "  import GAMEDIR OUT [--from FILE] [--only GROUPS]\n"
     "                              read settings from a game installation into OUT\n"
-    "  export FILE GAMEDIR [--only GROUPS]\n"
-    "                              write a settings file into a game installation\n"
+    "  export FILE GAMEDIR [--only GROUPS] [--dry-run]\n"
+    "                              write a settings file into a game installation;\n"
+    "                              with --dry-run list what it would change instead\n"
+    "  diff A B [--only GROUPS]    list the fields in which two settings files or\n"
+    "                              game installations differ (exit 0 same, 1 differ,\n"
+    "                              2 trouble)\n"
     "  version GAMEDIR             print the language version of the game\n"
     "\n"
     "OUT is written by its extension: .kvd binary, .kvt text.\n"
@@ -39,7 +43,7 @@ struct Command {
 
 constexpr Command Commands[] = {
     {"new", CommandNew},       {"convert", CommandConvert}, {"import", CommandImport},
-    {"export", CommandExport}, {"version", CommandVersion},
+    {"export", CommandExport}, {"diff", CommandDiff},       {"version", CommandVersion},
 };
 
 }  // namespace
