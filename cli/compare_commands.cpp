@@ -1,7 +1,10 @@
 // The field listing of kelvo-cli diff and export --dry-run: one line per
 // field of the catalogue whose value differs, in the dialogs' words.
 
+#include <cstdint>
+#include <cstring>
 #include <ostream>
+#include <string>
 
 #include "cli/commands.h"
 #include "document/field_catalogue.h"
@@ -29,6 +32,29 @@ bool Compared(const catalogue::FieldEntry& entry, const CompareScope& scope,
     return entry.Group && scope.Groups(*entry.Group);
 }
 
+// The stored form, for two values that read alike: a number as it is, a
+// text as its bytes.
+std::string StoredForm(const catalogue::FieldEntry& entry, const SettingsDocument& doc) {
+    const auto bytes = catalogue::FieldBytes(entry, doc);
+    if (entry.Kind != catalogue::ValueKind::Text) {
+        unsigned number = bytes[0] & entry.Mask;
+        if (bytes.size() == sizeof(std::uint16_t)) {
+            std::uint16_t word = 0;
+            std::memcpy(&word, bytes.data(), sizeof word);
+            number = word;
+        }
+        return " (stored " + std::to_string(number) + ")";
+    }
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string text = " (bytes";
+    for (const std::uint8_t byte : bytes) {
+        text += ' ';
+        text += Hex[byte >> 4];
+        text += Hex[byte & 15];
+    }
+    return text + ")";
+}
+
 }  // namespace
 
 std::size_t PrintDifferences(const SettingsDocument& a, const SettingsDocument& b,
@@ -37,8 +63,13 @@ std::size_t PrintDifferences(const SettingsDocument& a, const SettingsDocument& 
     for (const catalogue::FieldEntry& entry : catalogue::Fields()) {
         if (!Compared(entry, scope, a, b) || catalogue::SameValue(entry, a, b)) continue;
         // The names of teams and drivers, also inside values, are side A's.
-        out << catalogue::FieldWords(entry, a) << ": " << catalogue::FieldValue(entry, a, a)
-            << " \xE2\x86\x92 " << catalogue::FieldValue(entry, b, a) << "\n";
+        std::string left = catalogue::FieldValue(entry, a, a);
+        std::string right = catalogue::FieldValue(entry, b, a);
+        if (left == right) {
+            left += StoredForm(entry, a);
+            right += StoredForm(entry, b);
+        }
+        out << catalogue::FieldWords(entry, a) << ": " << left << " \xE2\x86\x92 " << right << "\n";
         ++lines;
     }
     return lines;

@@ -399,7 +399,9 @@ unsigned StoredNumber(const FieldEntry& entry, const SettingsDocument& doc) {
         std::memcpy(&word, bytes.data(), sizeof word);
         return word;
     }
-    return bytes[0] & entry.Mask;
+    // A single bit reads as 0 or 1, whichever bit it is.
+    if (entry.Mask != 0xFF) return (bytes[0] & entry.Mask) != 0 ? 1 : 0;
+    return bytes[0];
 }
 
 std::string ItemOrNumber(const FieldEntry& entry, unsigned index) {
