@@ -18,8 +18,12 @@ constexpr const char* HelpText =
     "  convert IN OUT              read a settings file and write it in the format of OUT\n"
     "  import GAMEDIR OUT [--from FILE] [--only GROUPS]\n"
     "                              read settings from a game installation into OUT\n"
-    "  export FILE GAMEDIR [--only GROUPS]\n"
-    "                              write a settings file into a game installation\n"
+    "  export FILE GAMEDIR [--only GROUPS] [--dry-run]\n"
+    "                              write a settings file into a game installation;\n"
+    "                              with --dry-run list what it would change instead\n"
+    "  diff A B [--only GROUPS]    list the fields in which two settings files or\n"
+    "                              game installations differ (exit 0 same, 1 differ,\n"
+    "                              2 trouble)\n"
     "  version GAMEDIR             print the language version of the game\n"
     "\n"
     "OUT is written by its extension: .kvd binary, .kvt text; a device or a named\n"
@@ -41,7 +45,7 @@ struct Command {
 
 constexpr Command Commands[] = {
     {"new", CommandNew},       {"convert", CommandConvert}, {"import", CommandImport},
-    {"export", CommandExport}, {"version", CommandVersion},
+    {"export", CommandExport}, {"diff", CommandDiff},       {"version", CommandVersion},
 };
 
 }  // namespace
@@ -63,6 +67,13 @@ int UsageError(Reporter& reporter, const std::string& text) {
 std::optional<std::string> ParseArguments(const Arguments& arguments,
                                           const std::vector<ValueOption>& options,
                                           Arguments& positional) {
+    return ParseArguments(arguments, options, {}, positional);
+}
+
+std::optional<std::string> ParseArguments(const Arguments& arguments,
+                                          const std::vector<ValueOption>& options,
+                                          const std::vector<FlagOption>& flags,
+                                          Arguments& positional) {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -72,6 +83,13 @@ std::optional<std::string> ParseArguments(const Arguments& arguments,
         }
         if (argument == "--") {
             optionsEnded = true;
+            continue;
+        }
+        const auto flag = std::find_if(flags.begin(), flags.end(),
+                                       [&](const FlagOption& f) { return f.Name == argument; });
+        if (flag != flags.end()) {
+            if (*flag->Set) return argument + " given twice";
+            *flag->Set = true;
             continue;
         }
         const std::size_t equals = argument.find('=');

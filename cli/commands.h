@@ -3,6 +3,8 @@
 // command name) and the two output streams, so tests run them in-process.
 // Success prints nothing and returns 0; every message goes to err.
 
+#include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -22,7 +24,20 @@ int CommandNew(const Arguments& arguments, std::ostream& out, std::ostream& err)
 int CommandConvert(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int CommandImport(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int CommandExport(const Arguments& arguments, std::ostream& out, std::ostream& err);
+int CommandDiff(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int CommandVersion(const Arguments& arguments, std::ostream& out, std::ostream& err);
+
+// Which fields a comparison looks at: with GameFieldsOnly those a game file
+// holds (a driver's per-number fields only where both sides' numbers have a
+// record), and with Groups those of the groups it accepts.
+struct CompareScope {
+    bool GameFieldsOnly = false;
+    std::function<bool(ImpExpItem)> Groups;  // empty: every field
+};
+// Prints one line per field in scope whose values differ, "words: A → B",
+// in the catalogue's order; returns the number of lines.
+std::size_t PrintDifferences(const SettingsDocument& a, const SettingsDocument& b,
+                             const CompareScope& scope, std::ostream& out);
 
 // Everything a command says about a failure goes through one reporter: it
 // prints each message on err with "\r\n" turned into a plain line break,
@@ -55,11 +70,21 @@ struct ValueOption {
     std::string_view Name;  // with its dashes: "--only"
     std::optional<std::string>* Value;
 };
+// An option of a command that takes no value, and what it switches on.
+struct FlagOption {
+    std::string_view Name;  // with its dashes: "--dry-run"
+    bool* Set;
+};
 // Reads a command's arguments as command-line conventions have them:
-// "--name VALUE" and "--name=VALUE" for each of the options, "--" ending
+// "--name VALUE" and "--name=VALUE" for each of the options, "--name" for
+// each of the flags, "--" ending
 // the options (every argument after it is a name, even "-x" or "--help"),
 // and "-" alone a name. Names go to positional in order. An error text for
 // an unknown option, a missing value and an option given twice.
+std::optional<std::string> ParseArguments(const Arguments& arguments,
+                                          const std::vector<ValueOption>& options,
+                                          const std::vector<FlagOption>& flags,
+                                          Arguments& positional);
 std::optional<std::string> ParseArguments(const Arguments& arguments,
                                           const std::vector<ValueOption>& options,
                                           Arguments& positional);

@@ -13,6 +13,7 @@
 #include "game/game_version.h"
 #include "game/import_export.h"
 #include "game/messages.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random_access_file.h"
 #include "platform/report.h"
@@ -59,15 +60,18 @@ struct ParsedArguments {
     Arguments Positional;
     std::optional<std::string> From;
     std::optional<std::string> Only;
+    bool DryRun = false;
 };
 
 // Positional arguments and the options this command accepts; an error text
 // on wrong usage.
 std::optional<std::string> Parse(const Arguments& arguments, bool acceptsFrom,
-                                 ParsedArguments& parsed) {
+                                 ParsedArguments& parsed, bool acceptsDryRun = false) {
     std::vector<ValueOption> options = {{"--only", &parsed.Only}};
     if (acceptsFrom) options.push_back({"--from", &parsed.From});
-    return ParseArguments(arguments, options, parsed.Positional);
+    std::vector<FlagOption> flags;
+    if (acceptsDryRun) flags.push_back({"--dry-run", &parsed.DryRun});
+    return ParseArguments(arguments, options, flags, parsed.Positional);
 }
 
 // Fills the selection from --only, or selects everything as Import All and
@@ -101,7 +105,93 @@ std::string GameFolder(const std::string& folder) {
     return folder + paths::Separator;
 }
 
+// diff's exit codes, as diff(1) has them.
+constexpr int SameFields = 0;
+constexpr int FieldsDiffer = 1;
+constexpr int CompareTrouble = 2;
+
+// One side of a comparison: a settings file, or a game folder read as
+// Import All (or, with --only, Import Selected) reads it into a fresh
+// document.
+bool ReadSide(const std::string& path, const WorkingState& selection, SettingsDocument& doc,
+              bool& isGame, PrintingReporter& reporter) {
+    WorkingState state = selection;
+    SetDefaults(doc, state);
+    state.ImpExpSelection = selection.ImpExpSelection;
+    state.AllGroups = selection.AllGroups;
+    isGame = files::IsFolder(path);
+    if (!isGame) return LoadInput(path, doc, reporter);
+    state.Gp2Path = GameFolder(path);
+    const bool failedBefore = reporter.Failed();
+    if (state.AllGroups) {
+        game::ImportAll(doc, state, reporter);
+    } else {
+        game::ImportSelected(doc, state, reporter);
+    }
+    return reporter.Failed() == failedBefore;
+}
+
+CompareScope ScopeOf(const std::optional<std::string>& only, const WorkingState& selection,
+                     bool gameFieldsOnly) {
+    CompareScope scope;
+    scope.GameFieldsOnly = gameFieldsOnly;
+    if (only) {
+        scope.Groups = [selection](ImpExpItem group) {
+            return game::GroupSelected(selection, group);
+        };
+    }
+    return scope;
+}
+
+// export --dry-run: what the export would change, as diff GAMEDIR FILE
+// lists it, and the bytes of each file it would change; nothing written.
+int DryRunExport(const SettingsDocument& doc, const ParsedArguments& parsed, WorkingState& state,
+                 std::ostream& out, PrintingReporter& reporter) {
+    SettingsDocument game{};
+    bool isGame = false;
+    if (!ReadSide(parsed.Positional[1], state, game, isGame, reporter)) return reporter.ExitCode();
+    if (!isGame) {
+        reporter.Error(parsed.Positional[1] + ": not a folder");
+        return reporter.ExitCode();
+    }
+    state.Gp2Path = GameFolder(parsed.Positional[1]);
+    const game::ExportChanges changes = game::CountExportChanges(doc, state, reporter);
+    if (reporter.Failed()) return reporter.ExitCode();
+    PrintDifferences(game, doc, ScopeOf(parsed.Only, state, true), out);
+    if (changes.OptionsFile)
+        out << "f1gstate.sav: " << *changes.OptionsFile << " bytes would change\n";
+    if (changes.Executable) out << "gp2.exe: " << *changes.Executable << " bytes would change\n";
+    return 0;
+}
+
 }  // namespace
+
+int CommandDiff(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+    PrintingReporter reporter(err);
+    ParsedArguments parsed;
+    if (const auto error = Parse(arguments, false, parsed)) {
+        UsageError(reporter, *error);
+        return CompareTrouble;
+    }
+    if (parsed.Positional.size() != 2) {
+        UsageError(reporter, "diff takes two arguments: A B [--only GROUPS]");
+        return CompareTrouble;
+    }
+    WorkingState selection;
+    if (const auto error = SelectGroups(parsed.Only, selection)) {
+        UsageError(reporter, *error);
+        return CompareTrouble;
+    }
+    SettingsDocument a{};
+    SettingsDocument b{};
+    bool aIsGame = false;
+    bool bIsGame = false;
+    if (!ReadSide(parsed.Positional[0], selection, a, aIsGame, reporter) ||
+        !ReadSide(parsed.Positional[1], selection, b, bIsGame, reporter))
+        return CompareTrouble;
+    const CompareScope scope = ScopeOf(parsed.Only, selection, aIsGame || bIsGame);
+    return PrintDifferences(a, b, scope, out) == 0 ? SameFields : FieldsDiffer;
+}
 
 int CommandImport(const Arguments& arguments, std::ostream&, std::ostream& err) {
     PrintingReporter reporter(err);
@@ -127,18 +217,22 @@ int CommandImport(const Arguments& arguments, std::ostream&, std::ostream& err) 
     return reporter.ExitCode();
 }
 
-int CommandExport(const Arguments& arguments, std::ostream&, std::ostream& err) {
+int CommandExport(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     PrintingReporter reporter(err);
     ParsedArguments parsed;
-    if (const auto error = Parse(arguments, false, parsed)) return UsageError(reporter, *error);
-    if (parsed.Positional.size() != 2)
-        return UsageError(reporter, "export takes two arguments: FILE GAMEDIR [--only GROUPS]");
+    if (const auto error = Parse(arguments, false, parsed, true))
+        return UsageError(reporter, *error);
+    if (parsed.Positional.size() != 2) {
+        return UsageError(reporter,
+                          "export takes two arguments: FILE GAMEDIR [--only GROUPS] [--dry-run]");
+    }
     SettingsDocument doc{};
     WorkingState state;
     SetDefaults(doc, state);
     if (const auto error = SelectGroups(parsed.Only, state)) return UsageError(reporter, *error);
     if (!LoadInput(parsed.Positional[0], doc, reporter)) return reporter.ExitCode();
 
+    if (parsed.DryRun) return DryRunExport(doc, parsed, state, out, reporter);
     state.Gp2Path = GameFolder(parsed.Positional[1]);
     if (state.AllGroups) {
         game::ExportAll(doc, state, reporter);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -264,22 +265,79 @@ bool ReadPitlaneOrder(const RandomAccessFile& file, SettingsDocument& doc, std::
 }
 
 // ---------------------------------------------------------------------------
-// Writing
+// Writing. The writers go through a target, so that the same patch can go
+// to the file or to a copy of the bytes it would change.
 
-bool WriteWord(RandomAccessFile& file, std::uint32_t offset, std::uint16_t value) {
+class PatchTarget {
+public:
+    virtual ~PatchTarget() = default;
+    virtual bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const = 0;
+    virtual bool WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
+};
+
+class FileTarget final : public PatchTarget {
+public:
+    explicit FileTarget(RandomAccessFile& file) : file_(file) {}
+    bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const override {
+        return file_.ReadAt(offset, buffer);
+    }
+    bool WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+        return file_.WriteAt(offset, bytes);
+    }
+
+private:
+    RandomAccessFile& file_;
+};
+
+// Keeps what the patch writes beside the file, which it only reads: reads
+// see the bytes written before them, as they would on the file.
+class CopyTarget final : public PatchTarget {
+public:
+    explicit CopyTarget(const RandomAccessFile& file) : file_(file) {}
+    bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> buffer) const override {
+        if (!file_.ReadAt(offset, buffer)) return false;
+        for (std::size_t i = 0; i < buffer.size(); ++i) {
+            const auto written = written_.find(offset + i);
+            if (written != written_.end()) buffer[i] = written->second;
+        }
+        return true;
+    }
+    bool WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+        // Bounded as the file's own writes are.
+        if (offset > file_.Size() || bytes.size() > file_.Size() - offset) return false;
+        for (std::size_t i = 0; i < bytes.size(); ++i) written_[offset + i] = bytes[i];
+        return true;
+    }
+    // The bytes whose written value differs from the file's, or nullopt
+    // when the file cannot be read back.
+    std::optional<std::size_t> ChangedBytes() const {
+        std::size_t changed = 0;
+        for (const auto& [offset, value] : written_) {
+            std::array<std::uint8_t, 1> original{};
+            if (!file_.ReadAt(offset, original)) return std::nullopt;
+            if (original[0] != value) ++changed;
+        }
+        return changed;
+    }
+
+private:
+    const RandomAccessFile& file_;
+    std::map<std::uint64_t, std::uint8_t> written_;
+};
+
+bool WriteWord(PatchTarget& file, std::uint32_t offset, std::uint16_t value) {
     std::array<std::uint8_t, 2> bytes{};
     bytes::WriteLe16(bytes, 0, value);
     return file.WriteAt(offset, bytes);
 }
 
 // Any value other than 0 counts as set, whatever a settings file held.
-bool WriteFlag(RandomAccessFile& file, std::uint32_t offset, const Pattern& set,
-               const Pattern& clear, std::uint8_t flag) {
+bool WriteFlag(PatchTarget& file, std::uint32_t offset, const Pattern& set, const Pattern& clear,
+               std::uint8_t flag) {
     return file.WriteAt(offset, (flag != 0 ? set : clear).View());
 }
 
-bool WriteAdditionalOptions(RandomAccessFile& file, const SettingsDocument& doc,
-                            std::uint8_t shift) {
+bool WriteAdditionalOptions(PatchTarget& file, const SettingsDocument& doc, std::uint8_t shift) {
     for (const AdditionalLocation& location : AdditionalOptions) {
         const std::uint32_t offset = At(location.Offset, location.Shifted, shift);
         bool ok = true;
@@ -299,7 +357,7 @@ bool WriteAdditionalOptions(RandomAccessFile& file, const SettingsDocument& doc,
     return true;
 }
 
-bool WriteNoses(RandomAccessFile& file, const SettingsDocument& doc, std::uint8_t /*shift*/) {
+bool WriteNoses(PatchTarget& file, const SettingsDocument& doc, std::uint8_t /*shift*/) {
     for (std::size_t t = 0; t < TeamCount; ++t) {
         for (const NoseLocation& location : NoseLocations) {
             const auto offset = static_cast<std::uint32_t>(location.Offset + NoseStride * t);
@@ -310,7 +368,7 @@ bool WriteNoses(RandomAccessFile& file, const SettingsDocument& doc, std::uint8_
     return true;
 }
 
-bool WriteRaceLaps(RandomAccessFile& file, const SettingsDocument& doc, std::uint8_t shift) {
+bool WriteRaceLaps(PatchTarget& file, const SettingsDocument& doc, std::uint8_t shift) {
     if (!file.WriteAt(RaceLapsOffset + shift, doc.RaceLaps)) return false;
     for (std::size_t race = 0; race < RaceCount; ++race) {
         const auto offset =
@@ -321,11 +379,11 @@ bool WriteRaceLaps(RandomAccessFile& file, const SettingsDocument& doc, std::uin
     return true;
 }
 
-bool WritePitlaneOrder(RandomAccessFile& file, const SettingsDocument& doc, std::uint8_t shift) {
+bool WritePitlaneOrder(PatchTarget& file, const SettingsDocument& doc, std::uint8_t shift) {
     return file.WriteAt(PitlaneOrderOffset + shift, doc.PitlaneOrder);
 }
 
-bool WritePitCrewColors(RandomAccessFile& file, const SettingsDocument& doc, std::uint8_t shift) {
+bool WritePitCrewColors(PatchTarget& file, const SettingsDocument& doc, std::uint8_t shift) {
     const std::uint32_t offset = PitCrewColorsAt(shift);
     for (std::size_t t = 0; t < TeamCount; ++t) {
         if (!file.WriteAt(offset + PitCrewPartCount * t, doc.PitCrewColors[t])) return false;
@@ -333,20 +391,20 @@ bool WritePitCrewColors(RandomAccessFile& file, const SettingsDocument& doc, std
     return true;
 }
 
-bool WriteDrivingAids(RandomAccessFile& file, const SettingsDocument& doc, std::uint8_t /*shift*/) {
+bool WriteDrivingAids(PatchTarget& file, const SettingsDocument& doc, std::uint8_t /*shift*/) {
     std::array<std::uint8_t, AidLevelCount> levels{};
     for (std::size_t level = 0; level < AidLevelCount; ++level)
         levels[level] = MaskOfAids(doc.DrivingAids[level]);
     return file.WriteAt(DrivingAidsOffset, levels);
 }
 
-bool WriteTeamWords(RandomAccessFile& file, std::uint32_t offset, const TeamWords& words) {
+bool WriteTeamWords(PatchTarget& file, std::uint32_t offset, const TeamWords& words) {
     TeamWordBuffer buffer{};
     for (std::size_t t = 0; t < TeamCount; ++t) bytes::WriteLe16(buffer, 2 * t, words[t]);
     return file.WriteAt(offset, buffer);
 }
 
-bool WriteGripTable(RandomAccessFile& file, const SettingsDocument& doc, std::uint8_t shift) {
+bool WriteGripTable(PatchTarget& file, const SettingsDocument& doc, std::uint8_t shift) {
     GripTable grips{};
     for (std::size_t word = 0; word < GripTableSize / 2; ++word)
         bytes::WriteLe16(grips, 2 * word, UnusedGrip);
@@ -360,7 +418,7 @@ bool WriteGripTable(RandomAccessFile& file, const SettingsDocument& doc, std::ui
     return file.WriteAt(GripTableOffset + shift, grips);
 }
 
-bool WriteRandomGripTable(RandomAccessFile& file, const SettingsDocument& doc, std::uint8_t shift) {
+bool WriteRandomGripTable(PatchTarget& file, const SettingsDocument& doc, std::uint8_t shift) {
     // The second word of every record belongs to the game: read it back in.
     GripTable random{};
     const std::uint32_t offset = RandomGripTableOffset + shift;
@@ -375,7 +433,7 @@ bool WriteRandomGripTable(RandomAccessFile& file, const SettingsDocument& doc, s
     return file.WriteAt(offset, random);
 }
 
-bool WritePerformance(RandomAccessFile& file, const SettingsDocument& doc, std::uint8_t shift) {
+bool WritePerformance(PatchTarget& file, const SettingsDocument& doc, std::uint8_t shift) {
     return WriteTeamWords(file, TeamRacePowerOffset + shift, doc.TeamRacePower) &&
            WriteTeamWords(file, TeamQualPowerOffset + shift, doc.TeamQualPower) &&
            WriteTeamWords(file, TeamFailureRateOffset + shift, doc.TeamFailureRate) &&
@@ -391,7 +449,7 @@ bool WritePerformance(RandomAccessFile& file, const SettingsDocument& doc, std::
 struct GroupRow {
     ImpExpItem Group;
     bool (*Read)(const RandomAccessFile& file, SettingsDocument& doc, std::uint8_t shift);
-    bool (*Write)(RandomAccessFile& file, const SettingsDocument& doc, std::uint8_t shift);
+    bool (*Write)(PatchTarget& file, const SettingsDocument& doc, std::uint8_t shift);
 };
 
 const std::array<GroupRow, 7> PatchMap{{
@@ -474,8 +532,30 @@ void WriteGameExecutable(const SettingsDocument& doc, WorkingState& state, Repor
 
 bool PatchGameExecutable(files::RandomAccessFile& file, const SettingsDocument& doc,
                          const WorkingState& selection, std::uint8_t offsetShift) {
+    FileTarget target(file);
     return ForEachSelectedGroup(
-        selection, [&](const GroupRow& row) { return row.Write(file, doc, offsetShift); });
+        selection, [&](const GroupRow& row) { return row.Write(target, doc, offsetShift); });
+}
+
+std::optional<std::size_t> CountPatchChanges(const files::RandomAccessFile& file,
+                                             const SettingsDocument& doc,
+                                             const WorkingState& selection,
+                                             std::uint8_t offsetShift) {
+    CopyTarget target(file);
+    const bool patched = ForEachSelectedGroup(
+        selection, [&](const GroupRow& row) { return row.Write(target, doc, offsetShift); });
+    if (!patched) return std::nullopt;
+    return target.ChangedBytes();
+}
+
+std::optional<std::size_t> CountExecutableChanges(const SettingsDocument& doc, WorkingState& state,
+                                                  Reporter& reporter) {
+    const auto file =
+        OpenDetected(state, RandomAccessFile::Mode::Read, ExecutableMissingForWriting, reporter);
+    if (!file) return std::nullopt;
+    const auto changed = CountPatchChanges(*file, doc, state, state.OffsetShift);
+    if (!changed) reporter.Error(ExecutableCannotAccess);
+    return changed;
 }
 
 }  // namespace kelvo::game

@@ -3,7 +3,9 @@
 // writing the document into them, group by group. The executable is never
 // loaded whole: seeks and small reads and writes only.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "document/settings_document.h"
 #include "platform/random_access_file.h"
@@ -25,5 +27,19 @@ void WriteGameExecutable(const SettingsDocument& doc, WorkingState& state, Repor
 // when a write failed part way.
 bool PatchGameExecutable(files::RandomAccessFile& file, const SettingsDocument& doc,
                          const WorkingState& selection, std::uint8_t offsetShift);
+
+// What that patch would change, without writing: the count of bytes whose
+// value it changes. nullopt when a location cannot be read or lies beyond
+// the file's end.
+std::optional<std::size_t> CountPatchChanges(const files::RandomAccessFile& file,
+                                             const SettingsDocument& doc,
+                                             const WorkingState& selection,
+                                             std::uint8_t offsetShift);
+
+// The same for the executable under state.Gp2Path, opened for reading only
+// after the checks the writer makes; each failure is reported as the
+// writer reports it, and gives nullopt.
+std::optional<std::size_t> CountExecutableChanges(const SettingsDocument& doc, WorkingState& state,
+                                                  Reporter& reporter);
 
 }  // namespace kelvo::game

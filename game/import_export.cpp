@@ -79,4 +79,19 @@ void ExportSelected(const SettingsDocument& doc, WorkingState& state, Reporter& 
     if (exe) WriteGameExecutable(doc, state, reporter);
 }
 
+ExportChanges CountExportChanges(const SettingsDocument& doc, WorkingState& state,
+                                 Reporter& reporter, std::chrono::milliseconds lockWait) {
+    const bool sav = state.AllGroups || state.ImpExpSelection.IsSet(ImpExpItem::UseSav);
+    const bool exe = state.AllGroups || state.ImpExpSelection.IsSet(ImpExpItem::UseExe);
+    ExportChanges changes;
+    if (!sav && !exe) return changes;
+    // Shared: the files are only read, and an export running meanwhile
+    // would make the count meaningless.
+    const FolderLock lock(state.Gp2Path, FolderLock::Access::Shared, lockWait);
+    if (Refused(lock, state, reporter)) return changes;
+    if (sav) changes.OptionsFile = CountOptionsFileChanges(doc, state, reporter);
+    if (exe) changes.Executable = CountExecutableChanges(doc, state, reporter);
+    return changes;
+}
+
 }  // namespace kelvo::game

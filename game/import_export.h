@@ -8,6 +8,7 @@
 // folder within lockWait reports so and touches neither file.
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,18 @@ void ImportSelected(SettingsDocument& doc, WorkingState& state, Reporter& report
                     std::chrono::milliseconds lockWait = files::FolderLock::DefaultWait);
 void ExportSelected(const SettingsDocument& doc, WorkingState& state, Reporter& reporter,
                     std::chrono::milliseconds lockWait = files::FolderLock::DefaultWait);
+
+// What ExportAll (state.AllGroups set) or ExportSelected would change, in
+// bytes of each file it would write, counted in memory under a shared lock:
+// nothing is written. A file not written, or one that failed (reported as
+// the export reports it), has no count.
+struct ExportChanges {
+    std::optional<std::size_t> OptionsFile;
+    std::optional<std::size_t> Executable;
+};
+ExportChanges CountExportChanges(
+    const SettingsDocument& doc, WorkingState& state, Reporter& reporter,
+    std::chrono::milliseconds lockWait = files::FolderLock::DefaultWait);
 
 // The message that stops an import (Access::Shared) or an export
 // (Access::Exclusive) of gameFolder under the lock it tried for; nullopt

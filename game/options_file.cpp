@@ -75,6 +75,22 @@ Result<void> UpdateOptionsFile(const std::string& path, const SettingsDocument& 
     return files::WriteFileAtomically(path, *read);
 }
 
+Result<std::size_t> CountOptionsFileUpdate(const std::string& path, const SettingsDocument& doc,
+                                           const WorkingState& selection) {
+    if (!files::IsRegularFile(path)) return Error{ErrorKind::Missing, "No options file there"};
+    const Result<files::Bytes> read = files::ReadWholeFile(path, MaxOptionsFileSize);
+    if (!read) return read.Error();
+    if (read->size() < OptionsFileSize)
+        return Error{ErrorKind::Damaged, "Shorter than the game's options"};
+    files::Bytes updated = *read;
+    EncodeOptionsImage(updated, doc, selection);
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < updated.size(); ++i) {
+        if (updated[i] != (*read)[i]) ++changed;
+    }
+    return changed;
+}
+
 void WriteOptionsFile(const SettingsDocument& doc, const WorkingState& state, Reporter& reporter) {
     const auto path = FindOptionsFile(state.Gp2Path);
     if (!path) {
@@ -82,8 +98,26 @@ void WriteOptionsFile(const SettingsDocument& doc, const WorkingState& state, Re
         return;
     }
     const Result<void> updated = UpdateOptionsFile(*path, doc, state);
-    if (updated) return;
-    switch (updated.Error().Kind) {
+    if (!updated) ReportOptionsFileFailure(updated.Error(), reporter);
+}
+
+std::optional<std::size_t> CountOptionsFileChanges(const SettingsDocument& doc,
+                                                   const WorkingState& state, Reporter& reporter) {
+    const auto path = FindOptionsFile(state.Gp2Path);
+    if (!path) {
+        reporter.Error(messages::OptionsFileMissing);
+        return std::nullopt;
+    }
+    const Result<std::size_t> changed = CountOptionsFileUpdate(*path, doc, state);
+    if (!changed) {
+        ReportOptionsFileFailure(changed.Error(), reporter);
+        return std::nullopt;
+    }
+    return *changed;
+}
+
+void ReportOptionsFileFailure(const Error& error, Reporter& reporter) {
+    switch (error.Kind) {
         case ErrorKind::Missing:
             reporter.Error(messages::OptionsFileMissing);
             break;

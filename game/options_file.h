@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -30,6 +31,17 @@ void WriteOptionsFile(const SettingsDocument& doc, const WorkingState& state, Re
 // Failed, with the system's reason, when it cannot be read or replaced.
 Result<void> UpdateOptionsFile(const std::string& path, const SettingsDocument& doc,
                                const WorkingState& selection);
+
+// The bytes of the file at path that UpdateOptionsFile would change,
+// counted in memory; fails as UpdateOptionsFile does, and writes nothing.
+Result<std::size_t> CountOptionsFileUpdate(const std::string& path, const SettingsDocument& doc,
+                                           const WorkingState& selection);
+// The same for f1gstate.sav under state.Gp2Path, each failure reported as
+// WriteOptionsFile reports it (nullopt then).
+std::optional<std::size_t> CountOptionsFileChanges(const SettingsDocument& doc,
+                                                   const WorkingState& state, Reporter& reporter);
+// The message of a failed update, as the writer reports it.
+void ReportOptionsFileFailure(const Error& error, Reporter& reporter);
 
 // The in-memory parts, for tests and fuzzing: image must hold at least
 // OptionsFileSize bytes. The groups are those of the selection; encoding

@@ -2,7 +2,7 @@
 # Times kelvo-jam's repaint of a car-like JAM (256 x 200, ten entries) from
 # true-colour PNG pictures (reduced to the game's colours on the way) side
 # by side with today's repaint from the 8-bit bitmap that the reduction
-# made of the same picture, whole processes, with farm-bench; then the PNG
+# made of the same picture, whole processes taken in turns; then the PNG
 # repaint of one 64-slot entry of 256 x 64 to 256 x 1024 pixels, to show
 # the cost growing with the number of pixels.
 #
@@ -12,13 +12,34 @@ cd "$(dirname "$0")/../.."
 runs=${1:-20}
 
 work=$(mktemp -d)
+
+# Runs each command line RUNS times, the commands in turns so that both see
+# the same machine, and prints the median wall time of each (and their ratio
+# when there are two).
+timed_in_turns() {
+  python3 - "$runs" "$@" <<'PY'
+import shlex, statistics, subprocess, sys, time
+runs, commands = int(sys.argv[1]), [shlex.split(c) for c in sys.argv[2:]]
+times = [[] for _ in commands]
+for _ in range(runs + 1):  # the first round warms the caches and is dropped
+    for i, argv in enumerate(commands):
+        start = time.perf_counter()
+        subprocess.run(argv, stdout=subprocess.DEVNULL, check=True)
+        times[i].append(time.perf_counter() - start)
+medians = [statistics.median(t[1:]) * 1000 for t in times]
+for name, median in zip("AB", medians):
+    print(f"{name}: median {median:.2f} ms over {runs} runs")
+if len(medians) == 2:
+    print(f"A/B: {medians[0] / medians[1]:.2f}")
+PY
+}
 trap 'rm -rf "$work"' EXIT
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_BUILD_GUI=OFF -DKELVO_BUILD_TESTS=OFF >/dev/null
 cmake --build build-bench -j 2 --target kelvo-jam pictures platform >/dev/null
 g++ -std=c++20 -O2 -DNDEBUG -I. scripts/bench/reduction_bench.cpp build-bench/pictures/libpictures.a \
   build-bench/platform/libplatform.a -lpng -o "$work/reduction_bench"
-jamtool=build-bench/jamtool/kelvo-jam
+jamtool=build-bench/bin/kelvo-jam
 
 "$work/reduction_bench" make "$work"
 for picture in livery noise; do
@@ -27,8 +48,8 @@ for picture in livery noise; do
   cp "$work/car.jam" "$work/$picture-bmp.jam"
   "$jamtool" "-b$work/$picture.png" "-j$work/$picture-png.jam" --reduced "$work/$picture-8bit.bmp" >/dev/null
   echo "== $picture: A = true-colour PNG, B = its reduced 8-bit bitmap"
-  farm-bench -n "$runs" --vs "$jamtool -b$work/$picture-8bit.bmp -j$work/$picture-bmp.jam" -- \
-    "$jamtool" "-b$work/$picture.png" "-j$work/$picture-png.jam"
+  timed_in_turns "$jamtool -b$work/$picture.png -j$work/$picture-png.jam" \
+    "$jamtool -b$work/$picture-8bit.bmp -j$work/$picture-bmp.jam"
 done
 
 for rows in 64 256 1024; do
@@ -36,5 +57,5 @@ for rows in 64 256 1024; do
   "$work/reduction_bench" strip "$work/strip$rows" "$rows"
   convert "$work/strip$rows/noise.bmp" "PNG24:$work/strip$rows/noise.png"
   echo "== one entry of 256 x $rows pixels, noise picture"
-  farm-bench -n "$runs" -- "$jamtool" "-b$work/strip$rows/noise.png" "-j$work/strip$rows/strip.jam"
+  timed_in_turns "$jamtool -b$work/strip$rows/noise.png -j$work/strip$rows/strip.jam"
 done
