@@ -20,6 +20,7 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -137,9 +138,26 @@ const std::map<std::string, Painter>& Painters() {
     return painters;
 }
 
+// The benchmark's own files: a failure ends it, with the system's reason.
+void WriteOrExit(const std::string& path, std::span<const std::uint8_t> bytes) {
+    if (const Result<void> written = files::WriteFileAtomically(path, bytes); !written) {
+        std::cerr << path << ": " << written.Error().Text << '\n';
+        std::exit(1);
+    }
+}
+
+std::vector<std::uint8_t> ReadOrExit(const std::string& path) {
+    Result<files::Bytes> read = files::ReadFile(path);
+    if (!read) {
+        std::cerr << path << ": " << read.Error().Text << '\n';
+        std::exit(1);
+    }
+    return std::move(*read);
+}
+
 int Make(const std::string& dir, const std::string& jamName, const std::vector<Entry>& entries,
          int rows) {
-    files::WriteFileAtomically(dir + "/" + jamName, MakeJam(entries, rows));
+    WriteOrExit(dir + "/" + jamName, MakeJam(entries, rows));
     std::ofstream list(dir + "/entries.txt");
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
@@ -173,15 +191,14 @@ int Make(const std::string& dir, const std::string& jamName, const std::vector<E
                 bmp[at + 2] = static_cast<std::uint8_t>(p >> 16);
             }
         }
-        files::WriteFileAtomically(dir + "/" + name + ".bmp", bmp);
+        WriteOrExit(dir + "/" + name + ".bmp", bmp);
     }
     return 0;
 }
 
 ColorPicture ReadPicture(const std::string& path) {
-    const auto read = files::ReadFile(path);
-    ColorPictureResult r =
-        LooksLikePng(read.Bytes) ? ReadPng(read.Bytes) : ReadTrueColorBmp(read.Bytes);
+    const std::vector<std::uint8_t> read = ReadOrExit(path);
+    ColorPictureResult r = LooksLikePng(read) ? ReadPng(read) : ReadTrueColorBmp(read);
     if (!r.Picture) {
         std::cerr << path << ": " << r.Error << '\n';
         std::exit(1);
@@ -242,8 +259,7 @@ std::vector<std::uint8_t> NearestThenDrop(const std::vector<Lab>& pixels, int sl
 
 int Measure(const std::string& dir, const std::string& name) {
     const ColorPicture picture = ReadPicture(dir + "/" + name + ".png");
-    const auto jamBytes = files::ReadFile(dir + "/car.jam");
-    const JamFile jam = *JamFile::Read(jamBytes.Bytes).Jam;
+    const JamFile jam = *JamFile::Read(ReadOrExit(dir + "/car.jam")).Jam;
     const ReductionResult reduced = ReduceForJam(jam, picture, nullptr, {});
     if (!reduced.Bitmap) {
         std::cerr << reduced.Error << '\n';
