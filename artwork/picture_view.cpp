@@ -48,6 +48,10 @@ pictures::BmpImage BuiltInPicture(const QString& name) {
 
 int PixelFactor(qreal devicePixelRatio) { return std::max(1, qRound(devicePixelRatio)); }
 
+qreal PictureScale(const QWidget& widget) {
+    return PixelFactor(widget.devicePixelRatioF()) / widget.devicePixelRatioF();
+}
+
 QPixmap ShownPixmap(const QImage& image, qreal devicePixelRatio) {
     const int factor = PixelFactor(devicePixelRatio);
     QPixmap shown = QPixmap::fromImage(

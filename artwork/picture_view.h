@@ -22,6 +22,8 @@ QImage ToQImage(const pictures::BmpImage& image);
 // screen's device pixel ratio: a whole number, so that every picture pixel
 // is a block of one colour.
 int PixelFactor(qreal devicePixelRatio);
+// How many of a widget's own pixels one picture pixel takes on its screen.
+qreal PictureScale(const QWidget& widget);
 // The image as shown at that ratio: each pixel a block of PixelFactor
 // device pixels, nothing blended, its pixel ratio set to fit.
 QPixmap ShownPixmap(const QImage& image, qreal devicePixelRatio);

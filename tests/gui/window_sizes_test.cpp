@@ -295,7 +295,12 @@ protected:
             {"performance manager", Editing<dialogs::TPerfMngDlg>()},
             {"cockpit colours", Editing<artwork::TCockpitDlg>()},
             {"pit crew colours", Editing<artwork::TPitCrewDlg>()},
-            {"helmets", Editing<artwork::THelmetsDlg>()},
+            {"helmets",
+             [this] {
+                 // With a picture, so that the drivers' names are shown.
+                 doc.HelmetsBitmap.SetText(KELVO_SAMPLE_HELMETS);
+                 return std::make_unique<artwork::THelmetsDlg>(nullptr, doc, state);
+             }},
             {"cars", Editing<artwork::TJamsDlg>()},
             {"nosecones", Editing<artwork::TCarNosesDlg>()},
             {"gp2jam manager", Editing<artwork::TJamManagerDlg>()},
@@ -321,6 +326,9 @@ protected:
 TEST_P(WindowSizesTest, no_window_cuts_a_text_or_holds_a_control_outside_itself) {
     const ApplicationFont font(GetParam());
     for (const NamedWindow& entry : Windows()) {
+        // The main window's start-up makes a new document: every window
+        // shows the filled one.
+        FillSampleDocument(doc, state);
         const std::unique_ptr<QWidget> window = entry.Make();
         const QStringList clipped = ClippedOnEveryPage(*window);
         EXPECT_TRUE(clipped.isEmpty()) << entry.Name << " at " << GetParam() << " pt:\n  "
