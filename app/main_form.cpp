@@ -63,6 +63,8 @@ constexpr QSize MemoSize(331, 61);
 constexpr int GridRows = 8;
 // How long a word of success stays in the status line, in milliseconds.
 constexpr int StatusTimeout = 5000;
+// What the status bar keeps free left and right of its message.
+constexpr int StatusMessageMargins = 6 + 12;
 constexpr std::size_t DescriptionCapacity = 255;
 
 QStringList SettingsFilters() {
@@ -144,8 +146,16 @@ TMainForm::TMainForm(SettingsDocument& doc, WorkingState& state, QString configu
     setCentralWidget(BuildClientArea());
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(false);
-    setFixedSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height() +
-                                         statusBar()->sizeHint().height());
+    // The tip names the whole folder of a status line that had to shorten
+    // it; it goes with the message.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty()) statusBar()->setToolTip(QString());
+    });
+    // The size the window has always had where its contents fit in it, and
+    // what they need where a larger font makes them wider or taller.
+    setFixedSize(QSize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height() +
+                                               statusBar()->sizeHint().height())
+                     .expandedTo(sizeHint()));
 
     connect(Memo1, &ui::LimitedMemo::Change, this, &TMainForm::Memo1Change);
     setAcceptDrops(true);
@@ -218,6 +228,15 @@ QWidget* TMainForm::BuildClientArea() {
         label->setMinimumWidth(150);
         label->setTextInteractionFlags(Qt::NoTextInteraction);
     }
+    // Room for the longest name a game version can show.
+    int versionWidth = 0;
+    for (std::uint8_t version = 1; version <= game::GameVersions.size(); ++version) {
+        versionWidth =
+            std::max(versionWidth, VersionEB->fontMetrics().horizontalAdvance(
+                                       QString::fromStdString(game::VersionName(version))));
+    }
+    VersionEB->setMinimumWidth(
+        std::max(VersionEB->minimumWidth(), versionWidth + 2 * VersionEB->frameWidth()));
     FNameEB->setText(QString::fromLatin1(NoFileName));
     auto* fileLine = new QHBoxLayout;
     fileLine->addWidget(new QLabel(QStringLiteral("File:"), client));
@@ -244,7 +263,7 @@ QWidget* TMainForm::BuildClientArea() {
     BuildButtonGrid(grid);
 
     auto* layout = new QVBoxLayout(client);
-    layout->setContentsMargins(20, 6, 20, 8);
+    layout->setContentsMargins(17, 6, 17, 8);
     layout->setSpacing(8);
     layout->addLayout(fileLine);
     layout->addLayout(descriptionLine);
@@ -255,17 +274,23 @@ QWidget* TMainForm::BuildClientArea() {
 }
 
 void TMainForm::BuildButtonGrid(QGridLayout* grid) {
-    for (int row = 0; row < GridRows; ++row) {
-        grid->setRowMinimumHeight(row, GridButtonSize.height());
-    }
+    // One size for every button of the grid: the usual one, or what the
+    // widest caption needs where a larger font makes it wider.
+    QSize size = GridButtonSize;
     for (const GridEntry& entry : GridEntries) {
         auto* button = new QPushButton(QString::fromLatin1(entry.Caption), this);
         button->setObjectName(QString::fromLatin1(entry.ObjectName));
-        button->setFixedSize(GridButtonSize);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, entry.Handler);
         grid->addWidget(button, entry.Row, entry.Column);
         gridButtons_[button->objectName()] = button;
+        size = size.expandedTo(button->sizeHint());
+    }
+    for (int row = 0; row < GridRows; ++row) {
+        grid->setRowMinimumHeight(row, size.height());
+    }
+    for (const auto& [name, button] : gridButtons_) {
+        button->setFixedSize(size);
     }
 }
 
@@ -584,7 +609,7 @@ void TMainForm::ImportAll() {
     game::ImportAll(doc_, state_, reporter);
     ShowVersionName(UnknownVersion);
     if (!reporter.Reported()) {
-        ShowStatus(QStringLiteral("Imported from %1").arg(GameFolderText()));
+        ShowFolderStatus(QStringLiteral("Imported from %1"));
     }
 }
 
@@ -593,7 +618,7 @@ void TMainForm::ExportAll() {
     game::ExportAll(doc_, state_, reporter);
     ShowVersionName("");
     if (!reporter.Reported()) {
-        ShowStatus(QStringLiteral("Exported to %1").arg(GameFolderText()));
+        ShowFolderStatus(QStringLiteral("Exported to %1"));
     }
 }
 
@@ -606,7 +631,17 @@ QString TMainForm::GameFolderText() const {
     return folder;
 }
 
-void TMainForm::ShowStatus(const QString& text) { statusBar()->showMessage(text, StatusTimeout); }
+// A folder too long for the line loses its middle, where the two ends that
+// tell folders apart stay; the tip names it whole.
+void TMainForm::ShowFolderStatus(const QString& message) {
+    const QString folder = GameFolderText();
+    const QFontMetrics metrics = statusBar()->fontMetrics();
+    const int room = statusBar()->width() - StatusMessageMargins -
+                     metrics.horizontalAdvance(message.arg(QString()));
+    statusBar()->showMessage(message.arg(metrics.elidedText(folder, Qt::ElideMiddle, room)),
+                             StatusTimeout);
+    statusBar()->setToolTip(folder);
+}
 
 void TMainForm::ImpExp() {
     RunEditingDialog<dialogs::TImpExpDlg>();

@@ -129,8 +129,9 @@ private:
     void DetectVersionIfPresent();
     void ShowVersionName(const char* whenUnknown);
     void Error(const QString& text);
-    // A word in the status line that goes away by itself.
-    void ShowStatus(const QString& text);
+    // A word in the status line that goes away by itself: the message with
+    // the game folder for its %1.
+    void ShowFolderStatus(const QString& message);
     // The game folder as a user reads it, without the closing separator.
     QString GameFolderText() const;
     template <typename Dialog>

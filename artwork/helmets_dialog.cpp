@@ -44,19 +44,35 @@ QString SingleHelmetFileName(const QString& driver, int helmet) {
     return name + QLatin1String(BitmapSuffix);
 }
 
+// The width of a column of the drivers' names: the usual, or the longest
+// name's in the font in use.
+int NameColumnWidth(const QFontMetrics& metrics, const SettingsDocument& doc) {
+    int width = NameWidth;
+    for (const auto& name : doc.DriverNames) {
+        width = std::max(width, metrics.size(0, ui::FromWindows1252(name.Text())).width());
+    }
+    return width;
+}
+
 // The names of one column, each level with its helmet's cell.
 QWidget* NameColumn(QWidget* parent, std::array<QLabel*, pictures::HelmetCount>& names, int first,
-                    Qt::Alignment alignment, int topOffset) {
+                    Qt::Alignment alignment, int topOffset, int width) {
     auto* column = new QWidget(parent);
-    column->setFixedSize(NameWidth, pictures::HelmetsDisplaySize.Height + 2 * topOffset);
+    // The picture may be shown larger than its pixels on a scaled screen.
+    const qreal scale = PictureScale(*column);
+    // A row is 20 pixels high, or the font's height where that is more.
+    const int rowHeight =
+        std::max(NameHeight + 6, column->fontMetrics().size(0, QStringLiteral("X")).height());
+    column->setFixedSize(width,
+                         qRound(pictures::HelmetsDisplaySize.Height * scale) + 2 * topOffset);
     for (int s = 0; s < pictures::HelmetsPerDisplayColumn; ++s) {
         const int h = first + s;
         auto* label = new QLabel(column);
         label->setObjectName(QStringLiteral("Label%1").arg(h + 2));
         label->setAlignment(alignment | Qt::AlignVCenter);
         // A row of 20 pixels centred on the 15-pixel cell.
-        const int cellTop = pictures::DisplayCellPlace(h).Y;
-        label->setGeometry(0, topOffset + cellTop - 3, NameWidth, NameHeight + 6);
+        const int cellMiddle = qRound((pictures::DisplayCellPlace(h).Y + NameHeight / 2) * scale);
+        label->setGeometry(0, topOffset + cellMiddle - rowHeight / 2, width, rowHeight);
         names[static_cast<std::size_t>(h)] = label;
     }
     return column;
@@ -105,10 +121,11 @@ THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
 
     auto* picture = new QHBoxLayout;
     picture->setSpacing(6);
-    picture->addWidget(NameColumn(this, Names, 0, Qt::AlignRight, frame));
+    const int namesWidth = NameColumnWidth(fontMetrics(), doc_);
+    picture->addWidget(NameColumn(this, Names, 0, Qt::AlignRight, frame, namesWidth));
     picture->addWidget(panel, 0, Qt::AlignTop);
-    picture->addWidget(
-        NameColumn(this, Names, pictures::HelmetsPerDisplayColumn, Qt::AlignLeft, frame));
+    picture->addWidget(NameColumn(this, Names, pictures::HelmetsPerDisplayColumn, Qt::AlignLeft,
+                                  frame, namesWidth));
 
     auto* fileButtons = new QGridLayout;
     fileButtons->addWidget(LoadHelmetsSB, 0, 0);

@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QFrame>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <vector>
 
 // Outside every namespace: the macro declares the resource's initialiser
@@ -44,30 +46,60 @@ pictures::BmpImage BuiltInPicture(const QString& name) {
                         : pictures::BmpImage::Blank({1, 1}, pictures::ColorTable{});
 }
 
+int PixelFactor(qreal devicePixelRatio) { return std::max(1, qRound(devicePixelRatio)); }
+
+qreal PictureScale(const QWidget& widget) {
+    return PixelFactor(widget.devicePixelRatioF()) / widget.devicePixelRatioF();
+}
+
+QPixmap ShownPixmap(const QImage& image, qreal devicePixelRatio) {
+    const int factor = PixelFactor(devicePixelRatio);
+    QPixmap shown = QPixmap::fromImage(
+        image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    shown.setDevicePixelRatio(devicePixelRatio);
+    return shown;
+}
+
 PictureLabel::PictureLabel(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setContentsMargins(0, 0, 0, 0);
 }
 
 void PictureLabel::Show(const pictures::BmpImage& image) {
-    setPixmap(QPixmap::fromImage(ToQImage(image)));
-    setFixedSize(image.Width(), image.Height());
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap shown = ShownPixmap(ToQImage(image), ratio);
+    setPixmap(shown);
+    setFixedSize(qCeil(shown.width() / ratio), qCeil(shown.height() / ratio));
+}
+
+// Drawn as it is, without the smoothing the toolkit turns on at a
+// fractional scale, which would blur the pixels.
+void PictureLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawPixmap(QPointF(0, 0), pixmap());
+}
+
+QPoint PictureLabel::PicturePoint(const QMouseEvent& event) const {
+    const qreal toPicture = devicePixelRatioF() / PixelFactor(devicePixelRatioF());
+    const QPointF point = event.position() * toPicture;
+    return {qFloor(point.x()), qFloor(point.y())};
 }
 
 void PictureLabel::mousePressEvent(QMouseEvent* event) {
-    emit Pressed(event->position().toPoint(), event->button());
+    emit Pressed(PicturePoint(*event), event->button());
 }
 
-void PictureLabel::mouseMoveEvent(QMouseEvent* event) { emit Moved(event->position().toPoint()); }
+void PictureLabel::mouseMoveEvent(QMouseEvent* event) { emit Moved(PicturePoint(*event)); }
 
 void PictureLabel::mouseReleaseEvent(QMouseEvent* event) {
-    emit Released(event->position().toPoint(), event->button());
+    emit Released(PicturePoint(*event), event->button());
 }
 
 // The toolkit reports a double click in place of the second press; it is
 // passed on as the double click followed by that press.
 void PictureLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-    emit DoubleClicked(event->position().toPoint());
+    emit DoubleClicked(PicturePoint(*event));
     mousePressEvent(event);
 }
 
@@ -75,9 +107,11 @@ QFrame* PicturePanel(QWidget* parent, PictureLabel* picture, const char* objectN
     auto* panel = new QFrame(parent);
     panel->setObjectName(QString::fromLatin1(objectName));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The frame hugs the picture; what room is left goes beside the frame.
+    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // A layout already keeps inside its widget's frame.
     auto* layout = new QVBoxLayout(panel);
-    const int frame = panel->frameWidth();
-    layout->setContentsMargins(frame, frame, frame, frame);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(picture);
     return panel;
 }

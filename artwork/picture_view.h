@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QString>
 #include <optional>
 
@@ -17,10 +18,22 @@ namespace kelvo::artwork {
 // An indexed image with the picture's pixels and colour table.
 QImage ToQImage(const pictures::BmpImage& image);
 
+// How many device pixels wide and high one picture pixel is shown at a
+// screen's device pixel ratio: a whole number, so that every picture pixel
+// is a block of one colour.
+int PixelFactor(qreal devicePixelRatio);
+// How many of a widget's own pixels one picture pixel takes on its screen.
+qreal PictureScale(const QWidget& widget);
+// The image as shown at that ratio: each pixel a block of PixelFactor
+// device pixels, nothing blended, its pixel ratio set to fit.
+QPixmap ShownPixmap(const QImage& image, qreal devicePixelRatio);
+
 // A picture built into the program (":/artwork/NAME"); it must be there,
 // as the build puts it there.
 pictures::BmpImage BuiltInPicture(const QString& name);
 
+// The mouse is passed on in picture pixels, whatever the scale the picture
+// is shown at.
 class PictureLabel : public QLabel {
     Q_OBJECT
 public:
@@ -37,10 +50,14 @@ signals:
     void DoubleClicked(QPoint point);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QPoint PicturePoint(const QMouseEvent& event) const;
 };
 
 // A sunken panel around a picture, as the dialogs show their pictures.

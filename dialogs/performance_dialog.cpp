@@ -177,7 +177,8 @@ QLayout* TPerformanceDlg::BuildGroup(std::size_t g) {
         const int line = static_cast<int>(row) + 1;
         auto* label = new QLabel(box);
         label->setObjectName(QStringLiteral("Label%1").arg(group.LabelNumbers[row]));
-        label->setFixedWidth(LabelWidth);
+        // Wider where a name in the font in use needs more.
+        label->setMinimumWidth(LabelWidth);
         labels_[group.LabelNumbers[row]] = label;
         grid->addWidget(label, line, 0);
         for (std::size_t c = 0; c < PerformanceColumns; ++c) {

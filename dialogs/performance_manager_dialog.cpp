@@ -1,9 +1,11 @@
 #include "dialogs/performance_manager_dialog.h"
 
-#include <QFontDatabase>
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "document/defaults.h"
@@ -23,12 +25,68 @@ namespace {
 constexpr int EditWidth = 64;
 constexpr int ValueLength = 5;
 constexpr int ListRows = 28;
+constexpr int ListWidth = 270;
+// The digits the blanks of a ranking line make room for.
+constexpr int PaddedDigits = 5;
 
 const char* const QuantityNames[RankedQuantityCount] = {
     "Teams race power",   "Drivers race grip",  "Teams qual. power",
     "Drivers qual. grip", "Teams failure rate", "Drivers random grip"};
 
+// Draws a ranking line's number and name each at its place, so that the
+// numbers line up whatever the widths of the font's blanks and digits.
+class RankingLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const RankingLineLayout layout = LayOutRankingLine(item.fontMetrics, item.text);
+        item.text.clear();
+        const QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(
+            item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+            item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        painter->drawText(text.adjusted(layout.NumberLeft, 0, 0, 0), flags, layout.Number);
+        painter->drawText(text.adjusted(layout.NameLeft, 0, 0, 0), flags, layout.Name);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QSize usual = QStyledItemDelegate::sizeHint(option, index);
+        const int drawn = LayOutRankingLine(item.fontMetrics, item.text).Width;
+        return {usual.width() - item.fontMetrics.horizontalAdvance(item.text) + drawn,
+                usual.height()};
+    }
+};
+
 }  // namespace
+
+RankingLineLayout LayOutRankingLine(const QFontMetrics& metrics, const QString& line) {
+    RankingLineLayout layout;
+    qsizetype at = 0;
+    while (at < line.size() && line[at] == QLatin1Char(' ')) ++at;
+    const qsizetype digits = at;
+    while (at < line.size() && line[at].isDigit()) ++at;
+    layout.Number = line.mid(digits, at - digits);
+    if (at < line.size() && line[at] == QLatin1Char(' ')) ++at;
+    layout.Name = line.mid(at);
+    const int column = metrics.horizontalAdvance(QString(PaddedDigits, QLatin1Char('0')));
+    const int number = metrics.horizontalAdvance(layout.Number);
+    layout.NumberLeft = std::max(0, column - number);
+    layout.NameLeft = std::max(column, number) + metrics.horizontalAdvance(QLatin1Char(' '));
+    layout.Width = layout.NameLeft + metrics.horizontalAdvance(layout.Name);
+    return layout;
+}
 
 TPerfMngDlg::TPerfMngDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
@@ -56,15 +114,13 @@ TPerfMngDlg::TPerfMngDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
         radios->addWidget(radio, item % 2, item / 2);
     }
 
-    // A fixed-width font lines the numbers up at their right end.
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSize(font().pointSize());
-    LB->setFont(fixed);
+    // The dialog's own font; the delegate lines the numbers up.
+    LB->setItemDelegate(new RankingLineDelegate(LB));
     LB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LB->addItem(QStringLiteral("X"));
     const int rowHeight = LB->sizeHintForRow(0);
     LB->clear();
-    LB->setFixedSize(fixed.pointSize() * 30, rowHeight * ListRows + 2 * LB->frameWidth() + 2);
+    LB->setFixedSize(ListWidth, rowHeight * ListRows + 2 * LB->frameWidth() + 2);
     new ui::ListDrag(LB, [this](int source, int target) { LBDragDrop(source, target); });
 
     for (QLineEdit* edit : {StartEB, DiffEB, ValueEB}) {
@@ -122,6 +178,26 @@ void TPerfMngDlg::FormShow() {
     }
     RGButtons->button(0)->setChecked(true);
     RGClick();
+    FitListWidth();
+}
+
+// As wide as the widest line of any of the rankings needs in the font in
+// use, and never narrower than the usual width.
+void TPerfMngDlg::FitListWidth() {
+    int widest = 0;
+    for (const Ranking& ranking : rankings_) {
+        for (std::size_t p = 0; p < ranking.Entries().size(); ++p) {
+            const std::size_t slot = ranking.Entries()[p].Slot;
+            const QString line = ui::FromWindows1252(
+                RankingLine(ranking.Shown(p), ranking.OfTeams() ? doc_.TeamNames[slot].Text()
+                                                                : doc_.DriverNames[slot].Text()));
+            widest = std::max(widest, LayOutRankingLine(LB->fontMetrics(), line).Width);
+        }
+    }
+    // The text margins the style gives an item on either side.
+    const int margins =
+        2 * (LB->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, LB) + 1);
+    LB->setFixedWidth(std::max(ListWidth, widest + margins + 2 * LB->frameWidth()));
 }
 
 int TPerfMngDlg::SelectedItem() const { return std::max(0, RGButtons->checkedId()); }

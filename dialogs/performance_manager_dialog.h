@@ -5,6 +5,7 @@
 // all six rankings back; Cancel writes nothing.
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +22,19 @@ namespace kelvo::dialogs {
 
 inline constexpr const char* SpreadRangeMessage =
     "Power  0-1579\r\nGrip     0-49784\r\nFailure 0-65535";
+
+// Where a ranking line's number and name go when the line is drawn: the
+// number's right end at one place for every line of up to five digits
+// (what the line's blanks stand for), the name after it, measured in the
+// list's own font.
+struct RankingLineLayout {
+    QString Number;
+    int NumberLeft = 0;
+    QString Name;
+    int NameLeft = 0;
+    int Width = 0;
+};
+RankingLineLayout LayOutRankingLine(const QFontMetrics& metrics, const QString& line);
 
 class TPerfMngDlg : public ui::FormDialog {
     Q_OBJECT
@@ -51,6 +65,7 @@ public slots:
     void OKBtnClick();
 
 private:
+    void FitListWidth();
     void LBDragDrop(int source, int target);
     // Moves entry `from` of the selected ranking to place `to`, as a drop
     // moves its line.

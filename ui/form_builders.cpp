@@ -3,9 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionTabWidgetFrame>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "ui/accessible_names.h"
@@ -161,43 +158,10 @@ QWidget* NotebookPage(std::initializer_list<QObject*> parts) {
 }
 
 RememberedNotebook::RememberedNotebook(QWidget* parent, int& lastPage)
-    : QTabWidget(parent), lastPage_(lastPage) {
-    connect(this, &QTabWidget::currentChanged, this, &RememberedNotebook::FitShownPage);
-}
+    : QTabWidget(parent), lastPage_(lastPage) {}
 
-void RememberedNotebook::ShowLastPage() {
-    setCurrentIndex(lastPage_);
-    FitShownPage();
-}
+void RememberedNotebook::ShowLastPage() { setCurrentIndex(lastPage_); }
 
 void RememberedNotebook::RememberPage() { lastPage_ = currentIndex(); }
-
-void RememberedNotebook::FitShownPage() {
-    updateGeometry();
-    if (window() != nullptr && window()->layout() != nullptr) {
-        window()->layout()->activate();
-    }
-}
-
-// QTabWidget measures all its pages; this one only the page it shows, with
-// the tab bar above it and the frame around both, as QTabWidget adds them.
-QSize RememberedNotebook::FittedSize(QSize page) const {
-    QStyleOptionTabWidgetFrame option;
-    initStyleOption(&option);
-    option.state = QStyle::State_None;
-    const QSize tabs = tabBar()->sizeHint();
-    const QSize contents(std::max(page.width(), tabs.width()), page.height() + tabs.height());
-    return style()->sizeFromContents(QStyle::CT_TabWidget, &option, contents, this);
-}
-
-QSize RememberedNotebook::sizeHint() const {
-    return currentWidget() == nullptr ? QTabWidget::sizeHint()
-                                      : FittedSize(currentWidget()->sizeHint());
-}
-
-QSize RememberedNotebook::minimumSizeHint() const {
-    return currentWidget() == nullptr ? QTabWidget::minimumSizeHint()
-                                      : FittedSize(currentWidget()->minimumSizeHint());
-}
 
 }  // namespace kelvo::ui

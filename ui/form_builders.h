@@ -113,8 +113,8 @@ QWidget* NotebookPage(std::initializer_list<QObject*> parts);
 
 // A notebook that opens on the page it showed when its dialog was last
 // closed with OK or Cancel; the page lives in `lastPage` for the run of the
-// program. It takes the size of the page it shows, not of its largest page,
-// so a small page leaves no empty band.
+// program. It keeps the size of its largest page on every page, so that the
+// buttons below it stay where they are when the page changes.
 class RememberedNotebook : public QTabWidget {
     Q_OBJECT
 public:
@@ -123,13 +123,7 @@ public:
     void ShowLastPage();
     void RememberPage();
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
 private:
-    void FitShownPage();
-    QSize FittedSize(QSize page) const;
-
     int& lastPage_;
 };
 

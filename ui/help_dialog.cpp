@@ -4,6 +4,10 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
 
 #include "ui/accessible_names.h"
 #include "ui/form_style.h"
@@ -63,9 +67,32 @@ THelpDlg::THelpDlg(QWidget* owner)
 
 void THelpDlg::SetHelp(const QString& text, int popupHeight, int memoHeight) {
     Memo1->setPlainText(WithPlainLineBreaks(text));
-    setFixedSize(PopupWidth, popupHeight);
-    Panel1->setGeometry(0, 0, PopupWidth, popupHeight);
-    Memo1->setGeometry(MemoMargin, MemoMargin, MemoWidth, memoHeight);
+    // The heights are the least the note takes; a text that wraps to more
+    // lines in the font in use makes it taller, never cut.
+    const int fitted = std::max(memoHeight, TextHeight());
+    const int height = popupHeight + fitted - memoHeight;
+    setFixedSize(PopupWidth, height);
+    Panel1->setGeometry(0, 0, PopupWidth, height);
+    Memo1->setGeometry(MemoMargin, MemoMargin, MemoWidth, fitted);
+}
+
+// The height the text area needs for every line of its text, wrapped as it
+// wraps it, inside the document's margins.
+int THelpDlg::TextHeight() const {
+    const int margin = qCeil(Memo1->document()->documentMargin());
+    const int width = MemoWidth - 2 * margin - 2 * Memo1->frameWidth();
+    qreal lines = 0;
+    for (const QString& paragraph : Memo1->toPlainText().split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, Memo1->font());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines += line.height();
+        }
+        layout.endLayout();
+    }
+    // The text area keeps a pixel below the last line.
+    return qCeil(lines) + 2 * margin + 2 * Memo1->frameWidth() + 1;
 }
 
 void THelpDlg::mousePressEvent(QMouseEvent* event) {

@@ -21,10 +21,14 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int TextHeight() const;
 };
 
 // Shows the pop-up owned by owner with the text ("\r\n" breaks lines), the
-// pop-up popupHeight and the text area memoHeight pixels high, modally
+// pop-up popupHeight and the text area memoHeight pixels high, or higher
+// where the text needs more lines in the font in use, modally
 // through the current Interaction, and destroys it when it closes.
 void ShowHelp(QWidget* owner, const QString& text, int popupHeight, int memoHeight);
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -226,15 +227,20 @@ TEST_F(CarsTest, help_shows_where_a_bare_name_is_looked_for) {
     const auto dialog = Open();
     QString text;
     QSize size;
+    int hiddenLines = -1;
     boxes.DialogScripts.push_back([&](QDialog& popup) {
-        text = popup.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+        auto* memo = popup.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        text = memo->toPlainText();
         size = popup.size();
+        hiddenLines = memo->verticalScrollBar()->maximum();
     });
     Click(dialog->HelpBtn);
     EXPECT_EQ(text, QStringLiteral(
                         "If bitmap path is not specified, editor will try to find it in *.kvd or "
                         "current directory."));
-    EXPECT_EQ(size, QSize(236, 50));
+    EXPECT_EQ(size.width(), 236);
+    EXPECT_GE(size.height(), 50);
+    EXPECT_EQ(hiddenLines, 0) << "the third line is shown whole";
 }
 
 class NosesTest : public DialogFixture<TCarNosesDlg> {};

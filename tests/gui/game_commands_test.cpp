@@ -84,6 +84,32 @@ protected:
     QString exePath = game + QStringLiteral("/gp2.exe");
 };
 
+TEST_F(GameCommandsTest,
+       a_long_game_folder_loses_its_middle_in_the_status_line_and_not_in_its_tip) {
+    game = PathIn(QStringLiteral("Games of 1994/") + QString(12, QLatin1Char('x')).repeated(12) +
+                  QStringLiteral("/Grand Prix 2 as released"));
+    savPath = game + QStringLiteral("/f1gstate.sav");
+    exePath = game + QStringLiteral("/gp2.exe");
+    ASSERT_TRUE(QDir().mkpath(game));
+    WriteExecutable();
+    WriteOptionsFile(true);
+    StartInGame();
+    QApplication::processEvents();
+    Click(form->GridButton(QStringLiteral("ExportAllBtn")));
+    ASSERT_TRUE(boxes.Errors.empty());
+    const QString shown = form->statusBar()->currentMessage();
+    const QString lead = QStringLiteral("Exported to ");
+    EXPECT_TRUE(shown.startsWith(lead + game.left(20))) << qPrintable(shown);
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("Grand Prix 2 as released"))) << qPrintable(shown);
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << qPrintable(shown);
+    EXPECT_LE(form->statusBar()->fontMetrics().horizontalAdvance(shown),
+              form->statusBar()->width() - 18)
+        << "the message fits between the status bar's margins";
+    EXPECT_EQ(form->statusBar()->toolTip(), game);
+    form->statusBar()->clearMessage();
+    EXPECT_EQ(form->statusBar()->toolTip(), QString()) << "the tip goes with the message";
+}
+
 TEST_F(GameCommandsTest, start_up_shows_the_detected_version) {
     WriteExecutable();
     StartInGame();

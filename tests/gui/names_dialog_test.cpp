@@ -243,19 +243,18 @@ TEST_F(NamesDialogTest, remembers_the_page_of_ok_cancel_and_escape_but_not_of_th
     }
 }
 
-TEST_F(NamesDialogTest, each_page_takes_the_size_of_its_content) {
+TEST_F(NamesDialogTest, both_pages_share_the_size_of_the_larger_one) {
     const auto dialog = Open();
     QApplication::processEvents();
     const QSize teams = dialog->size();
-    const QWidget* teamsPage = dialog->TabbedNotebook1->widget(TNamesDlg::TeamsPage);
-    EXPECT_LE(teams.width() - teamsPage->sizeHint().width(), 60)
-        << "no wide empty band beside the team names";
+    const QPoint okAt = dialog->OKBtn->pos();
+    const QWidget* driversPage = dialog->TabbedNotebook1->widget(TNamesDlg::DriversPage);
     dialog->TabbedNotebook1->setCurrentIndex(TNamesDlg::DriversPage);
     QApplication::processEvents();
-    EXPECT_GT(dialog->width(), teams.width() + 100) << "the drivers' page is wider";
-    dialog->TabbedNotebook1->setCurrentIndex(TNamesDlg::TeamsPage);
-    QApplication::processEvents();
-    EXPECT_EQ(dialog->size(), teams);
+    EXPECT_EQ(dialog->size(), teams) << "OK and Cancel stay where they are";
+    EXPECT_EQ(dialog->OKBtn->pos(), okAt);
+    EXPECT_GE(driversPage->width(), driversPage->sizeHint().width()) << "the drivers' page fits";
+    EXPECT_GE(driversPage->height(), driversPage->sizeHint().height());
 }
 
 TEST_F(NamesDialogTest, help_shows_the_names_note) {

@@ -1,7 +1,9 @@
 // render_windows: renders every window of the editor with a sample
 // document into PNG files, for looking at them and for the README.
 //
-// Usage: render_windows [OUTPUT_FOLDER]   (default: screenshots)
+// Usage: render_windows [OUTPUT_FOLDER [POINT_SIZE]]
+//   (default: screenshots, the platform's font size; QT_SCALE_FACTOR
+//   scales as usual)
 
 #include <QApplication>
 #include <QDir>
@@ -138,6 +140,11 @@ int main(int argc, char* argv[]) {
     testing::GuiEnvironment::SetUpApplication();
 
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
+    if (argc > 2) {
+        QFont font = QApplication::font();
+        font.setPointSize(QString::fromLocal8Bit(argv[2]).toInt());
+        QApplication::setFont(font);
+    }
     QDir().mkpath(folder.path());
     const QDir work(environment.ConfigurationFolder());
 
