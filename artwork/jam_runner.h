@@ -3,10 +3,14 @@
 // through a DOS runner, one after another, in the game's gamejams folder.
 // The editor's own current folder never changes. Each conversion that
 // cannot be started, whose bitmap is missing or whose runner ends with a
-// status other than 0 counts as failed; nothing is retried.
+// status other than 0 counts as failed; nothing is retried. What a runner
+// writes, to its standard output or error, is kept for its conversion, so
+// the reason of a failure reaches the dialog and not only a terminal that
+// a desktop start does not have.
 
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstddef>
 #include <optional>
@@ -46,8 +50,12 @@ struct JamRunSummary {
     // The game folder, when it holds no gamejams folder and so nothing was
     // started.
     std::optional<std::string> MissingGamejamsIn;
+    // Why each failed, in the order of Failed.
+    std::vector<std::string> Reasons = {};
 };
 QString ClosingLine(const JamRunSummary& summary);
+// One line per failed JAM: its name and why; empty when none failed.
+QString FailureDetails(const JamRunSummary& summary);
 
 class JamRunner : public QObject {
     Q_OBJECT
@@ -74,7 +82,10 @@ signals:
 private:
     void StartNext();
     void Poll();
-    void Finish(bool succeeded);
+    void Finish(std::optional<std::string> failure);
+    std::string OutputFile() const;
+    std::string Output() const;
+    std::string WhyFailed(const process::Ending& ending) const;
 
     std::string runner_;
     std::string folder_;
@@ -84,6 +95,8 @@ private:
     bool running_ = false;
     JamRunSummary summary_;
     QTimer poll_;
+    // Holds the output of the conversion that runs.
+    std::optional<QTemporaryDir> outputFolder_;
 };
 
 }  // namespace kelvo::artwork

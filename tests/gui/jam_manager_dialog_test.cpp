@@ -63,7 +63,8 @@ protected:
         state.ImpExpSelection.Set(ImpExpItem::ConvertCarJams, true);
         state.ImpExpSelection.Set(ImpExpItem::ConvertOtherJams, true);
         // Logs "folder|argument|argument..."; fails with 3 for a JAM named in
-        // the file "fail", waits for as many seconds as the file "wait" says.
+        // the file "fail", saying why on both of its outputs, waits for as many seconds as the file
+        // "wait" says.
         const QString runner = PathIn(QStringLiteral("runner"));
         WriteFile(runner,
                   "#!/bin/sh\n"
@@ -74,7 +75,11 @@ protected:
                       QFile::encodeName(folder.path()) +
                       "'\n"
                       "[ -f wait ] && sleep \"$(cat wait)\"\n"
-                      "[ -f fail ] && grep -qx -- \"${4#-j}\" fail && exit 3\n"
+                      "[ -f fail ] && grep -qx -- \"${4#-j}\" fail && {\n"
+                      "  echo \"Converting ${4#-j}\"\n"
+                      "  echo \"too many colours in sub-image #4\" >&2\n"
+                      "  exit 3\n"
+                      "}\n"
                       "exit 0\n");
         QFile::setPermissions(runner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         state.DosRunner = Bytes(runner);
@@ -199,13 +204,36 @@ TEST_F(JamManagerTest, conversions_that_fail_or_cannot_start_are_counted_and_nam
     EXPECT_EQ(Runs().size(), 2) << "a missing bitmap is not handed to the runner";
     EXPECT_EQ(dialog->Label2->text(),
               QStringLiteral("3 conversions, 2 failed: tyrrell.jam, benetton.jam."));
+    EXPECT_TRUE(dialog->DetailsMemo->isVisible());
+    EXPECT_EQ(
+        dialog->DetailsMemo->toPlainText(),
+        QStringLiteral("tyrrell.jam: Converting tyrrell.jam\ntoo many colours in sub-image #4\n"
+                       "benetton.jam: ") +
+            PathIn(QStringLiteral("Art/missing.bmp")) + QStringLiteral(" don't exist"));
 
     state.DosRunner = Bytes(PathIn(QStringLiteral("no-such-runner")));
     Click(dialog->RunBtn);
     ASSERT_TRUE(WaitUntilDone(*dialog));
     EXPECT_EQ(dialog->Label2->text(),
               QStringLiteral("3 conversions, 3 failed: williams.jam, tyrrell.jam, benetton.jam."));
+    const QString cannotStart = QStringLiteral("cannot start ") +
+                                PathIn(QStringLiteral("no-such-runner")) +
+                                QStringLiteral(": No such file or directory");
+    EXPECT_EQ(dialog->DetailsMemo->toPlainText(),
+              QStringLiteral("williams.jam: ") + cannotStart + QStringLiteral("\ntyrrell.jam: ") +
+                  cannotStart + QStringLiteral("\nbenetton.jam: ") +
+                  PathIn(QStringLiteral("Art/missing.bmp")) + QStringLiteral(" don't exist"));
     EXPECT_TRUE(boxes.Errors.empty());
+
+    // A run where all succeed leaves no old reasons behind.
+    QFile::remove(PathIn(QStringLiteral("fail")));
+    doc.CarBitmaps[2].SetText("");
+    state.DosRunner = Bytes(PathIn(QStringLiteral("runner")));
+    Click(dialog->RunBtn);
+    ASSERT_TRUE(WaitUntilDone(*dialog));
+    EXPECT_EQ(dialog->Label2->text(), QStringLiteral("2 conversions, 0 failed."));
+    EXPECT_FALSE(dialog->DetailsMemo->isVisible());
+    EXPECT_TRUE(dialog->DetailsMemo->toPlainText().isEmpty());
 }
 
 TEST_F(JamManagerTest, without_a_runner_run_says_so_once_and_starts_nothing_and_comspec_stands_in) {
@@ -414,6 +442,14 @@ TEST_F(JamManagerTest, view_shows_the_current_rows_bitmap_and_double_click_choos
     }
     EXPECT_EQ(dialog->BitmapCell(4)->text(), QStringLiteral("/New Art/Row4.BMP"));
     EXPECT_TRUE(boxes.FileChoices.empty());
+}
+
+TEST(JamRunSummary, the_details_give_each_failed_jam_its_reason_and_nothing_without_one) {
+    artwork::JamRunSummary summary{3, {"williams.jam", "tyrrell.jam"}, std::nullopt, {}};
+    EXPECT_EQ(artwork::FailureDetails(summary), QString()) << "no reason known, no details";
+    summary.Reasons = {"no gp2jam.exe in /games/GP2", "status 3"};
+    EXPECT_EQ(artwork::FailureDetails(summary),
+              QStringLiteral("williams.jam: no gp2jam.exe in /games/GP2\ntyrrell.jam: status 3"));
 }
 
 TEST(JamRunSummary, the_closing_line_counts_and_names_the_failed_jams) {
