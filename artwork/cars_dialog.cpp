@@ -29,12 +29,14 @@ TJamsDlg::TJamsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
       GroupBox1(ui::Make<QGroupBox>(this, "GroupBox1")),
       // The file need not exist yet.
-      OpenDialog1(ui::MakeFileChooser(this, {"OpenDialog1",
-                                             QFileDialog::AcceptOpen,
-                                             QFileDialog::AnyFile,
-                                             QStringLiteral("Open"),
-                                             {QStringLiteral("Bitmap (*.bmp)")},
-                                             QStringLiteral("bmp")})),
+      OpenDialog1(ui::MakeFileChooser(
+          this, {.ObjectName = "OpenDialog1",
+                 .Accept = QFileDialog::AcceptOpen,
+                 .Files = QFileDialog::AnyFile,
+                 .Title = QStringLiteral("Open"),
+                 .NameFilters = ui::TexturePictureFilters(),
+                 .DefaultSuffix = QStringLiteral("bmp"),
+                 .SelectedFilter = QString::fromLatin1(ui::TexturePictureFilter)})),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TJamsDlg"));

@@ -94,7 +94,10 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
       Label2(ui::Make<QLabel>(this, "Label2")),
       DetailsMemo(ui::Make<QPlainTextEdit>(this, "DetailsMemo")),
       OpenDialog1(ui::MakeFileChooser(
-          this, {.ObjectName = "OpenDialog1", .Title = QStringLiteral("Open")})),
+          this, {.ObjectName = "OpenDialog1",
+                 .Title = QStringLiteral("Open"),
+                 .NameFilters = ui::TexturePictureFilters(),
+                 .SelectedFilter = QString::fromLatin1(ui::TexturePictureFilter)})),
       doc_(doc),
       state_(state),
       runner_(new JamRunner(this)),

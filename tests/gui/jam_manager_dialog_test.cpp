@@ -427,6 +427,10 @@ TEST_F(JamManagerTest, view_shows_the_current_rows_bitmap_and_double_click_choos
     ASSERT_EQ(boxes.FileRequests.size(), 1u);
     EXPECT_EQ(boxes.FileRequests[0].Directory, PathIn(QStringLiteral("Art")));
     EXPECT_EQ(boxes.FileRequests[0].FileName, QStringLiteral("*.bmp"));
+    EXPECT_EQ(
+        boxes.FileRequests[0].Filters,
+        (QStringList{QStringLiteral("Bitmap (*.bmp)"), QStringLiteral("Picture (*.bmp *.png)")}));
+    EXPECT_EQ(boxes.FileRequests[0].NameFilter, QStringLiteral("Picture (*.bmp *.png)"));
     EXPECT_EQ(boxes.FileRequests[0].Files, QFileDialog::ExistingFile);
     EXPECT_EQ(dialog->BitmapCell(2)->text(), QStringLiteral("/New Art/Adverts.BMP"))
         << "letter case kept";
