@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "artwork/bitmap_viewer.h"
+#include "artwork/jam_runner.h"
 #include "document/defaults.h"
 #include "platform/bitmap_path.h"
 #include "platform/files.h"
@@ -120,7 +121,9 @@ void TJamsDlg::ShowBitmapClick(std::size_t team) {
     if (path.empty() || viewer_ == nullptr) return;
     const std::string resolved =
         paths::ResolveBitmapPath(path, state_.LastFile, state_.StartDirectory);
-    if (files::IsRegularFile(resolved)) viewer_->ShowBitmap(ui::ShownPath(resolved));
+    if (!files::IsRegularFile(resolved)) return;
+    const std::optional<std::string> jam = GameJamFile(state_.Gp2Path, team + 1);
+    viewer_->ShowForJam(ui::ShownPath(resolved), jam ? ui::ShownPath(*jam) : QString());
 }
 
 void TJamsDlg::OK() {

@@ -318,7 +318,9 @@ void TJamManagerDlg::ViewBtnClick() {
     if (path.empty()) return;
     const std::string resolved =
         paths::ResolveBitmapPath(path, state_.LastFile, state_.StartDirectory);
-    if (files::IsRegularFile(resolved)) viewer_->ShowBitmap(ui::ShownPath(resolved));
+    if (!files::IsRegularFile(resolved)) return;
+    const std::optional<std::string> jam = GameJamFile(state_.Gp2Path, JamNumberOfRow(row));
+    viewer_->ShowForJam(ui::ShownPath(resolved), jam ? ui::ShownPath(*jam) : QString());
 }
 
 void TJamManagerDlg::JamFilesSGDblClick() {

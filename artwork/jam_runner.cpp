@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "document/jam_names.h"
+#include "game/game_files.h"
 #include "game/gp2jam.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -61,6 +62,13 @@ std::optional<QString> InstalledProgram(const char* name) {
     if (found.isEmpty()) found = QStandardPaths::findExecutable(program);
     if (found.isEmpty()) return std::nullopt;
     return found;
+}
+
+std::optional<std::string> GameJamFile(const std::string& gp2Path, std::size_t number) {
+    const std::optional<std::string> gamejams = game::FindGamejamsFolder(gp2Path);
+    if (!gamejams) return std::nullopt;
+    return files::FindEntryIgnoringCase(*gamejams, std::string(JamName(number)),
+                                        files::EntryKind::File);
 }
 
 std::optional<QString> InstalledDosRunner() { return InstalledProgram(DosRunnerName); }

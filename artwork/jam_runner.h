@@ -38,6 +38,10 @@ std::optional<QString> InstalledProgram(const char* name);
 std::optional<QString> InstalledDosRunner();
 std::optional<QString> InstalledConverter();
 
+// The game's JAM file of that number (1..68), whatever its letter case;
+// nullopt when the game has no such file.
+std::optional<std::string> GameJamFile(const std::string& gp2Path, std::size_t number);
+
 struct JamConversion {
     std::size_t Number = 0;  // 1..68
     std::string Bitmap;      // as the runner receives it
