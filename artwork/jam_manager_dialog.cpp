@@ -89,6 +89,7 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
       JamFilesSG(ui::Named(new QTableWidget(GridRows - 1, 2, this), "JamFilesSG")),
       ConvCarsCB(ui::MakeCheckBox(this, "ConvCarsCB", "Convert cars and helmets jams")),
       ConvOtherCB(ui::MakeCheckBox(this, "ConvOtherCB", "Convert other jams")),
+      ReduceCB(ui::MakeCheckBox(this, "ReduceCB", "Reduce colours where a picture has too many")),
       Label1(ui::Make<QLabel>(this, "Label1")),
       Gauge1(ui::Make<QProgressBar>(this, "Gauge1")),
       Label2(ui::Make<QLabel>(this, "Label2")),
@@ -172,6 +173,7 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
     auto* checks = new QVBoxLayout;
     checks->addWidget(ConvCarsCB);
     checks->addWidget(ConvOtherCB);
+    checks->addWidget(ReduceCB);
     auto* controls = new QHBoxLayout;
     controls->addLayout(checks);
     controls->addLayout(
@@ -282,7 +284,7 @@ void TJamManagerDlg::RunBtnClick() {
         return;
     }
     RunBtn->setEnabled(false);
-    runner_->Start(*runner, *gamejams, std::move(conversions));
+    runner_->Start(*runner, *gamejams, std::move(conversions), ReduceCB->isChecked());
 }
 
 void TJamManagerDlg::ConversionStarted(const JamConversion& conversion) {

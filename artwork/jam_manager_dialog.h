@@ -41,6 +41,9 @@ public:
     QTableWidget* JamFilesSG;
     QCheckBox* ConvCarsCB;
     QCheckBox* ConvOtherCB;
+    // Run reduces the colours of a picture the game's tool would refuse for
+    // them, for any runner; not kept between openings.
+    QCheckBox* ReduceCB;
     QPushButton* RunBtn = nullptr;
     QPushButton* CloseBtn = nullptr;
     QPushButton* ViewBtn = nullptr;

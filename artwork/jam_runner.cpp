@@ -8,6 +8,7 @@
 #include "document/jam_names.h"
 #include "game/game_files.h"
 #include "game/gp2jam.h"
+#include "pictures/jam_conversion.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/path_text.h"
@@ -106,8 +107,9 @@ JamRunner::JamRunner(QObject* parent) : QObject(parent) {
 JamRunner::~JamRunner() { Stop(); }
 
 void JamRunner::Start(std::string runner, std::string gamejamsFolder,
-                      std::vector<JamConversion> conversions) {
+                      std::vector<JamConversion> conversions, bool reduce) {
     Stop();
+    reduce_ = reduce;
     runner_ = std::move(runner);
     folder_ = std::move(gamejamsFolder);
     conversions_ = std::move(conversions);
@@ -132,9 +134,15 @@ void JamRunner::StartNext() {
                    outputFolder_->errorString().toStdString());
             continue;
         }
+        std::string reason;
+        const std::optional<std::string> handed = HandedBitmap(conversion, bitmap, reason);
+        if (!handed) {
+            Finish(reason);
+            continue;
+        }
         const process::StartOptions options{folder_, true, OutputFile()};
         Result<process::ChildProcess> started = process::ChildProcess::Start(
-            runner_, game::Gp2jamArguments(conversion.Bitmap, JamName(conversion.Number)), options);
+            runner_, game::Gp2jamArguments(*handed, JamName(conversion.Number)), options);
         if (!started) {
             Finish("cannot start " + runner_ + ": " + started.Error().Text);
             continue;
@@ -160,6 +168,29 @@ void JamRunner::Poll() {
         Finish(WhyFailed(*ended));
     }
     StartNext();
+}
+
+// A picture that cannot be repainted for another reason than its colours
+// goes to the runner as it is, which says why in its own words.
+std::optional<std::string> JamRunner::HandedBitmap(const JamConversion& conversion,
+                                                   const std::string& bitmap,
+                                                   std::string& reason) const {
+    if (!reduce_) return conversion.Bitmap;
+    const std::optional<std::string> jam = files::FindEntryIgnoringCase(
+        folder_, std::string(JamName(conversion.Number)), files::EntryKind::File);
+    if (!jam) return conversion.Bitmap;
+    pictures::PictureOptions options;
+    options.Reduce = true;
+    const pictures::RepaintPreview preview = pictures::PreviewRepaint(bitmap, *jam, options);
+    if (!preview.Jam || preview.Reductions.empty()) return conversion.Bitmap;
+    const std::string reduced =
+        QFile::encodeName(outputFolder_->filePath(QStringLiteral("reduced.bmp"))).toStdString();
+    const Result<void> written = files::WriteFileAtomically(reduced, preview.Source->Bytes());
+    if (!written) {
+        reason = "cannot write the reduced bitmap " + reduced + ": " + written.Error().Text;
+        return std::nullopt;
+    }
+    return reduced;
 }
 
 std::string JamRunner::OutputFile() const {

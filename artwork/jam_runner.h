@@ -70,8 +70,13 @@ public:
     // Starts the first conversion and returns; the others follow as each
     // ends. ConversionStarted for the first one is emitted before Start
     // returns.
+    // With `reduce`, a picture the game's tool would refuse for its colours
+    // (an 8-bit bitmap with more colours in an entry than slots, PNG, true
+    // colour) is reduced first, and the runner, whichever it is, gets the
+    // reduced 8-bit bitmap in a temporary folder in its place, with the same
+    // arguments otherwise.
     void Start(std::string runner, std::string gamejamsFolder,
-               std::vector<JamConversion> conversions);
+               std::vector<JamConversion> conversions, bool reduce = false);
     bool Running() const { return running_; }
     // Stops the conversion that runs (and what its runner started) and
     // starts no more. Finished is not emitted.
@@ -90,6 +95,10 @@ private:
     std::string OutputFile() const;
     std::string Output() const;
     std::string WhyFailed(const process::Ending& ending) const;
+    // The bitmap to hand over: the given one, or its reduction; nullopt,
+    // with the reason, when the reduction cannot be written.
+    std::optional<std::string> HandedBitmap(const JamConversion& conversion,
+                                            const std::string& bitmap, std::string& reason) const;
 
     std::string runner_;
     std::string folder_;
@@ -97,9 +106,10 @@ private:
     std::size_t next_ = 0;
     std::optional<process::ChildProcess> child_;
     bool running_ = false;
+    bool reduce_ = false;
     JamRunSummary summary_;
     QTimer poll_;
-    // Holds the output of the conversion that runs.
+    // Holds the output of the conversion that runs, and its reduced bitmap.
     std::optional<QTemporaryDir> outputFolder_;
 };
 
