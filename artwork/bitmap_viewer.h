@@ -4,11 +4,20 @@
 // being modal. OK and Escape only hide it, so one viewer serves any number
 // of pictures while its owner is open; the owner creates it when it is
 // shown and destroys it when it closes.
+//
+// Given the JAM file a picture is for, the viewer shows beside it the same
+// picture as the game will show it once the picture is repainted into that
+// JAM, reduced to the game's colours where it has to be, with the JAM's
+// entries outlined: so a player sees what the reduction does, and which
+// part to repaint, before Run. A JAM file on view can be saved as a PNG or
+// bitmap to start painting from.
 
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+
+#include "ui/file_chooser.h"
 
 namespace kelvo::artwork {
 
@@ -28,15 +37,32 @@ public:
     // such picture gives an error box naming the file, and the viewer stays
     // as it was; false then.
     bool ShowBitmap(const QString& path);
+    // ShowBitmap, and beside the picture the repainted JAM, its entries
+    // outlined, and one line for each entry the reduction touched (red, with
+    // its count, for one with more colours than slots). Where the JAM cannot
+    // be repainted from the picture, the reason stands in its place.
+    bool ShowForJam(const QString& path, const QString& jamPath);
 
     QLabel* Image1;
     QFrame* Bevel1;
     QPushButton* OKBtn;
     // A cancel button outside the visible area, as Escape's target.
     QPushButton* BitBtn1;
+    // The picture as the game will show it; hidden without a JAM to compare.
+    QLabel* GameImage;
+    // What the reduction does, entry by entry.
+    QLabel* EntriesLbl;
+    // Saves the JAM on view as a picture; shown only when there is one.
+    QPushButton* SaveBtn;
+    ui::PatternFileDialog* SaveDialog1;
 
 public slots:
     void BitBtn1Click();
+    void SaveBtnClick();
+
+private:
+    void Arrange(QSize picture, QSize game);
+    QString jam_;
 };
 
 }  // namespace kelvo::artwork

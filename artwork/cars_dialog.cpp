@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "artwork/bitmap_viewer.h"
+#include "artwork/jam_runner.h"
 #include "document/defaults.h"
 #include "platform/bitmap_path.h"
 #include "platform/files.h"
@@ -31,12 +32,14 @@ TJamsDlg::TJamsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
       GroupBox1(ui::Make<QGroupBox>(this, "GroupBox1")),
       // The file need not exist yet.
-      OpenDialog1(ui::MakeFileChooser(this, {"OpenDialog1",
-                                             QFileDialog::AcceptOpen,
-                                             QFileDialog::AnyFile,
-                                             QStringLiteral("Open"),
-                                             {QStringLiteral("Bitmap (*.bmp)")},
-                                             QStringLiteral("bmp")})),
+      OpenDialog1(ui::MakeFileChooser(
+          this, {.ObjectName = "OpenDialog1",
+                 .Accept = QFileDialog::AcceptOpen,
+                 .Files = QFileDialog::AnyFile,
+                 .Title = QStringLiteral("Open"),
+                 .NameFilters = ui::TexturePictureFilters(),
+                 .DefaultSuffix = QStringLiteral("bmp"),
+                 .SelectedFilter = QString::fromLatin1(ui::TexturePictureFilter)})),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TJamsDlg"));
@@ -126,7 +129,9 @@ void TJamsDlg::ShowBitmapClick(std::size_t team) {
     if (path.empty() || viewer_ == nullptr) return;
     const std::string resolved =
         paths::ResolveBitmapPath(path, state_.LastFile, state_.StartDirectory);
-    if (files::IsRegularFile(resolved)) viewer_->ShowBitmap(ui::ShownPath(resolved));
+    if (!files::IsRegularFile(resolved)) return;
+    const std::optional<std::string> jam = GameJamFile(state_.Gp2Path, team + 1);
+    viewer_->ShowForJam(ui::ShownPath(resolved), jam ? ui::ShownPath(*jam) : QString());
 }
 
 void TJamsDlg::OK() {

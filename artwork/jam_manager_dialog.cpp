@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "artwork/bitmap_viewer.h"
@@ -34,6 +35,7 @@ constexpr int BitmapColumnWidth = 352;
 constexpr int RowHeight = 18;
 constexpr int VisibleRows = 12;
 constexpr int GaugeScale = 100;
+constexpr int DetailsLines = 5;
 
 // Where the bar stands when the conversion of JAM number `number` starts.
 int GaugeBefore(std::size_t number) {
@@ -88,11 +90,16 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
       JamFilesSG(ui::Named(new QTableWidget(GridRows - 1, 2, this), "JamFilesSG")),
       ConvCarsCB(ui::MakeCheckBox(this, "ConvCarsCB", "Convert cars and helmets jams")),
       ConvOtherCB(ui::MakeCheckBox(this, "ConvOtherCB", "Convert other jams")),
+      ReduceCB(ui::MakeCheckBox(this, "ReduceCB", "Reduce colours where a picture has too many")),
       Label1(ui::Make<QLabel>(this, "Label1")),
       Gauge1(ui::Make<QProgressBar>(this, "Gauge1")),
       Label2(ui::Make<QLabel>(this, "Label2")),
+      DetailsMemo(ui::Make<QPlainTextEdit>(this, "DetailsMemo")),
       OpenDialog1(ui::MakeFileChooser(
-          this, {.ObjectName = "OpenDialog1", .Title = QStringLiteral("Open")})),
+          this, {.ObjectName = "OpenDialog1",
+                 .Title = QStringLiteral("Open"),
+                 .NameFilters = ui::TexturePictureFilters(),
+                 .SelectedFilter = QString::fromLatin1(ui::TexturePictureFilter)})),
       doc_(doc),
       state_(state),
       runner_(new JamRunner(this)),
@@ -158,10 +165,17 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
     navy.setColor(QPalette::Highlight, QColor(0, 0, 128));
     Gauge1->setPalette(navy);
     Label2->setWordWrap(true);
+    DetailsMemo->setReadOnly(true);
+    DetailsMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    DetailsMemo->setFixedHeight(DetailsMemo->fontMetrics().lineSpacing() * DetailsLines +
+                                2 * DetailsMemo->frameWidth() +
+                                static_cast<int>(2 * DetailsMemo->document()->documentMargin()));
+    DetailsMemo->hide();
 
     auto* checks = new QVBoxLayout;
     checks->addWidget(ConvCarsCB);
     checks->addWidget(ConvOtherCB);
+    checks->addWidget(ReduceCB);
     auto* controls = new QHBoxLayout;
     controls->addLayout(checks);
     controls->addLayout(
@@ -176,7 +190,7 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
     progress->addWidget(Label1, 0, 0);
     progress->addWidget(Gauge1, 1, 0);
     progress->addWidget(Label2, 0, 0, 2, 1);
-    ui::FormColumn(this, {JamFilesSG, controls, progress});
+    ui::FormColumn(this, {JamFilesSG, controls, progress, DetailsMemo});
     // The window keeps its size whether the progress shows or not.
     for (QWidget* line : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Gauge1)}) {
         QSizePolicy policy = line->sizePolicy();
@@ -256,6 +270,7 @@ void TJamManagerDlg::RunBtnClick() {
         return;
     }
     Label2->clear();
+    ShowDetails({});
     Gauge1->setValue(GaugeBefore(ConvCarsCB->isChecked() ? 1 : FirstAdditionalJamNumber));
     Label1->clear();
     ShowProgress(true);
@@ -263,7 +278,7 @@ void TJamManagerDlg::RunBtnClick() {
     if (!gamejams || conversions.empty()) {
         // Nothing is started: without a gamejams folder the JAM files would
         // land where the game never looks.
-        JamRunSummary summary{conversions.size(), {}, std::nullopt};
+        JamRunSummary summary{conversions.size(), {}, std::nullopt, {}};
         if (!conversions.empty()) summary.MissingGamejamsIn = state_.Gp2Path;
         for (const JamConversion& conversion : conversions)
             summary.Failed.emplace_back(JamName(conversion.Number));
@@ -271,7 +286,7 @@ void TJamManagerDlg::RunBtnClick() {
         return;
     }
     RunBtn->setEnabled(false);
-    runner_->Start(*runner, *gamejams, std::move(conversions));
+    runner_->Start(*runner, *gamejams, std::move(conversions), ReduceCB->isChecked());
 }
 
 void TJamManagerDlg::ConversionStarted(const JamConversion& conversion) {
@@ -291,6 +306,12 @@ void TJamManagerDlg::RunFinished(const JamRunSummary& summary) {
     ShowProgress(false);
     RunBtn->setEnabled(true);
     Label2->setText(ClosingLine(summary));
+    ShowDetails(FailureDetails(summary));
+}
+
+void TJamManagerDlg::ShowDetails(const QString& details) {
+    DetailsMemo->setPlainText(details);
+    DetailsMemo->setVisible(!details.isEmpty());
 }
 
 void TJamManagerDlg::ViewBtnClick() {
@@ -301,7 +322,9 @@ void TJamManagerDlg::ViewBtnClick() {
     if (path.empty()) return;
     const std::string resolved =
         paths::ResolveBitmapPath(path, state_.LastFile, state_.StartDirectory);
-    if (files::IsRegularFile(resolved)) viewer_->ShowBitmap(ui::ShownPath(resolved));
+    if (!files::IsRegularFile(resolved)) return;
+    const std::optional<std::string> jam = GameJamFile(state_.Gp2Path, JamNumberOfRow(row));
+    viewer_->ShowForJam(ui::ShownPath(resolved), jam ? ui::ShownPath(*jam) : QString());
 }
 
 void TJamManagerDlg::JamFilesSGDblClick() {

@@ -3,13 +3,14 @@
 // helmets, edited in a grid, and Run, which converts every JAM file that has
 // a bitmap with gp2jam.exe through the DOS runner, in the background and one
 // after another, and ends with one line saying how many ran and which
-// failed. Close is the only way that stores the grid (each path cut to 79
-// characters); the two check boxes are kept however the dialog closes.
-// Closing while conversions run asks whether to stop them.
+// failed, and below it, for each failed one, why. Close is the only way that stores the grid (each
+// path cut to 79 characters); the two check boxes are kept however the dialog closes. Closing while
+// conversions run asks whether to stop them.
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -40,6 +41,9 @@ public:
     QTableWidget* JamFilesSG;
     QCheckBox* ConvCarsCB;
     QCheckBox* ConvOtherCB;
+    // Run reduces the colours of a picture the game's tool would refuse for
+    // them, for any runner; not kept between openings.
+    QCheckBox* ReduceCB;
     QPushButton* RunBtn = nullptr;
     QPushButton* CloseBtn = nullptr;
     QPushButton* ViewBtn = nullptr;
@@ -48,6 +52,9 @@ public:
     QProgressBar* Gauge1;
     // The closing line of the last Run, in the place of the progress.
     QLabel* Label2;
+    // Below the closing line: each failed JAM with its reason; hidden when
+    // none failed.
+    QPlainTextEdit* DetailsMemo;
     ui::PatternFileDialog* OpenDialog1;
 
     // The bitmap cell of grid row 1..53 (JAM number row + 15).
@@ -79,6 +86,7 @@ private:
     void ConversionStarted(const JamConversion& conversion);
     void ConversionFinished(const JamConversion& conversion);
     void RunFinished(const JamRunSummary& summary);
+    void ShowDetails(const QString& details);
 
     SettingsDocument& doc_;
     WorkingState& state_;

@@ -3,10 +3,14 @@
 // through a DOS runner, one after another, in the game's gamejams folder.
 // The editor's own current folder never changes. Each conversion that
 // cannot be started, whose bitmap is missing or whose runner ends with a
-// status other than 0 counts as failed; nothing is retried.
+// status other than 0 counts as failed; nothing is retried. What a runner
+// writes, to its standard output or error, is kept for its conversion, so
+// the reason of a failure reaches the dialog and not only a terminal that
+// a desktop start does not have.
 
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstddef>
 #include <optional>
@@ -34,6 +38,10 @@ std::optional<QString> InstalledProgram(const char* name);
 std::optional<QString> InstalledDosRunner();
 std::optional<QString> InstalledConverter();
 
+// The game's JAM file of that number (1..68), whatever its letter case;
+// nullopt when the game has no such file.
+std::optional<std::string> GameJamFile(const std::string& gp2Path, std::size_t number);
+
 struct JamConversion {
     std::size_t Number = 0;  // 1..68
     std::string Bitmap;      // as the runner receives it
@@ -46,8 +54,12 @@ struct JamRunSummary {
     // The game folder, when it holds no gamejams folder and so nothing was
     // started.
     std::optional<std::string> MissingGamejamsIn;
+    // Why each failed, in the order of Failed.
+    std::vector<std::string> Reasons = {};
 };
 QString ClosingLine(const JamRunSummary& summary);
+// One line per failed JAM: its name and why; empty when none failed.
+QString FailureDetails(const JamRunSummary& summary);
 
 class JamRunner : public QObject {
     Q_OBJECT
@@ -58,8 +70,13 @@ public:
     // Starts the first conversion and returns; the others follow as each
     // ends. ConversionStarted for the first one is emitted before Start
     // returns.
+    // With `reduce`, a picture the game's tool would refuse for its colours
+    // (an 8-bit bitmap with more colours in an entry than slots, PNG, true
+    // colour) is reduced first, and the runner, whichever it is, gets the
+    // reduced 8-bit bitmap in a temporary folder in its place, with the same
+    // arguments otherwise.
     void Start(std::string runner, std::string gamejamsFolder,
-               std::vector<JamConversion> conversions);
+               std::vector<JamConversion> conversions, bool reduce = false);
     bool Running() const { return running_; }
     // Stops the conversion that runs (and what its runner started) and
     // starts no more. Finished is not emitted.
@@ -74,7 +91,14 @@ signals:
 private:
     void StartNext();
     void Poll();
-    void Finish(bool succeeded);
+    void Finish(std::optional<std::string> failure);
+    std::string OutputFile() const;
+    std::string Output() const;
+    std::string WhyFailed(const process::Ending& ending) const;
+    // The bitmap to hand over: the given one, or its reduction; nullopt,
+    // with the reason, when the reduction cannot be written.
+    std::optional<std::string> HandedBitmap(const JamConversion& conversion,
+                                            const std::string& bitmap, std::string& reason) const;
 
     std::string runner_;
     std::string folder_;
@@ -82,8 +106,11 @@ private:
     std::size_t next_ = 0;
     std::optional<process::ChildProcess> child_;
     bool running_ = false;
+    bool reduce_ = false;
     JamRunSummary summary_;
     QTimer poll_;
+    // Holds the output of the conversion that runs, and its reduced bitmap.
+    std::optional<QTemporaryDir> outputFolder_;
 };
 
 }  // namespace kelvo::artwork

@@ -121,6 +121,70 @@ Reduced Reduce(const JamFile& jam, const ColorPicture& colors, const BmpImage* i
 
 }  // namespace
 
+namespace {
+
+// The repaint of the loaded JAM from the picture, every error said without
+// what it leaves unchanged.
+RepaintPreview Repaint(const JamFile& jam, const std::string& picturePath,
+                       const std::string& jamPath, const PictureOptions& options) {
+    RepaintPreview result;
+    Loaded picture = LoadPicture(picturePath);
+    if (!picture.Bitmap && !picture.Colors) {
+        result.Error = picture.Error;
+        return result;
+    }
+    const std::string cannot = "cannot repaint " + jamPath + " from " + picturePath + ": ";
+    const auto failed = [&](const std::string& why) {
+        result.Error = cannot + why;
+        return result;
+    };
+
+    std::optional<JamRepaintResult> repaint;
+    if (picture.Bitmap) {
+        repaint = RepaintJam(jam, *picture.Bitmap);
+        if (!repaint->Jam && repaint->TooManyColors && !options.Reduce) {
+            return failed(repaint->Error + "; --reduce reduces its colours");
+        }
+        if (!repaint->Jam && !repaint->TooManyColors) return failed(repaint->Error);
+        if (repaint->Jam) {
+            if (repaint->ColorTableDiffers) {
+                result.Warnings.push_back(
+                    "the colour table of " + picturePath +
+                    " is not the game's; its pixels were taken as the palette indexes they are");
+            }
+            result.Source = std::move(picture.Bitmap);
+        } else {
+            Reduced reduced = Reduce(jam, ColorsOf(*picture.Bitmap), &*picture.Bitmap, options);
+            if (!reduced.Bitmap) return failed(reduced.Error);
+            result.Reductions = std::move(reduced.Entries);
+            result.Source = std::move(reduced.Bitmap);
+            repaint = RepaintJam(jam, *result.Source);
+        }
+    } else {
+        Reduced reduced = Reduce(jam, *picture.Colors, nullptr, options);
+        if (!reduced.Bitmap) return failed(reduced.Error);
+        result.Reductions = std::move(reduced.Entries);
+        result.Source = std::move(reduced.Bitmap);
+        repaint = RepaintJam(jam, *result.Source);
+    }
+    if (!repaint->Jam) return failed(repaint->Error);
+    result.Jam = std::move(repaint->Jam);
+    return result;
+}
+
+}  // namespace
+
+RepaintPreview PreviewRepaint(const std::string& picturePath, const std::string& jamPath,
+                              const PictureOptions& options) {
+    Loaded jam = LoadJam(jamPath);
+    if (!jam.Jam) {
+        RepaintPreview result;
+        result.Error = jam.Error;
+        return result;
+    }
+    return Repaint(*jam.Jam, picturePath, jamPath, options);
+}
+
 JamConversion ConvertBitmapToJam(const std::string& picturePath, const std::string& jamPath,
                                  const PictureOptions& options) {
     Loaded jam = LoadJam(jamPath);
@@ -132,54 +196,19 @@ JamConversion ConvertBitmapToJam(const std::string& picturePath, const std::stri
         return Failure("the reduced bitmap to write, " + reducedPath +
                        ", is the JAM file or the picture itself" + unchanged);
     }
-    Loaded picture = LoadPicture(picturePath);
-    if (!picture.Bitmap && !picture.Colors) return Failure(picture.Error + unchanged);
-    const std::string cannot = "cannot repaint " + jamPath + " from " + picturePath + ": ";
-
-    JamConversion result;
-    std::optional<JamRepaintResult> repaint;
-    std::optional<BmpImage> source;
-    if (picture.Bitmap) {
-        repaint = RepaintJam(*jam.Jam, *picture.Bitmap);
-        if (!repaint->Jam && repaint->TooManyColors && !options.Reduce) {
-            return Failure(cannot + repaint->Error + "; --reduce reduces its colours" + unchanged);
-        }
-        if (!repaint->Jam && !repaint->TooManyColors)
-            return Failure(cannot + repaint->Error + unchanged);
-        if (repaint->Jam) {
-            if (repaint->ColorTableDiffers) {
-                result.Warnings.push_back(
-                    "the colour table of " + picturePath +
-                    " is not the game's; its pixels were taken as the palette indexes they are");
-            }
-            source = std::move(picture.Bitmap);
-        } else {
-            Reduced reduced =
-                Reduce(*jam.Jam, ColorsOf(*picture.Bitmap), &*picture.Bitmap, options);
-            if (!reduced.Bitmap) return Failure(cannot + reduced.Error + unchanged);
-            result.Reductions = std::move(reduced.Entries);
-            source = std::move(reduced.Bitmap);
-            repaint = RepaintJam(*jam.Jam, *source);
-        }
-    } else {
-        Reduced reduced = Reduce(*jam.Jam, *picture.Colors, nullptr, options);
-        if (!reduced.Bitmap) return Failure(cannot + reduced.Error + unchanged);
-        result.Reductions = std::move(reduced.Entries);
-        source = std::move(reduced.Bitmap);
-        repaint = RepaintJam(*jam.Jam, *source);
-    }
-    if (!repaint->Jam) return Failure(cannot + repaint->Error + unchanged);
+    RepaintPreview repaint = Repaint(*jam.Jam, picturePath, jamPath, options);
+    if (!repaint.Jam) return Failure(repaint.Error + unchanged);
 
     if (!reducedPath.empty()) {
-        const Result<void> written = files::WriteFileAtomically(reducedPath, source->Bytes());
+        const Result<void> written =
+            files::WriteFileAtomically(reducedPath, repaint.Source->Bytes());
         if (!written)
             return Failure("cannot write " + reducedPath + ": " + written.Error().Text + unchanged);
     }
-    const Result<void> written = files::WriteFileAtomically(jamPath, repaint->Jam->FileBytes());
+    const Result<void> written = files::WriteFileAtomically(jamPath, repaint.Jam->FileBytes());
     if (!written)
         return Failure("cannot write " + jamPath + ": " + written.Error().Text + unchanged);
-    result.Ok = true;
-    return result;
+    return {true, {}, std::move(repaint.Warnings), std::move(repaint.Reductions)};
 }
 
 JamConversion ConvertJamToBitmap(const std::string& jamPath, const std::string& bitmapPath) {

@@ -14,6 +14,7 @@
 
 #include "pictures/bmp_image.h"
 #include "pictures/color_reduction.h"
+#include "pictures/jam_file.h"
 
 namespace kelvo::pictures {
 
@@ -36,6 +37,20 @@ struct PictureOptions {
     // reduced one, or the 8-bit bitmap as it came); empty for nowhere.
     std::string ReducedBitmapPath;
 };
+
+// What repainting the JAM file from the picture would make, with nothing
+// written: the 8-bit bitmap it is repainted from (the reduced one, or the
+// 8-bit bitmap as it came), the repainted JAM, and the entries reduced; on
+// failure no JAM and the reason, naming the files.
+struct RepaintPreview {
+    std::optional<BmpImage> Source;
+    std::optional<JamFile> Jam;
+    std::vector<EntryReduction> Reductions;
+    std::vector<std::string> Warnings;
+    std::string Error;
+};
+RepaintPreview PreviewRepaint(const std::string& picturePath, const std::string& jamPath,
+                              const PictureOptions& options = {});
 
 // Repaints the JAM file from the picture (see RepaintJam and ReduceForJam).
 JamConversion ConvertBitmapToJam(const std::string& picturePath, const std::string& jamPath,

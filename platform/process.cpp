@@ -192,6 +192,15 @@ Result<ChildProcess> ChildProcess::Start(const std::string& program,
             ::posix_spawn_file_actions_addchdir_np(actions.Get(), options.WorkingFolder.c_str());
         if (added != 0) return SystemError(added);
     }
+    if (!options.OutputFile.empty()) {
+        const int opened = ::posix_spawn_file_actions_addopen(actions.Get(), STDOUT_FILENO,
+                                                              options.OutputFile.c_str(),
+                                                              O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (opened != 0) return SystemError(opened);
+        const int copied =
+            ::posix_spawn_file_actions_adddup2(actions.Get(), STDOUT_FILENO, STDERR_FILENO);
+        if (copied != 0) return SystemError(copied);
+    }
     // The program ignores SIGXFSZ for itself; the one it starts gets the
     // default back, as it would from any other caller.
     SpawnAttributes attributes;

@@ -45,6 +45,11 @@ struct StartOptions {
     // Puts the program and everything it starts into a process group of its
     // own, so that Stop reaches them all (a script and the emulator it runs).
     bool OwnProcessGroup = false;
+    // A file that takes the program's standard output and error, both in
+    // the order written, created or emptied as the program starts (a
+    // relative name is taken from the working folder); empty
+    // leaves them the caller's.
+    std::string OutputFile = {};
 };
 
 // How a program ended: its exit status, or nullopt when a signal ended it.

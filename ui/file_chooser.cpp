@@ -30,6 +30,10 @@ void PatternFileDialog::done(int result) {
     QFileDialog::done(result);
 }
 
+QStringList TexturePictureFilters() {
+    return {QString::fromLatin1(BitmapFilter), QString::fromLatin1(TexturePictureFilter)};
+}
+
 PatternFileDialog* MakeFileChooser(QWidget* parent, const FileChooserSpec& spec) {
     auto* chooser = new PatternFileDialog(parent);
     chooser->setObjectName(QString::fromLatin1(spec.ObjectName));
@@ -44,6 +48,9 @@ PatternFileDialog* MakeFileChooser(QWidget* parent, const FileChooserSpec& spec)
     }
     if (!spec.NameFilters.isEmpty()) {
         chooser->setNameFilters(spec.NameFilters);
+    }
+    if (!spec.SelectedFilter.isEmpty()) {
+        chooser->selectNameFilter(spec.SelectedFilter);
     }
     if (!spec.DefaultSuffix.isEmpty()) {
         chooser->setDefaultSuffix(spec.DefaultSuffix);

@@ -35,7 +35,16 @@ struct FileChooserSpec {
     QString Title = {};  // empty: Qt's own for the accept mode
     QStringList NameFilters = {};
     QString DefaultSuffix = {};
+    // The filter shown first; empty for the first of NameFilters.
+    QString SelectedFilter = {};
 };
+
+// The filters of every chooser of a texture's picture: the game tool's own
+// bitmaps, and every picture the converter reduces to the game's colours
+// (PNG, and bitmaps in true colour), which the chooser shows first.
+inline constexpr const char* BitmapFilter = "Bitmap (*.bmp)";
+inline constexpr const char* TexturePictureFilter = "Picture (*.bmp *.png)";
+QStringList TexturePictureFilters();
 
 // A chooser owned by parent. A folder chooser has Files = Directory and
 // shows folders only.

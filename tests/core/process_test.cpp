@@ -99,6 +99,30 @@ TEST(ChildProcess, a_missing_program_or_working_folder_cannot_be_started) {
     EXPECT_EQ(process::RunAndWait(folder.File("tool"), {}), 0);
 }
 
+TEST(ChildProcess, its_output_and_errors_go_in_order_to_the_output_file_which_starts_empty) {
+    testing::TempFolder folder;
+    const std::string work = folder.File("work");
+    ASSERT_TRUE(::mkdir(work.c_str(), 0755) == 0);
+    WriteScript(folder.File("tool"), "echo one; echo two >&2; echo three; exit 4\n");
+    const std::string output = folder.File("output");
+    std::ofstream(output) << "left from an earlier run, longer than what follows\n";
+    auto child = ChildProcess::Start(folder.File("tool"), {}, {work, false, output});
+    ASSERT_TRUE(child.Ok());
+    EXPECT_EQ(child->Wait().ExitStatus, 4);
+    EXPECT_EQ(ReadText(output), "one\ntwo\nthree\n");
+
+    // Relative to the folder the program runs in, like everything it opens.
+    child = ChildProcess::Start(folder.File("tool"), {}, {work, false, "relative"});
+    ASSERT_TRUE(child.Ok());
+    child->Wait();
+    EXPECT_EQ(ReadText(work + "/relative"), "one\ntwo\nthree\n");
+
+    const Result<ChildProcess> refused =
+        ChildProcess::Start(folder.File("tool"), {}, {work, false, folder.File("no/such/file")});
+    ASSERT_FALSE(refused.Ok());
+    EXPECT_EQ(refused.Error().Text, "No such file or directory");
+}
+
 TEST(ChildProcess, stop_ends_the_program_and_what_it_started_in_its_group) {
     testing::TempFolder folder;
     const std::string pidFile = folder.File("sleeper.pid");

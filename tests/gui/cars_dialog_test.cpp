@@ -77,7 +77,11 @@ TEST_F(CarsTest, assigning_then_cancel_leaves_the_bitmaps_and_the_saved_flag_alo
     EXPECT_EQ(boxes.FileRequests[0].Directory, PathIn(QStringLiteral("Old Art")));
     EXPECT_EQ(boxes.FileRequests[0].FileName, QStringLiteral("Car1.bmp"));
     EXPECT_EQ(boxes.FileRequests[0].DefaultSuffix, QStringLiteral("bmp"));
-    EXPECT_EQ(boxes.FileRequests[0].Filters, QStringList{QStringLiteral("Bitmap (*.bmp)")});
+    EXPECT_EQ(
+        boxes.FileRequests[0].Filters,
+        (QStringList{QStringLiteral("Bitmap (*.bmp)"), QStringLiteral("Picture (*.bmp *.png)")}));
+    EXPECT_EQ(boxes.FileRequests[0].NameFilter, QStringLiteral("Picture (*.bmp *.png)"))
+        << "PNG and true-colour pictures are shown from the start";
     EXPECT_EQ(boxes.FileRequests[0].Files, QFileDialog::AnyFile);
     EXPECT_EQ(dialog->Edit[0]->text(), QStringLiteral("/New Art/Williams FW16.BMP"));
 

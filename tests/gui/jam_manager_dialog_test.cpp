@@ -20,6 +20,8 @@
 #include "artwork/bitmap_viewer.h"
 #include "artwork/jam_runner.h"
 #include "dialog_fixture.h"
+#include "pictures/jam_conversion.h"
+#include "pictures/jam_file.h"
 #include "platform/files.h"
 #include "scripted_interaction.h"
 
@@ -62,19 +64,28 @@ protected:
         state.LastFile = Bytes(PathIn(QStringLiteral("Seasons/1996.kvd")));
         state.ImpExpSelection.Set(ImpExpItem::ConvertCarJams, true);
         state.ImpExpSelection.Set(ImpExpItem::ConvertOtherJams, true);
-        // Logs "folder|argument|argument..."; fails with 3 for a JAM named in
-        // the file "fail", waits for as many seconds as the file "wait" says.
+        // Logs "folder|argument|argument...", keeps a copy of the bitmap it
+        // gets as handed.bmp; fails with 3 for a JAM named in
+        // the file "fail", saying why on both of its outputs, waits for as many seconds as the file
+        // "wait" says.
         const QString runner = PathIn(QStringLiteral("runner"));
         WriteFile(runner,
                   "#!/bin/sh\n"
                   "{ printf '%s' \"$(pwd -P)\"; printf '|%s' \"$@\"; printf '\\n'; } >> '" +
                       QFile::encodeName(PathIn(QStringLiteral("log"))) +
                       "'\n"
+                      "cp -- \"${3#-b}\" '" +
+                      QFile::encodeName(PathIn(QStringLiteral("handed.bmp"))) +
+                      "' 2>/dev/null\n"
                       "cd '" +
                       QFile::encodeName(folder.path()) +
                       "'\n"
                       "[ -f wait ] && sleep \"$(cat wait)\"\n"
-                      "[ -f fail ] && grep -qx -- \"${4#-j}\" fail && exit 3\n"
+                      "[ -f fail ] && grep -qx -- \"${4#-j}\" fail && {\n"
+                      "  echo \"Converting ${4#-j}\"\n"
+                      "  echo \"too many colours in sub-image #4\" >&2\n"
+                      "  exit 3\n"
+                      "}\n"
                       "exit 0\n");
         QFile::setPermissions(runner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         state.DosRunner = Bytes(runner);
@@ -199,13 +210,36 @@ TEST_F(JamManagerTest, conversions_that_fail_or_cannot_start_are_counted_and_nam
     EXPECT_EQ(Runs().size(), 2) << "a missing bitmap is not handed to the runner";
     EXPECT_EQ(dialog->Label2->text(),
               QStringLiteral("3 conversions, 2 failed: tyrrell.jam, benetton.jam."));
+    EXPECT_TRUE(dialog->DetailsMemo->isVisible());
+    EXPECT_EQ(
+        dialog->DetailsMemo->toPlainText(),
+        QStringLiteral("tyrrell.jam: Converting tyrrell.jam\ntoo many colours in sub-image #4\n"
+                       "benetton.jam: ") +
+            PathIn(QStringLiteral("Art/missing.bmp")) + QStringLiteral(" don't exist"));
 
     state.DosRunner = Bytes(PathIn(QStringLiteral("no-such-runner")));
     Click(dialog->RunBtn);
     ASSERT_TRUE(WaitUntilDone(*dialog));
     EXPECT_EQ(dialog->Label2->text(),
               QStringLiteral("3 conversions, 3 failed: williams.jam, tyrrell.jam, benetton.jam."));
+    const QString cannotStart = QStringLiteral("cannot start ") +
+                                PathIn(QStringLiteral("no-such-runner")) +
+                                QStringLiteral(": No such file or directory");
+    EXPECT_EQ(dialog->DetailsMemo->toPlainText(),
+              QStringLiteral("williams.jam: ") + cannotStart + QStringLiteral("\ntyrrell.jam: ") +
+                  cannotStart + QStringLiteral("\nbenetton.jam: ") +
+                  PathIn(QStringLiteral("Art/missing.bmp")) + QStringLiteral(" don't exist"));
     EXPECT_TRUE(boxes.Errors.empty());
+
+    // A run where all succeed leaves no old reasons behind.
+    QFile::remove(PathIn(QStringLiteral("fail")));
+    doc.CarBitmaps[2].SetText("");
+    state.DosRunner = Bytes(PathIn(QStringLiteral("runner")));
+    Click(dialog->RunBtn);
+    ASSERT_TRUE(WaitUntilDone(*dialog));
+    EXPECT_EQ(dialog->Label2->text(), QStringLiteral("2 conversions, 0 failed."));
+    EXPECT_FALSE(dialog->DetailsMemo->isVisible());
+    EXPECT_TRUE(dialog->DetailsMemo->toPlainText().isEmpty());
 }
 
 TEST_F(JamManagerTest, without_a_runner_run_says_so_once_and_starts_nothing_and_comspec_stands_in) {
@@ -399,6 +433,10 @@ TEST_F(JamManagerTest, view_shows_the_current_rows_bitmap_and_double_click_choos
     ASSERT_EQ(boxes.FileRequests.size(), 1u);
     EXPECT_EQ(boxes.FileRequests[0].Directory, PathIn(QStringLiteral("Art")));
     EXPECT_EQ(boxes.FileRequests[0].FileName, QStringLiteral("*.bmp"));
+    EXPECT_EQ(
+        boxes.FileRequests[0].Filters,
+        (QStringList{QStringLiteral("Bitmap (*.bmp)"), QStringLiteral("Picture (*.bmp *.png)")}));
+    EXPECT_EQ(boxes.FileRequests[0].NameFilter, QStringLiteral("Picture (*.bmp *.png)"));
     EXPECT_EQ(boxes.FileRequests[0].Files, QFileDialog::ExistingFile);
     EXPECT_EQ(dialog->BitmapCell(2)->text(), QStringLiteral("/New Art/Adverts.BMP"))
         << "letter case kept";
@@ -414,6 +452,71 @@ TEST_F(JamManagerTest, view_shows_the_current_rows_bitmap_and_double_click_choos
     }
     EXPECT_EQ(dialog->BitmapCell(4)->text(), QStringLiteral("/New Art/Row4.BMP"));
     EXPECT_TRUE(boxes.FileChoices.empty());
+}
+
+TEST_F(JamManagerTest,
+       with_reduce_checked_a_bitmap_with_too_many_colours_goes_reduced_to_the_runner) {
+    const QString jam = gamejams + QStringLiteral("/WILLIAMS.JAM");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KELVO_SAMPLE_JAM), jam));
+    QFile::setPermissions(jam, QFile::ReadOwner | QFile::WriteOwner);
+    const QString bitmap = PathIn(QStringLiteral("Art/Crowded.bmp"));
+    ASSERT_TRUE(pictures::ConvertJamToBitmap(Bytes(jam), Bytes(bitmap)).Ok);
+    const pictures::JamReadResult read =
+        pictures::JamFile::Read(files::ReadFile(Bytes(jam)).Value());
+    ASSERT_TRUE(read.Jam);
+    const pictures::JamEntry entry = read.Jam->Entries().front();
+    pictures::BmpReadResult image =
+        pictures::BmpImage::Read(files::ReadFile(Bytes(bitmap)).Value());
+    ASSERT_TRUE(image.Image);
+    const int colours = static_cast<int>(entry.PaletteSize) + 3;
+    ASSERT_LE(colours, entry.Width);
+    // Every row, so the entry's rows are painted whichever way up they lie.
+    for (int y = 0; y < image.Image->Height(); ++y) {
+        for (int x = 0; x < entry.Width; ++x) {
+            image.Image->SetPixel({entry.X + x, y},
+                                  static_cast<std::uint8_t>(100 + x * colours / entry.Width));
+        }
+    }
+    const auto pixels = image.Image->Bytes();
+    ASSERT_TRUE(files::WriteFileAtomically(Bytes(bitmap), {pixels.begin(), pixels.end()}).Ok());
+    const std::vector<std::uint8_t> painted = files::ReadFile(Bytes(bitmap)).Value();
+    doc.CarBitmaps[0].SetText(Bytes(bitmap));
+    state.ImpExpSelection.Set(ImpExpItem::ConvertOtherJams, false);
+    const auto dialog = Open();
+    EXPECT_FALSE(dialog->ReduceCB->isChecked());
+
+    Click(dialog->RunBtn);
+    ASSERT_TRUE(WaitUntilDone(*dialog));
+    EXPECT_EQ(Runs(), QStringList{Run(bitmap, "williams.jam")}) << "unchecked: as it is";
+    EXPECT_EQ(files::ReadFile(Bytes(PathIn(QStringLiteral("handed.bmp")))).Value(), painted);
+
+    dialog->ReduceCB->setChecked(true);
+    Click(dialog->RunBtn);
+    ASSERT_TRUE(WaitUntilDone(*dialog));
+    ASSERT_EQ(Runs().size(), 2);
+    const QStringList arguments = Runs()[1].split(QLatin1Char('|'));
+    ASSERT_EQ(arguments.size(), 6) << Runs()[1].toStdString();
+    EXPECT_EQ(arguments[4], QStringLiteral("-jwilliams.jam"));
+    EXPECT_EQ(arguments[5], QStringLiteral("/y")) << "the same five arguments";
+    EXPECT_NE(arguments[3], QStringLiteral("-b") + bitmap) << "a reduced copy in its place";
+    pictures::PictureOptions reduce;
+    reduce.Reduce = true;
+    const pictures::RepaintPreview expected =
+        pictures::PreviewRepaint(Bytes(bitmap), Bytes(jam), reduce);
+    ASSERT_TRUE(expected.Source);
+    const auto reduced = expected.Source->Bytes();
+    EXPECT_EQ(files::ReadFile(Bytes(PathIn(QStringLiteral("handed.bmp")))).Value(),
+              std::vector<std::uint8_t>(reduced.begin(), reduced.end()));
+    EXPECT_EQ(files::ReadFile(Bytes(bitmap)).Value(), painted) << "the player's bitmap kept";
+    EXPECT_EQ(dialog->Label2->text(), QStringLiteral("1 conversion, 0 failed."));
+}
+
+TEST(JamRunSummary, the_details_give_each_failed_jam_its_reason_and_nothing_without_one) {
+    artwork::JamRunSummary summary{3, {"williams.jam", "tyrrell.jam"}, std::nullopt, {}};
+    EXPECT_EQ(artwork::FailureDetails(summary), QString()) << "no reason known, no details";
+    summary.Reasons = {"no gp2jam.exe in /games/GP2", "status 3"};
+    EXPECT_EQ(artwork::FailureDetails(summary),
+              QStringLiteral("williams.jam: no gp2jam.exe in /games/GP2\ntyrrell.jam: status 3"));
 }
 
 TEST(JamRunSummary, the_closing_line_counts_and_names_the_failed_jams) {
