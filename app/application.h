@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's application object. Running out of memory in the middle of
 // a command ends that command with a box that says so, instead of ending

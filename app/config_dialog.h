@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Configuration dialog: the game folder and the runner of gp2jam.exe's
 // conversions. It changes only Gp2Path and DosRunner and does not refuse a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvo: the desktop editor. One document and one working state for the
 // whole run, handed to the main window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: start-up, the file commands, the description, the grid
 // of dialog buttons and the import and export commands. It owns no data:

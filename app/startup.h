@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the configuration file lives and how the command line chooses it
 // and names a settings file to open.

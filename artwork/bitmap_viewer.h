@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bitmap viewer: one picture file in a window of its own, shown beside
 // the dialog that owns it (the cars dialog or the Gp2jam Manager) without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cars dialog: the bitmap from which the Gp2jam Manager makes each
 // team's car texture, one row per team with a button to choose the file and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cockpit Colors: each team's cockpit rim, mirror housings and front wing,
 // shown on the cockpit picture. The dialog edits its own copy of the 42

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helmets: the 28 drivers' helmets of the helmets bitmap beside the drivers'
 // names, rearranged by dragging one helmet onto another, loaded and saved

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Gp2jam Manager: bitmaps for the 53 JAM files that are neither cars nor
 // helmets, edited in a grid, and Run, which converts every JAM file that has

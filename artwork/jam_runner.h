@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texture conversions in the background: gp2jam.exe once per JAM file,
 // through a DOS runner, one after another, in the game's gamejams folder.

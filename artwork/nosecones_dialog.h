@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The nosecones dialog: the teams whose cars have a high nosecone, one check
 // box per team in two columns of seven. A check box stores 1 or 0, so a

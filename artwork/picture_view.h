@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows the bytes of an 8-bit picture and passes the mouse on in picture
 // coordinates. The picture's bytes stay where they are kept (the core);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pit Crew Colors: each team's colours of the sixteen body parts of its pit
 // crew, shown on a picture of two mechanics. One edit and scroll bar hold

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What both colour dialogs are made of: a recolourable preview picture that
 // steps a clicked part to the previous (left button) or next (right

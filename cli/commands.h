@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // kelvo-cli: every command is a function that takes its arguments (after the
 // command name) and the two output streams, so tests run them in-process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field listing of kelvo-cli diff and export --dry-run: one line per
 // field of the catalogue whose value differs, in the dialogs' words.
 

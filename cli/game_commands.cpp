@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvo-cli import / export / version: the game installation commands.
 // They run the same Import and Export as the editor, with the game folder
 // named on the command line and the messages printed instead of shown.

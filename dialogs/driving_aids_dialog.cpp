@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/driving_aids_dialog.h"
 
 #include <QGroupBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The driving aids dialog: which of the seven aids the game offers at each
 // of its five difficulty levels, as a grid of 35 check boxes (levels in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog "Importing and Exporting": which files and groups Import and
 // Export touch. The choice is kept in ImpExpSelection whenever the dialog

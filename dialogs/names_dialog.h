@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Names dialog: team, engine and driver names, car numbers and the
 // selected drivers. It writes the document itself on OK; Cancel and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/names_logic.h"
 
 namespace kelvo::dialogs {

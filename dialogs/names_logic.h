@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Names dialog's rule for the car numbers, free of widgets; their range
 // is checked by its binding table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Other Options dialog: pit lane speed limit, damage, the player's power
 // and the car weights, each held by a scroll bar with an edit beside it, and

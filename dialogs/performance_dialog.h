@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Teams Performance and Drivers Performance dialogs: one dialog, told by
 // two descriptions. Rows of three number edits (per team: power in

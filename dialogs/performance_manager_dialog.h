@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The performance manager: the teams or drivers ranked by one of six
 // performance quantities; the ranking is reordered by dragging and its

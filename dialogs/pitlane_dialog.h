@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pit lane order dialog: the 14 teams' pits in their order along the
 // pit lane, reordered with Up and Down or by dragging an entry to another

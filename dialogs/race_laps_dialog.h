@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The race laps dialog: the laps of a full-length race on each of the 16
 // tracks, with a calculator that scales every edit by a percentage. OK

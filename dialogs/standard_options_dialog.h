@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Standard Options dialog: the game's ordinary options on three
 // notebook pages. Numbers are held by scroll bars with edits beside them;

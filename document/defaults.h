@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Defaults of a new document and the default tables that New and the
 // Default buttons of the performance dialogs share.

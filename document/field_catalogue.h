@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every field of the settings document once, under the words a player knows
 // it by: the dialog, its page or group and the control's caption, how its

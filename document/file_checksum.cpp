@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/file_checksum.h"
 
 #include "platform/byte_order.h"

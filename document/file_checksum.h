@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The checksum the game keeps at the end of f1gstate.sav, which the old
 // binary settings layout ends with too: a 16-bit byte sum and a 16-bit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two text forms the document stores: a zero-terminated text of fixed
 // capacity and an 80-byte length-prefixed path. Both keep every byte of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's 68 JAM texture files, numbered from 1: the 14 team cars in the
 // document's team order, the helmets, then the 53 further textures whose

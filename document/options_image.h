@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options image of the game: the first 15946 bytes of f1gstate.sav,
 // which the old binary settings layout also begins with. One description

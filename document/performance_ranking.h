@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The performance manager's rankings: the teams or drivers ordered by one of
 // six performance quantities, with the operations that change a ranking as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one in-memory model of a GP2 set-up. Every field holds the game's own
 // stored form (codes, units, biases); conversion to what a user sees happens

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // kelvoexp: applies a binary settings file to a game installation in one
 // run (f1gstate.sav, gp2.exe, then the gp2jam.exe texture conversions),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The binary settings file (.kvd): the current 7528-byte layout, read and
 // written, and the old 24577-byte layout, read only.

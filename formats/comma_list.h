@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The comma-list splitter shared by the configuration file and the text
 // settings file: item i is the text before the next comma; once no comma is

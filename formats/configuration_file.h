@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The configuration file "kelvo.ini": section "Configuration" with the keys
 // "LastFile", "Gp2 path" and "ImpExp", and "DOS runner", the program that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loading and saving a whole settings file by its name, as every front end
 // does it: classification, the matching reader, and the writer chosen by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text settings files as other editors save them. Without a byte-order
 // mark a file is Windows-1252 bytes, taken as they are; after a UTF-8,

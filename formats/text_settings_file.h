@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text settings file (.kvt): an INI file of the document in the form a
 // user sees it (team power without bias, speed limit in mph).

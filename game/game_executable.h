@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The patch map of gp2.exe: reading its locations into the document and
 // writing the document into them, group by group. The executable is never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game's files are: Gp2Path followed directly by the file name,
 // found regardless of letter case when the exact lower-case name is missing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/gp2jam.h"
 
 #include "document/jam_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One gp2jam.exe conversion as this program hands it to a DOS runner (the
 // command interpreter named by COMSPEC, or the configured one): the five

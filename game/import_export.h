@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Import and Export: f1gstate.sav first, gp2.exe second; each operation
 // reports its own failure and the second runs even when the first failed.

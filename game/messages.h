@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every message about the game's files, in one place: the texts the editor
 // shows in its error boxes, kelvo-cli prints, and kelvoexp writes as its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's options file f1gstate.sav: 15946 bytes ending in a checksum.
 

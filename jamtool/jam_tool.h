@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // kelvo-jam: the game tool gp2jam.exe's two conversions without DOS. It takes
 // the tool's own arguments, also in the form a runner of the tool is handed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An 8-bit BMP file held as its bytes. The reader checks every header field
 // that locates something in the file before it keeps the bytes, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 24- and 32-bit BMP files, read by their headers with every field that
 // locates something checked against the file before a pixel is taken.
 #include <algorithm>

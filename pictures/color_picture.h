@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures in true colour, as paint programs save them: PNG in any of its
 // colour types and depths, and 24- and 32-bit BMP. Every reader checks the

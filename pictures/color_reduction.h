@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reduction of a picture in any colours to an 8-bit bitmap that the
 // repaint (jam_repaint.h) takes for the JAM: for every entry with palette

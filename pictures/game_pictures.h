@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two preview pictures the colour dialogs recolour: their sizes and
 // the colour-table ranges of their parts, in the order of the colour values

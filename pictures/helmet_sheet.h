@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 28 drivers' helmets: the helmets bitmap the game's texture is made
 // from (three columns of 12, 12 and 4 cells of 74 x 15), the display that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two conversions between files, as the game's tool offers them: repaint
 // an existing JAM file from a picture, or make a picture from a JAM file. The

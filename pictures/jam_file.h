@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's JAM texture files. On disk a JAM is one block scrambled word by
 // word with a key stream; unscrambled it holds a header (number of entries,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Between 8-bit bitmaps and JAM files, in memory, the way the game's own
 // tool gp2jam.exe does it, so that the game gets the textures it has always

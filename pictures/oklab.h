@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // OKLab, a perceptual colour space: equal distances look about equally
 // different, so colour choices are measured there and not in red, green

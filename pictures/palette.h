@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's palette of 256 colours, made of shade ramps from dark to
 // light, and the palettes derived from it: the pit crew picture's and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG through libpng. Reading uses its full interface, for two reasons:
 // the limits (size, chunk count and chunk memory) are set before a byte is
 // taken and the size is checked after the header, before any pixel is

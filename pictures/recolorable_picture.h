@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A preview picture whose colour-table entries are grouped into parts.
 // Applying a colour value to a part rewrites only the part's colour-table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a bitmap named in the settings is looked for by the editor: a path
 // with a folder part is taken as it stands; a bare file name lies beside the

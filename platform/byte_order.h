@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where multi-byte numbers meet raw bytes. Callers check the
 // bounds of a whole record once; these helpers check each access again so

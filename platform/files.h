@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole-file reading, atomic replacement, and the lookup of game files by
 // name regardless of letter case.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A lock on a whole folder, held by the processes that read or write a set
 // of files in it that belong together: an exporter holds it alone, importers

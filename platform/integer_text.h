@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text to integer as a user types numbers: optional leading blanks, an
 // optional sign and decimal digits, within the 32-bit range. Anything else

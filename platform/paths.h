@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Path texts as the program handles them: raw single-byte strings in which
 // '\\', '/' and ':' all end a folder part, so that paths written on DOS and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file accessed by absolute offsets, for game files that are patched in
 // place and never loaded whole. Every read and write is checked against the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way the program tells the user about a failure. The core's
 // operations that end in a message hand it to a Reporter; the editor shows

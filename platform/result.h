@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the core's operations return when they can fail: a value, or an
 // Error holding its text and its kind. Nothing here is shown to anyone; a

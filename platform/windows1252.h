@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Windows-1252 code page of the document's texts, for the core. The
 // five bytes the code page leaves undefined (81, 8D, 8F, 90, 9D) stand for

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's pictures again from the program as it is: builds the
 # window renderer (tests/gui/render_windows.cpp), renders every window with
 # its sample document under the offscreen platform (the renderer sets up

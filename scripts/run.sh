@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is needed, builds the programs (not the test suites) into
 # build/bin, where the editor finds kelvo-jam and kelvo-dosbox beside
 # itself, and starts the editor (or, in a build without the GUI, kelvo-cli).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is needed, builds everything and runs every test:
 #   0. every C++ file in the house format;
 #   1. the whole project (GUI included) with its test suites;
@@ -25,6 +26,16 @@ cpp_sources() {
 }
 cpp_sources | xargs -0 clang-format --dry-run --Werror
 echo "-- every C++ file is in the house format"
+# Every C++ file names its licence on one of its first two lines.
+unlicensed=$(cpp_sources | xargs -0 awk 'FNR == 1 { found = 0 }
+  FNR <= 2 && /SPDX-License-Identifier: GPL-3.0-or-later/ { found = 1 }
+  FNR == 2 && !found { print FILENAME }')
+if [ -n "$unlicensed" ]; then
+  echo "-- these files do not name their licence (SPDX-License-Identifier: GPL-3.0-or-later):" >&2
+  echo "$unlicensed" >&2
+  exit 1
+fi
+echo "-- every C++ file names its licence"
 
 echo "== Build and test: everything"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_WERROR=ON

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names for screen readers. A caption's label becomes its first control's
 // buddy (Qt reads the name from the buddy label); the other controls of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dialog as a description: one table binds each control to the document
 // field it edits and says how the two convert. Show, change detection and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/error_box_reporter.h"
 
 #include "ui/interaction.h"

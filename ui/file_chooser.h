@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's file and folder choosers, made in one place: Qt's own
 // chooser, not the platform's, so that every chooser looks and behaves the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builders for what every dialog repeats: its controls, each made named,
 // numbered ones (Edit1..Edit16, CheckBox1..CheckBox35) named as the forms

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of every modal form of the program: it is centred on the screen
 // when it appears and then runs the form's FormShow, which copies the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help pop-up: a borderless light-yellow note with the help text. A
 // click anywhere on it, or Esc, closes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number edits read as integers, by the core's ParseInteger, and the box
 // that a text which is not an integer gets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything a window asks of the user goes through one Interaction: error
 // boxes, the Yes/No/Cancel and Yes/No questions, information boxes, the file choosers

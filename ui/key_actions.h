@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keys that run a control's own action where the dialog would otherwise run
 // its default: Enter in an edit beside its own action button presses that

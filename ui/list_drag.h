@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reordering a list by dragging an entry with the mouse, built on the
 // list's own mouse press, move and release rather than the platform's drag

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paths between the program's bytes and the text a control shows. The
 // document and the working state keep a path as the file system's bytes;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers held by scroll bars, each with an edit beside it that shows the
 // value and lets the user type it. The scroll bar's position is the value a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lists and captions built from team names stand in "Team N" for a team
 // whose name is empty, greyed so that it reads as a stand-in. The stand-in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Edits for document texts: a line edit limited to its field's capacity and
 // to Windows-1252, and a multi-line memo with the same rules whose limit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Document texts are raw single bytes; the widgets show and take them as
 // Windows-1252. The five bytes that code page leaves undefined (81, 8D, 8F,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the scalable program icon into the PNG sizes of the desktop's icon
 // theme: render_icon SVG FOLDER SIZE... writes FOLDER/SIZExSIZE/kelvo.png.
 // Run by the build; the SVG is the one drawing of the icon.

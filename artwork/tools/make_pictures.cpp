@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_pictures: draws the two preview pictures of the colour dialogs and
 // a sample helmets bitmap, and writes them as 8-bit BMP files. Run by hand
 // when the artwork changes (the build only embeds the committed files):

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures kelvoexp against a reference program that does only the same
 durable file work: the small reads of gp2.exe, the settings file read,
 f1gstate.sav written through a temporary file that is flushed and renamed,

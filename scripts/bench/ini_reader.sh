@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the INI reader: heap held per byte of file, parse time and lookup
 # time, on a new settings file of kelvo-cli, on a large one made of 40
 # renamed copies of it, and on one of many short keys.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the INI reader on one file and counts the heap it keeps: parsing, a
 // lookup of every key the file holds (in file order, in other letter case,
 // as the settings readers ask) and of a few that are missing.

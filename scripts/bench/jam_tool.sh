@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures kelvo-jam's repaint of a JAM file from a bitmap against a
 # one-process C program that does only the same file work: both files read
 # whole, the JAM file written back through a temporary file that is flushed

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Kills kelvo-cli part way through its writes, many times over, and counts
 what is left behind.
 

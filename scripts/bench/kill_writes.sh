@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Kills a writer with SIGKILL at random moments and counts the temporary
 # files (".kelvo-*") found right after each kill, before any other write
 # could remove them: for the unnamed temporary files (O_TMPFILE) the writes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program scripts/bench/kill_writes.sh builds and runs. It starts
 // itself as a writer that replaces one file through WriteFileAtomically,
 // kills it with SIGKILL at a random moment, and right after the kill counts

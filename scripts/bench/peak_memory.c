@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Runs a program and prints its peak resident set in KiB, as the system
  * accounts it for the finished child. A small C program of its own, since a
  * child forked from a large one (Python) starts with the parent's pages

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The helper of reduction_quality.sh and reduction_speed.sh.
 //
 //   reduction_bench make DIR [DIVISOR]

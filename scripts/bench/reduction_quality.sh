@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the colour reduction of kelvo-jam against two baselines on
 # pictures made here (gradients, smooth shading, a photograph's noise,
 # hard-edged logos, a car livery) for a car-like JAM of ten entries:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times kelvo-jam's repaint of a car-like JAM (256 x 200, ten entries) from
 # true-colour PNG pictures (reduced to the game's colours on the way) side
 # by side with today's repaint from the 8-bit bitmap that the reduction

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference for scripts/bench/durable_export.py: only the file work
 // that kelvoexp does for one export with its texture steps off, and none of
 // its decisions. The same small reads of gp2.exe, the settings file read,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The reference for scripts/bench/jam_tool.sh: only the file work of one
  * repaint by kelvo-jam, in one process of plain C and none of its
  * decisions. The bitmap and the JAM file are read whole, the JAM file's

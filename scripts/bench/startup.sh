@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the editor against the smallest Qt Widgets window, in one X
 # server (Xvfb, no window manager): the time from starting the program to
 # the X server mapping its first window, and the memory it holds then.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvo-cli diff and export --dry-run, in-process, against settings files
 // and game folders made on disk.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvo-cli import, export and version run in-process against game folders
 // made on disk.
 

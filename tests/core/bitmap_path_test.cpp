@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the editor looks for a bitmap named in the settings.
 
 #include "platform/bitmap_path.h"

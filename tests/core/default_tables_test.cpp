@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every default of a new document and every table the Default buttons share,
 // typed in whole from the game's own values rather than taken from the
 // program's tables, so that one changed entry anywhere shows by name.

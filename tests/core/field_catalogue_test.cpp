@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field catalogue: every field of the document once, found by its
 // path, named uniquely, and read as the dialogs show it.
 

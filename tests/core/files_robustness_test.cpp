@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file layer under what a real system gives it: closed standard
 // descriptors, temporary files left by killed writers, symbolic links,
 // names holding ':' and '\', files far larger than any settings file.

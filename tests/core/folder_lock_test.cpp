@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lock on a whole folder: who keeps whom out, how long a busy folder is
 // waited for, what happens where there is nothing to lock, and that the
 // lock outlives the files renamed over in the folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integer conversion behind every number a user types.
 
 #include "platform/integer_text.h"

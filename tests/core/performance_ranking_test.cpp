@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The performance manager's rankings: order, spread, raise and lower, move,
 // write back, and the list lines.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programs started in the background: their folder, their arguments, how
 // they ended, and stopping them with everything they started. Standard
 // output as the start-up preparation leaves it: the reason of a failed

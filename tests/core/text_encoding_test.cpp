@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text settings files as other editors save them: byte-order marks,
 // UTF-8 and UTF-16 in both orders, every kind of line end, and files that
 // hold no settings at all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps by which WriteFileAtomically reaches the disk, seen through the
 // operations it takes from its seam: their order, each of them failing, a
 // writer killed part way, something else happening to the target or to its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names that lead to something other than a regular file. Character
 // devices and named pipes take the bytes through and stay what they are;
 // folders, sockets and block devices are refused, the reason naming them.

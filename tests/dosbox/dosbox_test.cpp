@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The DOS runner kelvo-dosbox, and texture conversions that really run
 // under DOSBox: kelvoexp with COMSPEC set to the runner and the Gp2jam
 // Manager's Run with the runner configured, on a game whose folders are

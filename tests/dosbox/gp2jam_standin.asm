@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; A stand-in for gp2jam.exe, small enough to read: it appends its command
 ; tail to TAIL.TXT in the current folder, then writes the JAM file named by
 ; -j with the bytes of the bitmap named by -b. Assembled with -DFAILING it

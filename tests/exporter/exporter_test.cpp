@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvoexp run in-process against a game folder made on disk: a sparse
 // GP2.EXE, a valid F1GSTATE.SAV and a GAMEJAMS folder, all in upper case as
 // DOS installs copied to Linux carry them. Texture conversions go to a

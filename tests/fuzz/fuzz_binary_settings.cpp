@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes, given to every image reader, which must leave the document
 // alone unless the size is its layout's; then classified as a file of that
 // size would be and read with the reader the classification picks; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exporter's bitmap lookup with any path and start folder (split at the
 // first NUL of the input), in a folder holding one bitmap and one folder
 // named like a bitmap: whatever it finds must be a regular file, the path

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as an 8-bit BMP, and as a 24- or 32-bit one. A file the reader keeps must give back its
 // bytes unchanged, every pixel must be readable, and the helmet editor and
 // the recolourable picture must work on it without a byte outside it being

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text read as the configuration file. Every path comes whole and as
 // written: it stands in the text as one complete value (after an '=' and
 // blanks, before blanks and a line end or the end of the text), holds no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as an existing configuration file, read and written back with
 // what was read, then written with one value changed:
 // - the written text reads back as the same state, and writing it once more

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Version detection on short and odd executables. The input picks a row
 // (byte 0), a file size around that row's name offset (bytes 1..2, signed)
 // and the bytes placed from 8 bytes before the name offset on; the file is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a JAM file and as a bitmap to repaint one from. A JAM the
 // reader keeps must give back its bytes unchanged, make a bitmap, and take
 // that bitmap back with its length, table and trailing bytes kept; a bitmap

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as an f1gstate.sav image (cut or padded to the game's size),
 // decoded with a selection taken from the input. Writing the decoded
 // document back and decoding again must give the same document (numbers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a PNG picture. A file the reader keeps must hold exactly its
 // width times its height pixels within the size limits; a file it refuses
 // must say why. A kept picture 256 pixels wide is then reduced for a JAM of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes read as a text settings file, decoded as the file reader
 // decodes them (byte-order marks, line ends); whatever the document then holds,
 // the writer must produce a well-formed file: only section lines, key=value

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game layer's readers of outside input: f1gstate.sav decoding and the
 # version detection on short or odd executables.
 kelvo_add_fuzzer(fuzz_options_file fuzz_options_file.cpp game)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The patch map of gp2.exe on sparse executables of every version: each
 // location, its encoding and reader rule, the driver tables, the checks
 // before anything is touched, and that no byte outside the map changes.

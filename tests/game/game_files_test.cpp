@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the game's files by their lower-case names or, in a DOS install
 // copied with upper-case names, regardless of case.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Game folders made on disk by the tests: a sparse gp2.exe with a version
 // name at its place, a 15946-byte f1gstate.sav with a valid trailer, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import and Export under the game folder's lock: an export waits for any
 // other holder and an import for an export; one that waits past its bound
 // says so and touches neither file nor the document.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Detection of the language version on sparse files that hold nothing but
 // a version name at its place.
 

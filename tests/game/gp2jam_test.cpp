@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion handed to a DOS runner, and which bitmap each JAM file
 // takes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import and Export over both files: the selection, the order, and that a
 // failure in f1gstate.sav does not stop the gp2.exe part.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // f1gstate.sav: the checksum, the three groups at their offsets, the
 // name tables with their car-number rules, and the replacement of the file.
 

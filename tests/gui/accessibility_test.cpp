@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen readers: every control a user can act on, in the main window and
 // in every dialog, carries an accessible name, read from the accessibility
 // tree as an assistive tool reads it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every field a dialog's binding table edits is a field of the catalogue,
 // and a check box that has a caption shows the catalogue's words for it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every dialog built on a binding table: showing a document and pressing OK
 // leaves every byte of it, and DocumentSaved, as they were, whatever the
 // bound fields hold: over the rounds every byte field runs through all 256

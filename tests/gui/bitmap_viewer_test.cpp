@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bitmap viewer beside the cars dialog on a game with a JAM file: the
 // picture, the same picture as the game will show it after the reduction,
 // the entries outlined and told, and the JAM saved as a picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in converter kelvo-jam as the first choice of runner: offered
 // first by the Configuration dialog, taken by the Gp2jam Manager when no
 // runner is chosen, and run for real on a game's JAM file, which the bitmap

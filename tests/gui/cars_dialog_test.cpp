@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cars dialog, the nosecones dialog and the bitmap viewer, through
 // their widgets.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cockpit Colors through its widgets: the rows of the three parts, the
 // picture clicked with real mouse events, the teams, Default, OK and Cancel.
 

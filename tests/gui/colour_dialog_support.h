@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the colour dialogs' tests: where a part lies on a preview
 // picture, and the colour the picture shows there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game folder: the Configuration dialog, the version label after it,
 // and where the configuration file lives.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the editor meets the desktop: the settings file a file manager hands
 // over on the command line, Qt's own options beside Kelvo's, and files
 // dropped onto the window.

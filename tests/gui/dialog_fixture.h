@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One fixture for the editing dialogs: a document and working state, the
 // scripted boxes, and Open() showing a fresh dialog as the main window does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driving aids dialog: 35 check boxes, levels in columns and aids in
 // rows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import All, Export All and the dialog's Import and Export as the main
 // window runs them on a game folder made for the test.
 

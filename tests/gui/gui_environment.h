@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every GUI program of the tests needs before a QApplication exists:
 // the environment of every suite (its own PATH, home and configuration

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GUI suites run inside one QApplication on the offscreen platform.
 
 #include <gtest/gtest.h>

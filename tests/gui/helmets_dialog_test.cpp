@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helmets through its widgets: the bitmap shown beside the drivers' names,
 // dragging with real mouse events, loading and saving all helmets or one,
 // OK with and without a path, and files that are not what it needs.

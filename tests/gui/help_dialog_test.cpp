@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pop-up: its look, and that a click anywhere or Esc closes it.
 
 #include "ui/help_dialog.h"

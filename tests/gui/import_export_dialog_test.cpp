@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog "Importing and Exporting": the enabling rule and the selection
 // kept on every close.
 

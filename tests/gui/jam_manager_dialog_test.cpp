@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Gp2jam Manager through its widgets, with a stand-in DOS runner that
 // logs where it runs and what it gets, on a game whose folders are upper
 // case as DOS installs carry them.

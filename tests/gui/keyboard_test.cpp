@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard where the mouse was the only way: Enter in an edit with its
 // own action button runs that action, Ctrl+Up and Ctrl+Down move a list's
 // entry; and the greyed "Team N" stand-in for an empty team name, which is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: start-up, the file commands, the save question and
 // closing, driven through the window and answered through the boxes.
 

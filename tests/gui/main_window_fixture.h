@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window started on a configuration file in a temporary folder, with
 // every box answered by a ScriptedInteraction.

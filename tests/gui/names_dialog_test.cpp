@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Names dialog, driven through its widgets.
 
 #include "dialogs/names_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Other Options dialog, driven through its widgets.
 
 #include "dialogs/other_options_dialog.h"

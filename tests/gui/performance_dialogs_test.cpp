@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Teams Performance, Drivers Performance and the Performance Manager,
 // driven through their widgets.
 

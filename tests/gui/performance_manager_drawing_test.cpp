@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Performance Manager's list: its lines keep their text, and the
 // numbers line up at their right end in the dialog's own font, measured in
 // pixels.

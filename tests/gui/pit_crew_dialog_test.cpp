@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pit Crew Colors through its widgets: one value row for the current team
 // and part, parts chosen in the radio group or by clicking the picture with
 // real mouse events, the teams, Default, OK and Cancel.

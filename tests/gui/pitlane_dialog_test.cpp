@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pit lane order dialog: Up and Down, the drag of an entry with real
 // mouse events, Default and OK.
 

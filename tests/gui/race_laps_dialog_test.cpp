@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The race laps dialog: the 16 lap edits, the percentage calculator and the
 // range check of OK.
 

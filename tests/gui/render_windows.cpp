@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // render_windows: renders every window of the editor with a sample
 // document into PNG files, for looking at them and for the README.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An Interaction for tests: it records every box, answers questions and file
 // choosers from queues, and runs a script on each modal dialog instead of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared layer: integer conversion, Windows-1252 texts, the limited
 // memo, the edit and scroll bar pairs and the file chooser.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window takes its size from its contents and the font in use: at a
 // larger application font no caption, check box, button or list entry is
 // cut, and everything stays inside its window. Notebook dialogs keep one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reduction of a picture to the game's colours: each rule on a small
 // picture (an entry with one colour too many, overlapping entries,
 // transparency, the exact pictures that need nothing), the chosen colours

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small JAM files and bitmaps for the tests, laid out from the format's
 // description and scrambled with the program's own writer.

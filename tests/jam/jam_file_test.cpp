@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JAM files as bytes: the scrambling, the layout that follows from the
 // table, and the refusal of every file whose layout does not hold together.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The repaint of a JAM from a bitmap and the reverse, on small files built
 // from the format's description: colour lists, positions, the 0 that becomes
 // 255, shades, overlapping entries, entries without slots, the refusals and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvo-jam run as a program: the argument forms of the game's tool and of a
 // runner of it, the files it writes, its failures with their messages and
 // exit statuses and the JAM left as it was, and kelvoexp using it as its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool's palette and shades, word for word from the format's
 // description: its appendices A and B as they are printed there.
 #pragma once

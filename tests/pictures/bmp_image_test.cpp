@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 8-bit BMP as bytes: the program's own layout, reading with every
 // header field checked, pixels bottom-up and padded, cells copied and
 // swapped only inside their images.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures in true colour: every PNG colour type and depth read to the same
 // 8-bit red, green, blue and alpha, outsized and broken files refused
 // before their pixels are unpacked, 24- and 32-bit BMP read by their

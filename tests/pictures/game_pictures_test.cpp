@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two committed preview pictures: each part drawn only in its own
 // range, every range used, and the colour tables the dialogs expect.
 

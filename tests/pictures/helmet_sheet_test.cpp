@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The helmet sheet: cell places in the bitmap and on the display, the
 // frame, selecting, dragging and swapping with the mouse, and why a file is
 // not the picture a place needs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game palette in colour-table order, the palettes derived from it and
 // the steps between ramp starts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PNG files laid out by hand from the format's chunks (signature, IHDR,
 // optional PLTE and tRNS, one zlib-compressed IDAT, IEND), so that the tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recolouring rewrites colour-table entries only; picking reads the pixel
 // under the point; strips show the ramp of a value.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvo-cli export and kelvoexp started together into one game folder, as
 // separate processes: each export has the folder to itself for both of its
 // files, so the folder always ends as the two exports one after the other

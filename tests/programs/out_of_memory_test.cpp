@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both command-line programs with memory running out at each allocation in
 // turn: every run ends with its result or with a message that memory ran
 // out, never with an abort, and no file is left half written or behind.

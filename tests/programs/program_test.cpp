@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs run as child processes under conditions that only a whole
 // process meets: standard descriptors closed by the caller, standard output
 // on a full device, a file-size limit.

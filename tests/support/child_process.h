@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a program of the project as a child process under the conditions a
 // user's system can give it: standard descriptors closed, standard output

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program of this build that a test starts, or a file the build copied
 // for a suite. CMake names each to the suite by its path relative to the

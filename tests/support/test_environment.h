@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The environment a suite runs in, set by the suite itself: nothing of the
 // shell that started it (a Kelvo installed on the system, a user's COMSPEC

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the suites without a GUI: the tests run in an environment of
 // their own making.
 

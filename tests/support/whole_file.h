@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file's bytes read or written whole, for setting up and checking tests.
 // Both throw std::runtime_error when the file cannot be read or written, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // map_timer [--timeout SECONDS] -- PROGRAM [ARGUMENTS...]
 //
 // Starts PROGRAM and prints, on one line, the milliseconds from just before

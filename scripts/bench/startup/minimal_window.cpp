@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick: the "hello world" of Qt Widgets, one window of the
 // editor's size and style with one line of text. (A window without any
 // text would skip setting up the fonts, which every real window needs.)
