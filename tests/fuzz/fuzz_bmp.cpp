@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
 
-    Result<BmpImage> result = BmpImage::Read(input);
+    kelvo::Result<BmpImage> result = BmpImage::Read(input);
     if (!result) {
         if (BmpImage::Check(input).Error == BmpError::None || result.Error().Text.empty())
             std::abort();

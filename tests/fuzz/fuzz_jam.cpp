@@ -63,7 +63,7 @@ JamFile JamOfRows(int rows) {
     }
     plain.resize(plain.size() + paletteBytes + CanvasIndex(0, rows), 0);
     ScrambleJam(plain);
-    Result<JamFile> read = JamFile::Read(plain);
+    kelvo::Result<JamFile> read = JamFile::Read(plain);
     Check(read.Ok());
     return std::move(*read);
 }
@@ -73,7 +73,7 @@ JamFile JamOfRows(int rows) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> input(data, size);
 
-    const Result<JamFile> read = JamFile::Read(input);
+    const kelvo::Result<JamFile> read = JamFile::Read(input);
     if (read) {
         const JamFile& jam = *read;
         const std::vector<std::uint8_t> file = jam.FileBytes();
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(!read.Error().Text.empty());
     }
 
-    const Result<BmpImage> bitmap = BmpImage::Read(input);
+    const kelvo::Result<BmpImage> bitmap = BmpImage::Read(input);
     // Rows the largest JAM file can hold.
     constexpr int MostRows = 1000;
     if (bitmap && bitmap->Height() <= MostRows) {
