@@ -206,7 +206,7 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
     connect(CloseBtn, &QPushButton::clicked, this, &TJamManagerDlg::CloseBtnClick);
     connect(runner_, &JamRunner::ConversionStarted, this, &TJamManagerDlg::ConversionStarted);
     connect(runner_, &JamRunner::ConversionFinished, this,
-            [this](const JamConversion& conversion, bool) { ConversionFinished(conversion); });
+            [this](const JamTask& conversion, bool) { ConversionFinished(conversion); });
     connect(runner_, &JamRunner::Finished, this, &TJamManagerDlg::RunFinished);
 }
 
@@ -243,8 +243,8 @@ void TJamManagerDlg::ShowProgress(bool shown) {
 // The cars and helmets from the document, the other textures from the grid
 // as it shows them, stored or not; a path without a file-name part is
 // skipped.
-std::vector<JamConversion> TJamManagerDlg::Conversions() const {
-    std::vector<JamConversion> conversions;
+std::vector<JamTask> TJamManagerDlg::Conversions() const {
+    std::vector<JamTask> conversions;
     const auto add = [&](std::size_t number, const std::string& path) {
         if (paths::FileNamePart(path).empty()) return;
         conversions.push_back(
@@ -264,7 +264,7 @@ std::vector<JamConversion> TJamManagerDlg::Conversions() const {
 void TJamManagerDlg::RunBtnClick() {
     if (runner_->Running()) return;
     cellEditor_->CommitOpenEditor();
-    std::vector<JamConversion> conversions = Conversions();
+    std::vector<JamTask> conversions = Conversions();
     const std::optional<std::string> runner = ChosenDosRunner(state_);
     if (!conversions.empty() && !runner) {
         ui::CurrentInteraction().ShowError(this, QString::fromUtf8(NoRunnerMessage));
@@ -281,7 +281,7 @@ void TJamManagerDlg::RunBtnClick() {
         // land where the game never looks.
         JamRunSummary summary{conversions.size(), {}, std::nullopt, {}};
         if (!conversions.empty()) summary.MissingGamejamsIn = state_.Gp2Path;
-        for (const JamConversion& conversion : conversions)
+        for (const JamTask& conversion : conversions)
             summary.Failed.emplace_back(JamName(conversion.Number));
         RunFinished(summary);
         return;
@@ -290,7 +290,7 @@ void TJamManagerDlg::RunBtnClick() {
     runner_->Start(*runner, *gamejams, std::move(conversions), ReduceCB->isChecked());
 }
 
-void TJamManagerDlg::ConversionStarted(const JamConversion& conversion) {
+void TJamManagerDlg::ConversionStarted(const JamTask& conversion) {
     Gauge1->setValue(std::max(Gauge1->value(), GaugeBefore(conversion.Number)));
     // Resolving only puts a folder in front: the file name is the one the
     // path had when Run collected it.
@@ -299,7 +299,7 @@ void TJamManagerDlg::ConversionStarted(const JamConversion& conversion) {
                              QString::fromLatin1(JamName(conversion.Number).data())));
 }
 
-void TJamManagerDlg::ConversionFinished(const JamConversion& conversion) {
+void TJamManagerDlg::ConversionFinished(const JamTask& conversion) {
     Gauge1->setValue(std::max(Gauge1->value(), GaugeBefore(conversion.Number + 1)));
 }
 

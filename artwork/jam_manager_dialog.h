@@ -80,12 +80,12 @@ private:
     void FormClose();
     // Whether closing may go on: nothing runs, or the user chose to stop it.
     bool MayClose();
-    std::vector<JamConversion> Conversions() const;
+    std::vector<JamTask> Conversions() const;
     std::string CellPath(int row) const;
     int CurrentGridRow() const;
     void ShowProgress(bool shown);
-    void ConversionStarted(const JamConversion& conversion);
-    void ConversionFinished(const JamConversion& conversion);
+    void ConversionStarted(const JamTask& conversion);
+    void ConversionFinished(const JamTask& conversion);
     void RunFinished(const JamRunSummary& summary);
     void ShowDetails(const QString& details);
 

@@ -108,7 +108,7 @@ JamRunner::JamRunner(QObject* parent) : QObject(parent) {
 JamRunner::~JamRunner() { Stop(); }
 
 void JamRunner::Start(std::string runner, std::string gamejamsFolder,
-                      std::vector<JamConversion> conversions, bool reduce) {
+                      std::vector<JamTask> conversions, bool reduce) {
     Stop();
     reduce_ = reduce;
     runner_ = std::move(runner);
@@ -123,7 +123,7 @@ void JamRunner::Start(std::string runner, std::string gamejamsFolder,
 
 void JamRunner::StartNext() {
     while (next_ < conversions_.size()) {
-        const JamConversion& conversion = conversions_[next_];
+        const JamTask& conversion = conversions_[next_];
         emit ConversionStarted(conversion);
         const std::string bitmap = BitmapInFolder(conversion.Bitmap, folder_);
         if (!files::IsRegularFile(bitmap)) {
@@ -173,7 +173,7 @@ void JamRunner::Poll() {
 
 // A picture that cannot be repainted for another reason than its colours
 // goes to the runner as it is, which says why in its own words.
-std::optional<std::string> JamRunner::HandedBitmap(const JamConversion& conversion,
+std::optional<std::string> JamRunner::HandedBitmap(const JamTask& conversion,
                                                    const std::string& bitmap,
                                                    std::string& reason) const {
     if (!reduce_) return conversion.Bitmap;
@@ -213,7 +213,7 @@ std::string JamRunner::WhyFailed(const process::Ending& ending) const {
 }
 
 void JamRunner::Finish(std::optional<std::string> failure) {
-    const JamConversion conversion = conversions_[next_];
+    const JamTask conversion = conversions_[next_];
     ++next_;
     if (failure) {
         summary_.Failed.emplace_back(JamName(conversion.Number));

@@ -43,7 +43,7 @@ std::optional<QString> InstalledConverter();
 // nullopt when the game has no such file.
 std::optional<std::string> GameJamFile(const std::string& gp2Path, std::size_t number);
 
-struct JamConversion {
+struct JamTask {
     std::size_t Number = 0;  // 1..68
     std::string Bitmap;      // as the runner receives it
 };
@@ -76,8 +76,8 @@ public:
     // colour) is reduced first, and the runner, whichever it is, gets the
     // reduced 8-bit bitmap in a temporary folder in its place, with the same
     // arguments otherwise.
-    void Start(std::string runner, std::string gamejamsFolder,
-               std::vector<JamConversion> conversions, bool reduce = false);
+    void Start(std::string runner, std::string gamejamsFolder, std::vector<JamTask> conversions,
+               bool reduce = false);
     bool Running() const { return running_; }
     // Stops the conversion that runs (and what its runner started) and
     // starts no more. Finished is not emitted.
@@ -85,8 +85,8 @@ public:
     const JamRunSummary& Summary() const { return summary_; }
 
 signals:
-    void ConversionStarted(const JamConversion& conversion);
-    void ConversionFinished(const JamConversion& conversion, bool succeeded);
+    void ConversionStarted(const JamTask& conversion);
+    void ConversionFinished(const JamTask& conversion, bool succeeded);
     void Finished(const JamRunSummary& summary);
 
 private:
@@ -98,12 +98,12 @@ private:
     std::string WhyFailed(const process::Ending& ending) const;
     // The bitmap to hand over: the given one, or its reduction; nullopt,
     // with the reason, when the reduction cannot be written.
-    std::optional<std::string> HandedBitmap(const JamConversion& conversion,
-                                            const std::string& bitmap, std::string& reason) const;
+    std::optional<std::string> HandedBitmap(const JamTask& conversion, const std::string& bitmap,
+                                            std::string& reason) const;
 
     std::string runner_;
     std::string folder_;
-    std::vector<JamConversion> conversions_;
+    std::vector<JamTask> conversions_;
     std::size_t next_ = 0;
     std::optional<process::ChildProcess> child_;
     bool running_ = false;

@@ -41,10 +41,9 @@ pictures::BmpImage BuiltInPicture(const QString& name) {
     Q_ASSERT(opened);
     const QByteArray bytes = file.readAll();
     const std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
-    pictures::BmpReadResult result = pictures::BmpImage::Read(data);
-    Q_ASSERT(result.Image.has_value());
-    return result.Image ? std::move(*result.Image)
-                        : pictures::BmpImage::Blank({1, 1}, pictures::ColorTable{});
+    Result<pictures::BmpImage> result = pictures::BmpImage::Read(data);
+    Q_ASSERT(result.Ok());
+    return result ? std::move(*result) : pictures::BmpImage::Blank({1, 1}, pictures::ColorTable{});
 }
 
 int PixelFactor(qreal devicePixelRatio) { return std::max(1, qRound(devicePixelRatio)); }

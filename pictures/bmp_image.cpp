@@ -90,11 +90,22 @@ BmpImage BmpImage::Blank(Size size, const ColorTable& colors) {
     return image;
 }
 
-BmpReadResult BmpImage::Read(std::span<const std::uint8_t> file) {
+namespace {
+
+// Where the parts of a file that passed every check lie.
+struct BmpLayout {
+    int Width = 0;
+    int Height = 0;
+    bool TopDown = false;
+    std::size_t Stride = 0;
+    std::size_t PixelOffset = 0;
+    std::size_t ColorTableOffset = 0;
+    std::size_t ColorCount = 0;
+};
+
+BmpProblem Examine(std::span<const std::uint8_t> file, BmpLayout& layout) {
     std::uint16_t bitsPerPixel = 0;
-    const auto fail = [&bitsPerPixel](BmpError error) {
-        return BmpReadResult{std::nullopt, error, bitsPerPixel};
-    };
+    const auto fail = [&bitsPerPixel](BmpError error) { return BmpProblem{error, bitsPerPixel}; };
     if (file.size() < 2 || file[0] != MagicB || file[1] != MagicM) return fail(BmpError::NotBitmap);
     if (file.size() < ColorTableOffset) return fail(BmpError::Truncated);
 
@@ -128,16 +139,44 @@ BmpReadResult BmpImage::Read(std::span<const std::uint8_t> file) {
     // A file that says it is longer than it is has lost its end.
     if (bytes::ReadLe32(file, bmp::FileSize) > file.size()) return fail(BmpError::Truncated);
 
+    layout = {static_cast<int>(width),
+              static_cast<int>(std::abs(height)),
+              height < 0,
+              stride,
+              pixelOffset,
+              tableOffset,
+              colorCount};
+    return fail(BmpError::None);
+}
+
+// A file cut short is damaged; every other fault makes it no bitmap of ours.
+ErrorKind KindOf(BmpError error) {
+    return error == BmpError::Truncated ? ErrorKind::Damaged : ErrorKind::NotRecognised;
+}
+
+}  // namespace
+
+BmpProblem BmpImage::Check(std::span<const std::uint8_t> file) {
+    BmpLayout unused;
+    return Examine(file, unused);
+}
+
+Result<BmpImage> BmpImage::Read(std::span<const std::uint8_t> file) {
+    BmpLayout layout;
+    const BmpProblem problem = Examine(file, layout);
+    if (problem.Error != BmpError::None)
+        return Error{KindOf(problem.Error), BmpErrorText(problem.Error)};
+
     BmpImage image;
     image.bytes_.assign(file.begin(), file.end());
-    image.width_ = static_cast<int>(width);
-    image.height_ = static_cast<int>(std::abs(height));
-    image.topDown_ = height < 0;
-    image.stride_ = stride;
-    image.pixelOffset_ = pixelOffset;
-    image.colorTableOffset_ = tableOffset;
-    image.colorCount_ = colorCount;
-    return {std::move(image), BmpError::None, bitsPerPixel};
+    image.width_ = layout.Width;
+    image.height_ = layout.Height;
+    image.topDown_ = layout.TopDown;
+    image.stride_ = layout.Stride;
+    image.pixelOffset_ = layout.PixelOffset;
+    image.colorTableOffset_ = layout.ColorTableOffset;
+    image.colorCount_ = layout.ColorCount;
+    return image;
 }
 
 bool BmpImage::Contains(Point point) const {

@@ -17,6 +17,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/result.h"
+
 namespace kelvo::pictures {
 
 inline constexpr std::size_t FileHeaderSize = 14;
@@ -80,7 +82,13 @@ constexpr std::size_t RowStride(int width) {
     return (static_cast<std::size_t>(width) + 3U) / 4U * 4U;
 }
 
-struct BmpReadResult;
+// The first fault the reader finds in a file, and the depth its information
+// header states once the reader got that far (0 before): a picture refused
+// for its depth can say which it has.
+struct BmpProblem {
+    BmpError Error = BmpError::None;
+    std::uint16_t BitsPerPixel = 0;
+};
 
 class BmpImage {
 public:
@@ -89,7 +97,10 @@ public:
 
     // Keeps the whole file when it is an uncompressed 8-bit BMP whose
     // headers, colour table and pixels lie inside it.
-    static BmpReadResult Read(std::span<const std::uint8_t> file);
+    // The failure's text is BmpErrorText of the fault Check finds.
+    static Result<BmpImage> Read(std::span<const std::uint8_t> file);
+    // What Read would refuse the file for, BmpError::None when it takes it.
+    static BmpProblem Check(std::span<const std::uint8_t> file);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -127,14 +138,6 @@ private:
     std::size_t pixelOffset_ = 0;
     std::size_t colorTableOffset_ = 0;
     std::size_t colorCount_ = 0;
-};
-
-struct BmpReadResult {
-    std::optional<BmpImage> Image;
-    BmpError Error = BmpError::None;
-    // What the information header says, once the reader got that far (0
-    // before): a picture refused for its depth can say which it has.
-    std::uint16_t BitsPerPixel = 0;
 };
 
 // Copies the block of `size` at `fromAt` of one image to `toAt` of another

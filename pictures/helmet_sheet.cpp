@@ -71,18 +71,18 @@ HelmetPictureCheck CheckHelmetPicture(std::span<const std::uint8_t> file, Size w
         check.Problem = HelmetPictureProblem::TooLarge;
         return check;
     }
-    check.Bmp = BmpImage::Read(file);
-    if (!check.Bmp.Image) {
+    Result<BmpImage> read = BmpImage::Read(file);
+    if (!read) {
         check.Problem = HelmetPictureProblem::NotEightBitBmp;
+        check.Bmp = BmpImage::Check(file);
         return check;
     }
-    check.Found = check.Bmp.Image->Dimensions();
+    check.Found = read->Dimensions();
     if (check.Found != wanted) {
         check.Problem = HelmetPictureProblem::WrongSize;
     } else {
-        check.Image = std::move(check.Bmp.Image);
+        check.Image = std::move(*read);
     }
-    check.Bmp.Image.reset();
     return check;
 }
 

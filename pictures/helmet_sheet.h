@@ -59,7 +59,7 @@ enum class HelmetPictureProblem {
 struct HelmetPictureCheck {
     std::optional<BmpImage> Image;
     HelmetPictureProblem Problem = HelmetPictureProblem::None;
-    BmpReadResult Bmp;  // without its image: the reader's reason and depth
+    BmpProblem Bmp;  // the reader's reason and depth
     Size Found{};
 };
 

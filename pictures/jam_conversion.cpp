@@ -43,13 +43,13 @@ Loaded LoadJam(const std::string& path) {
                 path + " is longer than 16 MiB, far more than any JAM file",
                 {}};
     }
-    JamReadResult jam = JamFile::Read(*read);
-    if (!jam.Jam)
+    Result<JamFile> jam = JamFile::Read(*read);
+    if (!jam)
         return {std::nullopt,
                 std::nullopt,
-                path + " is not a JAM file that holds together: " + jam.Error,
+                path + " is not a JAM file that holds together: " + jam.Error().Text,
                 {}};
-    return {std::move(jam.Jam), std::nullopt, {}, {}};
+    return {std::move(*jam), std::nullopt, {}, {}};
 }
 
 // The game's tool never looks at the file size a bitmap states, and neither
@@ -81,15 +81,15 @@ Loaded LoadPicture(const std::string& path) {
         return {std::nullopt, std::nullopt, {}, std::move(picture.Picture)};
     }
     ForgetStatedFileSize(*read);
-    BmpReadResult bitmap = BmpImage::Read(*read);
-    if (!bitmap.Image) {
+    Result<BmpImage> bitmap = BmpImage::Read(*read);
+    if (!bitmap) {
         return {std::nullopt,
                 std::nullopt,
                 path + " is neither a PNG file nor an uncompressed 8-, 24- or 32-bit bitmap: " +
-                    BmpErrorText(bitmap.Error),
+                    bitmap.Error().Text,
                 {}};
     }
-    return {std::nullopt, std::move(bitmap.Image), {}, {}};
+    return {std::nullopt, std::move(*bitmap), {}, {}};
 }
 
 JamConversion Failure(std::string error) { return {false, std::move(error), {}, {}}; }

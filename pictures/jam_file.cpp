@@ -48,12 +48,17 @@ void ScrambleJam(std::span<std::uint8_t> bytes) {
         bytes[words * WordSize] ^= static_cast<std::uint8_t>(key & 0xFFu);
 }
 
-JamReadResult JamFile::Read(std::span<const std::uint8_t> file) {
+Result<JamFile> JamFile::Read(std::span<const std::uint8_t> file) {
+    // A file cut short is damaged; one whose fields do not fit together is
+    // not a JAM file at all.
+    const auto cut = [](std::string reason) {
+        return Error{ErrorKind::Damaged, std::move(reason)};
+    };
     const auto fail = [](std::string reason) {
-        return JamReadResult{std::nullopt, std::move(reason)};
+        return Error{ErrorKind::NotRecognised, std::move(reason)};
     };
     if (file.size() < jam::HeaderSize)
-        return fail(TooShort(jam::HeaderSize, file.size(), "header and entries"));
+        return cut(TooShort(jam::HeaderSize, file.size(), "header and entries"));
 
     JamFile jam;
     jam.plain_.assign(file.begin(), file.end());
@@ -72,8 +77,7 @@ JamReadResult JamFile::Read(std::span<const std::uint8_t> file) {
     }
 
     const std::size_t tableEnd = jam::HeaderSize + count * jam::EntrySize;
-    if (plain.size() < tableEnd)
-        return fail(TooShort(tableEnd, plain.size(), "header and entries"));
+    if (plain.size() < tableEnd) return cut(TooShort(tableEnd, plain.size(), "header and entries"));
 
     // The palettes follow one another in table order; the offset field of
     // the record is not what the game's tool goes by, so neither do we.
@@ -94,8 +98,8 @@ JamReadResult JamFile::Read(std::span<const std::uint8_t> file) {
     jam.canvasOffset_ = paletteOffset;
     const std::size_t canvasEnd = paletteOffset + CanvasIndex(0, jam.rows_);
     if (plain.size() < canvasEnd)
-        return fail(TooShort(canvasEnd, plain.size(), "entries, palettes and canvas"));
-    return {std::move(jam), {}};
+        return cut(TooShort(canvasEnd, plain.size(), "entries, palettes and canvas"));
+    return jam;
 }
 
 std::vector<std::uint8_t> JamFile::FileBytes() const {

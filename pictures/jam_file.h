@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/result.h"
+
 namespace kelvo::pictures {
 
 namespace jam {
@@ -65,8 +67,6 @@ struct JamEntry {
     friend bool operator==(const JamEntry&, const JamEntry&) = default;
 };
 
-struct JamReadResult;
-
 class JamFile {
 public:
     // Keeps the file when its layout holds together: 1 to 256 entries, the
@@ -75,7 +75,7 @@ public:
     // jam::MaxRows rows. The game's tool also refuses files above 256 KiB and files it
     // has no record of; those limits are not the file's, so they are not
     // kept here.
-    static JamReadResult Read(std::span<const std::uint8_t> file);
+    static Result<JamFile> Read(std::span<const std::uint8_t> file);
 
     // The whole file as it goes to disk: scrambled, as long as it was read.
     std::vector<std::uint8_t> FileBytes() const;
@@ -101,11 +101,6 @@ private:
     std::vector<JamEntry> entries_;
     int rows_ = 0;
     std::size_t canvasOffset_ = 0;
-};
-
-struct JamReadResult {
-    std::optional<JamFile> Jam;
-    std::string Error;  // why the file was refused, when Jam is empty
 };
 
 // Offset of pixel (x, y) of the canvas.

@@ -260,7 +260,7 @@ std::vector<std::uint8_t> NearestThenDrop(const std::vector<Lab>& pixels, int sl
 
 int Measure(const std::string& dir, const std::string& name) {
     const ColorPicture picture = ReadPicture(dir + "/" + name + ".png");
-    const JamFile jam = *JamFile::Read(ReadOrExit(dir + "/car.jam")).Jam;
+    const JamFile jam = JamFile::Read(ReadOrExit(dir + "/car.jam")).Value();
     const ReductionResult reduced = ReduceForJam(jam, picture, nullptr, {});
     if (!reduced.Bitmap) {
         std::cerr << reduced.Error << '\n';

@@ -26,12 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
 
-    BmpReadResult result = BmpImage::Read(input);
-    if (!result.Image) {
-        if (result.Error == BmpError::None) std::abort();
+    kelvo::Result<BmpImage> result = BmpImage::Read(input);
+    if (!result) {
+        if (BmpImage::Check(input).Error == BmpError::None || result.Error().Text.empty())
+            std::abort();
         return 0;
     }
-    BmpImage& image = *result.Image;
+    BmpImage& image = *result;
+    if (BmpImage::Check(input).Error != BmpError::None) std::abort();
     if (!std::equal(input.begin(), input.end(), image.Bytes().begin(), image.Bytes().end()))
         std::abort();
 

@@ -63,9 +63,9 @@ JamFile JamOfRows(int rows) {
     }
     plain.resize(plain.size() + paletteBytes + CanvasIndex(0, rows), 0);
     ScrambleJam(plain);
-    JamReadResult read = JamFile::Read(plain);
-    Check(read.Jam.has_value());
-    return std::move(*read.Jam);
+    kelvo::Result<JamFile> read = JamFile::Read(plain);
+    Check(read.Ok());
+    return std::move(*read);
 }
 
 }  // namespace
@@ -73,9 +73,9 @@ JamFile JamOfRows(int rows) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> input(data, size);
 
-    const JamReadResult read = JamFile::Read(input);
-    if (read.Jam) {
-        const JamFile& jam = *read.Jam;
+    const kelvo::Result<JamFile> read = JamFile::Read(input);
+    if (read) {
+        const JamFile& jam = *read;
         const std::vector<std::uint8_t> file = jam.FileBytes();
         Check(std::equal(input.begin(), input.end(), file.begin(), file.end()));
         for (const JamEntry& entry : jam.Entries()) {
@@ -86,14 +86,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(made.Bitmap.Width() == jam::CanvasWidth && made.Bitmap.Height() == jam.Rows());
         CheckRepaint(jam, made.Bitmap);
     } else {
-        Check(!read.Error.empty());
+        Check(!read.Error().Text.empty());
     }
 
-    const BmpReadResult bitmap = BmpImage::Read(input);
+    const kelvo::Result<BmpImage> bitmap = BmpImage::Read(input);
     // Rows the largest JAM file can hold.
     constexpr int MostRows = 1000;
-    if (bitmap.Image && bitmap.Image->Height() <= MostRows) {
-        CheckRepaint(JamOfRows(bitmap.Image->Height()), *bitmap.Image);
+    if (bitmap && bitmap->Height() <= MostRows) {
+        CheckRepaint(JamOfRows(bitmap->Height()), *bitmap);
     }
     return 0;
 }

@@ -61,14 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::uint16_t slots1 = static_cast<std::uint16_t>(1 + input[size / 2] % 8);
     const std::uint16_t slots2 = static_cast<std::uint16_t>(input[size / 3] % 6);
-    const JamReadResult jam = JamFile::Read(TwoEntryJam(picture.Height, slots1, slots2));
-    if (!jam.Jam) std::abort();
+    const kelvo::Result<JamFile> jam = JamFile::Read(TwoEntryJam(picture.Height, slots1, slots2));
+    if (!jam) std::abort();
     const bool dither = (input[size - 1] & 1U) != 0;
-    const ReductionResult reduced = ReduceForJam(*jam.Jam, picture, nullptr, {dither});
+    const ReductionResult reduced = ReduceForJam(*jam, picture, nullptr, {dither});
     if (!reduced.Bitmap) {
         if (reduced.Error.empty()) std::abort();
         return 0;
     }
-    if (!RepaintJam(*jam.Jam, *reduced.Bitmap).Jam) std::abort();
+    if (!RepaintJam(*jam, *reduced.Bitmap).Jam) std::abort();
     return 0;
 }

@@ -38,10 +38,10 @@ protected:
         state.Gp2Path = Bytes(root.filePath(QStringLiteral("GP2"))) + "/";
         state.StartDirectory = Bytes(root.path());
         onDisk = files::ReadFile(Bytes(jam)).Value();
-        const pictures::JamReadResult read = pictures::JamFile::Read(onDisk);
-        EXPECT_TRUE(read.Jam);
-        rows = read.Jam->Rows();
-        entry = read.Jam->Entries().front();
+        const Result<pictures::JamFile> read = pictures::JamFile::Read(onDisk);
+        EXPECT_TRUE(read);
+        rows = read->Rows();
+        entry = read->Entries().front();
     }
 
     QString PathIn(const QString& name) const { return QDir(folder.path()).filePath(name); }
@@ -160,10 +160,10 @@ TEST_F(ViewerTest, the_jam_on_view_is_saved_as_a_png_or_bitmap_and_a_failure_is_
     ASSERT_TRUE(pictures::ConvertJamToBitmap(Bytes(jam), Bytes(expected)).Ok);
     EXPECT_EQ(files::ReadFile(Bytes(png)).Value(), files::ReadFile(Bytes(expected)).Value());
     EXPECT_TRUE(pictures::LooksLikePng(files::ReadFile(Bytes(png)).Value()));
-    const pictures::BmpReadResult saved =
+    const Result<pictures::BmpImage> saved =
         pictures::BmpImage::Read(files::ReadFile(Bytes(bmp)).Value());
-    ASSERT_TRUE(saved.Image);
-    EXPECT_EQ(saved.Image->Height(), rows);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Height(), rows);
     EXPECT_TRUE(boxes.Errors.empty());
 
     boxes.FileChoices = {PathIn(QStringLiteral("No Folder/start.png"))};

@@ -113,21 +113,21 @@ protected:
         ASSERT_TRUE(pictures::ConvertJamToBitmap(Bytes(jam), Bytes(bitmap)).Ok);
         const Result<files::Bytes> jamBytes = files::ReadFile(Bytes(jam));
         ASSERT_TRUE(jamBytes);
-        const pictures::JamReadResult read = pictures::JamFile::Read(*jamBytes);
-        ASSERT_TRUE(read.Jam);
-        const pictures::JamEntry entry = read.Jam->Entries().front();
+        const Result<pictures::JamFile> read = pictures::JamFile::Read(*jamBytes);
+        ASSERT_TRUE(read);
+        const pictures::JamEntry entry = read->Entries().front();
         ASSERT_GE(entry.PaletteSize, 2u);
-        const auto palette = read.Jam->Palette(0);
+        const auto palette = read->Palette(0);
         const Result<files::Bytes> bitmapBytes = files::ReadFile(Bytes(bitmap));
         ASSERT_TRUE(bitmapBytes);
-        pictures::BmpReadResult image = pictures::BmpImage::Read(*bitmapBytes);
-        ASSERT_TRUE(image.Image);
+        Result<pictures::BmpImage> image = pictures::BmpImage::Read(*bitmapBytes);
+        ASSERT_TRUE(image);
         for (int y = entry.Y; y < entry.Y + entry.Height; ++y) {
             for (int x = 0; x < entry.Width; ++x) {
-                image.Image->SetPixel({entry.X + x, y}, palette[x < entry.Width / 2 ? 0 : 1]);
+                image->SetPixel({entry.X + x, y}, palette[x < entry.Width / 2 ? 0 : 1]);
             }
         }
-        const auto pixels = image.Image->Bytes();
+        const auto pixels = image->Bytes();
         ASSERT_TRUE(files::WriteFileAtomically(Bytes(bitmap), {pixels.begin(), pixels.end()}).Ok());
         before = files::ReadFile(Bytes(jam)).Value();
         // What the converter must write: the core's repaint of a copy.
@@ -164,9 +164,9 @@ TEST_F(BuiltInConverterRun, run_repaints_the_cars_jam_without_dos_and_the_viewer
 
     artwork::TBitmapDlg viewer(nullptr);
     ASSERT_TRUE(viewer.ShowBitmap(jam));
-    const pictures::JamReadResult read = pictures::JamFile::Read(expected);
-    ASSERT_TRUE(read.Jam);
-    EXPECT_EQ(viewer.Image1->pixmap().size(), QSize(256, read.Jam->Rows()));
+    const Result<pictures::JamFile> read = pictures::JamFile::Read(expected);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(viewer.Image1->pixmap().size(), QSize(256, read->Rows()));
     EXPECT_TRUE(boxes.Errors.empty());
 }
 

@@ -78,9 +78,9 @@ protected:
     static BmpImage ReadBitmap(const QString& path) {
         const QByteArray bytes = ReadFile(path);
         const std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
-        pictures::BmpReadResult result = BmpImage::Read(data);
-        EXPECT_TRUE(result.Image.has_value()) << path.toStdString();
-        return result.Image ? std::move(*result.Image) : pictures::BlankSingleHelmet();
+        Result<pictures::BmpImage> result = BmpImage::Read(data);
+        EXPECT_TRUE(result.Ok()) << path.toStdString();
+        return result ? std::move(*result) : pictures::BlankSingleHelmet();
     }
 
     // The helmet whose cell fills display place h, or -1 for an empty one.

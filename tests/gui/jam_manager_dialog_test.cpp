@@ -462,23 +462,23 @@ TEST_F(JamManagerTest,
     QFile::setPermissions(jam, QFile::ReadOwner | QFile::WriteOwner);
     const QString bitmap = PathIn(QStringLiteral("Art/Crowded.bmp"));
     ASSERT_TRUE(pictures::ConvertJamToBitmap(Bytes(jam), Bytes(bitmap)).Ok);
-    const pictures::JamReadResult read =
+    const Result<pictures::JamFile> read =
         pictures::JamFile::Read(files::ReadFile(Bytes(jam)).Value());
-    ASSERT_TRUE(read.Jam);
-    const pictures::JamEntry entry = read.Jam->Entries().front();
-    pictures::BmpReadResult image =
+    ASSERT_TRUE(read);
+    const pictures::JamEntry entry = read->Entries().front();
+    Result<pictures::BmpImage> image =
         pictures::BmpImage::Read(files::ReadFile(Bytes(bitmap)).Value());
-    ASSERT_TRUE(image.Image);
+    ASSERT_TRUE(image);
     const int colours = static_cast<int>(entry.PaletteSize) + 3;
     ASSERT_LE(colours, entry.Width);
     // Every row, so the entry's rows are painted whichever way up they lie.
-    for (int y = 0; y < image.Image->Height(); ++y) {
+    for (int y = 0; y < image->Height(); ++y) {
         for (int x = 0; x < entry.Width; ++x) {
-            image.Image->SetPixel({entry.X + x, y},
-                                  static_cast<std::uint8_t>(100 + x * colours / entry.Width));
+            image->SetPixel({entry.X + x, y},
+                            static_cast<std::uint8_t>(100 + x * colours / entry.Width));
         }
     }
-    const auto pixels = image.Image->Bytes();
+    const auto pixels = image->Bytes();
     ASSERT_TRUE(files::WriteFileAtomically(Bytes(bitmap), {pixels.begin(), pixels.end()}).Ok());
     const std::vector<std::uint8_t> painted = files::ReadFile(Bytes(bitmap)).Value();
     doc.CarBitmaps[0].SetText(Bytes(bitmap));

@@ -111,9 +111,9 @@ Bytes JamFileBytes(const JamLayout& layout) {
 }
 
 pictures::JamFile ReadJam(const Bytes& file) {
-    pictures::JamReadResult result = pictures::JamFile::Read(file);
-    if (!result.Jam) throw std::runtime_error("JAM refused: " + result.Error);
-    return std::move(*result.Jam);
+    Result<pictures::JamFile> result = pictures::JamFile::Read(file);
+    if (!result) throw std::runtime_error("JAM refused: " + result.Error().Text);
+    return std::move(*result);
 }
 
 pictures::BmpImage ToolBitmap(int rows, std::uint8_t fill) {

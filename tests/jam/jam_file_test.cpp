@@ -143,9 +143,10 @@ class JamRefusal : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(JamRefusal, a_file_whose_layout_does_not_hold_together_is_refused_with_its_reason) {
     Bytes file = GetParam().Plain;
     ScrambleJam(file);
-    const JamReadResult result = JamFile::Read(file);
-    EXPECT_FALSE(result.Jam.has_value());
-    EXPECT_NE(result.Error.find(GetParam().Reason), std::string::npos) << result.Error;
+    const Result<JamFile> result = JamFile::Read(file);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_NE(result.Error().Text.find(GetParam().Reason), std::string::npos)
+        << result.Error().Text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,9 +193,10 @@ TEST(JamFile, the_largest_table_the_format_allows_256_entries_is_read_and_257_ar
     EXPECT_EQ(jam.Canvas().size(), 512U);
 
     // The whole table of 257 is there: the count alone refuses it.
-    const JamReadResult refused = JamFile::Read(testing::JamFileBytes(PixelEntries(257)));
-    EXPECT_FALSE(refused.Jam.has_value());
-    EXPECT_EQ(refused.Error, "it says it holds 257 sub-images; a JAM file holds 1 to 256");
+    const Result<JamFile> refused = JamFile::Read(testing::JamFileBytes(PixelEntries(257)));
+    EXPECT_FALSE(refused.Ok());
+    EXPECT_TRUE(refused.Is(ErrorKind::NotRecognised));
+    EXPECT_EQ(refused.Error().Text, "it says it holds 257 sub-images; a JAM file holds 1 to 256");
 }
 
 TEST(JamFile, a_file_above_the_game_tools_256_kib_is_taken_when_its_layout_holds_together) {
@@ -211,11 +213,12 @@ TEST(JamFile, every_prefix_of_a_file_shorter_than_its_layout_is_refused) {
     layout.Entries.push_back(EntryLayout{0, 4, 256, 4, 3});
     const Bytes file = testing::JamFileBytes(layout);
     for (std::size_t size = 0; size < file.size(); ++size) {
-        const JamReadResult result = JamFile::Read(std::span(file).first(size));
-        ASSERT_FALSE(result.Jam.has_value()) << size;
-        ASSERT_FALSE(result.Error.empty()) << size;
+        const Result<JamFile> result = JamFile::Read(std::span(file).first(size));
+        ASSERT_FALSE(result.Ok()) << size;
+        ASSERT_FALSE(result.Error().Text.empty()) << size;
+        EXPECT_TRUE(result.Is(ErrorKind::Damaged)) << size << ": a file cut short is damaged";
     }
-    EXPECT_TRUE(JamFile::Read(file).Jam.has_value());
+    EXPECT_TRUE(JamFile::Read(file).Ok());
 }
 
 }  // namespace

@@ -428,9 +428,9 @@ TEST(JamRepaint, a_bitmap_with_a_v5_header_or_top_down_rows_gives_the_same_jam_a
     FillRect(bitmap, 99, 5, 11, 1, 0);
     const Bytes plain = RepaintOk(layout, bitmap).FileBytes();
     for (bool topDown : {false, true}) {
-        const BmpReadResult v5 = BmpImage::Read(testing::WithV5Header(bitmap, topDown));
-        ASSERT_TRUE(v5.Image.has_value()) << BmpErrorText(v5.Error);
-        EXPECT_EQ(RepaintOk(layout, *v5.Image).FileBytes(), plain)
+        const Result<BmpImage> v5 = BmpImage::Read(testing::WithV5Header(bitmap, topDown));
+        ASSERT_TRUE(v5.Ok()) << v5.Error().Text;
+        EXPECT_EQ(RepaintOk(layout, *v5).FileBytes(), plain)
             << (topDown ? "top-down" : "bottom-up");
     }
 }
@@ -459,9 +459,9 @@ TEST(JamRepaint, a_bitmap_that_states_more_pixel_bytes_than_it_holds_is_refused)
     const BmpImage bitmap = ToolBitmap(8);
     Bytes file(bitmap.Bytes().begin(), bitmap.Bytes().end());
     bytes::WriteLe32(file, bmp::ImageSize, 2049);
-    const BmpReadResult read = BmpImage::Read(file);
-    ASSERT_TRUE(read.Image.has_value());
-    const JamRepaintResult result = Repaint(OneEntry(4), *read.Image);
+    const Result<BmpImage> read = BmpImage::Read(file);
+    ASSERT_TRUE(read.Ok());
+    const JamRepaintResult result = Repaint(OneEntry(4), *read);
     EXPECT_EQ(result.Error,
               "the bitmap says its pixels take 2049 bytes, but only 2048 follow its headers");
 }
@@ -579,9 +579,9 @@ TEST(JamRoundTrip, the_tallest_canvas_the_reader_takes_goes_to_a_bitmap_and_back
     const JamFile jam = testing::ReadJam(testing::JamFileBytes(layout));
     const BmpImage bitmap = JamToBitmap(jam).Bitmap;
     EXPECT_EQ(bitmap.Dimensions(), (Size{256, jam::MaxRows}));
-    const BmpReadResult read = BmpImage::Read(bitmap.Bytes());
-    ASSERT_TRUE(read.Image.has_value()) << BmpErrorText(read.Error);
-    const JamRepaintResult repainted = RepaintJam(jam, *read.Image);
+    const Result<BmpImage> read = BmpImage::Read(bitmap.Bytes());
+    ASSERT_TRUE(read.Ok()) << read.Error().Text;
+    const JamRepaintResult repainted = RepaintJam(jam, *read);
     ASSERT_TRUE(repainted.Jam.has_value()) << repainted.Error;
     EXPECT_EQ(Quarter(*repainted.Jam, 0, 0), Bytes{9});
 }

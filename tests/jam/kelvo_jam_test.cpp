@@ -435,13 +435,13 @@ TEST_F(KelvoJamTest,
         run.Out.rfind("sub-image #1 at (16, 2): 7 colours reduced to 4, mean colour error ", 0), 0U)
         << run.Out;
     EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 2) << run.Out;
-    const BmpReadResult reduced = BmpImage::Read(ReadWholeFile(art_ + "/reduced.bmp"));
-    ASSERT_TRUE(reduced.Image.has_value());
+    const Result<BmpImage> reduced = BmpImage::Read(ReadWholeFile(art_ + "/reduced.bmp"));
+    ASSERT_TRUE(reduced.Ok());
     for (int x = 0; x < 256; ++x) {
-        EXPECT_EQ(reduced.Image->PixelAt({x, 7}), 150) << "entry 2 as it was: " << x;
-        EXPECT_EQ(reduced.Image->PixelAt({x, 0}), 20) << "outside every entry: " << x;
+        EXPECT_EQ(reduced->PixelAt({x, 7}), 150) << "entry 2 as it was: " << x;
+        EXPECT_EQ(reduced->PixelAt({x, 0}), 20) << "outside every entry: " << x;
     }
-    EXPECT_EQ(ReadWholeFile(JamPath()), Repainted(jam_, *reduced.Image));
+    EXPECT_EQ(ReadWholeFile(JamPath()), Repainted(jam_, *reduced));
 }
 
 TEST_F(KelvoJamTest,

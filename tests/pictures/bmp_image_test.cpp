@@ -22,9 +22,10 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes BytesOf(const BmpImage& image) { return Bytes(image.Bytes().begin(), image.Bytes().end()); }
 
 BmpImage ReadOk(const Bytes& file) {
-    BmpReadResult result = BmpImage::Read(file);
-    EXPECT_EQ(result.Error, BmpError::None) << BmpErrorText(result.Error);
-    return std::move(*result.Image);
+    Result<BmpImage> result = BmpImage::Read(file);
+    EXPECT_TRUE(result.Ok()) << result.Error().Text;
+    EXPECT_EQ(BmpImage::Check(file).Error, BmpError::None);
+    return std::move(*result);
 }
 
 TEST(BmpImage, a_blank_image_has_the_programs_own_headers_and_colour_table) {
@@ -164,25 +165,28 @@ TEST(BmpImage, every_file_that_is_not_an_uncompressed_8_bit_bmp_inside_its_bytes
     for (const Case& c : cases) {
         Bytes file = good;
         c.Spoil(file);
-        const BmpReadResult result = BmpImage::Read(file);
-        EXPECT_EQ(result.Error, c.Expected) << c.What << ": " << BmpErrorText(result.Error);
-        EXPECT_FALSE(result.Image.has_value()) << c.What;
+        const Result<BmpImage> result = BmpImage::Read(file);
+        EXPECT_EQ(BmpImage::Check(file).Error, c.Expected) << c.What;
+        ASSERT_FALSE(result.Ok()) << c.What;
+        EXPECT_EQ(result.Error().Text, BmpErrorText(c.Expected)) << c.What;
+        EXPECT_EQ(result.Is(ErrorKind::Damaged), c.Expected == BmpError::Truncated) << c.What;
+        EXPECT_EQ(result.Is(ErrorKind::NotRecognised), c.Expected != BmpError::Truncated) << c.What;
     }
 }
 
 TEST(BmpImage, the_depth_a_picture_says_it_has_is_reported_once_its_header_was_read) {
     const Bytes good = BytesOf(BmpImage::Blank({74, 15}, GamePalette()));
-    EXPECT_EQ(BmpImage::Read(good).BitsPerPixel, 8);
+    EXPECT_EQ(BmpImage::Check(good).BitsPerPixel, 8);
     for (const std::uint16_t bits : {1, 4, 24, 32}) {
         Bytes file = good;
         bytes::WriteLe16(file, 28, bits);
-        const BmpReadResult result = BmpImage::Read(file);
+        const BmpProblem result = BmpImage::Check(file);
         EXPECT_EQ(result.Error, BmpError::NotEightBits) << bits;
         EXPECT_EQ(result.BitsPerPixel, bits);
     }
     Bytes headerless = good;
     headerless.resize(40);
-    EXPECT_EQ(BmpImage::Read(headerless).BitsPerPixel, 0) << "no header, no depth";
+    EXPECT_EQ(BmpImage::Check(headerless).BitsPerPixel, 0) << "no header, no depth";
 }
 
 TEST(BmpImage, cells_are_copied_and_swapped_only_when_they_lie_inside_both_images) {

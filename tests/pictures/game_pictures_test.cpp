@@ -23,9 +23,9 @@ BmpImage ReadPicture(const std::string& name) {
     std::ifstream in(testing::ReachablePath(KELVO_ARTWORK_DIR) + "/" + name, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                           std::istreambuf_iterator<char>());
-    BmpReadResult result = BmpImage::Read(bytes);
-    EXPECT_TRUE(result.Image.has_value()) << name << ": " << BmpErrorText(result.Error);
-    return result.Image ? std::move(*result.Image) : BmpImage::Blank({1, 1}, GamePalette());
+    Result<BmpImage> result = BmpImage::Read(bytes);
+    EXPECT_TRUE(result.Ok()) << name << ": " << result.Error().Text;
+    return result ? std::move(*result) : BmpImage::Blank({1, 1}, GamePalette());
 }
 
 std::set<std::uint8_t> EntriesUsed(const BmpImage& image) {

@@ -282,7 +282,6 @@ TEST(HelmetPicture, each_reason_a_file_is_no_helmets_bitmap_is_told_apart_and_pu
         EXPECT_EQ(check.Bmp.Error, c.Bmp) << c.What;
         EXPECT_EQ(HelmetPictureProblemText(check), c.Text) << c.What;
         EXPECT_EQ(check.Image.has_value(), c.Problem == HelmetPictureProblem::None) << c.What;
-        EXPECT_FALSE(check.Bmp.Image.has_value()) << c.What << ": the image is kept once";
         EXPECT_EQ(IsHelmetsSheet(c.File), c.Problem == HelmetPictureProblem::None) << c.What;
     }
     const HelmetPictureCheck kept = CheckHelmetPicture(padded, HelmetsFileSize);
