@@ -18,7 +18,9 @@ bool DeliverGuarded(const std::function<bool()>& deliver) {
 }
 
 bool KelvoApplication::notify(QObject* receiver, QEvent* event) {
-    return DeliverGuarded([&] { return QApplication::notify(receiver, event); });
+    const auto deliver = [&] { return QApplication::notify(receiver, event); };
+    // Held by reference, so that no event pays for a copy on the heap.
+    return DeliverGuarded(std::cref(deliver));
 }
 
 }  // namespace kelvo::app

@@ -60,11 +60,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("2.12"));
     QApplication::setDesktopFileName(QStringLiteral("org.kelvo.kelvo"));
     QApplication::setStyle(kelvo::app::ProgramStyle());
-    QApplication::setWindowIcon(kelvo::app::ProgramIcon());
 
     kelvo::SettingsDocument document;
     kelvo::WorkingState state;
     kelvo::app::TMainForm form(document, state, line.ConfigurationPath);
+    // Every other window shows the main window's icon; decoding the picture
+    // once is a visible part of the time to the first window.
+    QApplication::setWindowIcon(form.windowIcon());
     form.show();
     if (!line.SettingsFile.isEmpty()) {
         // Kept as a path from the root, as the file chooser gives it, so
