@@ -392,6 +392,36 @@ INSTANTIATE_TEST_SUITE_P(AtFontSizes, WindowSizesTest, ::testing::Values(9, 11, 
                              return std::to_string(fontSize.param) + "_pt";
                          });
 
+// At every font size each driver's name has a row of its own, level with
+// its helmet, however far the picture must be enlarged for that.
+TEST_P(WindowSizesTest, the_helmets_names_keep_apart_and_level_with_their_helmets) {
+    const ApplicationFont font(GetParam());
+    doc.HelmetsBitmap.SetText(KELVO_SAMPLE_HELMETS);
+    artwork::THelmetsDlg dialog(nullptr, doc, state);
+    dialog.show();
+    QApplication::processEvents();
+    const int zoom = dialog.HelmetsImg->height() / pictures::HelmetsDisplaySize.Height;
+    ASSERT_GE(zoom, 1);
+    EXPECT_EQ(
+        dialog.HelmetsImg->size(),
+        QSize(pictures::HelmetsDisplaySize.Width, pictures::HelmetsDisplaySize.Height) * zoom);
+    for (int h = 0; h < pictures::HelmetCount; ++h) {
+        const QLabel* name = dialog.Names[static_cast<std::size_t>(h)];
+        EXPECT_LE(name->fontMetrics().size(0, name->text()).height(), name->contentsRect().height())
+            << h;
+        const pictures::Point cell = pictures::DisplayCellPlace(h);
+        const QPoint helmetCentre = dialog.HelmetsImg->mapTo(
+            &dialog, QPoint(cell.X * zoom, (2 * cell.Y + pictures::HelmetSize.Height) * zoom / 2));
+        const QPoint nameCentre = name->mapTo(&dialog, name->rect().center());
+        EXPECT_LE(std::abs(nameCentre.y() - helmetCentre.y()), 1) << "name " << h;
+        if (h % pictures::HelmetsPerDisplayColumn == 0) continue;
+        const QLabel* above = dialog.Names[static_cast<std::size_t>(h - 1)];
+        EXPECT_LT(above->mapTo(&dialog, QPoint(0, above->height() - 1)).y(),
+                  name->mapTo(&dialog, QPoint(0, 0)).y())
+            << "names " << h - 1 << " and " << h << " overlap";
+    }
+}
+
 TEST(WindowSizes, the_main_window_grows_with_the_font_and_keeps_its_width_at_the_default_one) {
     QTemporaryDir temporary;
     ScriptedInteraction boxes;
