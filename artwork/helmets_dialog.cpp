@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <vector>
 
 #include "document/defaults.h"
@@ -55,15 +56,51 @@ int NameColumnWidth(const QFontMetrics& metrics, const SettingsDocument& doc) {
     return width;
 }
 
+// How far apart, in picture pixels, two helmets one above the other are.
+int HelmetSpacing() { return pictures::DisplayCellPlace(1).Y - pictures::DisplayCellPlace(0).Y; }
+
+// How many times its pixels the picture is shown: once, or where a name in
+// the font in use is taller than the helmets' spacing, as many whole times
+// as give every name a row of its own beside its helmet.
+// The height a name's text takes in the widget's font.
+int NameTextHeight(const QWidget& widget) {
+    return widget.fontMetrics().size(0, QStringLiteral("X")).height();
+}
+
+int PictureZoom(const QWidget& widget) {
+    const qreal spacing = HelmetSpacing() * PictureScale(widget);
+    return std::max(1, qCeil(NameTextHeight(widget) / spacing));
+}
+
+// Every pixel a block of zoom x zoom pixels of its colour.
+pictures::BmpImage Zoomed(const pictures::BmpImage& image, int zoom) {
+    if (zoom == 1) return image;
+    pictures::ColorTable colours{};
+    for (std::size_t entry = 0; entry < image.ColorCount(); ++entry) {
+        std::copy_n(
+            image.ColorEntry(entry).begin(), pictures::ColorEntrySize,
+            colours.begin() + static_cast<std::ptrdiff_t>(entry * pictures::ColorEntrySize));
+    }
+    pictures::BmpImage zoomed =
+        pictures::BmpImage::Blank({image.Width() * zoom, image.Height() * zoom}, colours);
+    for (int y = 0; y < zoomed.Height(); ++y) {
+        for (int x = 0; x < zoomed.Width(); ++x) {
+            zoomed.SetPixel({x, y}, image.PixelAt({x / zoom, y / zoom}));
+        }
+    }
+    return zoomed;
+}
+
 // The names of one column, each level with its helmet's cell.
 QWidget* NameColumn(QWidget* parent, std::array<QLabel*, pictures::HelmetCount>& names, int first,
-                    Qt::Alignment alignment, int topOffset, int width) {
+                    Qt::Alignment alignment, int topOffset, int width, int zoom) {
     auto* column = new QWidget(parent);
     // The picture may be shown larger than its pixels on a scaled screen.
-    const qreal scale = PictureScale(*column);
-    // A row is 20 pixels high, or the font's height where that is more.
-    const int rowHeight =
-        std::max(NameHeight + 6, column->fontMetrics().size(0, QStringLiteral("X")).height());
+    const qreal scale = PictureScale(*column) * zoom;
+    // A row 20 pixels high, or the font's height where that is more, but
+    // never taller than the helmets' spacing, so that rows never overlap.
+    const int rowHeight = std::min(std::max(NameHeight + 6, NameTextHeight(*column)),
+                                   qFloor(HelmetSpacing() * scale));
     column->setFixedSize(width,
                          qRound(pictures::HelmetsDisplaySize.Height * scale) + 2 * topOffset);
     for (int s = 0; s < pictures::HelmetsPerDisplayColumn; ++s) {
@@ -72,7 +109,9 @@ QWidget* NameColumn(QWidget* parent, std::array<QLabel*, pictures::HelmetCount>&
         label->setObjectName(QStringLiteral("Label%1").arg(h + 2));
         label->setAlignment(alignment | Qt::AlignVCenter);
         // A row of 20 pixels centred on the 15-pixel cell.
-        const int cellMiddle = qRound((pictures::DisplayCellPlace(h).Y + NameHeight / 2) * scale);
+        const int cellMiddle = qRound(
+            (pictures::DisplayCellPlace(h).Y + NameHeight * zoom / 2 / static_cast<qreal>(zoom)) *
+            scale);
         label->setGeometry(0, topOffset + cellMiddle - rowHeight / 2, width, rowHeight);
         names[static_cast<std::size_t>(h)] = label;
     }
@@ -108,7 +147,8 @@ THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     HelmetsEB->setFixedWidth(PathEditWidth);
     bindings_.Add(
         ui::PathBinding{HelmetsEB, nullptr, ui::MakeTextField(KELVO_FIELD(HelmetsBitmap))});
-    HelmetsImg->Show(editor_.DisplayImage());
+    zoom_ = PictureZoom(*this);
+    ShowDisplay();
 
     QFrame* panel = PicturePanel(this, HelmetsImg, "Panel1");
     const int frame = panel->frameWidth();
@@ -123,10 +163,10 @@ THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     auto* picture = new QHBoxLayout;
     picture->setSpacing(6);
     const int namesWidth = NameColumnWidth(fontMetrics(), doc_);
-    picture->addWidget(NameColumn(this, Names, 0, Qt::AlignRight, frame, namesWidth));
+    picture->addWidget(NameColumn(this, Names, 0, Qt::AlignRight, frame, namesWidth, zoom_));
     picture->addWidget(panel, 0, Qt::AlignTop);
     picture->addWidget(NameColumn(this, Names, pictures::HelmetsPerDisplayColumn, Qt::AlignLeft,
-                                  frame, namesWidth));
+                                  frame, namesWidth, zoom_));
 
     auto* fileButtons = new QGridLayout;
     fileButtons->addWidget(LoadHelmetsSB, 0, 0);
@@ -174,16 +214,16 @@ void THelmetsDlg::FormShow() {
     ShowDisplay();
 }
 
-void THelmetsDlg::ShowDisplay() { HelmetsImg->Show(editor_.DisplayImage()); }
+void THelmetsDlg::ShowDisplay() { HelmetsImg->Show(Zoomed(editor_.DisplayImage(), zoom_)); }
 
 void THelmetsDlg::HelmetsImgClick(QPoint point) {
-    editor_.Press({point.x(), point.y()});
+    editor_.Press({point.x() / zoom_, point.y() / zoom_});
     ShowDisplay();
 }
 
 void THelmetsDlg::HelmetsImgMouseMove(QPoint point) {
     if (!editor_.MouseDown()) return;
-    editor_.Move({point.x(), point.y()});
+    editor_.Move({point.x() / zoom_, point.y() / zoom_});
     ShowDisplay();
 }
 

@@ -99,6 +99,8 @@ private:
     WorkingState& state_;
     ui::BindingTable bindings_;
     pictures::HelmetsEditor editor_;
+    // How many times its pixels the picture is shown (see PictureZoom).
+    int zoom_ = 1;
 };
 
 }  // namespace kelvo::artwork

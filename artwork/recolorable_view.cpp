@@ -89,7 +89,7 @@ ColorRow::ColorRow(QWidget* parent, const ColorRowNames& names, const QString& c
     ui::NameForReaders(Previous, spoken + QStringLiteral(" previous"));
     ui::NameForReaders(Next, spoken + QStringLiteral(" next"));
     pairs_->Add(Edit, Bar, 0, largest, LargeStep, EditChars);
-    Edit->setFixedWidth(EditWidth);
+    ui::SetNumberEditWidth(Edit, EditWidth);
     Bar->setFixedWidth(BarWidth);
     Strip->setFixedSize(strip_.Image().Width(), strip_.Image().Height());
     // After the pair's own wiring, so that the bar has moved first.

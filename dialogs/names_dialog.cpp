@@ -6,11 +6,13 @@
 
 #include "document/defaults.h"
 #include "ui/accessible_names.h"
+#include "ui/form_builders.h"
 #include "ui/help_dialog.h"
 #include "ui/integer_text.h"
 #include "ui/interaction.h"
 #include "ui/team_placeholder.h"
 #include "ui/text_controls.h"
+#include "ui/windows1252.h"
 
 namespace kelvo::dialogs {
 
@@ -99,6 +101,23 @@ QWidget* TNamesDlg::BuildTeamsPage() {
     return page;
 }
 
+namespace {
+
+// The document's name that takes the most room in the edit's font.
+QString WidestDriverName(const QLineEdit* edit, const SettingsDocument& doc) {
+    QString widest;
+    for (const auto& name : doc.DriverNames) {
+        const QString shown = ui::FromWindows1252(name.Text());
+        if (edit->fontMetrics().horizontalAdvance(shown) >
+            edit->fontMetrics().horizontalAdvance(widest)) {
+            widest = shown;
+        }
+    }
+    return widest;
+}
+
+}  // namespace
+
 QWidget* TNamesDlg::BuildDriversPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("DriversPage"));
@@ -115,9 +134,11 @@ QWidget* TNamesDlg::BuildDriversPage() {
         for (const std::size_t driver : {2 * t, 2 * t + 1}) {
             const int column = driver % 2 == 0 ? 1 : 5;
             ui::SetupTextEdit(DriverNumberEdit(driver), NumberLength);
-            DriverNumberEdit(driver)->setFixedWidth(NumberEditWidth);
+            ui::SetNumberEditWidth(DriverNumberEdit(driver), NumberEditWidth);
             ui::SetupTextEdit(DriverNameEdit(driver), DriverNameLength);
-            DriverNameEdit(driver)->setFixedWidth(DriverEditWidth);
+            // Wide enough for every name the document holds.
+            ui::SetEditWidth(DriverNameEdit(driver), DriverEditWidth,
+                             WidestDriverName(DriverNameEdit(driver), doc_));
             // The row's caption is a team name that changes; the team's
             // number names the row for readers.
             const QString seat = ui::TeamPlaceholder(static_cast<int>(t) + 1) +

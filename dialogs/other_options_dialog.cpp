@@ -112,7 +112,7 @@ void TOptions2Dlg::BuildLayout() {
     for (const Row& row : rows) {
         bindings_.Add(ui::EditBarBinding{row.Edit, row.Bar, row.Field, row.Minimum, row.Maximum,
                                          row.LargeStep, row.MaxChars, row.Relates});
-        row.Edit->setFixedWidth(EditWidth);
+        ui::SetNumberEditWidth(row.Edit, EditWidth);
         row.Bar->setFixedWidth(BarWidth);
         grid->addWidget(
             ui::MakeCaption(this, QString::fromLatin1(row.Caption), {row.Edit, row.Bar}), line, 0);

@@ -187,7 +187,7 @@ QLayout* TPerformanceDlg::BuildGroup(std::size_t g) {
             auto* edit = new QLineEdit(box);
             edit->setObjectName(QStringLiteral("Edit%1").arg(number));
             edit->setMaxLength(description_.Columns[c].MaxChars);
-            edit->setFixedWidth(EditWidth);
+            ui::SetNumberEditWidth(edit, EditWidth);
             edit->setAlignment(Qt::AlignRight);
             edits_[number] = edit;
             grid->addWidget(edit, line, columnOf[c]);

@@ -124,10 +124,11 @@ TPerfMngDlg::TPerfMngDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     LB->setFixedSize(ListWidth, rowHeight * ListRows + 2 * LB->frameWidth() + 2);
     new ui::ListDrag(LB, [this](int source, int target) { LBDragDrop(source, target); });
 
-    for (QLineEdit* edit : {StartEB, DiffEB, ValueEB}) {
+    for (QLineEdit* edit : {StartEB, DiffEB}) {
         edit->setFixedWidth(EditWidth);
     }
     ValueEB->setMaxLength(ValueLength);
+    ui::SetNumberEditWidth(ValueEB, EditWidth);
     PlusBtn->setFixedWidth(28);
     MinusBtn->setFixedWidth(28);
 

@@ -67,7 +67,7 @@ TRaceLapsDlg::TRaceLapsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
     std::vector<ui::LabelledRow> rows;
     for (std::size_t i = 0; i < RaceCount; ++i) {
         Edit[i]->setMaxLength(LapsLength);
-        Edit[i]->setFixedWidth(EditWidth);
+        ui::SetNumberEditWidth(Edit[i], EditWidth);
         rows.push_back({QString::fromLatin1(TrackNames[i]), {Edit[i]}});
         bindings_.Add(ui::NumberEditBinding{Edit[i], ui::MakeNumberField(KELVO_FIELD(RaceLaps[i])),
                                             FewestLaps, MostLaps, LapsRangeMessage});
@@ -76,7 +76,7 @@ TRaceLapsDlg::TRaceLapsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
     laps->setLayout(ui::LabelledRows(rows, 2));
 
     CalculateEB->setMaxLength(PercentLength);
-    CalculateEB->setFixedWidth(EditWidth);
+    ui::SetNumberEditWidth(CalculateEB, EditWidth);
     auto* calculator = ui::Make<QGroupBox>(this, "GroupBox2");
     auto* calculatorRow = new QHBoxLayout(calculator);
     calculatorRow->addWidget(CalculateEB);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/form_builders.h"
 #include "ui/text_controls.h"
 
 namespace kelvo::dialogs {
@@ -139,9 +140,9 @@ void TOptionsDlg::BuildBindings() {
          3},
     };
     for (const ui::EditBarBinding& pair : pairs) {
-        pair.Edit->setFixedWidth(EditWidth);
-        pair.Bar->setFixedWidth(BarWidth);
         bindings_.Add(pair);
+        ui::SetNumberEditWidth(pair.Edit, EditWidth);
+        pair.Bar->setFixedWidth(BarWidth);
     }
 
     const auto index = [this](QComboBox* list, ui::NumberField field) {

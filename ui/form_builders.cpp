@@ -3,7 +3,10 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include "ui/accessible_names.h"
@@ -75,6 +78,44 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
     // default button the default, and Enter would press it.
     button->setAutoDefault(false);
     return button;
+}
+
+namespace {
+
+// What the edit's frame and the margins around its line take of its width.
+int EditFrameWidth(const QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+    const QRect contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    // QLineEdit keeps two pixels beside its line at each side.
+    constexpr int LineMargins = 2 * 2;
+    const QMargins text = edit->textMargins();
+    return option.rect.width() - contents.width() + text.left() + text.right() + LineMargins;
+}
+
+QChar WidestDigit(const QFontMetrics& metrics) {
+    QChar widest = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest)) {
+            widest = QLatin1Char(digit);
+        }
+    }
+    return widest;
+}
+
+}  // namespace
+
+void SetEditWidth(QLineEdit* edit, int width, const QString& widest) {
+    const int needed = edit->fontMetrics().horizontalAdvance(widest) + EditFrameWidth(edit);
+    edit->setFixedWidth(std::max(width, needed));
+}
+
+void SetNumberEditWidth(QLineEdit* edit, int width) {
+    SetEditWidth(edit, width, QString(edit->maxLength(), WidestDigit(edit->fontMetrics())));
 }
 
 QComboBox* MakeList(QWidget* parent, const char* objectName, const QStringList& items) {

@@ -21,6 +21,7 @@
 class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 
 namespace kelvo::ui {
 
@@ -55,6 +56,12 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* objectName, const char* cap
 // A button with its caption that Enter never presses: the dialog's default
 // button comes from ButtonRow alone.
 QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption);
+// Fixes an edit's width: `width`, or where the font in use needs more, what
+// shows `widest` whole inside the edit's frame and margins.
+void SetEditWidth(QLineEdit* edit, int width, const QString& widest);
+// The same for an edit of numbers as long as its maximum length allows,
+// each digit as wide as the font's widest (so set that length first).
+void SetNumberEditWidth(QLineEdit* edit, int width);
 // A drop-down list of the given items.
 QComboBox* MakeList(QWidget* parent, const char* objectName, const QStringList& items);
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window takes its size from its contents and the font in use: at a
 // larger application font no caption, check box, button or list entry is
-// cut, and everything stays inside its window. Notebook dialogs keep one
+// cut, no edit cuts the value it shows or the widest number it takes, and
+// everything stays inside its window. Notebook dialogs keep one
 // size on every page.
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,6 +135,41 @@ QString WidestVersionName(const QLabel& label) {
     return widest;
 }
 
+// The text an edit must show whole: a number edit any number of as many
+// digits as it takes (each digit as wide as the widest), any other edit
+// what it shows.
+QString WidestText(const QLineEdit& edit) {
+    bool isNumber = false;
+    edit.text().toInt(&isNumber);
+    if (!isNumber || edit.maxLength() > 16) return edit.text();
+    QChar widest = QLatin1Char('0');
+    for (QChar digit = QLatin1Char('1'); digit <= QLatin1Char('9');
+         digit = QChar(digit.unicode() + 1)) {
+        if (edit.fontMetrics().horizontalAdvance(digit) >
+            edit.fontMetrics().horizontalAdvance(widest)) {
+            widest = digit;
+        }
+    }
+    return QString(edit.maxLength(), widest);
+}
+
+// The room an edit's style leaves its text: inside the frame, less the
+// margins the edit keeps around its line.
+QSize EditTextRoom(const QLineEdit& edit) {
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.rect();
+    option.lineWidth = edit.hasFrame()
+                           ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit)
+                           : 0;
+    option.midLineWidth = 0;
+    const QRect contents =
+        edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    // QLineEdit keeps two pixels at each side and one above and below.
+    const QMargins text = edit.textMargins();
+    return contents.marginsRemoved(text).marginsRemoved(QMargins(2, 1, 2, 1)).size();
+}
+
 // What of the window's shown controls does not fit: each text in its room,
 // each control inside the window.
 QStringList Clipped(QWidget& window) {
@@ -190,6 +228,17 @@ QStringList Clipped(QWidget& window) {
                     found << Describe(*list, index.data().toString(), needed, room);
                 }
             }
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            // The edit of an editable list is the list's, checked above.
+            if (qobject_cast<QComboBox*>(edit->parentWidget()) != nullptr) continue;
+            // A path is as long as the file system lets it be; its edit
+            // scrolls.
+            if (edit->text().startsWith(QLatin1Char('/'))) continue;
+            const QString text = WidestText(*edit);
+            const QSize needed(edit->fontMetrics().horizontalAdvance(text),
+                               edit->fontMetrics().height());
+            const QSize room = EditTextRoom(*edit);
+            if (!Fits(needed, room)) found << Describe(*edit, text, needed, room);
         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
             // A memo without scroll bars must show all of its text.
             if (memo->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
@@ -342,6 +391,36 @@ INSTANTIATE_TEST_SUITE_P(AtFontSizes, WindowSizesTest, ::testing::Values(9, 11, 
                          [](const ::testing::TestParamInfo<int>& fontSize) {
                              return std::to_string(fontSize.param) + "_pt";
                          });
+
+// At every font size each driver's name has a row of its own, level with
+// its helmet, however far the picture must be enlarged for that.
+TEST_P(WindowSizesTest, the_helmets_names_keep_apart_and_level_with_their_helmets) {
+    const ApplicationFont font(GetParam());
+    doc.HelmetsBitmap.SetText(KELVO_SAMPLE_HELMETS);
+    artwork::THelmetsDlg dialog(nullptr, doc, state);
+    dialog.show();
+    QApplication::processEvents();
+    const int zoom = dialog.HelmetsImg->height() / pictures::HelmetsDisplaySize.Height;
+    ASSERT_GE(zoom, 1);
+    EXPECT_EQ(
+        dialog.HelmetsImg->size(),
+        QSize(pictures::HelmetsDisplaySize.Width, pictures::HelmetsDisplaySize.Height) * zoom);
+    for (int h = 0; h < pictures::HelmetCount; ++h) {
+        const QLabel* name = dialog.Names[static_cast<std::size_t>(h)];
+        EXPECT_LE(name->fontMetrics().size(0, name->text()).height(), name->contentsRect().height())
+            << h;
+        const pictures::Point cell = pictures::DisplayCellPlace(h);
+        const QPoint helmetCentre = dialog.HelmetsImg->mapTo(
+            &dialog, QPoint(cell.X * zoom, (2 * cell.Y + pictures::HelmetSize.Height) * zoom / 2));
+        const QPoint nameCentre = name->mapTo(&dialog, name->rect().center());
+        EXPECT_LE(std::abs(nameCentre.y() - helmetCentre.y()), 1) << "name " << h;
+        if (h % pictures::HelmetsPerDisplayColumn == 0) continue;
+        const QLabel* above = dialog.Names[static_cast<std::size_t>(h - 1)];
+        EXPECT_LT(above->mapTo(&dialog, QPoint(0, above->height() - 1)).y(),
+                  name->mapTo(&dialog, QPoint(0, 0)).y())
+            << "names " << h - 1 << " and " << h << " overlap";
+    }
+}
 
 TEST(WindowSizes, the_main_window_grows_with_the_font_and_keeps_its_width_at_the_default_one) {
     QTemporaryDir temporary;
