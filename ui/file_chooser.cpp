@@ -35,26 +35,26 @@ QStringList TexturePictureFilters() {
     return {QString::fromLatin1(BitmapFilter), QString::fromLatin1(TexturePictureFilter)};
 }
 
-PatternFileDialog* MakeFileChooser(QWidget* parent, const FileChooserSpec& spec) {
+PatternFileDialog* MakeFileChooser(QWidget* parent, const FileChooserSettings& settings) {
     auto* chooser = new PatternFileDialog(parent);
-    chooser->setObjectName(QString::fromLatin1(spec.ObjectName));
+    chooser->setObjectName(QString::fromLatin1(settings.ObjectName));
     chooser->setOption(QFileDialog::DontUseNativeDialog);
-    if (!spec.Title.isEmpty()) {
-        chooser->setWindowTitle(spec.Title);
+    if (!settings.Title.isEmpty()) {
+        chooser->setWindowTitle(settings.Title);
     }
-    chooser->setAcceptMode(spec.Accept);
-    chooser->setFileMode(spec.Files);
-    if (spec.Files == QFileDialog::Directory) {
+    chooser->setAcceptMode(settings.Accept);
+    chooser->setFileMode(settings.Files);
+    if (settings.Files == QFileDialog::Directory) {
         chooser->setOption(QFileDialog::ShowDirsOnly);
     }
-    if (!spec.NameFilters.isEmpty()) {
-        chooser->setNameFilters(spec.NameFilters);
+    if (!settings.NameFilters.isEmpty()) {
+        chooser->setNameFilters(settings.NameFilters);
     }
-    if (!spec.SelectedFilter.isEmpty()) {
-        chooser->selectNameFilter(spec.SelectedFilter);
+    if (!settings.SelectedFilter.isEmpty()) {
+        chooser->selectNameFilter(settings.SelectedFilter);
     }
-    if (!spec.DefaultSuffix.isEmpty()) {
-        chooser->setDefaultSuffix(spec.DefaultSuffix);
+    if (!settings.DefaultSuffix.isEmpty()) {
+        chooser->setDefaultSuffix(settings.DefaultSuffix);
     }
     return chooser;
 }

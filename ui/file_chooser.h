@@ -29,7 +29,7 @@ protected:
     void accept() override;
 };
 
-struct FileChooserSpec {
+struct FileChooserSettings {
     const char* ObjectName = "";
     QFileDialog::AcceptMode Accept = QFileDialog::AcceptOpen;
     QFileDialog::FileMode Files = QFileDialog::ExistingFile;
@@ -49,6 +49,6 @@ QStringList TexturePictureFilters();
 
 // A chooser owned by parent. A folder chooser has Files = Directory and
 // shows folders only.
-PatternFileDialog* MakeFileChooser(QWidget* parent, const FileChooserSpec& spec);
+PatternFileDialog* MakeFileChooser(QWidget* parent, const FileChooserSettings& settings);
 
 }  // namespace kelvo::ui

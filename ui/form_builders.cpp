@@ -124,11 +124,11 @@ QComboBox* MakeList(QWidget* parent, const char* objectName, const QStringList& 
     return list;
 }
 
-QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonSpec> buttonSpecs,
+QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonEntry> entries,
                        std::initializer_list<QPushButton**> buttons, ButtonRowLook look) {
     const bool hasDefault =
-        std::any_of(buttonSpecs.begin(), buttonSpecs.end(),
-                    [](const ButtonSpec& wanted) { return wanted.Role == ButtonRole::Ok; });
+        std::any_of(entries.begin(), entries.end(),
+                    [](const ButtonEntry& wanted) { return wanted.Role == ButtonRole::Ok; });
     auto* row = new QHBoxLayout;
     if (look.Spacing >= 0) {
         row->setSpacing(look.Spacing);
@@ -137,7 +137,7 @@ QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonSpec> but
         row->addStretch();
     }
     auto target = buttons.begin();
-    for (const ButtonSpec& wanted : buttonSpecs) {
+    for (const ButtonEntry& wanted : entries) {
         if (look.Spread && target != buttons.begin()) {
             row->addStretch();
         }
@@ -162,16 +162,16 @@ QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonSpec> but
     return row;
 }
 
-ButtonSpec OkButton(const char* objectName) {
+ButtonEntry OkButton(const char* objectName) {
     return {objectName, QStringLiteral("OK"), ButtonRole::Ok};
 }
-ButtonSpec CancelButton(const char* objectName) {
+ButtonEntry CancelButton(const char* objectName) {
     return {objectName, QStringLiteral("Cancel"), ButtonRole::Cancel};
 }
-ButtonSpec DefaultButton(const char* objectName) {
+ButtonEntry DefaultButton(const char* objectName) {
     return {objectName, QStringLiteral("Default"), ButtonRole::Default};
 }
-ButtonSpec HelpButton(const char* objectName) {
+ButtonEntry HelpButton(const char* objectName) {
     return {objectName, QStringLiteral("&Help"), ButtonRole::Help};
 }
 

@@ -84,7 +84,7 @@ QGridLayout* CaptionedGrid(const QStringList& columnCaptions, const QStringList&
 // the one Esc presses; a row without an OK role has no default button at
 // all, so Enter presses nothing.
 enum class ButtonRole { Ok, Cancel, Default, Help, Plain };
-struct ButtonSpec {
+struct ButtonEntry {
     const char* ObjectName;
     QString Caption;
     ButtonRole Role;
@@ -103,13 +103,13 @@ struct ButtonRowLook {
 
 // The buttons in the given order in one row; each element of `buttons`
 // receives its button.
-QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonSpec> buttonSpecs,
+QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonEntry> entries,
                        std::initializer_list<QPushButton**> buttons, ButtonRowLook look = {});
 // The usual buttons of the roles, under the names most forms give them.
-ButtonSpec OkButton(const char* objectName = "OKBtn");
-ButtonSpec CancelButton(const char* objectName = "CancelBtn");
-ButtonSpec DefaultButton(const char* objectName = "DefaultBtn");
-ButtonSpec HelpButton(const char* objectName = "BitBtn1");
+ButtonEntry OkButton(const char* objectName = "OKBtn");
+ButtonEntry CancelButton(const char* objectName = "CancelBtn");
+ButtonEntry DefaultButton(const char* objectName = "DefaultBtn");
+ButtonEntry HelpButton(const char* objectName = "BitBtn1");
 
 // The parts of a column, top to bottom: widgets or layouts.
 void AddParts(QBoxLayout* column, std::initializer_list<QObject*> parts);
