@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "cli_fixture.h"
 #include "document/defaults.h"
 #include "document/field_catalogue.h"
 #include "formats/settings_file.h"
@@ -20,19 +21,6 @@ namespace kelvo::testing {
 namespace {
 
 using catalogue::FieldEntry;
-
-struct CliRun {
-    int Code;
-    std::string Out;
-    std::string Err;
-};
-
-CliRun Cli(const cli::Arguments& arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = cli::RunCli(arguments, out, err);
-    return {code, out.str(), err.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -63,27 +51,7 @@ void ChangeField(const FieldEntry& entry, SettingsDocument& doc) {
     }
 }
 
-class Diff : public ::testing::Test {
-protected:
-    std::string Game() const { return game.Path(); }
-    void MakeGame() {
-        MakeExecutable(game.File("gp2.exe"), VersionAt(1));
-        WriteWholeFile(game.File("f1gstate.sav"), ValidOptionsImage());
-    }
-    std::string Save(const std::string& name, const SettingsDocument& doc) {
-        const std::string path = work.File(name);
-        EXPECT_TRUE(formats::SaveSettingsFile(path, doc).Ok());
-        return path;
-    }
-    SettingsDocument Load(const std::string& path) {
-        SettingsDocument doc{};
-        EXPECT_TRUE(formats::LoadSettingsFile(path, doc).Ok()) << path;
-        return doc;
-    }
-
-    TempFolder game;
-    TempFolder work;
-};
+using Diff = GameFolderTest;
 
 TEST_F(Diff, random_documents_differ_in_exactly_the_fields_the_document_compares_unequal) {
     std::mt19937 random(11);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "cli_fixture.h"
 #include "document/defaults.h"
 #include "formats/settings_file.h"
 #include "game/import_export.h"
@@ -15,19 +16,6 @@
 namespace kelvo::testing {
 namespace {
 
-struct CliRun {
-    int Code;
-    std::string Out;
-    std::string Err;
-};
-
-CliRun Cli(const cli::Arguments& arguments) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = cli::RunCli(arguments, out, err);
-    return {code, out.str(), err.str()};
-}
-
 constexpr const char* MissingSav = "F1gstate.sav don't exist.\nCheck GP2 path in File/Config.\n";
 constexpr const char* MissingExeRead =
     "Gp2.exe don't exist.\nWrite correct GP2 path in Configuration.\n";
@@ -35,29 +23,10 @@ constexpr const char* MissingExeWrite = "gp2.exe don't exist.\nCheck GP2 path in
 constexpr std::uint32_t UsRaceLaps = 0x1DC868;
 constexpr std::uint32_t UsPitlaneOrder = 0x1DD12F;
 
-class GameCommands : public ::testing::Test {
+class GameCommands : public GameFolderTest {
 protected:
-    std::string Game() const { return game.Path(); }
-    std::string Exe() const { return game.File("gp2.exe"); }
-    std::string Sav() const { return game.File("f1gstate.sav"); }
-    void MakeGame(const char* exe = "gp2.exe", const char* sav = "f1gstate.sav") {
-        MakeExecutable(game.File(exe), VersionAt(1));
-        WriteWholeFile(game.File(sav), ValidOptionsImage());
-    }
     // A settings file holding the sample document.
-    std::string SampleFile() {
-        const std::string path = work.File("sample.kvd");
-        EXPECT_TRUE(formats::SaveSettingsFile(path, SampleDocument()).Ok());
-        return path;
-    }
-    SettingsDocument Load(const std::string& path) {
-        SettingsDocument doc{};
-        EXPECT_TRUE(formats::LoadSettingsFile(path, doc).Ok()) << path;
-        return doc;
-    }
-
-    TempFolder game;
-    TempFolder work;
+    std::string SampleFile() { return Save("sample.kvd", SampleDocument()); }
 };
 
 TEST_F(GameCommands, version_prints_the_name_of_an_upper_case_executable_in_utf8) {
