@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <cstdint>
 
+#include "document/field_catalogue.h"
 #include "ui/accessible_names.h"
 #include "ui/form_builders.h"
 #include "ui/integer_text.h"
@@ -19,11 +20,6 @@ namespace {
 constexpr int LapsLength = 3;
 constexpr int PercentLength = 3;
 constexpr int EditWidth = 40;
-
-const char* const TrackNames[RaceCount] = {
-    "Interlagos",  "Aida",        "Imola",      "Monte Carlo", "Barcelona", "Montreal",
-    "Magny-Cours", "Silverstone", "Hockenheim", "Hungaroring", "Spa",       "Monza",
-    "Estoril",     "Jerez",       "Suzuka",     "Adelaide"};
 
 // The nearest integer to numerator / 100, a half going to the even one.
 long long RoundedHundredths(long long numerator) {
@@ -68,7 +64,7 @@ TRaceLapsDlg::TRaceLapsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
     for (std::size_t i = 0; i < RaceCount; ++i) {
         Edit[i]->setMaxLength(LapsLength);
         ui::SetNumberEditWidth(Edit[i], EditWidth);
-        rows.push_back({QString::fromLatin1(TrackNames[i]), {Edit[i]}});
+        rows.push_back({QString::fromLatin1(catalogue::CircuitNames[i]), {Edit[i]}});
         bindings_.Add(ui::NumberEditBinding{Edit[i], ui::MakeNumberField(KELVO_FIELD(RaceLaps[i])),
                                             FewestLaps, MostLaps, LapsRangeMessage});
     }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "document/field_catalogue.h"
 #include "ui/form_builders.h"
 #include "ui/text_controls.h"
 
@@ -182,16 +183,8 @@ void TOptionsDlg::BuildBindings() {
     bindings_.Add(ui::TextBinding{DialNumberEB, ui::MakeTextField(KELVO_FIELD(DialNumber))});
     bindings_.Add(ui::TextBinding{InitStringEB, ui::MakeTextField(KELVO_FIELD(InitString))});
 
-    const char* const failures[] = {"Suspension Failure",
-                                    "Loose Wheel",
-                                    "Puncture",
-                                    "Engine Failure",
-                                    "Transmission Failure",
-                                    "Oil or Water Leaks",
-                                    "Throttle or Brake Problems",
-                                    "Electrical Problems"};
     for (std::size_t bit = 0; bit < CheckBox.size(); ++bit) {
-        CheckBox[bit]->setText(QString::fromLatin1(failures[bit]));
+        CheckBox[bit]->setText(QString::fromLatin1(catalogue::CarFailureNames[bit]));
         bindings_.Add(
             ui::BitBinding{CheckBox[bit], MakeNumberField(KELVO_FIELD(CarRealism)), 1U << bit});
     }

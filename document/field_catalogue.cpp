@@ -12,6 +12,19 @@
 
 namespace kelvo::catalogue {
 
+const std::array<const char*, RaceCount> CircuitNames = {
+    "Interlagos",  "Aida",        "Imola",      "Monte Carlo", "Barcelona", "Montreal",
+    "Magny-Cours", "Silverstone", "Hockenheim", "Hungaroring", "Spa",       "Monza",
+    "Estoril",     "Jerez",       "Suzuka",     "Adelaide"};
+const std::array<const char*, 8> CarFailureNames = {"Suspension Failure",
+                                                    "Loose Wheel",
+                                                    "Puncture",
+                                                    "Engine Failure",
+                                                    "Transmission Failure",
+                                                    "Oil or Water Leaks",
+                                                    "Throttle or Brake Problems",
+                                                    "Electrical Problems"};
+
 namespace {
 
 static_assert(std::is_standard_layout_v<SettingsDocument>,
@@ -38,19 +51,6 @@ constexpr const char* AidLevels[AidLevelCount] = {"Rookie", "Amateur", "Semi Pro
 constexpr const char* Aids[AidCount] = {"Auto-breaking",  "Automatic gearbox", "Spining help",
                                         "Indestructable", "Best line",         "Gear help",
                                         "Throttle help"};
-constexpr const char* Circuits[RaceCount] = {
-    "Interlagos",  "Aida",        "Imola",      "Monte Carlo", "Barcelona", "Montreal",
-    "Magny-Cours", "Silverstone", "Hockenheim", "Hungaroring", "Spa",       "Monza",
-    "Estoril",     "Jerez",       "Suzuka",     "Adelaide"};
-constexpr const char* Failures[8] = {"Suspension Failure",
-                                     "Loose Wheel",
-                                     "Puncture",
-                                     "Engine Failure",
-                                     "Transmission Failure",
-                                     "Oil or Water Leaks",
-                                     "Throttle or Brake Problems",
-                                     "Electrical Problems"};
-
 template <class Text>
 std::string TextAt(const std::uint8_t* field) {
     return reinterpret_cast<const Text*>(field)->Text();
@@ -198,7 +198,7 @@ void AddStandardOptions(Builder& b) {
 
     b.In(StandardOptions, LinkPrinterPage, sav, group);
     for (int bit = 0; bit < 8; ++bit) {
-        FieldEntry& entry = b.Add("CarRealism.bit" + std::to_string(bit), Failures[bit],
+        FieldEntry& entry = b.Add("CarRealism.bit" + std::to_string(bit), CarFailureNames[bit],
                                   d.CarRealism, OnOff, {"Off", "On"});
         entry.Mask = static_cast<std::uint8_t>(1u << bit);
     }
@@ -260,7 +260,7 @@ void AddRaceLapsAndPitlane(Builder& b) {
     const SettingsDocument& d = b.Doc();
     b.In("Number of laps for 100% races", "", GameFile::Executable, ImpExpItem::ExeRaceLaps);
     for (std::size_t r = 0; r < RaceCount; ++r)
-        b.Add(Indexed("RaceLaps", r), Circuits[r], d.RaceLaps[r], ValueKind::Number);
+        b.Add(Indexed("RaceLaps", r), CircuitNames[r], d.RaceLaps[r], ValueKind::Number);
     b.In("Pitlane Order", "", GameFile::Executable, ImpExpItem::ExePitlaneOrder);
     for (std::size_t p = 0; p < TeamCount; ++p) {
         b.Add(Indexed("PitlaneOrder", p), "Position " + std::to_string(p + 1), d.PitlaneOrder[p],

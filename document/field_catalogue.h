@@ -5,6 +5,7 @@
 // value reads there, and which game file and Import & Export group holds it.
 // Comparing, listing and explaining a document all walk this one table.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -60,6 +61,11 @@ struct FieldEntry {
 
 // The whole catalogue, in the document's order.
 const std::vector<FieldEntry>& Fields();
+// The captions that name fields in more than one place: the circuits of
+// the race laps, in race order, and the car failures, by their bit.
+extern const std::array<const char*, RaceCount> CircuitNames;
+extern const std::array<const char*, 8> CarFailureNames;
+
 // The entry of a field path such as "DrivingAids[2][5]"; nullptr if none.
 const FieldEntry* FindField(std::string_view id);
 
