@@ -32,6 +32,15 @@ const catalogue::FieldEntry& EntryOf(std::string_view id, bool text) {
     return *entry;
 }
 
+// Every binding has its field, and a switch of a bit set is bound as its
+// bit, which is what a bit binding holds.
+void CheckBoundField(const catalogue::FieldEntry* entry, bool asBit) {
+    if (entry == nullptr) throw std::invalid_argument("a binding without its field");
+    if ((entry->Mask != 0xFF) == asBit) return;
+    throw std::invalid_argument(entry->Id + (asBit ? " is not one bit of a bit set"
+                                                   : " is one bit of a bit set; bind it as such"));
+}
+
 }  // namespace
 
 unsigned NumberField::Read(const SettingsDocument& doc) const {
@@ -311,6 +320,8 @@ BindingTable::Shown BindingTable::ShownFrom(const Binding& binding, const Settin
 }
 
 void BindingTable::Add(Binding binding) {
+    CheckBoundField(std::visit([](const auto& b) { return b.Field.Entry; }, binding),
+                    std::holds_alternative<BitBinding>(binding));
     const std::size_t index = bindings_.size();
     bindings_.push_back(std::move(binding));
     actedOn_->push_back(false);

@@ -119,6 +119,19 @@ TEST(BindingFields, a_field_the_catalogue_does_not_know_or_of_another_kind_fails
     EXPECT_NO_THROW(ui::NumberFieldOf("DrivingAids", AidLevelCount - 1, AidCount - 1));
 }
 
+TEST(BindingFields, a_bit_of_a_bit_set_is_bound_as_a_bit_and_only_a_bit_so) {
+    QCheckBox box;
+    ui::BindingTable table;
+    EXPECT_THROW(table.Add(ui::CheckBinding{&box, ui::NumberFieldOf("CarRealism.bit2")}),
+                 std::invalid_argument)
+        << "a check box would store the whole byte";
+    EXPECT_THROW(table.Add(ui::BitBinding{&box, ui::NumberFieldOf("PitAutomatic")}),
+                 std::invalid_argument)
+        << "a whole byte has no bit of its own";
+    EXPECT_NO_THROW(table.Add(ui::BitBinding{&box, ui::NumberFieldOf("CarRealism.bit2")}));
+    EXPECT_EQ(table.Bindings().size(), 1U) << "what was refused is not in the table";
+}
+
 // What a write changes in a document of one byte value throughout.
 std::vector<std::size_t> ChangedBytes(const SettingsDocument& before,
                                       const SettingsDocument& after) {
