@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "app/compare_dialog.h"
 #include "app/config_dialog.h"
 #include "app/program_icon.h"
 #include "artwork/cars_dialog.h"
@@ -173,6 +174,9 @@ void TMainForm::BuildMenus() {
     saveAction_ = file->addAction(QStringLiteral("&Save"), this, &TMainForm::Save);
     saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     saveAsAction_ = file->addAction(QStringLiteral("Save &As..."), this, &TMainForm::SaveAs);
+    file->addSeparator();
+    file->addAction(tr("Compare with &Game\u2026"), this,
+                    [this] { CompareWithGame(this, doc_, state_); });
     file->addSeparator();
     configureAction_ = file->addAction(QStringLiteral("&Configure"), this, &TMainForm::Configure);
     file->addSeparator();

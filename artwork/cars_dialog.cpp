@@ -80,8 +80,7 @@ TJamsDlg::TJamsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
         rows->addWidget(Edit[team], row, 1);
         rows->addWidget(ChooseButton[team], row, 2);
         rows->addWidget(ShowButton[team], row, 3);
-        bindings_.Add(
-            ui::PathBinding{Edit[team], nullptr, ui::MakeTextField(KELVO_FIELD(CarBitmaps[team]))});
+        bindings_.Add(ui::PathBinding{Edit[team], nullptr, ui::TextFieldOf("CarBitmaps", team)});
         connect(ChooseButton[team], &QToolButton::clicked, this,
                 [this, team] { AssignBitmapClick(team); });
         connect(ShowButton[team], &QToolButton::clicked, this,

@@ -145,8 +145,7 @@ THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     // The path keeps its letter case: this file system tells them apart.
     // Its length is checked in bytes when it is used, not cut as typed.
     HelmetsEB->setFixedWidth(PathEditWidth);
-    bindings_.Add(
-        ui::PathBinding{HelmetsEB, nullptr, ui::MakeTextField(KELVO_FIELD(HelmetsBitmap))});
+    bindings_.Add(ui::PathBinding{HelmetsEB, nullptr, ui::TextFieldOf("HelmetsBitmap")});
     zoom_ = PictureZoom(*this);
     ShowDisplay();
 

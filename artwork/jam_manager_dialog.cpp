@@ -144,9 +144,8 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
         JamFilesSG->setItem(row, NameColumn, name);
         auto* bitmap = new QTableWidgetItem;
         JamFilesSG->setItem(row, BitmapColumn, bitmap);
-        bindings_.Add(ui::PathBinding{
-            nullptr, bitmap,
-            ui::MakeTextField(KELVO_FIELD(AdditionalJamBitmaps[static_cast<std::size_t>(row)]))});
+        bindings_.Add(
+            ui::PathBinding{nullptr, bitmap, ui::TextFieldOf("AdditionalJamBitmaps", row)});
     }
     // This platform's font is wider than the one the widths were made for.
     const int nameWidth = std::max(NameColumnWidth, widestName + 16);

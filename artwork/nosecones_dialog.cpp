@@ -29,8 +29,7 @@ TCarNosesDlg::TCarNosesDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
     for (std::size_t team = 0; team < TeamCount; ++team) {
-        bindings_.Add(
-            ui::CheckBinding{CheckBox[team], ui::MakeNumberField(KELVO_FIELD(HighNose[team]))});
+        bindings_.Add(ui::CheckBinding{CheckBox[team], ui::NumberFieldOf("HighNose", team)});
         const int row = static_cast<int>(team % TeamsPerColumn);
         const int column = static_cast<int>(team / TeamsPerColumn) * 3;
         Label[team]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

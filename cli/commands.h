@@ -5,7 +5,6 @@
 // Success prints nothing and returns 0; every message goes to err.
 
 #include <cstddef>
-#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -27,18 +26,6 @@ int CommandImport(const Arguments& arguments, std::ostream& out, std::ostream& e
 int CommandExport(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int CommandDiff(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int CommandVersion(const Arguments& arguments, std::ostream& out, std::ostream& err);
-
-// Which fields a comparison looks at: with GameFieldsOnly those a game file
-// holds (a driver's per-number fields only where both sides' numbers have a
-// record), and with Groups those of the groups it accepts.
-struct CompareScope {
-    bool GameFieldsOnly = false;
-    std::function<bool(ImpExpItem)> Groups;  // empty: every field
-};
-// Prints one line per field in scope whose values differ, "words: A → B",
-// in the catalogue's order; returns the number of lines.
-std::size_t PrintDifferences(const SettingsDocument& a, const SettingsDocument& b,
-                             const CompareScope& scope, std::ostream& out);
 
 // Everything a command says about a failure goes through one reporter: it
 // prints each message on err with "\r\n" turned into a plain line break,

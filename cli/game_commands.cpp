@@ -7,9 +7,11 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/commands.h"
 #include "document/defaults.h"
+#include "document/field_differences.h"
 #include "game/game_files.h"
 #include "game/game_version.h"
 #include "game/import_export.h"
@@ -116,25 +118,30 @@ constexpr int CompareTrouble = 2;
 // document.
 bool ReadSide(const std::string& path, const WorkingState& selection, SettingsDocument& doc,
               bool& isGame, PrintingReporter& reporter) {
-    WorkingState state = selection;
-    SetDefaults(doc, state);
-    state.ImpExpSelection = selection.ImpExpSelection;
-    state.AllGroups = selection.AllGroups;
     isGame = files::IsFolder(path);
-    if (!isGame) return LoadInput(path, doc, reporter);
-    state.Gp2Path = GameFolder(path);
-    const bool failedBefore = reporter.Failed();
-    if (state.AllGroups) {
-        game::ImportAll(doc, state, reporter);
-    } else {
-        game::ImportSelected(doc, state, reporter);
+    if (isGame) {
+        WorkingState state = selection;
+        state.Gp2Path = GameFolder(path);
+        std::optional<SettingsDocument> game = game::ReadGameSettings(state, reporter);
+        if (game) doc = *game;
+        return game.has_value();
     }
-    return reporter.Failed() == failedBefore;
+    WorkingState state;
+    SetDefaults(doc, state);
+    return LoadInput(path, doc, reporter);
 }
 
-CompareScope ScopeOf(const std::optional<std::string>& only, const WorkingState& selection,
-                     bool gameFieldsOnly) {
-    CompareScope scope;
+// Prints the lines of the fields that differ; returns how many.
+std::size_t PrintDifferences(const SettingsDocument& a, const SettingsDocument& b,
+                             const catalogue::CompareScope& scope, std::ostream& out) {
+    const std::vector<std::string> lines = catalogue::DifferenceLines(a, b, scope);
+    for (const std::string& line : lines) out << line << "\n";
+    return lines.size();
+}
+
+catalogue::CompareScope ScopeOf(const std::optional<std::string>& only,
+                                const WorkingState& selection, bool gameFieldsOnly) {
+    catalogue::CompareScope scope;
     scope.GameFieldsOnly = gameFieldsOnly;
     if (only) {
         scope.Groups = [selection](ImpExpItem group) {
@@ -190,7 +197,7 @@ int CommandDiff(const Arguments& arguments, std::ostream& out, std::ostream& err
     if (!ReadSide(parsed.Positional[0], selection, a, aIsGame, reporter) ||
         !ReadSide(parsed.Positional[1], selection, b, bIsGame, reporter))
         return CompareTrouble;
-    const CompareScope scope = ScopeOf(parsed.Only, selection, aIsGame || bIsGame);
+    const catalogue::CompareScope scope = ScopeOf(parsed.Only, selection, aIsGame || bIsGame);
     return PrintDifferences(a, b, scope, out) == 0 ? SameFields : FieldsDiffer;
 }
 

@@ -20,8 +20,8 @@ TAidsDlg::TAidsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
 
     for (std::size_t level = 0; level < AidLevelCount; ++level) {
         for (std::size_t aid = 0; aid < AidCount; ++aid) {
-            bindings_.Add(ui::CheckBinding{
-                AidBox(level, aid), ui::MakeNumberField(KELVO_FIELD(DrivingAids[level][aid]))});
+            bindings_.Add(
+                ui::CheckBinding{AidBox(level, aid), ui::NumberFieldOf("DrivingAids", level, aid)});
         }
     }
     const QStringList levels = {QStringLiteral("Rookie"), QStringLiteral("Amateur"),

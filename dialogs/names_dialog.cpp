@@ -158,23 +158,19 @@ QWidget* TNamesDlg::BuildDriversPage() {
 
 void TNamesDlg::BuildBindings() {
     for (std::size_t t = 0; t < TeamCount; ++t) {
-        bindings_.Add(
-            ui::TextBinding{TeamNameEdit(t), ui::MakeTextField(KELVO_FIELD(TeamNames[t]))});
-        bindings_.Add(
-            ui::TextBinding{EngineNameEdit(t), ui::MakeTextField(KELVO_FIELD(EngineNames[t]))});
+        bindings_.Add(ui::TextBinding{TeamNameEdit(t), ui::TextFieldOf("TeamNames", t)});
+        bindings_.Add(ui::TextBinding{EngineNameEdit(t), ui::TextFieldOf("EngineNames", t)});
     }
     for (std::size_t d = 0; d < DriverCount; ++d) {
-        bindings_.Add(
-            ui::TextBinding{DriverNameEdit(d), ui::MakeTextField(KELVO_FIELD(DriverNames[d]))});
-        bindings_.Add(ui::CheckBinding{DriverSelectedBox(d),
-                                       ui::MakeNumberField(KELVO_FIELD(DriverSelected[d])),
+        bindings_.Add(ui::TextBinding{DriverNameEdit(d), ui::TextFieldOf("DriverNames", d)});
+        bindings_.Add(ui::CheckBinding{DriverSelectedBox(d), ui::NumberFieldOf("DriverSelected", d),
                                        ui::CheckComparison::AsFlag});
     }
     // Checked team by team, the first driver before the second.
     for (std::size_t d = 0; d < DriverCount; ++d) {
         bindings_.Add(ui::NumberEditBinding{
-            DriverNumberEdit(d), ui::MakeNumberField(KELVO_FIELD(DriverNumbers[d])),
-            LowestDriverNumber, HighestDriverNumber, DriverNumberRangeMessage});
+            DriverNumberEdit(d), ui::NumberFieldOf("DriverNumbers", d), LowestDriverNumber,
+            HighestDriverNumber, DriverNumberRangeMessage});
     }
     bindings_.SetReveal([this](QLineEdit* edit) { Reveal(edit); });
     bindings_.AddRule([this](QWidget*) { return NumbersDistinct(); });

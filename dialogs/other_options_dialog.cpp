@@ -72,7 +72,7 @@ TOptions2Dlg::TOptions2Dlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
 }
 
 void TOptions2Dlg::BuildLayout() {
-    using ui::MakeNumberField;
+    using ui::NumberFieldOf;
     struct Row {
         const char* Caption;
         QLineEdit* Edit;
@@ -84,26 +84,26 @@ void TOptions2Dlg::BuildLayout() {
     };
     const Row rows[] = {
         {"Speed limit [mph]", SpeedLimitEB, SpeedLimitSB, 1, 201, 10, 3, SpeedLimitL,
-         MakeNumberField(KELVO_FIELD(SpeedLimit)), SpeedLimitRelation},
+         NumberFieldOf("SpeedLimit"), SpeedLimitRelation},
         {"Damage by hitting the wall", HitingWallEB, HitingWallSB, 1, 32767, 100, 5, nullptr,
-         MakeNumberField(KELVO_FIELD(WallDamage))},
+         NumberFieldOf("WallDamage")},
         {"Damage by hitting the other car", HitingCarEB, HitingCarSB, 1, 32767, 100, 5, nullptr,
-         MakeNumberField(KELVO_FIELD(CarDamage))},
+         NumberFieldOf("CarDamage")},
         {"Player's BHP in race and practices", PlayersRaceBhpEB, PlayersRaceBhpSB, 0, 1579, 100, 5,
-         nullptr, MakeNumberField(KELVO_FIELD(PlayerRacePower))},
+         nullptr, NumberFieldOf("PlayerRacePower")},
         {"Player's BHP in qualifying", PlayersQualBhpEB, PlayersQualBhpSB, 0, 1579, 100, 5, nullptr,
-         MakeNumberField(KELVO_FIELD(PlayerQualPower))},
+         NumberFieldOf("PlayerQualPower")},
         {"Player's car weight [lb]", CarWeightEB, CarWeightSB, 401, 4000, 10, 4, CarWeightL,
-         MakeNumberField(KELVO_FIELD(PlayerCarWeight))},
+         NumberFieldOf("PlayerCarWeight")},
         {"Computer car weight [lb]", CCarWeightEB, CCarWeightSB, 401, 4000, 10, 4, CCarWeightL,
-         MakeNumberField(KELVO_FIELD(ComputerCarWeight))},
+         NumberFieldOf("ComputerCarWeight")},
     };
     const std::pair<QCheckBox*, ui::NumberField> switches[] = {
-        {NoSpeedLimitCB, MakeNumberField(KELVO_FIELD(NoSpeedLimit))},
-        {SaveRecordsCB, MakeNumberField(KELVO_FIELD(SaveRecords))},
-        {Number0CB, MakeNumberField(KELVO_FIELD(UseNumberZero))},
-        {CCFuelCB, MakeNumberField(KELVO_FIELD(ShowCcFuel))},
-        {RndPowerCB, MakeNumberField(KELVO_FIELD(RandomPower))},
+        {NoSpeedLimitCB, NumberFieldOf("NoSpeedLimit")},
+        {SaveRecordsCB, NumberFieldOf("SaveRecords")},
+        {Number0CB, NumberFieldOf("UseNumberZero")},
+        {CCFuelCB, NumberFieldOf("ShowCcFuel")},
+        {RndPowerCB, NumberFieldOf("RandomPower")},
     };
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);

@@ -65,8 +65,8 @@ TRaceLapsDlg::TRaceLapsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
         Edit[i]->setMaxLength(LapsLength);
         ui::SetNumberEditWidth(Edit[i], EditWidth);
         rows.push_back({QString::fromLatin1(catalogue::CircuitNames[i]), {Edit[i]}});
-        bindings_.Add(ui::NumberEditBinding{Edit[i], ui::MakeNumberField(KELVO_FIELD(RaceLaps[i])),
-                                            FewestLaps, MostLaps, LapsRangeMessage});
+        bindings_.Add(ui::NumberEditBinding{Edit[i], ui::NumberFieldOf("RaceLaps", i), FewestLaps,
+                                            MostLaps, LapsRangeMessage});
     }
     auto* laps = ui::Make<QGroupBox>(this, "GroupBox1");
     laps->setLayout(ui::LabelledRows(rows, 2));

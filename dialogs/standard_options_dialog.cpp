@@ -119,26 +119,22 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
 }
 
 void TOptionsDlg::BuildBindings() {
-    using ui::MakeNumberField;
+    using ui::NumberFieldOf;
     const ui::EditBarBinding pairs[] = {
-        {QRPositionEB, QRPositionSB, MakeNumberField(KELVO_FIELD(QuickRaceGridPosition)), 1, 26, 10,
-         2},
-        {QRLengthEB, QRLengthSB, MakeNumberField(KELVO_FIELD(QuickRaceLength)), 1, 100, 10, 3},
-        {PLengthEB, PLengthSB, MakeNumberField(KELVO_FIELD(PracticeTime)), 1, 90, 10, 2},
-        {QLengthEB, QLengthSB, MakeNumberField(KELVO_FIELD(QualifyingTime)), 1, 60, 10, 2},
-        {RLengthEB, RLengthSB, MakeNumberField(KELVO_FIELD(RaceLength)), 1, 100, 10, 3},
-        {NoTurnsEB, NoTurnsSB, MakeNumberField(KELVO_FIELD(MultiplayerTurns)), 1, 50, 10, 2},
-        {MenuDelayEB, MenuDelaySB, MakeNumberField(KELVO_FIELD(AdvancedOptions.MenuDelay)), 0, 20,
-         5, 2},
-        {FadeSpeedEB, FadeSpeedSB, MakeNumberField(KELVO_FIELD(AdvancedOptions.FadeSpeed)), 1, 255,
-         10, 3, FadeSpeedRelation},
-        {Music1EB, Music1SB, MakeNumberField(KELVO_FIELD(SoundVolumes.MusicVolume)), 0, 100, 10, 3},
-        {Edit3, ScrollBar1, MakeNumberField(KELVO_FIELD(SoundVolumes.BackgroundMusic)), 0, 100, 10,
-         3},
-        {Edit4, ScrollBar2, MakeNumberField(KELVO_FIELD(SoundVolumes.EngineVolume)), 0, 100, 10, 3},
-        {Edit5, ScrollBar3, MakeNumberField(KELVO_FIELD(SoundVolumes.SkidVolume)), 0, 100, 10, 3},
-        {Edit6, ScrollBar4, MakeNumberField(KELVO_FIELD(SoundVolumes.EffectsVolume)), 0, 100, 10,
-         3},
+        {QRPositionEB, QRPositionSB, NumberFieldOf("QuickRaceGridPosition"), 1, 26, 10, 2},
+        {QRLengthEB, QRLengthSB, NumberFieldOf("QuickRaceLength"), 1, 100, 10, 3},
+        {PLengthEB, PLengthSB, NumberFieldOf("PracticeTime"), 1, 90, 10, 2},
+        {QLengthEB, QLengthSB, NumberFieldOf("QualifyingTime"), 1, 60, 10, 2},
+        {RLengthEB, RLengthSB, NumberFieldOf("RaceLength"), 1, 100, 10, 3},
+        {NoTurnsEB, NoTurnsSB, NumberFieldOf("MultiplayerTurns"), 1, 50, 10, 2},
+        {MenuDelayEB, MenuDelaySB, NumberFieldOf("AdvancedOptions.MenuDelay"), 0, 20, 5, 2},
+        {FadeSpeedEB, FadeSpeedSB, NumberFieldOf("AdvancedOptions.FadeSpeed"), 1, 255, 10, 3,
+         FadeSpeedRelation},
+        {Music1EB, Music1SB, NumberFieldOf("SoundVolumes.MusicVolume"), 0, 100, 10, 3},
+        {Edit3, ScrollBar1, NumberFieldOf("SoundVolumes.BackgroundMusic"), 0, 100, 10, 3},
+        {Edit4, ScrollBar2, NumberFieldOf("SoundVolumes.EngineVolume"), 0, 100, 10, 3},
+        {Edit5, ScrollBar3, NumberFieldOf("SoundVolumes.SkidVolume"), 0, 100, 10, 3},
+        {Edit6, ScrollBar4, NumberFieldOf("SoundVolumes.EffectsVolume"), 0, 100, 10, 3},
     };
     for (const ui::EditBarBinding& pair : pairs) {
         bindings_.Add(pair);
@@ -154,39 +150,38 @@ void TOptionsDlg::BuildBindings() {
         list->setMinimumWidth(ListWidth);
         bindings_.Add(ui::FlagListBinding{list, std::move(field)});
     };
-    index(QRTrackCB, MakeNumberField(KELVO_FIELD(QuickRaceTrack)));
-    flag(PitStrategyCB, MakeNumberField(KELVO_FIELD(PitAutomatic)));
-    index(OppStandardCB, MakeNumberField(KELVO_FIELD(OppositionStandard)));
-    index(OppSpreadCB, MakeNumberField(KELVO_FIELD(OppositionSpread)));
-    flag(PlayerOnlyCB, MakeNumberField(KELVO_FIELD(PlayerCarsOnly)));
-    flag(ShowDistCB, MakeNumberField(KELVO_FIELD(AdvancedOptions.ShowDistance)));
-    index(DateFormatCB, MakeNumberField(KELVO_FIELD(AdvancedOptions.DateFormat)));
-    flag(HDDSwapCB, MakeNumberField(KELVO_FIELD(AdvancedOptions.UseHddSwap)));
-    flag(BIOSPaletteCB, MakeNumberField(KELVO_FIELD(AdvancedOptions.UseBiosPalette)));
-    index(MouseSpeedCB, MakeNumberField(KELVO_FIELD(AdvancedOptions.MouseSpeed)));
-    flag(JoyMenusCB, MakeNumberField(KELVO_FIELD(AdvancedOptions.DisableJoystick)));
-    index(CommPortCB, MakeNumberField(KELVO_FIELD(PrinterLinkOptions.CommPort)));
-    index(BaudRateCB, MakeNumberField(KELVO_FIELD(PrinterLinkOptions.BaudRate)));
-    flag(LinkTypeCB, MakeNumberField(KELVO_FIELD(PrinterLinkOptions.LinkType)));
-    flag(ModemLinkCB, MakeNumberField(KELVO_FIELD(PrinterLinkOptions.ModemLink)));
-    flag(DialUsingCB, MakeNumberField(KELVO_FIELD(PrinterLinkOptions.DialUsing)));
-    flag(DirectLinkCB, MakeNumberField(KELVO_FIELD(PrinterLinkOptions.DirectLink)));
-    index(PrinterTypeCB, MakeNumberField(KELVO_FIELD(PrinterLinkOptions.PrinterType)));
-    index(PrinterPortCB, MakeNumberField(KELVO_FIELD(PrinterLinkOptions.PrinterPort)));
-    flag(SendEndCB, MakeNumberField(KELVO_FIELD(PrinterLinkOptions.SendAtEndOfLine)));
-    flag(SendFeedCB, MakeNumberField(KELVO_FIELD(PrinterLinkOptions.SendFormFeed)));
+    index(QRTrackCB, NumberFieldOf("QuickRaceTrack"));
+    flag(PitStrategyCB, NumberFieldOf("PitAutomatic"));
+    index(OppStandardCB, NumberFieldOf("OppositionStandard"));
+    index(OppSpreadCB, NumberFieldOf("OppositionSpread"));
+    flag(PlayerOnlyCB, NumberFieldOf("PlayerCarsOnly"));
+    flag(ShowDistCB, NumberFieldOf("AdvancedOptions.ShowDistance"));
+    index(DateFormatCB, NumberFieldOf("AdvancedOptions.DateFormat"));
+    flag(HDDSwapCB, NumberFieldOf("AdvancedOptions.UseHddSwap"));
+    flag(BIOSPaletteCB, NumberFieldOf("AdvancedOptions.UseBiosPalette"));
+    index(MouseSpeedCB, NumberFieldOf("AdvancedOptions.MouseSpeed"));
+    flag(JoyMenusCB, NumberFieldOf("AdvancedOptions.DisableJoystick"));
+    index(CommPortCB, NumberFieldOf("PrinterLinkOptions.CommPort"));
+    index(BaudRateCB, NumberFieldOf("PrinterLinkOptions.BaudRate"));
+    flag(LinkTypeCB, NumberFieldOf("PrinterLinkOptions.LinkType"));
+    flag(ModemLinkCB, NumberFieldOf("PrinterLinkOptions.ModemLink"));
+    flag(DialUsingCB, NumberFieldOf("PrinterLinkOptions.DialUsing"));
+    flag(DirectLinkCB, NumberFieldOf("PrinterLinkOptions.DirectLink"));
+    index(PrinterTypeCB, NumberFieldOf("PrinterLinkOptions.PrinterType"));
+    index(PrinterPortCB, NumberFieldOf("PrinterLinkOptions.PrinterPort"));
+    flag(SendEndCB, NumberFieldOf("PrinterLinkOptions.SendAtEndOfLine"));
+    flag(SendFeedCB, NumberFieldOf("PrinterLinkOptions.SendFormFeed"));
 
-    bindings_.Add(
-        ui::CheckBinding{StartStrategyCB, MakeNumberField(KELVO_FIELD(PitDecideAtStart))});
+    bindings_.Add(ui::CheckBinding{StartStrategyCB, NumberFieldOf("PitDecideAtStart")});
     ui::SetupTextEdit(DialNumberEB, DialNumberLength);
     ui::SetupTextEdit(InitStringEB, InitStringLength);
-    bindings_.Add(ui::TextBinding{DialNumberEB, ui::MakeTextField(KELVO_FIELD(DialNumber))});
-    bindings_.Add(ui::TextBinding{InitStringEB, ui::MakeTextField(KELVO_FIELD(InitString))});
+    bindings_.Add(ui::TextBinding{DialNumberEB, ui::TextFieldOf("DialNumber")});
+    bindings_.Add(ui::TextBinding{InitStringEB, ui::TextFieldOf("InitString")});
 
     for (std::size_t bit = 0; bit < CheckBox.size(); ++bit) {
         CheckBox[bit]->setText(QString::fromLatin1(catalogue::CarFailureNames[bit]));
         bindings_.Add(
-            ui::BitBinding{CheckBox[bit], MakeNumberField(KELVO_FIELD(CarRealism)), 1U << bit});
+            ui::BitBinding{CheckBox[bit], NumberFieldOf("CarRealism.bit" + std::to_string(bit))});
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
+#include <unordered_map>
 
 #include "document/defaults.h"
 #include "document/jam_names.h"
@@ -55,10 +56,12 @@ template <class Text>
 std::string TextAt(const std::uint8_t* field) {
     return reinterpret_cast<const Text*>(field)->Text();
 }
-
-std::string Indexed(std::string_view name, std::size_t index) {
-    return std::string(name) + "[" + std::to_string(index) + "]";
+template <class Text>
+void SetTextAt(std::uint8_t* field, std::string_view text) {
+    reinterpret_cast<Text*>(field)->SetText(text);
 }
+
+std::string Indexed(std::string_view name, std::size_t index) { return IndexedId(name, {index}); }
 
 // Builds the table field by field; each adder takes the field itself, so
 // that its offset and size come from the document and cannot drift.
@@ -94,6 +97,8 @@ public:
         if constexpr (!std::is_integral_v<Field>) {
             entry.Kind = ValueKind::Text;
             entry.ReadText = TextAt<Field>;
+            entry.WriteText = SetTextAt<Field>;
+            entry.TextCapacity = Field::Capacity;
         }
         entries_.push_back(std::move(entry));
         return entries_.back();
@@ -420,11 +425,21 @@ const std::vector<FieldEntry>& Fields() {
     return fields;
 }
 
+// Dialogs look their fields up by the hundred as they are built.
 const FieldEntry* FindField(std::string_view id) {
-    const auto& fields = Fields();
-    const auto found = std::find_if(fields.begin(), fields.end(),
-                                    [id](const FieldEntry& entry) { return entry.Id == id; });
-    return found == fields.end() ? nullptr : &*found;
+    static const std::unordered_map<std::string_view, const FieldEntry*> byId = [] {
+        std::unordered_map<std::string_view, const FieldEntry*> index;
+        for (const FieldEntry& entry : Fields()) index.emplace(entry.Id, &entry);
+        return index;
+    }();
+    const auto found = byId.find(id);
+    return found == byId.end() ? nullptr : found->second;
+}
+
+std::string IndexedId(std::string_view name, std::initializer_list<std::size_t> indexes) {
+    std::string id(name);
+    for (const std::size_t index : indexes) id += "[" + std::to_string(index) + "]";
+    return id;
 }
 
 std::span<const std::uint8_t> FieldBytes(const FieldEntry& entry, const SettingsDocument& doc) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,8 +53,11 @@ struct FieldEntry {
     std::size_t Offset = 0;
     std::size_t Size = 0;
     std::uint8_t Mask = 0xFF;
-    // The text of a Text field, read through the field's own type.
+    // The text of a Text field, read and written through the field's own
+    // type, and the characters it holds at most.
     std::string (*ReadText)(const std::uint8_t* field) = nullptr;
+    void (*WriteText)(std::uint8_t* field, std::string_view text) = nullptr;
+    std::size_t TextCapacity = 0;
     // The game keeps this per-driver field by car number: it holds it only
     // for a driver whose number has a record (1..40).
     bool ByCarNumber = false;
@@ -68,6 +72,9 @@ extern const std::array<const char*, 8> CarFailureNames;
 
 // The entry of a field path such as "DrivingAids[2][5]"; nullptr if none.
 const FieldEntry* FindField(std::string_view id);
+// The path of an element of a table field: IndexedId("DrivingAids", {2, 5})
+// is "DrivingAids[2][5]".
+std::string IndexedId(std::string_view name, std::initializer_list<std::size_t> indexes);
 
 // The field's bytes in a document.
 std::span<const std::uint8_t> FieldBytes(const FieldEntry& entry, const SettingsDocument& doc);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/import_export.h"
 
+#include "document/defaults.h"
 #include "game/game_executable.h"
 #include "game/messages.h"
 #include "game/options_file.h"
@@ -17,6 +18,21 @@ bool Refused(const FolderLock& lock, const WorkingState& state, Reporter& report
     if (refusal) reporter.Error(*refusal);
     return refusal.has_value();
 }
+
+// Passes every message on and remembers that one came.
+class NotingReporter : public Reporter {
+public:
+    explicit NotingReporter(Reporter& next) : next_(next) {}
+    void Error(const std::string& message) override {
+        failed_ = true;
+        next_.Error(message);
+    }
+    bool Failed() const { return failed_; }
+
+private:
+    Reporter& next_;
+    bool failed_ = false;
+};
 
 }  // namespace
 
@@ -93,6 +109,21 @@ ExportChanges CountExportChanges(const SettingsDocument& doc, WorkingState& stat
     if (sav) changes.OptionsFile = CountOptionsFileChanges(doc, state, reporter);
     if (exe) changes.Executable = CountExecutableChanges(doc, state, reporter);
     return changes;
+}
+
+std::optional<SettingsDocument> ReadGameSettings(WorkingState state, Reporter& reporter,
+                                                 std::chrono::milliseconds lockWait) {
+    SettingsDocument doc{};
+    WorkingState unused;
+    SetDefaults(doc, unused);
+    NotingReporter noting(reporter);
+    if (state.AllGroups) {
+        ImportAll(doc, state, noting, lockWait);
+    } else {
+        ImportSelected(doc, state, noting, lockWait);
+    }
+    if (noting.Failed()) return std::nullopt;
+    return doc;
 }
 
 }  // namespace kelvo::game

@@ -47,6 +47,14 @@ ExportChanges CountExportChanges(
     const SettingsDocument& doc, WorkingState& state, Reporter& reporter,
     std::chrono::milliseconds lockWait = files::FolderLock::DefaultWait);
 
+// The game folder's settings as ImportAll (state.AllGroups set) or
+// ImportSelected reads them, read into a new document for comparing: the
+// caller's document and state stay as they were. Nothing when the import
+// reported a failure, as a part read would compare as defaults.
+std::optional<SettingsDocument> ReadGameSettings(
+    WorkingState state, Reporter& reporter,
+    std::chrono::milliseconds lockWait = files::FolderLock::DefaultWait);
+
 // The message that stops an import (Access::Shared) or an export
 // (Access::Exclusive) of gameFolder under the lock it tried for; nullopt
 // when it may go on: locked, or nothing there to lock.

@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QTableWidgetItem>
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
 
 #include "document/defaults.h"
 #include "ui/integer_text.h"
@@ -16,6 +18,68 @@
 #include "ui/text_controls.h"
 
 namespace kelvo::ui {
+
+namespace {
+
+const catalogue::FieldEntry& EntryOf(std::string_view id, bool text) {
+    const catalogue::FieldEntry* entry = catalogue::FindField(id);
+    if (entry == nullptr) {
+        throw std::invalid_argument("no field of the document is called " + std::string(id));
+    }
+    if ((entry->Kind == catalogue::ValueKind::Text) != text) {
+        throw std::invalid_argument(std::string(id) + (text ? " is not a text" : " is a text"));
+    }
+    return *entry;
+}
+
+// Every binding has its field, and a switch of a bit set is bound as its
+// bit, which is what a bit binding holds.
+void CheckBoundField(const catalogue::FieldEntry* entry, bool asBit) {
+    if (entry == nullptr) throw std::invalid_argument("a binding without its field");
+    if ((entry->Mask != 0xFF) == asBit) return;
+    throw std::invalid_argument(entry->Id + (asBit ? " is not one bit of a bit set"
+                                                   : " is one bit of a bit set; bind it as such"));
+}
+
+}  // namespace
+
+unsigned NumberField::Read(const SettingsDocument& doc) const {
+    const auto bytes = catalogue::FieldBytes(*Entry, doc);
+    if (bytes.size() == sizeof(std::uint16_t)) {
+        std::uint16_t word = 0;
+        std::memcpy(&word, bytes.data(), sizeof word);
+        return word;
+    }
+    return bytes[0];
+}
+
+void NumberField::Write(SettingsDocument& doc, unsigned value) const {
+    const auto bytes = catalogue::FieldBytes(*Entry, doc);
+    if (bytes.size() == sizeof(std::uint16_t)) {
+        const auto word = static_cast<std::uint16_t>(value);
+        std::memcpy(bytes.data(), &word, sizeof word);
+    } else {
+        bytes[0] = static_cast<std::uint8_t>(value);
+    }
+}
+
+std::string TextField::Read(const SettingsDocument& doc) const {
+    return Entry->ReadText(catalogue::FieldBytes(*Entry, doc).data());
+}
+
+void TextField::Write(SettingsDocument& doc, const std::string& text) const {
+    Entry->WriteText(catalogue::FieldBytes(*Entry, doc).data(), text);
+}
+
+NumberField NumberFieldOf(std::string_view id) {
+    const catalogue::FieldEntry& entry = EntryOf(id, false);
+    return {&entry, entry.Size == sizeof(std::uint16_t) ? 0xFFFFU : 0xFFU};
+}
+
+TextField TextFieldOf(std::string_view id) {
+    const catalogue::FieldEntry& entry = EntryOf(id, true);
+    return {&entry, static_cast<int>(entry.TextCapacity)};
+}
 
 const Relation SameNumber{[](unsigned stored) { return static_cast<int>(stored); },
                           [](int position) { return static_cast<unsigned>(position); }};
@@ -75,7 +139,9 @@ void ShowBinding(const Binding& binding, const SettingsDocument& doc) {
                 b.List->setCurrentIndex(b.Field.Read(doc) != 0 ? 1 : 0);
             },
             [&](const CheckBinding& b) { b.Box->setChecked(b.Field.Read(doc) != 0); },
-            [&](const BitBinding& b) { b.Box->setChecked((b.Field.Read(doc) & b.Mask) != 0); },
+            [&](const BitBinding& b) {
+                b.Box->setChecked((b.Field.Read(doc) & b.Field.Mask()) != 0);
+            },
             [&](const EditBarBinding& b) {
                 // The bar clamps; the edit then shows what OK would store.
                 b.Bar->setValue(b.Relates.Position(b.Field.Read(doc)));
@@ -110,7 +176,7 @@ bool BindingDiffers(const Binding& binding, const SettingsDocument& doc) {
                                                                : CheckedValue(b.Box) != stored;
             },
             [&](const BitBinding& b) {
-                return b.Box->isChecked() != ((b.Field.Read(doc) & b.Mask) != 0);
+                return b.Box->isChecked() != ((b.Field.Read(doc) & b.Field.Mask()) != 0);
             },
             [&](const EditBarBinding& b) {
                 return (b.Relates.Stored(b.Bar->value()) & b.Field.Largest) != b.Field.Read(doc);
@@ -130,14 +196,15 @@ bool BindingDiffers(const Binding& binding, const SettingsDocument& doc) {
 // the field holds now (only after a Default button showed other values).
 bool ShownDiffers(const Binding& binding, unsigned number, const std::string& text,
                   const SettingsDocument& doc) {
-    return std::visit(
-        Overloaded{
-            [&](const BitBinding& b) { return ((b.Field.Read(doc) ^ number) & b.Mask) != 0; },
-            [&](const TextBinding& b) { return b.Field.Read(doc) != text; },
-            [&](const PathBinding& b) { return b.Field.Read(doc) != text; },
-            [&](const auto& b) { return b.Field.Read(doc) != number; },
-        },
-        binding);
+    return std::visit(Overloaded{
+                          [&](const BitBinding& b) {
+                              return ((b.Field.Read(doc) ^ number) & b.Field.Mask()) != 0;
+                          },
+                          [&](const TextBinding& b) { return b.Field.Read(doc) != text; },
+                          [&](const PathBinding& b) { return b.Field.Read(doc) != text; },
+                          [&](const auto& b) { return b.Field.Read(doc) != number; },
+                      },
+                      binding);
 }
 
 // Puts back the stored value an untouched control stands for. A field
@@ -150,7 +217,8 @@ void RestoreShown(const Binding& binding, unsigned number, const std::string& te
     }
     std::visit(Overloaded{
                    [&](const BitBinding& b) {
-                       b.Field.Write(doc, (b.Field.Read(doc) & ~b.Mask) | (number & b.Mask));
+                       b.Field.Write(
+                           doc, (b.Field.Read(doc) & ~b.Field.Mask()) | (number & b.Field.Mask()));
                    },
                    [&](const TextBinding& b) { b.Field.Write(doc, text); },
                    [&](const PathBinding& b) { b.Field.Write(doc, text); },
@@ -172,8 +240,8 @@ void StoreBinding(const Binding& binding, SettingsDocument& doc) {
             },
             [&](const CheckBinding& b) { b.Field.Write(doc, CheckedValue(b.Box)); },
             [&](const BitBinding& b) {
-                const unsigned others = b.Field.Read(doc) & ~b.Mask;
-                b.Field.Write(doc, b.Box->isChecked() ? others | b.Mask : others);
+                const unsigned others = b.Field.Read(doc) & ~b.Field.Mask();
+                b.Field.Write(doc, b.Box->isChecked() ? others | b.Field.Mask() : others);
             },
             [&](const EditBarBinding& b) { b.Field.Write(doc, b.Relates.Stored(b.Bar->value())); },
             [&](const TextBinding& b) { b.Field.Write(doc, EditBytes(b.Edit)); },
@@ -252,6 +320,8 @@ BindingTable::Shown BindingTable::ShownFrom(const Binding& binding, const Settin
 }
 
 void BindingTable::Add(Binding binding) {
+    CheckBoundField(std::visit([](const auto& b) { return b.Field.Entry; }, binding),
+                    std::holds_alternative<BitBinding>(binding));
     const std::size_t index = bindings_.size();
     bindings_.push_back(std::move(binding));
     actedOn_->push_back(false);

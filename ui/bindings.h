@@ -23,9 +23,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "document/field_catalogue.h"
 #include "document/settings_document.h"
 
 class QCheckBox;
@@ -39,47 +41,43 @@ namespace kelvo::ui {
 
 class ScrollEditPairs;
 
-// A number field of the document (a byte or a 16-bit word), read and
-// written without knowing where it sits.
+// A number field of the document (a byte or a 16-bit word), the catalogue's
+// entry of it: the binding reads and writes it where the entry says it lies.
 struct NumberField {
-    std::function<unsigned(const SettingsDocument&)> Read;
-    std::function<void(SettingsDocument&, unsigned)> Write;
+    const catalogue::FieldEntry* Entry = nullptr;
     unsigned Largest = 0;  // 255 for a byte, 65535 for a word
+
+    unsigned Read(const SettingsDocument& doc) const;
+    void Write(SettingsDocument& doc, unsigned value) const;
+    // The bits of the stored number that are this field: one for a switch
+    // of a bit set, all others.
+    unsigned Mask() const { return Entry->Mask; }
 };
 
-// A zero-terminated text of the document, as raw bytes.
+// A text of the document, as raw bytes, through the catalogue's entry.
 struct TextField {
-    std::function<std::string(const SettingsDocument&)> Read;
-    std::function<void(SettingsDocument&, const std::string&)> Write;
+    const catalogue::FieldEntry* Entry = nullptr;
     int Capacity = 0;
+
+    std::string Read(const SettingsDocument& doc) const;
+    void Write(SettingsDocument& doc, const std::string& text) const;
 };
 
-// Access is a generic callable giving the field for a const and a mutable
-// document alike, as KELVO_FIELD writes it.
-template <class Access>
-NumberField MakeNumberField(Access access) {
-    using Stored = std::remove_cvref_t<decltype(access(std::declval<SettingsDocument&>()))>;
-    static_assert(std::is_same_v<Stored, std::uint8_t> || std::is_same_v<Stored, std::uint16_t>);
-    return {[access](const SettingsDocument& doc) -> unsigned { return access(doc); },
-            [access](SettingsDocument& doc, unsigned value) {
-                access(doc) = static_cast<Stored>(value);
-            },
-            static_cast<unsigned>(static_cast<Stored>(~Stored{}))};
+// The catalogue's field by its id, e.g. NumberFieldOf("AdvancedOptions.FadeSpeed"),
+// or by the table's name and the element's indexes, NumberFieldOf("RaceLaps", i)
+// for "RaceLaps[i]". A dialog binds its fields as it is built: an id the
+// catalogue does not know, or one of the other kind, throws
+// std::invalid_argument there and then.
+NumberField NumberFieldOf(std::string_view id);
+TextField TextFieldOf(std::string_view id);
+template <class... Index>
+NumberField NumberFieldOf(std::string_view table, Index... indexes) {
+    return NumberFieldOf(catalogue::IndexedId(table, {static_cast<std::size_t>(indexes)...}));
 }
-
-template <class Access>
-TextField MakeTextField(Access access) {
-    using Stored = std::remove_cvref_t<decltype(access(std::declval<SettingsDocument&>()))>;
-    return {[access](const SettingsDocument& doc) { return access(doc).Text(); },
-            [access](SettingsDocument& doc, const std::string& text) { access(doc).SetText(text); },
-            static_cast<int>(Stored::Capacity)};
+template <class... Index>
+TextField TextFieldOf(std::string_view table, Index... indexes) {
+    return TextFieldOf(catalogue::IndexedId(table, {static_cast<std::size_t>(indexes)...}));
 }
-
-// The field at `path` of the document, e.g. KELVO_FIELD(RaceLaps[i]) or
-// KELVO_FIELD(AdvancedOptions.FadeSpeed); an index in the path is captured
-// by value.
-#define KELVO_FIELD(path) \
-    [=](auto& kelvoDocument) -> auto& { return kelvoDocument.path; }
 
 // How an edit-and-bar pair's position (or a number edit's shown number)
 // and the stored number meet. The default is the same number both ways.
@@ -118,11 +116,11 @@ struct CheckBinding {
     NumberField Field;
     CheckComparison Comparison = CheckComparison::AsStored;
 };
-// A check box for one bit of a bit set; the other bits are kept.
+// A check box for one bit of a bit set, the field's mask; the other bits
+// are kept.
 struct BitBinding {
     QCheckBox* Box;
     NumberField Field;
-    unsigned Mask;
 };
 // A number held by a scroll bar, with an edit beside it; the bar's
 // position is what is stored. The table gives the bar its range and large

@@ -500,14 +500,13 @@ protected:
         list->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
         flag->addItems({QStringLiteral("No"), QStringLiteral("Yes")});
         ui::SetupTextEdit(text, static_cast<int>(decltype(doc.DialNumber)::Capacity));
-        table.Add(ui::IndexListBinding{list, ui::MakeNumberField(KELVO_FIELD(QuickRaceTrack))});
-        table.Add(ui::FlagListBinding{flag, ui::MakeNumberField(KELVO_FIELD(PitAutomatic))});
-        table.Add(ui::CheckBinding{check, ui::MakeNumberField(KELVO_FIELD(PitDecideAtStart))});
-        table.Add(ui::EditBarBinding{
-            barEdit, bar, ui::MakeNumberField(KELVO_FIELD(QuickRaceGridPosition)), 1, 26, 10, 2});
-        table.Add(ui::TextBinding{text, ui::MakeTextField(KELVO_FIELD(DialNumber))});
-        table.Add(ui::NumberEditBinding{number, ui::MakeNumberField(KELVO_FIELD(RaceLaps[0])), 3,
-                                        127, "3-127"});
+        table.Add(ui::IndexListBinding{list, ui::NumberFieldOf("QuickRaceTrack")});
+        table.Add(ui::FlagListBinding{flag, ui::NumberFieldOf("PitAutomatic")});
+        table.Add(ui::CheckBinding{check, ui::NumberFieldOf("PitDecideAtStart")});
+        table.Add(ui::EditBarBinding{barEdit, bar, ui::NumberFieldOf("QuickRaceGridPosition"), 1,
+                                     26, 10, 2});
+        table.Add(ui::TextBinding{text, ui::TextFieldOf("DialNumber")});
+        table.Add(ui::NumberEditBinding{number, ui::NumberFieldOf("RaceLaps", 0), 3, 127, "3-127"});
         doc.QuickRaceTrack = 7;          // beyond the list
         doc.PitAutomatic = 9;            // a yes that is not 1
         doc.PitDecideAtStart = 200;      // checked, not 1
@@ -660,8 +659,8 @@ TEST(PathBindings, a_path_keeps_its_bytes_until_set_and_is_then_stored_or_refuse
     auto* cell = new QTableWidgetItem;
     grid.setItem(0, 0, cell);
     ui::BindingTable table;
-    table.Add(ui::PathBinding{edit, nullptr, ui::MakeTextField(KELVO_FIELD(CarBitmaps[0]))});
-    table.Add(ui::PathBinding{nullptr, cell, ui::MakeTextField(KELVO_FIELD(HelmetsBitmap))});
+    table.Add(ui::PathBinding{edit, nullptr, ui::TextFieldOf("CarBitmaps", 0)});
+    table.Add(ui::PathBinding{nullptr, cell, ui::TextFieldOf("HelmetsBitmap")});
     SettingsDocument doc{};
     doc.CarBitmaps[0].SetText("\xE9t\xE9.bmp");  // Windows-1252: no name this system shows
     doc.HelmetsBitmap.SetText("/Art/\xFFHelmets.bmp");
@@ -726,12 +725,12 @@ TEST(Relations, a_table_whose_relations_do_not_round_trip_fails_naming_each_cont
     auto* bar = ui::Named(new QScrollBar(&window), "BrokenSB");
     auto* number = ui::Named(new QLineEdit(&window), "BrokenEdit");
     auto* goodBar = ui::Named(new QScrollBar(&window), "GoodSB");
-    const ui::NumberField fade = ui::MakeNumberField(KELVO_FIELD(AdvancedOptions.FadeSpeed));
+    const ui::NumberField fade = ui::NumberFieldOf("AdvancedOptions.FadeSpeed");
     ui::BindingTable table;
     table.Add(ui::EditBarBinding{new QLineEdit(&window), bar, fade, 1, 255, 10, 3, SkipsFrom100});
     table.Add(ui::EditBarBinding{new QLineEdit(&window), goodBar, fade, 1, 255, 10, 3});
-    table.Add(ui::NumberEditBinding{number, ui::MakeNumberField(KELVO_FIELD(RaceLaps[0])), 3, 127,
-                                    "3-127", SkipsFrom100});
+    table.Add(ui::NumberEditBinding{number, ui::NumberFieldOf("RaceLaps", 0), 3, 127, "3-127",
+                                    SkipsFrom100});
     const std::vector<ui::RelationFault> faults = table.RelationFaults();
     ASSERT_EQ(faults.size(), 2U);
     EXPECT_EQ(faults[0].Control, QStringLiteral("BrokenSB"));

@@ -16,6 +16,7 @@
 #include <QThread>
 #include <cstdio>
 
+#include "app/compare_dialog.h"
 #include "app/config_dialog.h"
 #include "app/main_form.h"
 #include "artwork/bitmap_viewer.h"
@@ -34,6 +35,7 @@
 #include "dialogs/pitlane_dialog.h"
 #include "dialogs/race_laps_dialog.h"
 #include "dialogs/standard_options_dialog.h"
+#include "document/field_differences.h"
 #include "formats/settings_file.h"
 #include "gui_environment.h"
 #include "sample_document.h"
@@ -170,6 +172,16 @@ int main(int argc, char* argv[]) {
 
     dialogs::TImpExpDlg impExp(&main, doc, state);
     ok &= Render(impExp, folder, QStringLiteral("import-export"));
+
+    // The game as the document was exported to it, before a few changes.
+    SettingsDocument exported = doc;
+    exported.RaceLaps[3] = 70;
+    exported.TeamFailureRate[2] = 900;
+    exported.SaveRecords = 1;
+    catalogue::CompareScope gameFields;
+    gameFields.GameFieldsOnly = true;
+    app::TCompareDlg compare(&main, catalogue::DifferenceLines(exported, doc, gameFields));
+    ok &= Render(compare, folder, QStringLiteral("compare-with-game"));
 
     dialogs::TNamesDlg::LastNamesPage = dialogs::TNamesDlg::TeamsPage;
     dialogs::TNamesDlg teams(&main, doc, state);

@@ -32,6 +32,7 @@
 #include <memory>
 #include <set>
 
+#include "app/compare_dialog.h"
 #include "app/config_dialog.h"
 #include "app/main_form.h"
 #include "artwork/bitmap_viewer.h"
@@ -53,6 +54,7 @@
 #include "dialogs/pitlane_dialog.h"
 #include "dialogs/race_laps_dialog.h"
 #include "dialogs/standard_options_dialog.h"
+#include "document/field_differences.h"
 #include "game/game_version.h"
 #include "sample_document.h"
 #include "scripted_interaction.h"
@@ -288,6 +290,19 @@ protected:
         return popup;
     }
 
+    // A few lines of the comparison with the game, the longest words among
+    // them.
+    std::vector<std::string> SampleDifferences() const {
+        SettingsDocument game = doc;
+        game.RaceLaps[3] = 50;
+        game.SaveRecords = 1;
+        game.TeamNames[0].SetText("Frank's Team");
+        game.DriverQualGrip[0] = 49784;
+        catalogue::CompareScope scope;
+        scope.GameFieldsOnly = true;
+        return catalogue::DifferenceLines(game, doc, scope);
+    }
+
     template <class Dialog>
     std::function<std::unique_ptr<QWidget>()> Editing() {
         return [this] { return std::make_unique<Dialog>(nullptr, doc, state); };
@@ -334,6 +349,12 @@ protected:
                              artwork::CarsHelpMemoHeight);
              }},
             {"import and export", Editing<dialogs::TImpExpDlg>()},
+            {"compare with game",
+             [this] { return std::make_unique<app::TCompareDlg>(nullptr, SampleDifferences()); }},
+            {"compare with game, no differences",
+             [] {
+                 return std::make_unique<app::TCompareDlg>(nullptr, std::vector<std::string>{});
+             }},
             {"names", Editing<dialogs::TNamesDlg>()},
             {"other options", Editing<dialogs::TOptions2Dlg>()},
             {"standard options", Editing<dialogs::TOptionsDlg>()},
