@@ -21,8 +21,8 @@ constexpr int ButtonWidth = 90;
 
 TImpExpDlg::TImpExpDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
-      SavGB(ui::Named(new QGroupBox(QStringLiteral("f1gstate.sav"), this), "SavGB")),
-      ExeGB(ui::Named(new QGroupBox(QStringLiteral("gp2.exe"), this), "ExeGB")),
+      SavGB(ui::MakeGroupBox(this, "SavGB", QStringLiteral("f1gstate.sav"))),
+      ExeGB(ui::MakeGroupBox(this, "ExeGB", QStringLiteral("gp2.exe"))),
       UseSavCB(ui::MakeCheckBox(this, "UseSavCB", "Use f1gstate.sav settings")),
       UseExeCB(ui::MakeCheckBox(this, "UseExeCB", "Use gp2.exe settings")),
       NamesCB(ui::MakeCheckBox(SavGB, "NamesCB", "Names, numbers, selected drivers")),

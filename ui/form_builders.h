@@ -19,6 +19,7 @@
 #include <vector>
 
 class QBoxLayout;
+class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -39,18 +40,18 @@ std::array<Control*, Count> MakeNumbered(QWidget* parent, const char* prefix) {
     return controls;
 }
 
-template <class Widget>
-Widget* Named(Widget* widget, const char* objectName) {
-    widget->setObjectName(QString::fromLatin1(objectName));
-    return widget;
-}
-
 // A control without a caption (an edit, a bar, a label filled later, a
 // group box, a list of its own kind), named.
 template <class Control>
 Control* Make(QWidget* parent, const char* objectName) {
-    return Named(new Control(parent), objectName);
+    auto* control = new Control(parent);
+    control->setObjectName(QString::fromLatin1(objectName));
+    return control;
 }
+// A label with its text.
+QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text);
+// A group box with its title.
+QGroupBox* MakeGroupBox(QWidget* parent, const char* objectName, const QString& title);
 // A check box with its caption.
 QCheckBox* MakeCheckBox(QWidget* parent, const char* objectName, const char* caption);
 // A button with its caption that Enter never presses: the dialog's default
@@ -134,5 +135,6 @@ public:
 private:
     int& lastPage_;
 };
+RememberedNotebook* MakeNotebook(QWidget* parent, const char* objectName, int& lastPage);
 
 }  // namespace kelvo::ui
