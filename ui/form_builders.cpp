@@ -201,8 +201,14 @@ void AddParts(QBoxLayout* column, std::initializer_list<QObject*> parts) {
     }
 }
 
-void FormColumn(FormDialog* dialog, std::initializer_list<QObject*> parts) {
+void FormColumn(FormDialog* dialog, std::initializer_list<QObject*> parts, FormColumnLook look) {
     auto* layout = new QVBoxLayout(dialog);
+    if (look.Margins) {
+        layout->setContentsMargins(*look.Margins);
+    }
+    if (look.Spacing >= 0) {
+        layout->setSpacing(look.Spacing);
+    }
     AddParts(layout, parts);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QMargins>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QBoxLayout;
@@ -114,9 +116,16 @@ ButtonEntry HelpButton(const char* objectName = "BitBtn1");
 
 // The parts of a column, top to bottom: widgets or layouts.
 void AddParts(QBoxLayout* column, std::initializer_list<QObject*> parts);
+// How a form spaces its column: the style's room around and between its
+// parts, or the form's own.
+struct FormColumnLook {
+    std::optional<QMargins> Margins;
+    int Spacing = -1;  // the style's
+};
 // The layout of a whole form: its parts top to bottom, the button row
 // last, the form fixed to the size they need.
-void FormColumn(FormDialog* dialog, std::initializer_list<QObject*> parts);
+void FormColumn(FormDialog* dialog, std::initializer_list<QObject*> parts,
+                FormColumnLook look = {});
 // A notebook page: its parts top to bottom, the space left below them.
 QWidget* NotebookPage(std::initializer_list<QObject*> parts);
 
