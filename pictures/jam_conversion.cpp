@@ -124,10 +124,10 @@ Result<RepaintPreview> Repaint(const JamFile& jam, const std::string& picturePat
         return Reworded(why, cannot + why.Text + more);
     };
 
-    std::vector<std::string> warnings;
     if (picture->Bitmap) {
         Result<RepaintedJam> repaint = RepaintJam(jam, *picture->Bitmap);
         if (repaint) {
+            std::vector<std::string> warnings;
             if (repaint->ColorTableDiffers) {
                 warnings.push_back(
                     "the colour table of " + picturePath +
@@ -146,8 +146,8 @@ Result<RepaintPreview> Repaint(const JamFile& jam, const std::string& picturePat
     if (!reduced) return failed(reduced.Error());
     Result<RepaintedJam> repaint = RepaintJam(jam, reduced->Bitmap);
     if (!repaint) return failed(repaint.Error());
-    return RepaintPreview{std::move(reduced->Bitmap), std::move(repaint->Jam),
-                          std::move(reduced->Entries), std::move(warnings)};
+    return RepaintPreview{
+        std::move(reduced->Bitmap), std::move(repaint->Jam), std::move(reduced->Entries), {}};
 }
 
 }  // namespace
