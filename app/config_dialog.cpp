@@ -13,7 +13,6 @@
 #include "platform/random_access_file.h"
 #include "ui/file_chooser.h"
 #include "ui/form_builders.h"
-#include "ui/form_style.h"
 #include "ui/help_dialog.h"
 #include "ui/interaction.h"
 #include "ui/path_text.h"
@@ -22,9 +21,10 @@ namespace kelvo::app {
 
 namespace {
 
-constexpr QSize DialogSize(291, 93);
 constexpr int PathEditWidth = 281;
 constexpr int ButtonWidth = 75;
+// Between the lines of the form, the button row included.
+constexpr int Spacing = 2;
 
 // A button that puts an installed runner into the runner's edit; its tip
 // names the program.
@@ -84,6 +84,7 @@ TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QStrin
       installedConverter_(std::move(installedConverter)) {
     setObjectName(QStringLiteral("TConfigDlg"));
     setWindowTitle(QStringLiteral("Configuration"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     Gp2PathEB->setFixedWidth(PathEditWidth);
 
     auto* label = new QLabel(QStringLiteral("GP2 path:"), this);
@@ -92,17 +93,16 @@ TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QStrin
     pathLine->setSpacing(6);
     pathLine->addWidget(Gp2PathEB);
     pathLine->addWidget(BrowseBtn);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(5, 4, 5, 5);
-    layout->setSpacing(2);
+    auto* fields = new QVBoxLayout;
+    fields->setSpacing(Spacing);
     // The version on the caption's line, at the right, over the Browse button.
     auto* captionLine = new QHBoxLayout;
     captionLine->addWidget(label);
     captionLine->addStretch();
     captionLine->addWidget(VersionL);
-    layout->addLayout(captionLine);
-    layout->addLayout(pathLine);
-    layout->addSpacing(4);
+    fields->addLayout(captionLine);
+    fields->addLayout(pathLine);
+    fields->addSpacing(4);
     auto* runnerLabel = new QLabel(QStringLiteral("DOS runner:"), this);
     runnerLabel->setBuddy(DosRunnerEB);
     DosRunnerEB->setToolTip(
@@ -124,19 +124,21 @@ TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QStrin
         runnerLine->addWidget(DosBoxBtn);
         connect(DosBoxBtn, &QPushButton::clicked, this, &TConfigDlg::DosBoxBtnClick);
     }
-    layout->addWidget(runnerLabel);
-    layout->addWidget(DosRunnerEB);
+    fields->addWidget(runnerLabel);
+    fields->addWidget(DosRunnerEB);
     if (ConverterBtn != nullptr || DosBoxBtn != nullptr) {
         runnerLine->addStretch();
-        layout->addSpacing(2);
-        layout->addLayout(runnerLine);
+        fields->addSpacing(2);
+        fields->addLayout(runnerLine);
     }
-    layout->addSpacing(6);
-    layout->addStretch();
-    layout->addLayout(ui::ButtonRow(
-        this, {ui::OkButton(), ui::CancelButton(), ui::HelpButton("HelpBtn")},
-        {&OKBtn, &CancelBtn, &HelpBtn}, {.Width = ButtonWidth, .ExactWidth = true, .Spacing = 6}));
-    ui::MakeFixedDialog(this, DialogSize);
+    fields->addSpacing(6);
+    ui::FormColumn(
+        this,
+        {fields,
+         ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::HelpButton("HelpBtn")},
+                       {&OKBtn, &CancelBtn, &HelpBtn},
+                       {.Width = ButtonWidth, .ExactWidth = true, .Spacing = 6})},
+        {.Margins = QMargins(5, 4, 5, 5), .Spacing = Spacing});
 
     connect(Gp2PathEB, &QLineEdit::textChanged, this, &TConfigDlg::Gp2PathEBChange);
     connect(BrowseBtn, &QPushButton::clicked, this, &TConfigDlg::BrowseBtnClick);

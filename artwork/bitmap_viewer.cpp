@@ -78,12 +78,12 @@ namespace {
 // plugins read it. The reason is empty when the picture could be read.
 QImage ReadPicture(const QString& path, QString& reason) {
     if (path.endsWith(QStringLiteral(".jam"), Qt::CaseInsensitive)) {
-        const pictures::JamPicture jam = pictures::ReadJamPicture(ui::PathBytes(path));
-        if (!jam.Bitmap) {
-            reason = QString::fromStdString(jam.Error);
+        const Result<pictures::BmpImage> jam = pictures::ReadJamPicture(ui::PathBytes(path));
+        if (!jam) {
+            reason = QString::fromStdString(jam.Error().Text);
             return {};
         }
-        const auto bytes = jam.Bitmap->Bytes();
+        const auto bytes = jam->Bytes();
         return QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
     }
     QImageReader reader(path);
@@ -134,9 +134,9 @@ struct GameView {
 // lines of the entries the reduction touched.
 GameView ViewOf(const pictures::RepaintPreview& preview) {
     GameView view{
-        ImageOf(pictures::JamToBitmap(*preview.Jam).Bitmap).convertToFormat(QImage::Format_RGB32),
+        ImageOf(pictures::JamToBitmap(preview.Jam).Bitmap).convertToFormat(QImage::Format_RGB32),
         {}};
-    const std::vector<pictures::JamEntry> entries = preview.Jam->Entries();
+    const std::vector<pictures::JamEntry> entries = preview.Jam.Entries();
     std::vector<bool> crowded(entries.size(), false);
     QStringList lines;
     for (const pictures::EntryReduction& reduced : preview.Reductions) {
@@ -189,11 +189,11 @@ bool TBitmapDlg::ShowForJam(const QString& path, const QString& jamPath) {
     Image1->setPixmap(QPixmap::fromImage(picture));
     pictures::PictureOptions reduce;
     reduce.Reduce = true;
-    const pictures::RepaintPreview preview =
+    const Result<pictures::RepaintPreview> preview =
         pictures::PreviewRepaint(ui::PathBytes(path), ui::PathBytes(jamPath), reduce);
     QSize game;
-    if (preview.Jam) {
-        const GameView view = ViewOf(preview);
+    if (preview) {
+        const GameView view = ViewOf(*preview);
         GameImage->setPixmap(QPixmap::fromImage(view.Picture));
         GameImage->show();
         EntriesLbl->setText(view.Lines);
@@ -201,7 +201,7 @@ bool TBitmapDlg::ShowForJam(const QString& path, const QString& jamPath) {
     } else {
         GameImage->clear();
         GameImage->hide();
-        EntriesLbl->setText(ui::ShownPath(preview.Error).toHtmlEscaped());
+        EntriesLbl->setText(ui::ShownPath(preview.Error().Text).toHtmlEscaped());
     }
     EntriesLbl->show();
     Arrange(picture.size(), game);
@@ -245,9 +245,10 @@ void TBitmapDlg::SaveBtnClick() {
     if (!folder.empty()) SaveDialog1->setDirectory(ui::ShownPath(folder));
     const std::optional<QString> chosen = ui::CurrentInteraction().ChooseFile(*SaveDialog1);
     if (!chosen) return;
-    const pictures::JamConversion saved = pictures::ConvertJamToBitmap(jam, ui::PathBytes(*chosen));
-    if (!saved.Ok) {
-        ui::CurrentInteraction().ShowError(this, ui::ShownPath(saved.Error));
+    const Result<pictures::JamConversion> saved =
+        pictures::ConvertJamToBitmap(jam, ui::PathBytes(*chosen));
+    if (!saved) {
+        ui::CurrentInteraction().ShowError(this, ui::ShownPath(saved.Error().Text));
     }
 }
 

@@ -336,16 +336,16 @@ std::optional<pictures::BmpImage> THelmetsDlg::ReadBitmap(const std::string& pat
     }
     const pictures::Size wanted =
         scope == Scope::AllHelmets ? pictures::HelmetsFileSize : pictures::HelmetSize;
-    pictures::HelmetPictureCheck check = pictures::CheckHelmetPicture(*read, wanted);
-    if (!check.Image) {
+    Result<pictures::BmpImage> picture = pictures::ReadHelmetPicture(*read, wanted);
+    if (!picture) {
         ui::CurrentInteraction().ShowError(
             this,
             QString::fromUtf8(scope == Scope::AllHelmets ? NotAHelmetsBitmap : NotAHelmetBitmap) +
                 QStringLiteral("\r\n") + ui::ShownPath(path) + QStringLiteral("\r\n") +
-                QString::fromStdString(pictures::HelmetPictureProblemText(check)));
+                QString::fromStdString(picture.Error().Text));
         return std::nullopt;
     }
-    return std::move(check.Image);
+    return std::move(*picture);
 }
 
 bool THelmetsDlg::MayWriteHelmetsOver(const std::string& path) {
@@ -356,10 +356,10 @@ bool THelmetsDlg::MayWriteHelmetsOver(const std::string& path) {
         reason =
             QStringLiteral("It cannot be read: %1.").arg(QString::fromStdString(read.Error().Text));
     } else {
-        const pictures::HelmetPictureCheck check =
-            pictures::CheckHelmetPicture(*read, pictures::HelmetsFileSize);
-        if (check.Image) return true;
-        reason = QString::fromStdString(pictures::HelmetPictureProblemText(check));
+        const Result<pictures::BmpImage> picture =
+            pictures::ReadHelmetPicture(*read, pictures::HelmetsFileSize);
+        if (picture) return true;
+        reason = QString::fromStdString(picture.Error().Text);
     }
     return ui::CurrentInteraction().AskYesNo(
                this, QStringLiteral("The file\r\n%1\r\nis not a helmets bitmap. %2\r\n"

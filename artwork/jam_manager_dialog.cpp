@@ -88,7 +88,7 @@ private:
 TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
       JamLB(ui::Make<QListWidget>(this, "JamLB")),
-      JamFilesSG(ui::Named(new QTableWidget(GridRows - 1, 2, this), "JamFilesSG")),
+      JamFilesSG(ui::Make<QTableWidget>(this, "JamFilesSG")),
       ConvCarsCB(ui::MakeCheckBox(this, "ConvCarsCB", "Convert cars and helmets jams")),
       ConvOtherCB(ui::MakeCheckBox(this, "ConvOtherCB", "Convert other jams")),
       ReduceCB(ui::MakeCheckBox(this, "ReduceCB", "Reduce colours where a picture has too many")),
@@ -116,6 +116,8 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
 
     // The fixed row is the header, which stays in view; the fixed column
     // holds the JAM names, which cannot be edited.
+    JamFilesSG->setRowCount(GridRows - 1);
+    JamFilesSG->setColumnCount(2);
     JamFilesSG->setHorizontalHeaderLabels({QStringLiteral("JAMs"), QStringLiteral("Bitmaps")});
     ui::NameForReaders(JamFilesSG, QStringLiteral("JAMs and Bitmaps"));
     JamFilesSG->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -182,11 +182,12 @@ std::optional<std::string> JamRunner::HandedBitmap(const JamTask& conversion,
     if (!jam) return conversion.Bitmap;
     pictures::PictureOptions options;
     options.Reduce = true;
-    const pictures::RepaintPreview preview = pictures::PreviewRepaint(bitmap, *jam, options);
-    if (!preview.Jam || preview.Reductions.empty()) return conversion.Bitmap;
+    const Result<pictures::RepaintPreview> preview =
+        pictures::PreviewRepaint(bitmap, *jam, options);
+    if (!preview || preview->Reductions.empty()) return conversion.Bitmap;
     const std::string reduced =
         QFile::encodeName(outputFolder_->filePath(QStringLiteral("reduced.bmp"))).toStdString();
-    const Result<void> written = files::WriteFileAtomically(reduced, preview.Source->Bytes());
+    const Result<void> written = files::WriteFileAtomically(reduced, preview->Source.Bytes());
     if (!written) {
         reason = "cannot write the reduced bitmap " + reduced + ": " + written.Error().Text;
         return std::nullopt;

@@ -17,8 +17,8 @@ TCarNosesDlg::TCarNosesDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
     : FormDialog(owner),
       Label(ui::MakeNumbered<QLabel, TeamCount>(this, "Label")),
       CheckBox(ui::MakeNumbered<QCheckBox, TeamCount>(this, "CheckBox")),
-      Label15(ui::Named(new QLabel(QStringLiteral("( select teams with high nosecones )"), this),
-                        "Label15")),
+      Label15(
+          ui::MakeLabel(this, "Label15", QStringLiteral("( select teams with high nosecones )"))),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TCarNosesDlg"));

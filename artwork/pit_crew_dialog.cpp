@@ -47,7 +47,7 @@ std::array<std::array<std::uint8_t, PitCrewPartCount>, TeamCount> TablesOf(
 TPitCrewDlg::TPitCrewDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
       TeamsLB(MakeTeamList(this)),
-      BodyPartsRG(ui::Named(new QGroupBox(QStringLiteral("Body parts"), this), "BodyPartsRG")),
+      BodyPartsRG(ui::MakeGroupBox(this, "BodyPartsRG", QStringLiteral("Body parts"))),
       View(new RecolorableView(this,
                                pictures::RecolorablePicture(
                                    BuiltInPicture(QStringLiteral("pit_crew.bmp")),

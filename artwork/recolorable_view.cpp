@@ -80,7 +80,7 @@ ColorRow::ColorRow(QWidget* parent, const ColorRowNames& names, const QString& c
     // A row without a caption colours the part chosen beside it.
     const QString spoken = caption.isEmpty() ? QStringLiteral("Color") : caption;
     if (names.Label != nullptr) {
-        Caption = ui::Named(new QLabel(caption, parent), names.Label);
+        Caption = ui::MakeLabel(parent, names.Label, caption);
         ui::CaptionControls(Caption, {Edit, Bar});
     }
     for (QWidget* control : {static_cast<QWidget*>(Edit), static_cast<QWidget*>(Bar)}) {

@@ -7,13 +7,10 @@
 #include "game/import_export.h"
 #include "ui/error_box_reporter.h"
 #include "ui/form_builders.h"
-#include "ui/form_style.h"
 
 namespace kelvo::dialogs {
 
 namespace {
-
-constexpr QSize DialogSize(361, 328);
 
 constexpr int ButtonWidth = 90;
 
@@ -21,8 +18,8 @@ constexpr int ButtonWidth = 90;
 
 TImpExpDlg::TImpExpDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
-      SavGB(ui::Named(new QGroupBox(QStringLiteral("f1gstate.sav"), this), "SavGB")),
-      ExeGB(ui::Named(new QGroupBox(QStringLiteral("gp2.exe"), this), "ExeGB")),
+      SavGB(ui::MakeGroupBox(this, "SavGB", QStringLiteral("f1gstate.sav"))),
+      ExeGB(ui::MakeGroupBox(this, "ExeGB", QStringLiteral("gp2.exe"))),
       UseSavCB(ui::MakeCheckBox(this, "UseSavCB", "Use f1gstate.sav settings")),
       UseExeCB(ui::MakeCheckBox(this, "UseExeCB", "Use gp2.exe settings")),
       NamesCB(ui::MakeCheckBox(SavGB, "NamesCB", "Names, numbers, selected drivers")),
@@ -40,8 +37,8 @@ TImpExpDlg::TImpExpDlg(QWidget* owner, SettingsDocument& doc, WorkingState& stat
       state_(state) {
     setObjectName(QStringLiteral("TImpExpDlg"));
     setWindowTitle(QStringLiteral("Importing and Exporting"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     BuildLayout();
-    ui::MakeFixedDialog(this, DialogSize);
     connect(UseSavCB, &QCheckBox::clicked, this, &TImpExpDlg::UseExeCBClick);
     connect(UseExeCB, &QCheckBox::clicked, this, &TImpExpDlg::UseExeCBClick);
     connect(BitBtn3, &QPushButton::clicked, this, &TImpExpDlg::BitBtn3Click);
@@ -72,14 +69,8 @@ void TImpExpDlg::BuildLayout() {
                        {"BitBtn1", QStringLiteral("&Close"), ui::ButtonRole::Cancel},
                        {"BitBtn2", QStringLiteral("&Export"), ui::ButtonRole::Plain}},
                       {&BitBtn3, &BitBtn1, &BitBtn2}, {.Width = ButtonWidth, .Spread = true});
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->setSpacing(6);
-    layout->addWidget(SavGB);
-    layout->addWidget(ExeGB);
-    layout->addLayout(use);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    ui::FormColumn(this, {SavGB, ExeGB, use, buttons},
+                   {.Margins = QMargins(8, 8, 8, 8), .Spacing = 6});
 }
 
 std::array<QCheckBox*, 12> TImpExpDlg::ItemBoxes() const {

@@ -49,8 +49,7 @@ QLabel* HeaderLabel(const QString& text, QWidget* parent) {
 
 TNamesDlg::TNamesDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
-      TabbedNotebook1(
-          ui::Named(new ui::RememberedNotebook(this, LastNamesPage), "TabbedNotebook1")),
+      TabbedNotebook1(ui::MakeNotebook(this, "TabbedNotebook1", LastNamesPage)),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TNamesDlg"));

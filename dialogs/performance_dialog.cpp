@@ -163,7 +163,7 @@ TPerformanceDlg::TPerformanceDlg(QWidget* owner, SettingsDocument& doc, WorkingS
 
 QLayout* TPerformanceDlg::BuildGroup(std::size_t g) {
     const PerformanceGroup& group = description_.Groups[g];
-    auto* box = ui::Named(new QGroupBox(QString::fromLatin1(group.Title), this), group.BoxName);
+    auto* box = ui::MakeGroupBox(this, group.BoxName, QString::fromLatin1(group.Title));
     auto* grid = new QGridLayout(box);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);

@@ -40,8 +40,7 @@ QGroupBox* Group(const char* title, QLayout* contents) {
 
 TOptionsDlg::TOptionsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
-      TabbedNotebook1(
-          ui::Named(new ui::RememberedNotebook(this, LastOptionsPage), "TabbedNotebook1")),
+      TabbedNotebook1(ui::MakeNotebook(this, "TabbedNotebook1", LastOptionsPage)),
       QRTrackCB(ui::MakeList(this, "QRTrackCB",
                              {"Brazil", "Pacific", "San Marino", "Monte Carlo", "Spain", "Canada",
                               "France", "Great Britain", "Germany", "Hungary", "Belguim", "Italy",

@@ -218,17 +218,18 @@ int RunJamTool(const std::vector<std::string>& arguments, std::ostream& out, std
         return ExitFailed;
     }
     const bool toJam = request.Way == Direction::BitmapToJam;
-    const pictures::JamConversion result =
+    const Result<pictures::JamConversion> result =
         toJam ? pictures::ConvertBitmapToJam(bitmap, jam, request.Picture)
               : pictures::ConvertJamToBitmap(jam, bitmap);
-    for (const std::string& warning : result.Warnings)
-        err << ProgramName << ": warning: " << warning << '\n';
-    if (!result.Ok) {
-        err << ProgramName << ": " << result.Error << '\n';
+    if (!result) {
+        err << ProgramName << ": " << result.Error().Text << '\n';
         return ExitFailed;
     }
+    for (const std::string& warning : result->Warnings)
+        err << ProgramName << ": warning: " << warning << '\n';
     if (toJam) {
-        for (const pictures::EntryReduction& entry : result.Reductions) out << ReductionLine(entry);
+        for (const pictures::EntryReduction& entry : result->Reductions)
+            out << ReductionLine(entry);
         out << jam << " repainted from " << bitmap << '\n';
     } else {
         out << bitmap << " made from " << jam << '\n';

@@ -24,8 +24,8 @@ constexpr std::size_t AlphaMask = 66;
 constexpr std::size_t MasksAfterPlainHeader = 12;
 constexpr std::uint32_t HeaderWithAlphaMask = 56;
 
-ColorPictureResult Refused(const std::string& why) {
-    return {std::nullopt, "not a bitmap that can be read: " + why};
+Error Refused(const std::string& why, ErrorKind kind = ErrorKind::NotRecognised) {
+    return {kind, "not a bitmap that can be read: " + why};
 }
 
 std::int64_t Signed32(std::span<const std::uint8_t> file, std::size_t at) {
@@ -34,10 +34,11 @@ std::int64_t Signed32(std::span<const std::uint8_t> file, std::size_t at) {
 
 }  // namespace
 
-ColorPictureResult ReadTrueColorBmp(std::span<const std::uint8_t> file) {
+Result<ColorPicture> ReadTrueColorBmp(std::span<const std::uint8_t> file) {
     if (file.size() < 2 || file[0] != 'B' || file[1] != 'M')
         return Refused("no \"BM\" at the start");
-    if (file.size() < ColorTableOffset) return Refused("shorter than its headers");
+    if (file.size() < ColorTableOffset)
+        return Refused("shorter than its headers", ErrorKind::Damaged);
     const std::uint32_t headerSize = bytes::ReadLe32(file, bmp::HeaderSize);
     if (std::find(std::begin(KnownHeaderSizes), std::end(KnownHeaderSizes), headerSize) ==
         std::end(KnownHeaderSizes)) {
@@ -59,7 +60,8 @@ ColorPictureResult ReadTrueColorBmp(std::span<const std::uint8_t> file) {
     bool withAlpha = false;
     if (compression == BitFields && bits == 32) {
         if (headerSize == InfoHeaderSize) headersEnd += MasksAfterPlainHeader;
-        if (file.size() < headersEnd) return Refused("shorter than its headers");
+        if (file.size() < headersEnd)
+            return Refused("shorter than its headers", ErrorKind::Damaged);
         if (bytes::ReadLe32(file, RedMask) != 0x00FF0000u ||
             bytes::ReadLe32(file, GreenMask) != 0x0000FF00u ||
             bytes::ReadLe32(file, BlueMask) != 0x000000FFu) {
@@ -74,7 +76,7 @@ ColorPictureResult ReadTrueColorBmp(std::span<const std::uint8_t> file) {
     } else if (compression != NoCompression) {
         return Refused("compressed pixels");
     }
-    if (file.size() < headersEnd) return Refused("shorter than its headers");
+    if (file.size() < headersEnd) return Refused("shorter than its headers", ErrorKind::Damaged);
 
     const std::size_t pixelOffset = bytes::ReadLe32(file, bmp::PixelOffset);
     if (pixelOffset < headersEnd) return Refused("pixels said to start inside the headers");
@@ -82,7 +84,7 @@ ColorPictureResult ReadTrueColorBmp(std::span<const std::uint8_t> file) {
     const std::size_t stride = (static_cast<std::size_t>(width) * bytesPerPixel + 3U) / 4U * 4U;
     const std::size_t rows = static_cast<std::size_t>(std::abs(height));
     if (pixelOffset > file.size() || (file.size() - pixelOffset) / stride < rows)
-        return Refused("shorter than its pixels need");
+        return Refused("shorter than its pixels need", ErrorKind::Damaged);
 
     ColorPicture picture;
     picture.Width = static_cast<int>(width);
@@ -98,7 +100,7 @@ ColorPictureResult ReadTrueColorBmp(std::span<const std::uint8_t> file) {
                 alpha | static_cast<Argb>(p[2]) << 16 | static_cast<Argb>(p[1]) << 8 | p[0];
         }
     }
-    return {std::move(picture), {}};
+    return picture;
 }
 
 ColorPicture ColorsOf(const BmpImage& bitmap) {

@@ -8,12 +8,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "pictures/bmp_image.h"
+#include "platform/result.h"
 
 namespace kelvo::pictures {
 
@@ -37,33 +37,27 @@ struct ColorPicture {
     }
 };
 
-struct ColorPictureResult {
-    std::optional<ColorPicture> Picture;
-    std::string Error;  // why the file was refused, when Picture is empty
-};
+// A reader that refuses a file says why in the error's text ("not a PNG
+// file", "a PNG picture of 40000 x 2 pixels, ...").
 
 // The eight bytes every PNG file begins with.
 bool LooksLikePng(std::span<const std::uint8_t> file);
 // Any PNG: indexed, grey or true colour, with or without alpha or a
 // transparent colour, 1 to 16 bits a channel. Sixteen-bit channels are
 // rounded to eight.
-ColorPictureResult ReadPng(std::span<const std::uint8_t> file);
+Result<ColorPicture> ReadPng(std::span<const std::uint8_t> file);
 
 // An uncompressed 24- or 32-bit BMP (32 bits: without masks, or with the
 // plain byte masks, an alpha mask taken when the header has one), any
 // information header the 8-bit reader knows, rows either way up.
-ColorPictureResult ReadTrueColorBmp(std::span<const std::uint8_t> file);
+Result<ColorPicture> ReadTrueColorBmp(std::span<const std::uint8_t> file);
 
 // An 8-bit bitmap's pixels in the colours of its own colour table (an index
 // beyond the table black), every pixel opaque.
 ColorPicture ColorsOf(const BmpImage& bitmap);
 
-struct PngWriteResult {
-    std::vector<std::uint8_t> Bytes;
-    std::string Error;  // when Bytes is empty
-};
-// An indexed 8-bit PNG of the bitmap: its indexes and its colour table, so
-// nothing is lost.
-PngWriteResult WriteIndexedPng(const BmpImage& bitmap);
+// An indexed 8-bit PNG file of the bitmap: its indexes and its colour
+// table, so nothing is lost.
+Result<std::vector<std::uint8_t>> WriteIndexedPng(const BmpImage& bitmap);
 
 }  // namespace kelvo::pictures

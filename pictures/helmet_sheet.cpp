@@ -25,6 +25,17 @@ constexpr int PickRowOffset = 5;
 constexpr int PickColumnWidth = 100;
 constexpr int PickBottom = 284;
 
+// The BMP reader's reason for refusing the file, as a sentence.
+std::string NotEightBitText(std::span<const std::uint8_t> file) {
+    const BmpProblem problem = BmpImage::Check(file);
+    if (problem.Error == BmpError::NotEightBits) {
+        return "It has " + std::to_string(problem.BitsPerPixel) + " bits a pixel, not 8.";
+    }
+    std::string reason = BmpErrorText(problem.Error);
+    reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    return reason + ".";
+}
+
 }  // namespace
 
 Point FileCellPlace(int helmet) {
@@ -65,52 +76,25 @@ void DrawFrame(BmpImage& display, int helmet, std::uint8_t color) {
     }
 }
 
-HelmetPictureCheck CheckHelmetPicture(std::span<const std::uint8_t> file, Size wanted) {
-    HelmetPictureCheck check;
+Result<BmpImage> ReadHelmetPicture(std::span<const std::uint8_t> file, Size wanted) {
     if (file.size() > LargestHelmetPictureFile) {
-        check.Problem = HelmetPictureProblem::TooLarge;
-        return check;
+        return Error{ErrorKind::TooLarge, "It is larger than " +
+                                              std::to_string(LargestHelmetPictureFile >> 20) +
+                                              " MiB, far more than any helmets picture."};
     }
     Result<BmpImage> read = BmpImage::Read(file);
-    if (!read) {
-        check.Problem = HelmetPictureProblem::NotEightBitBmp;
-        check.Bmp = BmpImage::Check(file);
-        return check;
+    if (!read) return Error{read.Error().Kind, NotEightBitText(file)};
+    const Size found = read->Dimensions();
+    if (found != wanted) {
+        return Error{ErrorKind::NotRecognised, "It is a picture of " + std::to_string(found.Width) +
+                                                   " \u00d7 " + std::to_string(found.Height) +
+                                                   " pixels."};
     }
-    check.Found = read->Dimensions();
-    if (check.Found != wanted) {
-        check.Problem = HelmetPictureProblem::WrongSize;
-    } else {
-        check.Image = std::move(*read);
-    }
-    return check;
-}
-
-std::string HelmetPictureProblemText(const HelmetPictureCheck& check) {
-    switch (check.Problem) {
-        case HelmetPictureProblem::None:
-            return "It is the picture needed.";
-        case HelmetPictureProblem::TooLarge:
-            return "It is larger than " + std::to_string(LargestHelmetPictureFile >> 20) +
-                   " MiB, far more than any helmets picture.";
-        case HelmetPictureProblem::NotEightBitBmp: {
-            if (check.Bmp.Error == BmpError::NotEightBits) {
-                return "It has " + std::to_string(check.Bmp.BitsPerPixel) + " bits a pixel, not 8.";
-            }
-            // The reader's reason, made a sentence.
-            std::string reason = BmpErrorText(check.Bmp.Error);
-            reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
-            return reason + ".";
-        }
-        case HelmetPictureProblem::WrongSize:
-            return "It is a picture of " + std::to_string(check.Found.Width) + " \u00d7 " +
-                   std::to_string(check.Found.Height) + " pixels.";
-    }
-    return "It is not the picture needed.";
+    return read;
 }
 
 bool IsHelmetsSheet(std::span<const std::uint8_t> file) {
-    return CheckHelmetPicture(file, HelmetsFileSize).Image.has_value();
+    return ReadHelmetPicture(file, HelmetsFileSize).Ok();
 }
 
 BmpImage BlankHelmetsFile() { return BmpImage::Blank(HelmetsFileSize, HelmetPalette()); }

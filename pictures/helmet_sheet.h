@@ -14,6 +14,7 @@
 #include <string>
 
 #include "pictures/bmp_image.h"
+#include "platform/result.h"
 
 namespace kelvo::pictures {
 
@@ -47,27 +48,14 @@ BmpImage BlankSingleHelmet();
 // and is not read further than this.
 inline constexpr std::size_t LargestHelmetPictureFile = 4U << 20;
 
-// Why a file is not the picture a place of the helmets needs: the whole
-// helmets bitmap (HelmetsFileSize) or one helmet (HelmetSize).
-enum class HelmetPictureProblem {
-    None,
-    TooLarge,        // more than LargestHelmetPictureFile bytes
-    NotEightBitBmp,  // the BMP reader refused it; Bmp says why
-    WrongSize,       // an 8-bit BMP of another size; Found says which
-};
-
-struct HelmetPictureCheck {
-    std::optional<BmpImage> Image;
-    HelmetPictureProblem Problem = HelmetPictureProblem::None;
-    BmpProblem Bmp;  // the reader's reason and depth
-    Size Found{};
-};
-
 // The file's bytes, at most LargestHelmetPictureFile + 1 of them, as the
-// picture of the wanted size.
-HelmetPictureCheck CheckHelmetPicture(std::span<const std::uint8_t> file, Size wanted);
-// The problem as a sentence for the user ("It has 24 bits a pixel, not 8.").
-std::string HelmetPictureProblemText(const HelmetPictureCheck& check);
+// picture a place of the helmets needs: the whole helmets bitmap
+// (HelmetsFileSize) or one helmet (HelmetSize). When it is not, the error's
+// text says why as a sentence for the user ("It has 24 bits a pixel, not
+// 8."), and its kind is TooLarge for more than LargestHelmetPictureFile
+// bytes, the BMP reader's for what it refuses, NotRecognised for an 8-bit
+// bitmap of another size.
+Result<BmpImage> ReadHelmetPicture(std::span<const std::uint8_t> file, Size wanted);
 // Whether the bytes are a helmets bitmap, all 28 helmets.
 bool IsHelmetsSheet(std::span<const std::uint8_t> file);
 

@@ -24,32 +24,23 @@ namespace {
 constexpr std::size_t MaxBitmapBytes = std::size_t{16} << 20;
 constexpr std::size_t MaxJamBytes = std::size_t{16} << 20;
 
-struct Loaded {
-    std::optional<JamFile> Jam;
-    std::optional<BmpImage> Bitmap;
-    std::string Error;
-    // A picture in true colour, when it was not an 8-bit bitmap.
-    std::optional<ColorPicture> Colors;
-};
+// The same failure, its text said with more around it.
+Error Reworded(const Error& error, std::string text) { return {error.Kind, std::move(text)}; }
 
-Loaded LoadJam(const std::string& path) {
+Result<JamFile> LoadJam(const std::string& path) {
     // One byte more than we take, so that a longer file is told apart.
     const Result<files::Bytes> read = files::ReadFile(path, MaxJamBytes + 1);
-    if (!read)
-        return {std::nullopt, std::nullopt, "cannot read " + path + ": " + read.Error().Text, {}};
+    if (!read) return Reworded(read.Error(), "cannot read " + path + ": " + read.Error().Text);
     if (read->size() > MaxJamBytes) {
-        return {std::nullopt,
-                std::nullopt,
-                path + " is longer than 16 MiB, far more than any JAM file",
-                {}};
+        return Error{ErrorKind::TooLarge,
+                     path + " is longer than 16 MiB, far more than any JAM file"};
     }
     Result<JamFile> jam = JamFile::Read(*read);
-    if (!jam)
-        return {std::nullopt,
-                std::nullopt,
-                path + " is not a JAM file that holds together: " + jam.Error().Text,
-                {}};
-    return {std::move(*jam), std::nullopt, {}, {}};
+    if (!jam) {
+        return Reworded(jam.Error(),
+                        path + " is not a JAM file that holds together: " + jam.Error().Text);
+    }
+    return jam;
 }
 
 // The game's tool never looks at the file size a bitmap states, and neither
@@ -68,31 +59,33 @@ bool IsTrueColorBmp(std::span<const std::uint8_t> file) {
     return bits == 24 || bits == 32;
 }
 
+// A picture as it was read: an 8-bit bitmap, or else one in true colour.
+struct Picture {
+    std::optional<BmpImage> Bitmap;
+    std::optional<ColorPicture> Colors;
+};
+
 // What the file is, by its first bytes: PNG, a BMP of 24 or 32 bits, or
 // else an 8-bit BMP (whose reader names what is wrong with anything else).
-Loaded LoadPicture(const std::string& path) {
+Result<Picture> LoadPicture(const std::string& path) {
     Result<files::Bytes> read = files::ReadFile(path, MaxBitmapBytes);
-    if (!read)
-        return {std::nullopt, std::nullopt, "cannot read " + path + ": " + read.Error().Text, {}};
+    if (!read) return Reworded(read.Error(), "cannot read " + path + ": " + read.Error().Text);
     if (LooksLikePng(*read) || IsTrueColorBmp(*read)) {
-        ColorPictureResult picture = LooksLikePng(*read) ? ReadPng(*read) : ReadTrueColorBmp(*read);
-        if (!picture.Picture)
-            return {std::nullopt, std::nullopt, path + " is " + picture.Error, {}};
-        return {std::nullopt, std::nullopt, {}, std::move(picture.Picture)};
+        Result<ColorPicture> colors =
+            LooksLikePng(*read) ? ReadPng(*read) : ReadTrueColorBmp(*read);
+        if (!colors) return Reworded(colors.Error(), path + " is " + colors.Error().Text);
+        return Picture{std::nullopt, std::move(*colors)};
     }
     ForgetStatedFileSize(*read);
     Result<BmpImage> bitmap = BmpImage::Read(*read);
     if (!bitmap) {
-        return {std::nullopt,
-                std::nullopt,
-                path + " is neither a PNG file nor an uncompressed 8-, 24- or 32-bit bitmap: " +
-                    bitmap.Error().Text,
-                {}};
+        return Reworded(
+            bitmap.Error(),
+            path + " is neither a PNG file nor an uncompressed 8-, 24- or 32-bit bitmap: " +
+                bitmap.Error().Text);
     }
-    return {std::nullopt, std::move(*bitmap), {}, {}};
+    return Picture{std::move(*bitmap), std::nullopt};
 }
-
-JamConversion Failure(std::string error) { return {false, std::move(error), {}, {}}; }
 
 bool EndsWithPng(const std::string& path) {
     if (path.size() < 4) return false;
@@ -109,118 +102,103 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 // The 8-bit bitmap to repaint from: the reduced one, with what was reduced.
 struct Reduced {
-    std::optional<BmpImage> Bitmap;
+    BmpImage Bitmap;
     std::vector<EntryReduction> Entries;
-    std::string Error;
 };
 
-Reduced Reduce(const JamFile& jam, const ColorPicture& colors, const BmpImage* indexes,
-               const PictureOptions& options) {
+Result<Reduced> Reduce(const JamFile& jam, const ColorPicture& colors, const BmpImage* indexes,
+                       const PictureOptions& options) {
     ReductionResult reduced = ReduceForJam(jam, colors, indexes, ReductionOptions{options.Dither});
-    return {std::move(reduced.Bitmap), std::move(reduced.Reduced), std::move(reduced.Error)};
+    if (!reduced.Bitmap) return Error{ErrorKind::Failed, std::move(reduced.Error)};
+    return Reduced{std::move(*reduced.Bitmap), std::move(reduced.Reduced)};
 }
-
-}  // namespace
-
-namespace {
 
 // The repaint of the loaded JAM from the picture, every error said without
 // what it leaves unchanged.
-RepaintPreview Repaint(const JamFile& jam, const std::string& picturePath,
-                       const std::string& jamPath, const PictureOptions& options) {
-    RepaintPreview result;
-    Loaded picture = LoadPicture(picturePath);
-    if (!picture.Bitmap && !picture.Colors) {
-        result.Error = picture.Error;
-        return result;
-    }
+Result<RepaintPreview> Repaint(const JamFile& jam, const std::string& picturePath,
+                               const std::string& jamPath, const PictureOptions& options) {
+    Result<Picture> picture = LoadPicture(picturePath);
+    if (!picture) return picture.Error();
     const std::string cannot = "cannot repaint " + jamPath + " from " + picturePath + ": ";
-    const auto failed = [&](const std::string& why) {
-        result.Error = cannot + why;
-        return result;
+    const auto failed = [&](const Error& why, const std::string& more = {}) {
+        return Reworded(why, cannot + why.Text + more);
     };
 
-    std::optional<JamRepaintResult> repaint;
-    if (picture.Bitmap) {
-        repaint = RepaintJam(jam, *picture.Bitmap);
-        if (!repaint->Jam && repaint->TooManyColors && !options.Reduce) {
-            return failed(repaint->Error + "; --reduce reduces its colours");
-        }
-        if (!repaint->Jam && !repaint->TooManyColors) return failed(repaint->Error);
-        if (repaint->Jam) {
+    if (picture->Bitmap) {
+        Result<RepaintedJam> repaint = RepaintJam(jam, *picture->Bitmap);
+        if (repaint) {
+            std::vector<std::string> warnings;
             if (repaint->ColorTableDiffers) {
-                result.Warnings.push_back(
+                warnings.push_back(
                     "the colour table of " + picturePath +
                     " is not the game's; its pixels were taken as the palette indexes they are");
             }
-            result.Source = std::move(picture.Bitmap);
-        } else {
-            Reduced reduced = Reduce(jam, ColorsOf(*picture.Bitmap), &*picture.Bitmap, options);
-            if (!reduced.Bitmap) return failed(reduced.Error);
-            result.Reductions = std::move(reduced.Entries);
-            result.Source = std::move(reduced.Bitmap);
-            repaint = RepaintJam(jam, *result.Source);
+            return RepaintPreview{
+                std::move(*picture->Bitmap), std::move(repaint->Jam), {}, std::move(warnings)};
         }
-    } else {
-        Reduced reduced = Reduce(jam, *picture.Colors, nullptr, options);
-        if (!reduced.Bitmap) return failed(reduced.Error);
-        result.Reductions = std::move(reduced.Entries);
-        result.Source = std::move(reduced.Bitmap);
-        repaint = RepaintJam(jam, *result.Source);
+        // Too many colours in an entry is what a reduction helps with.
+        if (!repaint.Is(ErrorKind::TooLarge)) return failed(repaint.Error());
+        if (!options.Reduce) return failed(repaint.Error(), "; --reduce reduces its colours");
+        picture->Colors = ColorsOf(*picture->Bitmap);
     }
-    if (!repaint->Jam) return failed(repaint->Error);
-    result.Jam = std::move(repaint->Jam);
-    return result;
+    const BmpImage* indexes = picture->Bitmap ? &*picture->Bitmap : nullptr;
+    Result<Reduced> reduced = Reduce(jam, *picture->Colors, indexes, options);
+    if (!reduced) return failed(reduced.Error());
+    Result<RepaintedJam> repaint = RepaintJam(jam, reduced->Bitmap);
+    if (!repaint) return failed(repaint.Error());
+    return RepaintPreview{
+        std::move(reduced->Bitmap), std::move(repaint->Jam), std::move(reduced->Entries), {}};
 }
 
 }  // namespace
 
-RepaintPreview PreviewRepaint(const std::string& picturePath, const std::string& jamPath,
-                              const PictureOptions& options) {
-    Loaded jam = LoadJam(jamPath);
-    if (!jam.Jam) {
-        RepaintPreview result;
-        result.Error = jam.Error;
-        return result;
-    }
-    return Repaint(*jam.Jam, picturePath, jamPath, options);
+Result<RepaintPreview> PreviewRepaint(const std::string& picturePath, const std::string& jamPath,
+                                      const PictureOptions& options) {
+    Result<JamFile> jam = LoadJam(jamPath);
+    if (!jam) return jam.Error();
+    return Repaint(*jam, picturePath, jamPath, options);
 }
 
-JamConversion ConvertBitmapToJam(const std::string& picturePath, const std::string& jamPath,
-                                 const PictureOptions& options) {
-    Loaded jam = LoadJam(jamPath);
-    if (!jam.Jam) return Failure(jam.Error);
+Result<JamConversion> ConvertBitmapToJam(const std::string& picturePath, const std::string& jamPath,
+                                         const PictureOptions& options) {
+    Result<JamFile> jam = LoadJam(jamPath);
+    if (!jam) return jam.Error();
     const std::string unchanged = "; " + jamPath + " is unchanged";
     const std::string& reducedPath = options.ReducedBitmapPath;
     if (!reducedPath.empty() &&
         (SameFile(reducedPath, jamPath) || SameFile(reducedPath, picturePath))) {
-        return Failure("the reduced bitmap to write, " + reducedPath +
-                       ", is the JAM file or the picture itself" + unchanged);
+        return Error{ErrorKind::Failed, "the reduced bitmap to write, " + reducedPath +
+                                            ", is the JAM file or the picture itself" + unchanged};
     }
-    RepaintPreview repaint = Repaint(*jam.Jam, picturePath, jamPath, options);
-    if (!repaint.Jam) return Failure(repaint.Error + unchanged);
+    Result<RepaintPreview> repaint = Repaint(*jam, picturePath, jamPath, options);
+    if (!repaint) return Reworded(repaint.Error(), repaint.Error().Text + unchanged);
 
     if (!reducedPath.empty()) {
         const Result<void> written =
-            files::WriteFileAtomically(reducedPath, repaint.Source->Bytes());
-        if (!written)
-            return Failure("cannot write " + reducedPath + ": " + written.Error().Text + unchanged);
+            files::WriteFileAtomically(reducedPath, repaint->Source.Bytes());
+        if (!written) {
+            return Reworded(written.Error(), "cannot write " + reducedPath + ": " +
+                                                 written.Error().Text + unchanged);
+        }
     }
-    const Result<void> written = files::WriteFileAtomically(jamPath, repaint.Jam->FileBytes());
-    if (!written)
-        return Failure("cannot write " + jamPath + ": " + written.Error().Text + unchanged);
-    return {true, {}, std::move(repaint.Warnings), std::move(repaint.Reductions)};
+    const Result<void> written = files::WriteFileAtomically(jamPath, repaint->Jam.FileBytes());
+    if (!written) {
+        return Reworded(written.Error(),
+                        "cannot write " + jamPath + ": " + written.Error().Text + unchanged);
+    }
+    return JamConversion{std::move(repaint->Warnings), std::move(repaint->Reductions)};
 }
 
-JamConversion ConvertJamToBitmap(const std::string& jamPath, const std::string& bitmapPath) {
+Result<JamConversion> ConvertJamToBitmap(const std::string& jamPath,
+                                         const std::string& bitmapPath) {
     if (SameFile(jamPath, bitmapPath)) {
-        return Failure("the bitmap to make, " + bitmapPath +
-                       ", is the JAM file itself; nothing written");
+        return Error{ErrorKind::Failed, "the bitmap to make, " + bitmapPath +
+                                            ", is the JAM file itself; nothing written"};
     }
-    Loaded jam = LoadJam(jamPath);
-    if (!jam.Jam) return Failure(jam.Error);
+    Result<JamFile> jam = LoadJam(jamPath);
+    if (!jam) return jam.Error();
 
-    const JamBitmap made = JamToBitmap(*jam.Jam);
+    const JamBitmap made = JamToBitmap(*jam);
     JamConversion result;
     if (made.ReplacedSlots > 0) {
         result.Warnings.push_back(
@@ -229,22 +207,26 @@ JamConversion ConvertJamToBitmap(const std::string& jamPath, const std::string& 
     }
     std::vector<std::uint8_t> png;
     if (EndsWithPng(bitmapPath)) {
-        PngWriteResult encoded = WriteIndexedPng(made.Bitmap);
-        if (encoded.Bytes.empty())
-            return Failure("cannot write " + bitmapPath + ": " + encoded.Error);
-        png = std::move(encoded.Bytes);
+        Result<std::vector<std::uint8_t>> encoded = WriteIndexedPng(made.Bitmap);
+        if (!encoded) {
+            return Reworded(encoded.Error(),
+                            "cannot write " + bitmapPath + ": " + encoded.Error().Text);
+        }
+        png = std::move(*encoded);
     }
     const Result<void> written = files::WriteFileAtomically(
         bitmapPath, png.empty() ? made.Bitmap.Bytes() : std::span<const std::uint8_t>(png));
-    if (!written) return Failure("cannot write " + bitmapPath + ": " + written.Error().Text);
-    result.Ok = true;
+    if (!written) {
+        return Reworded(written.Error(),
+                        "cannot write " + bitmapPath + ": " + written.Error().Text);
+    }
     return result;
 }
 
-JamPicture ReadJamPicture(const std::string& jamPath) {
-    Loaded jam = LoadJam(jamPath);
-    if (!jam.Jam) return {std::nullopt, jam.Error};
-    return {JamToBitmap(*jam.Jam).Bitmap, {}};
+Result<BmpImage> ReadJamPicture(const std::string& jamPath) {
+    Result<JamFile> jam = LoadJam(jamPath);
+    if (!jam) return jam.Error();
+    return JamToBitmap(*jam).Bitmap;
 }
 
 }  // namespace kelvo::pictures

@@ -9,20 +9,19 @@
 // resulting 8-bit bitmap repainted; an 8-bit BMP is repainted as it is, as
 // the game's tool does, and reduced only when asked and needed.
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "pictures/bmp_image.h"
 #include "pictures/color_reduction.h"
 #include "pictures/jam_file.h"
+#include "platform/result.h"
 
 namespace kelvo::pictures {
 
+// What a conversion that was done has to tell. A failed one says in its
+// error's text what could not be done and why, naming the files.
 struct JamConversion {
-    bool Ok = false;
-    // On failure: what could not be done and why, naming the files.
-    std::string Error;
     // Things worth telling that did not stop the conversion.
     std::vector<std::string> Warnings;
     // The entries whose colours had to be reduced, in table order.
@@ -42,31 +41,26 @@ struct PictureOptions {
 // What repainting the JAM file from the picture would make, with nothing
 // written: the 8-bit bitmap it is repainted from (the reduced one, or the
 // 8-bit bitmap as it came), the repainted JAM, and the entries reduced; on
-// failure no JAM and the reason, naming the files.
+// failure the reason, naming the files.
 struct RepaintPreview {
-    std::optional<BmpImage> Source;
-    std::optional<JamFile> Jam;
+    BmpImage Source;
+    JamFile Jam;
     std::vector<EntryReduction> Reductions;
     std::vector<std::string> Warnings;
-    std::string Error;
 };
-RepaintPreview PreviewRepaint(const std::string& picturePath, const std::string& jamPath,
-                              const PictureOptions& options = {});
+Result<RepaintPreview> PreviewRepaint(const std::string& picturePath, const std::string& jamPath,
+                                      const PictureOptions& options = {});
 
 // Repaints the JAM file from the picture (see RepaintJam and ReduceForJam).
-JamConversion ConvertBitmapToJam(const std::string& picturePath, const std::string& jamPath,
-                                 const PictureOptions& options = {});
+Result<JamConversion> ConvertBitmapToJam(const std::string& picturePath, const std::string& jamPath,
+                                         const PictureOptions& options = {});
 // Writes the bitmap of the JAM file (see JamToBitmap), replacing any file of
 // that name: an indexed PNG in the same colours when the name ends in .png
 // (in any letter case), an 8-bit BMP otherwise.
-JamConversion ConvertJamToBitmap(const std::string& jamPath, const std::string& bitmapPath);
+Result<JamConversion> ConvertJamToBitmap(const std::string& jamPath, const std::string& bitmapPath);
 
 // The bitmap of a JAM file in the game's palette, for looking at it; on
-// failure no bitmap and the reason, naming the file.
-struct JamPicture {
-    std::optional<BmpImage> Bitmap;
-    std::string Error;
-};
-JamPicture ReadJamPicture(const std::string& jamPath);
+// failure the reason, naming the file.
+Result<BmpImage> ReadJamPicture(const std::string& jamPath);
 
 }  // namespace kelvo::pictures

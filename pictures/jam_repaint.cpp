@@ -240,20 +240,17 @@ std::uint8_t JamShade(std::uint8_t base, std::size_t darker) {
     return Shades.at(base).at(darker - 1);
 }
 
-JamRepaintResult RepaintJam(const JamFile& jam, const BmpImage& bitmap) {
-    JamRepaintResult result;
+Result<RepaintedJam> RepaintJam(const JamFile& jam, const BmpImage& bitmap) {
     if (bitmap.Width() != jam::CanvasWidth || bitmap.Height() != jam.Rows()) {
-        result.Error = "the bitmap is " + Number(static_cast<std::size_t>(bitmap.Width())) + " x " +
-                       Number(static_cast<std::size_t>(bitmap.Height())) +
-                       " pixels; this JAM file needs 256 x " +
-                       Number(static_cast<std::size_t>(jam.Rows()));
-        return result;
+        return Error{ErrorKind::NotRecognised,
+                     "the bitmap is " + Number(static_cast<std::size_t>(bitmap.Width())) + " x " +
+                         Number(static_cast<std::size_t>(bitmap.Height())) +
+                         " pixels; this JAM file needs 256 x " +
+                         Number(static_cast<std::size_t>(jam.Rows()))};
     }
     if (auto missing = StatedPixelsMissing(bitmap)) {
-        result.Error = std::move(*missing);
-        return result;
+        return Error{ErrorKind::Damaged, std::move(*missing)};
     }
-    result.ColorTableDiffers = !HasToolColors(bitmap);
 
     JamFile repainted = jam;
     const std::span<std::uint8_t> canvas = repainted.Canvas();
@@ -264,13 +261,10 @@ JamRepaintResult RepaintJam(const JamFile& jam, const BmpImage& bitmap) {
     }
     for (std::size_t index = 0; index < repainted.Entries().size(); ++index) {
         if (auto refusal = RepaintEntry(repainted, index)) {
-            result.Error = std::move(*refusal);
-            result.TooManyColors = true;
-            return result;
+            return Error{ErrorKind::TooLarge, std::move(*refusal)};
         }
     }
-    result.Jam = std::move(repainted);
-    return result;
+    return RepaintedJam{std::move(repainted), !HasToolColors(bitmap)};
 }
 
 JamBitmap JamToBitmap(const JamFile& jam) {

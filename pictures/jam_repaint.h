@@ -20,6 +20,7 @@
 #include "pictures/bmp_image.h"
 #include "pictures/jam_file.h"
 #include "pictures/palette.h"
+#include "platform/result.h"
 
 namespace kelvo::pictures {
 
@@ -42,15 +43,11 @@ std::uint8_t NearestJamColor(Rgb color);
 // would go below 0.
 std::uint8_t JamShade(std::uint8_t base, std::size_t darker);
 
-struct JamRepaintResult {
-    std::optional<JamFile> Jam;  // the repainted copy
-    std::string Error;           // why not, when Jam is empty
+struct RepaintedJam {
+    JamFile Jam;
     // The bitmap's colour table is not JamBitmapColors(); its pixels are
     // still taken as the palette indexes they are.
     bool ColorTableDiffers = false;
-    // Refused because an entry holds more values than it has slots (a
-    // reduction of the picture's colours would help).
-    bool TooManyColors = false;
 };
 
 // Repaints a copy of the JAM from the bitmap: the canvas becomes the
@@ -58,9 +55,11 @@ struct JamRepaintResult {
 // entry with palette slots gets the ascending list of the values its
 // sub-image holds, its pixels become positions in that list (a 0 becoming
 // 255 whenever fewer than 256 values occur, as the tool has always written
-// them), and every slot gets its three shades. Refused when the bitmap is
-// not 256 x Rows() or an entry holds more values than it has slots.
-JamRepaintResult RepaintJam(const JamFile& jam, const BmpImage& bitmap);
+// them), and every slot gets its three shades. Refused, the error's text
+// saying why, when the bitmap is not 256 x Rows() or its pixels are not all
+// there; refused as ErrorKind::TooLarge when an entry holds more values than
+// it has slots (a reduction of the picture's colours would help).
+Result<RepaintedJam> RepaintJam(const JamFile& jam, const BmpImage& bitmap);
 
 struct JamBitmap {
     BmpImage Bitmap;

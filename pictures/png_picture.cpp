@@ -146,8 +146,8 @@ bool LooksLikePng(std::span<const std::uint8_t> file) {
            std::equal(std::begin(PngSignature), std::end(PngSignature), file.begin());
 }
 
-ColorPictureResult ReadPng(std::span<const std::uint8_t> file) {
-    if (!LooksLikePng(file)) return {std::nullopt, "not a PNG file"};
+Result<ColorPicture> ReadPng(std::span<const std::uint8_t> file) {
+    if (!LooksLikePng(file)) return Error{ErrorKind::NotRecognised, "not a PNG file"};
     // The header's own size first, so that an outsized picture is named as
     // such; libpng's limits, set to the same, refuse it again in any case.
     constexpr std::size_t IhdrType = 12, IhdrWidth = 16, IhdrHeight = 20;
@@ -155,16 +155,16 @@ ColorPictureResult ReadPng(std::span<const std::uint8_t> file) {
     decoding.File = file;
     if (file.size() >= IhdrHeight + 4 && std::memcmp(file.data() + IhdrType, "IHDR", 4) == 0 &&
         Outsized(decoding, BigEndian32(file, IhdrWidth), BigEndian32(file, IhdrHeight))) {
-        return {std::nullopt, decoding.Outsized};
+        return Error{ErrorKind::TooLarge, decoding.Outsized};
     }
     if (!Decode(decoding)) {
-        if (!decoding.Outsized.empty()) return {std::nullopt, decoding.Outsized};
-        return {std::nullopt, "a PNG file that cannot be read: " + decoding.Error};
+        if (!decoding.Outsized.empty()) return Error{ErrorKind::TooLarge, decoding.Outsized};
+        return Error{ErrorKind::Damaged, "a PNG file that cannot be read: " + decoding.Error};
     }
-    return {std::move(decoding.Picture), {}};
+    return std::move(decoding.Picture);
 }
 
-PngWriteResult WriteIndexedPng(const BmpImage& bitmap) {
+Result<std::vector<std::uint8_t>> WriteIndexedPng(const BmpImage& bitmap) {
     std::vector<std::uint8_t> colormap(PaletteEntries * 3, 0);
     for (std::size_t entry = 0; entry < bitmap.ColorCount(); ++entry) {
         const auto bgr0 = bitmap.ColorEntry(entry);
@@ -192,15 +192,15 @@ PngWriteResult WriteIndexedPng(const BmpImage& bitmap) {
     png_alloc_size_t size = 0;
     if (png_image_write_to_memory(&image, nullptr, &size, 0, indexes.data(), 0, colormap.data()) ==
         0) {
-        return {{}, "cannot make the PNG file: " + LibraryReason(image)};
+        return Error{ErrorKind::Failed, "cannot make the PNG file: " + LibraryReason(image)};
     }
     std::vector<std::uint8_t> bytes(size);
     if (png_image_write_to_memory(&image, bytes.data(), &size, 0, indexes.data(), 0,
                                   colormap.data()) == 0) {
-        return {{}, "cannot make the PNG file: " + LibraryReason(image)};
+        return Error{ErrorKind::Failed, "cannot make the PNG file: " + LibraryReason(image)};
     }
     bytes.resize(size);
-    return {std::move(bytes), {}};
+    return bytes;
 }
 
 }  // namespace kelvo::pictures

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form_builders.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,11 +70,26 @@ QGridLayout* CaptionedGrid(const QStringList& columnCaptions, const QStringList&
 }
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* objectName, const char* caption) {
-    return Named(new QCheckBox(QString::fromLatin1(caption), parent), objectName);
+    auto* box = Make<QCheckBox>(parent, objectName);
+    box->setText(QString::fromLatin1(caption));
+    return box;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text) {
+    auto* label = Make<QLabel>(parent, objectName);
+    label->setText(text);
+    return label;
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, const char* objectName, const QString& title) {
+    auto* box = Make<QGroupBox>(parent, objectName);
+    box->setTitle(title);
+    return box;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption) {
-    auto* button = Named(new QPushButton(caption, parent), objectName);
+    auto* button = Make<QPushButton>(parent, objectName);
+    button->setText(caption);
     // Qt would otherwise make the first button of a dialog without a
     // default button the default, and Enter would press it.
     button->setAutoDefault(false);
@@ -185,8 +201,14 @@ void AddParts(QBoxLayout* column, std::initializer_list<QObject*> parts) {
     }
 }
 
-void FormColumn(FormDialog* dialog, std::initializer_list<QObject*> parts) {
+void FormColumn(FormDialog* dialog, std::initializer_list<QObject*> parts, FormColumnLook look) {
     auto* layout = new QVBoxLayout(dialog);
+    if (look.Margins) {
+        layout->setContentsMargins(*look.Margins);
+    }
+    if (look.Spacing >= 0) {
+        layout->setSpacing(look.Spacing);
+    }
     AddParts(layout, parts);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -205,5 +227,11 @@ RememberedNotebook::RememberedNotebook(QWidget* parent, int& lastPage)
 void RememberedNotebook::ShowLastPage() { setCurrentIndex(lastPage_); }
 
 void RememberedNotebook::RememberPage() { lastPage_ = currentIndex(); }
+
+RememberedNotebook* MakeNotebook(QWidget* parent, const char* objectName, int& lastPage) {
+    auto* notebook = new RememberedNotebook(parent, lastPage);
+    notebook->setObjectName(QString::fromLatin1(objectName));
+    return notebook;
+}
 
 }  // namespace kelvo::ui

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QMargins>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -16,9 +17,11 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QBoxLayout;
+class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -39,18 +42,18 @@ std::array<Control*, Count> MakeNumbered(QWidget* parent, const char* prefix) {
     return controls;
 }
 
-template <class Widget>
-Widget* Named(Widget* widget, const char* objectName) {
-    widget->setObjectName(QString::fromLatin1(objectName));
-    return widget;
-}
-
 // A control without a caption (an edit, a bar, a label filled later, a
 // group box, a list of its own kind), named.
 template <class Control>
 Control* Make(QWidget* parent, const char* objectName) {
-    return Named(new Control(parent), objectName);
+    auto* control = new Control(parent);
+    control->setObjectName(QString::fromLatin1(objectName));
+    return control;
 }
+// A label with its text.
+QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text);
+// A group box with its title.
+QGroupBox* MakeGroupBox(QWidget* parent, const char* objectName, const QString& title);
 // A check box with its caption.
 QCheckBox* MakeCheckBox(QWidget* parent, const char* objectName, const char* caption);
 // A button with its caption that Enter never presses: the dialog's default
@@ -113,9 +116,16 @@ ButtonEntry HelpButton(const char* objectName = "BitBtn1");
 
 // The parts of a column, top to bottom: widgets or layouts.
 void AddParts(QBoxLayout* column, std::initializer_list<QObject*> parts);
+// How a form spaces its column: the style's room around and between its
+// parts, or the form's own.
+struct FormColumnLook {
+    std::optional<QMargins> Margins;
+    int Spacing = -1;  // the style's
+};
 // The layout of a whole form: its parts top to bottom, the button row
 // last, the form fixed to the size they need.
-void FormColumn(FormDialog* dialog, std::initializer_list<QObject*> parts);
+void FormColumn(FormDialog* dialog, std::initializer_list<QObject*> parts,
+                FormColumnLook look = {});
 // A notebook page: its parts top to bottom, the space left below them.
 QWidget* NotebookPage(std::initializer_list<QObject*> parts);
 
@@ -134,5 +144,6 @@ public:
 private:
     int& lastPage_;
 };
+RememberedNotebook* MakeNotebook(QWidget* parent, const char* objectName, int& lastPage);
 
 }  // namespace kelvo::ui

@@ -9,13 +9,6 @@
 
 namespace kelvo::ui {
 
-void MakeFixedDialog(QWidget* dialog, QSize size) {
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint);
-    dialog->setFixedSize(size.expandedTo(dialog->sizeHint()));
-}
-
 void CentreOnScreen(QWidget* window) {
     const QScreen* screen =
         window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();

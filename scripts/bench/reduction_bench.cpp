@@ -199,12 +199,12 @@ int Make(const std::string& dir, const std::string& jamName, const std::vector<E
 
 ColorPicture ReadPicture(const std::string& path) {
     const std::vector<std::uint8_t> read = ReadOrExit(path);
-    ColorPictureResult r = LooksLikePng(read) ? ReadPng(read) : ReadTrueColorBmp(read);
-    if (!r.Picture) {
-        std::cerr << path << ": " << r.Error << '\n';
+    kelvo::Result<ColorPicture> r = LooksLikePng(read) ? ReadPng(read) : ReadTrueColorBmp(read);
+    if (!r) {
+        std::cerr << path << ": " << r.Error().Text << '\n';
         std::exit(1);
     }
-    return *r.Picture;
+    return *r;
 }
 
 const std::vector<std::pair<std::uint8_t, Lab>>& Allowed() {

@@ -18,11 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> input(data, size);
     // The same bytes as a 24- or 32-bit picture: kept with all its pixels,
     // or refused with a reason.
-    const ColorPictureResult colors = ReadTrueColorBmp(input);
-    if (colors.Picture
-            ? colors.Picture->Pixels.size() != static_cast<std::size_t>(colors.Picture->Width) *
-                                                   static_cast<std::size_t>(colors.Picture->Height)
-            : colors.Error.empty()) {
+    const kelvo::Result<ColorPicture> colors = ReadTrueColorBmp(input);
+    if (colors ? colors->Pixels.size() != static_cast<std::size_t>(colors->Width) *
+                                              static_cast<std::size_t>(colors->Height)
+               : colors.Error().Text.empty()) {
         std::abort();
     }
 

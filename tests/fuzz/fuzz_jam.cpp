@@ -25,20 +25,20 @@ void Check(bool condition) {
 
 // The repaint must change nothing but palettes and canvas.
 void CheckRepaint(const JamFile& jam, const BmpImage& bitmap) {
-    const JamRepaintResult result = RepaintJam(jam, bitmap);
-    if (!result.Jam) {
-        Check(!result.Error.empty());
+    const kelvo::Result<RepaintedJam> result = RepaintJam(jam, bitmap);
+    if (!result) {
+        Check(!result.Error().Text.empty());
         return;
     }
     const auto before = jam.PlainBytes();
-    const auto after = result.Jam->PlainBytes();
+    const auto after = result->Jam.PlainBytes();
     Check(before.size() == after.size());
     const std::size_t tableEnd = jam::HeaderSize + jam.Entries().size() * jam::EntrySize;
     Check(std::equal(before.begin(), before.begin() + tableEnd, after.begin()));
     const std::size_t canvasEnd =
         static_cast<std::size_t>(jam.Canvas().data() - before.data()) + jam.Canvas().size();
     Check(std::equal(before.begin() + canvasEnd, before.end(), after.begin() + canvasEnd));
-    Check(result.Jam->FileBytes().size() == before.size());
+    Check(result->Jam.FileBytes().size() == before.size());
 }
 
 // A JAM of two overlapping entries and one without slots over a canvas of

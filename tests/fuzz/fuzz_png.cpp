@@ -45,12 +45,12 @@ std::vector<std::uint8_t> TwoEntryJam(int rows, std::uint16_t slots1, std::uint1
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> input(data, size);
-    const ColorPictureResult result = ReadPng(input);
-    if (!result.Picture) {
-        if (result.Error.empty()) std::abort();
+    const kelvo::Result<ColorPicture> result = ReadPng(input);
+    if (!result) {
+        if (result.Error().Text.empty()) std::abort();
         return 0;
     }
-    const ColorPicture& picture = *result.Picture;
+    const ColorPicture& picture = *result;
     if (picture.Width <= 0 || picture.Height <= 0 || picture.Width > LargestPictureSide ||
         picture.Height > LargestPictureSide ||
         picture.Pixels.size() !=
@@ -69,6 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (reduced.Error.empty()) std::abort();
         return 0;
     }
-    if (!RepaintJam(*jam, *reduced.Bitmap).Jam) std::abort();
+    if (!RepaintJam(*jam, *reduced.Bitmap).Ok()) std::abort();
     return 0;
 }

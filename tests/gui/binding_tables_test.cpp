@@ -722,9 +722,9 @@ TEST(Relations, the_first_position_that_does_not_show_back_is_found_over_the_who
 
 TEST(Relations, a_table_whose_relations_do_not_round_trip_fails_naming_each_control) {
     QWidget window;
-    auto* bar = ui::Named(new QScrollBar(&window), "BrokenSB");
-    auto* number = ui::Named(new QLineEdit(&window), "BrokenEdit");
-    auto* goodBar = ui::Named(new QScrollBar(&window), "GoodSB");
+    auto* bar = ui::Make<QScrollBar>(&window, "BrokenSB");
+    auto* number = ui::Make<QLineEdit>(&window, "BrokenEdit");
+    auto* goodBar = ui::Make<QScrollBar>(&window, "GoodSB");
     const ui::NumberField fade = ui::NumberFieldOf("AdvancedOptions.FadeSpeed");
     ui::BindingTable table;
     table.Add(ui::EditBarBinding{new QLineEdit(&window), bar, fade, 1, 255, 10, 3, SkipsFrom100});

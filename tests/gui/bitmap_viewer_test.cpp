@@ -157,7 +157,7 @@ TEST_F(ViewerTest, the_jam_on_view_is_saved_as_a_png_or_bitmap_and_a_failure_is_
     ASSERT_EQ(boxes.FileRequests.size(), 2u);
     EXPECT_EQ(boxes.FileRequests[0].Mode, QFileDialog::AcceptSave);
     const QString expected = PathIn(QStringLiteral("expected.png"));
-    ASSERT_TRUE(pictures::ConvertJamToBitmap(Bytes(jam), Bytes(expected)).Ok);
+    ASSERT_TRUE(pictures::ConvertJamToBitmap(Bytes(jam), Bytes(expected)).Ok());
     EXPECT_EQ(files::ReadFile(Bytes(png)).Value(), files::ReadFile(Bytes(expected)).Value());
     EXPECT_TRUE(pictures::LooksLikePng(files::ReadFile(Bytes(png)).Value()));
     const Result<pictures::BmpImage> saved =

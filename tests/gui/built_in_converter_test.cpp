@@ -110,7 +110,7 @@ protected:
     void PrepareGame() {
         ASSERT_TRUE(QFile::copy(QStringLiteral(KELVO_SAMPLE_JAM), jam));
         QFile::setPermissions(jam, QFile::ReadOwner | QFile::WriteOwner);
-        ASSERT_TRUE(pictures::ConvertJamToBitmap(Bytes(jam), Bytes(bitmap)).Ok);
+        ASSERT_TRUE(pictures::ConvertJamToBitmap(Bytes(jam), Bytes(bitmap)).Ok());
         const Result<files::Bytes> jamBytes = files::ReadFile(Bytes(jam));
         ASSERT_TRUE(jamBytes);
         const Result<pictures::JamFile> read = pictures::JamFile::Read(*jamBytes);
@@ -133,7 +133,7 @@ protected:
         // What the converter must write: the core's repaint of a copy.
         const QString copy = QDir(folder.path()).filePath(QStringLiteral("expected.jam"));
         ASSERT_TRUE(QFile::copy(jam, copy));
-        ASSERT_TRUE(pictures::ConvertBitmapToJam(Bytes(bitmap), Bytes(copy)).Ok);
+        ASSERT_TRUE(pictures::ConvertBitmapToJam(Bytes(bitmap), Bytes(copy)).Ok());
         expected = files::ReadFile(Bytes(copy)).Value();
         ASSERT_NE(expected, before);
     }

@@ -461,7 +461,7 @@ TEST_F(JamManagerTest,
     ASSERT_TRUE(QFile::copy(QStringLiteral(KELVO_SAMPLE_JAM), jam));
     QFile::setPermissions(jam, QFile::ReadOwner | QFile::WriteOwner);
     const QString bitmap = PathIn(QStringLiteral("Art/Crowded.bmp"));
-    ASSERT_TRUE(pictures::ConvertJamToBitmap(Bytes(jam), Bytes(bitmap)).Ok);
+    ASSERT_TRUE(pictures::ConvertJamToBitmap(Bytes(jam), Bytes(bitmap)).Ok());
     const Result<pictures::JamFile> read =
         pictures::JamFile::Read(files::ReadFile(Bytes(jam)).Value());
     ASSERT_TRUE(read);
@@ -502,10 +502,10 @@ TEST_F(JamManagerTest,
     EXPECT_NE(arguments[3], QStringLiteral("-b") + bitmap) << "a reduced copy in its place";
     pictures::PictureOptions reduce;
     reduce.Reduce = true;
-    const pictures::RepaintPreview expected =
+    const Result<pictures::RepaintPreview> expected =
         pictures::PreviewRepaint(Bytes(bitmap), Bytes(jam), reduce);
-    ASSERT_TRUE(expected.Source);
-    const auto reduced = expected.Source->Bytes();
+    ASSERT_TRUE(expected.Ok()) << expected.Error().Text;
+    const auto reduced = expected->Source.Bytes();
     EXPECT_EQ(files::ReadFile(Bytes(PathIn(QStringLiteral("handed.bmp")))).Value(),
               std::vector<std::uint8_t>(reduced.begin(), reduced.end()));
     EXPECT_EQ(files::ReadFile(Bytes(bitmap)).Value(), painted) << "the player's bitmap kept";

@@ -58,6 +58,7 @@
 #include "game/game_version.h"
 #include "sample_document.h"
 #include "scripted_interaction.h"
+#include "ui/form_dialog.h"
 #include "ui/help_dialog.h"
 
 namespace kelvo::testing {
@@ -412,6 +413,23 @@ INSTANTIATE_TEST_SUITE_P(AtFontSizes, WindowSizesTest, ::testing::Values(9, 11, 
                          [](const ::testing::TestParamInfo<int>& fontSize) {
                              return std::to_string(fontSize.param) + "_pt";
                          });
+
+// A form takes the size its contents need and keeps it: the user cannot
+// drag one larger or smaller. The comparison's list is a window to read,
+// not a form, and may be resized to read long lines.
+TEST_P(WindowSizesTest, every_form_is_of_fixed_size) {
+    const ApplicationFont font(GetParam());
+    for (const NamedWindow& entry : Windows()) {
+        const std::unique_ptr<QWidget> window = entry.Make();
+        if (qobject_cast<ui::FormDialog*>(window.get()) == nullptr) continue;
+        if (qobject_cast<app::TCompareDlg*>(window.get()) != nullptr) continue;
+        window->show();
+        QApplication::processEvents();
+        EXPECT_EQ(window->minimumSize(), window->maximumSize()) << entry.Name;
+        EXPECT_EQ(window->size(), window->minimumSize()) << entry.Name;
+        window->hide();
+    }
+}
 
 // At every font size each driver's name has a row of its own, level with
 // its helmet, however far the picture must be enlarged for that.

@@ -77,7 +77,7 @@ TEST(ColorReduction, an_entry_with_one_colour_too_many_merges_the_two_closest_an
     EXPECT_EQ(entry.ColorsBefore, 5U);
     EXPECT_EQ(entry.ColorsAfter, 4U);
     EXPECT_NEAR(entry.MeanError, 16.0 / 128.0 * Distance(LabOf(16), LabOf(17)), 1e-6);
-    EXPECT_TRUE(RepaintJam(jam, *result.Bitmap).Jam.has_value());
+    EXPECT_TRUE(RepaintJam(jam, *result.Bitmap).Ok());
 }
 
 // The total OKLab distance of the entry's pixels from their nearest chosen
@@ -189,12 +189,12 @@ TEST(ColorReduction, a_later_overlapping_entry_counts_the_earlier_entrys_numbers
     FillRect(bitmap, 88, 2, 8, 4, 57);
     FillRect(bitmap, 32, 4, 32, 2, 40);  // entry 2 below entry 1
     const JamFile jam = Jam(layout);
-    ASSERT_FALSE(RepaintJam(jam, bitmap).Jam.has_value()) << "as painted, entry 2 has too many";
+    ASSERT_FALSE(RepaintJam(jam, bitmap).Ok()) << "as painted, entry 2 has too many";
 
     const ReductionResult result = Reduce(jam, Painted(bitmap));
     ASSERT_TRUE(result.Bitmap.has_value()) << result.Error;
-    const JamRepaintResult repainted = RepaintJam(jam, *result.Bitmap);
-    ASSERT_TRUE(repainted.Jam.has_value()) << repainted.Error;
+    const Result<RepaintedJam> repainted = RepaintJam(jam, *result.Bitmap);
+    ASSERT_TRUE(repainted.Ok()) << repainted.Error().Text;
     ASSERT_EQ(result.Reduced.size(), 1U);
     EXPECT_EQ(result.Reduced[0].Entry, 2U);
     EXPECT_EQ(result.Reduced[0].ColorsBefore, 6U) << "two numbers of entry 1, four colours";
@@ -233,7 +233,7 @@ TEST(ColorReduction,
     FillRect(before, 0, 0, 128, 4, 31);  // white
     FillRect(before, 0, 0, 16, 4, 150);  // blue
     const JamFile jam = Jam(layout);
-    const JamFile painted = RepaintJam(jam, before).Jam.value();
+    const JamFile painted = RepaintJam(jam, before).Value().Jam;
 
     ColorPicture picture = Painted(ToolBitmap(4, 0));
     Paint(picture, 0, 0, 256, 4, 0x00FF00FF);         // transparent, whatever its colour
@@ -252,7 +252,7 @@ TEST(ColorReduction,
     ASSERT_EQ(result.Reduced.size(), 1U) << "the laid-over colour is no palette colour";
     EXPECT_EQ(result.Reduced[0].ColorsBefore, 4U);
     EXPECT_EQ(result.Reduced[0].ColorsAfter, 4U);
-    EXPECT_TRUE(RepaintJam(painted, bitmap).Jam.has_value());
+    EXPECT_TRUE(RepaintJam(painted, bitmap).Ok());
 }
 
 TEST(ColorReduction,
@@ -281,20 +281,21 @@ TEST(ColorReduction,
         // Entries 16 and 19 overlap; one value over both keeps entry 19
         // within its two slots (entry 16's position of it, and the value).
         FillRect(bitmap, 176, 68, 32, 8, values[1]);
-        const JamRepaintResult direct = RepaintJam(jam, bitmap);
-        ASSERT_TRUE(direct.Jam.has_value()) << direct.Error;
+        const Result<RepaintedJam> direct = RepaintJam(jam, bitmap);
+        ASSERT_TRUE(direct.Ok()) << direct.Error().Text;
 
-        const PngWriteResult indexed = WriteIndexedPng(bitmap);
+        const Result<Bytes> indexed = WriteIndexedPng(bitmap);
+        ASSERT_TRUE(indexed.Ok()) << indexed.Error().Text;
         std::vector<Argb> argb = ColorsOf(bitmap).Pixels;
         for (const Bytes& png :
-             {indexed.Bytes, testing::TrueColorPng(256, 140, argb, round % 2 == 1)}) {
-            const ColorPictureResult read = ReadPng(png);
-            ASSERT_TRUE(read.Picture.has_value()) << read.Error;
-            const ReductionResult reduced = Reduce(jam, *read.Picture);
+             {indexed.Value(), testing::TrueColorPng(256, 140, argb, round % 2 == 1)}) {
+            const Result<ColorPicture> read = ReadPng(png);
+            ASSERT_TRUE(read.Ok()) << read.Error().Text;
+            const ReductionResult reduced = Reduce(jam, *read);
             ASSERT_TRUE(reduced.Bitmap.has_value()) << reduced.Error;
             EXPECT_TRUE(reduced.Reduced.empty());
             EXPECT_TRUE(std::ranges::equal(reduced.Bitmap->Bytes(), bitmap.Bytes())) << round;
-            EXPECT_EQ(RepaintJam(jam, *reduced.Bitmap).Jam->FileBytes(), direct.Jam->FileBytes())
+            EXPECT_EQ(RepaintJam(jam, *reduced.Bitmap)->Jam.FileBytes(), direct->Jam.FileBytes())
                 << round;
         }
     }
@@ -356,7 +357,7 @@ TEST(ColorReduction, dithering_follows_a_shading_that_two_colours_can_only_band)
     EXPECT_EQ(plain.PixelAt({0, 0}), 5);
     EXPECT_EQ(dithered.PixelAt({255, 0}), 28);
     EXPECT_LT(blockError(dithered), blockError(plain) / 4);
-    EXPECT_TRUE(RepaintJam(jam, dithered).Jam.has_value());
+    EXPECT_TRUE(RepaintJam(jam, dithered).Ok());
     EXPECT_TRUE(std::ranges::equal(ReduceOk(jam, picture, true).Bytes(), dithered.Bytes()))
         << "the same picture, the same bitmap";
 }

@@ -42,14 +42,14 @@ std::vector<std::string> TableCells(const char* table) {
     return cells;
 }
 
-JamRepaintResult Repaint(const JamLayout& layout, const BmpImage& bitmap) {
+Result<RepaintedJam> Repaint(const JamLayout& layout, const BmpImage& bitmap) {
     return RepaintJam(testing::ReadJam(testing::JamFileBytes(layout)), bitmap);
 }
 
 JamFile RepaintOk(const JamLayout& layout, const BmpImage& bitmap) {
-    JamRepaintResult result = Repaint(layout, bitmap);
-    if (!result.Jam) throw std::runtime_error("repaint refused: " + result.Error);
-    return std::move(*result.Jam);
+    Result<RepaintedJam> result = Repaint(layout, bitmap);
+    if (!result) throw std::runtime_error("repaint refused: " + result.Error().Text);
+    return std::move(result->Jam);
 }
 
 Bytes Quarter(const JamFile& jam, std::size_t entry, std::size_t quarter) {
@@ -288,12 +288,13 @@ TEST(JamRepaint,
     FillRect(bitmap, 8, 4, 16, 4, 40);
     for (int value = 1; value < 5; ++value)
         bitmap.SetPixel({8 + value, 6}, static_cast<std::uint8_t>(40 + value));
-    EXPECT_TRUE(Repaint(layout, bitmap).Jam.has_value()) << "5 values for 5 slots";
+    EXPECT_TRUE(Repaint(layout, bitmap).Ok()) << "5 values for 5 slots";
 
     layout.Entries[1].PaletteSize = 4;
-    const JamRepaintResult refused = Repaint(layout, bitmap);
-    EXPECT_FALSE(refused.Jam.has_value());
-    EXPECT_EQ(refused.Error,
+    const Result<RepaintedJam> refused = Repaint(layout, bitmap);
+    ASSERT_FALSE(refused.Ok());
+    EXPECT_TRUE(refused.Is(ErrorKind::TooLarge)) << "the refusal a reduction helps with";
+    EXPECT_EQ(refused.Error().Text,
               "sub-image #2 at (8, 4) has too many colours (5) for its 4 palette slots");
 }
 
@@ -332,8 +333,9 @@ BmpImage OverlapBitmap() {
 
 TEST(JamRepaint, a_later_entry_sees_the_positions_an_overlapping_earlier_entry_wrote) {
     BmpImage bitmap = OverlapBitmap();
-    const JamRepaintResult refused = Repaint(OverlappingPair(), bitmap);
-    EXPECT_EQ(refused.Error,
+    const Result<RepaintedJam> refused = Repaint(OverlappingPair(), bitmap);
+    ASSERT_FALSE(refused.Ok());
+    EXPECT_EQ(refused.Error().Text,
               "sub-image #2 at (183, 68) has too many colours (3) for its 2 palette slots")
         << "the 0s of the overlap are 255 by then, while row 75 still holds 0";
 
@@ -448,10 +450,11 @@ TEST(JamRepaint, a_bitmap_of_another_size_is_refused_even_with_as_many_pixels) {
         {{128, 16}, "the bitmap is 128 x 16 pixels; this JAM file needs 256 x 8"},
     };
     for (const Case& c : cases) {
-        const JamRepaintResult result =
+        const Result<RepaintedJam> result =
             Repaint(layout, BmpImage::Blank(c.Dimensions, JamBitmapColors()));
-        EXPECT_FALSE(result.Jam.has_value());
-        EXPECT_EQ(result.Error, c.Error);
+        ASSERT_FALSE(result.Ok()) << c.Error;
+        EXPECT_EQ(result.Error().Text, c.Error);
+        EXPECT_FALSE(result.Is(ErrorKind::TooLarge)) << "no reduction of colours helps";
     }
 }
 
@@ -461,21 +464,23 @@ TEST(JamRepaint, a_bitmap_that_states_more_pixel_bytes_than_it_holds_is_refused)
     bytes::WriteLe32(file, bmp::ImageSize, 2049);
     const Result<BmpImage> read = BmpImage::Read(file);
     ASSERT_TRUE(read.Ok());
-    const JamRepaintResult result = Repaint(OneEntry(4), *read);
-    EXPECT_EQ(result.Error,
+    const Result<RepaintedJam> result = Repaint(OneEntry(4), *read);
+    ASSERT_FALSE(result.Ok());
+    EXPECT_FALSE(result.Is(ErrorKind::TooLarge)) << "no reduction of colours helps";
+    EXPECT_EQ(result.Error().Text,
               "the bitmap says its pixels take 2049 bytes, but only 2048 follow its headers");
 }
 
 TEST(JamRepaint, another_colour_table_is_only_noted_and_the_pixels_taken_as_they_are) {
     BmpImage tool = ToolBitmap(8, 40);
-    EXPECT_FALSE(Repaint(OneEntry(4), tool).ColorTableDiffers);
+    EXPECT_FALSE(Repaint(OneEntry(4), tool).Value().ColorTableDiffers);
 
     BmpImage game = BmpImage::Blank({256, 8}, GamePalette());
     game.FillPixels(40);
-    const JamRepaintResult result = Repaint(OneEntry(4), game);
-    ASSERT_TRUE(result.Jam.has_value());
-    EXPECT_TRUE(result.ColorTableDiffers);
-    EXPECT_EQ(result.Jam->FileBytes(), RepaintOk(OneEntry(4), tool).FileBytes());
+    const Result<RepaintedJam> result = Repaint(OneEntry(4), game);
+    ASSERT_TRUE(result.Ok()) << result.Error().Text;
+    EXPECT_TRUE(result->ColorTableDiffers);
+    EXPECT_EQ(result->Jam.FileBytes(), RepaintOk(OneEntry(4), tool).FileBytes());
 }
 
 TEST(JamToBitmap, has_the_tools_layout_and_translates_each_entry_in_order_and_in_place) {
@@ -564,10 +569,10 @@ TEST(JamRepaint, in_the_samples_layout_33_colours_in_entry_4_are_refused_there_a
     for (int value = 0; value < 32; ++value) {
         bitmap.SetPixel({value, 30}, static_cast<std::uint8_t>(100 + value));
     }
-    EXPECT_EQ(Repaint(testing::SampleLayout(), bitmap).Error,
+    EXPECT_EQ(Repaint(testing::SampleLayout(), bitmap).Error().Text,
               "sub-image #4 at (0, 20) has too many colours (33) for its 32 palette slots");
     bitmap.SetPixel({31, 30}, 16);
-    EXPECT_TRUE(Repaint(testing::SampleLayout(), bitmap).Jam.has_value());
+    EXPECT_TRUE(Repaint(testing::SampleLayout(), bitmap).Ok());
 }
 
 TEST(JamRoundTrip, the_tallest_canvas_the_reader_takes_goes_to_a_bitmap_and_back) {
@@ -581,9 +586,9 @@ TEST(JamRoundTrip, the_tallest_canvas_the_reader_takes_goes_to_a_bitmap_and_back
     EXPECT_EQ(bitmap.Dimensions(), (Size{256, jam::MaxRows}));
     const Result<BmpImage> read = BmpImage::Read(bitmap.Bytes());
     ASSERT_TRUE(read.Ok()) << read.Error().Text;
-    const JamRepaintResult repainted = RepaintJam(jam, *read);
-    ASSERT_TRUE(repainted.Jam.has_value()) << repainted.Error;
-    EXPECT_EQ(Quarter(*repainted.Jam, 0, 0), Bytes{9});
+    const Result<RepaintedJam> repainted = RepaintJam(jam, *read);
+    ASSERT_TRUE(repainted.Ok()) << repainted.Error().Text;
+    EXPECT_EQ(Quarter(repainted->Jam, 0, 0), Bytes{9});
 }
 
 TEST(JamRoundTrip, a_repainted_jam_gives_its_bitmap_back_and_that_bitmap_the_same_jam) {

@@ -80,7 +80,7 @@ BmpImage CarPicture() {
 }
 
 Bytes Repainted(const Bytes& jam, const BmpImage& bitmap) {
-    return RepaintJam(testing::ReadJam(jam), bitmap).Jam.value().FileBytes();
+    return RepaintJam(testing::ReadJam(jam), bitmap).Value().Jam.FileBytes();
 }
 
 Bytes BitmapBytes(const BmpImage& bitmap) {
@@ -487,34 +487,33 @@ TEST_F(KelvoJamTest,
 TEST_F(KelvoJamTest, the_preview_shows_what_the_conversion_would_write_and_writes_nothing) {
     WriteWholeFile(art_ + "/car1.png", testing::TrueColorPng(256, 8, PaintedCar().Pixels, true));
     const std::vector<std::string> before = Entries(art_);
-    const RepaintPreview preview = PreviewRepaint(art_ + "/car1.png", JamPath());
-    ASSERT_TRUE(preview.Jam.has_value()) << preview.Error;
-    ASSERT_TRUE(preview.Source.has_value());
+    const Result<RepaintPreview> preview = PreviewRepaint(art_ + "/car1.png", JamPath());
+    ASSERT_TRUE(preview.Ok()) << preview.Error().Text;
     EXPECT_EQ(ReadWholeFile(JamPath()), jam_) << "nothing written";
     EXPECT_EQ(Entries(art_), before);
     const ReductionResult reduced = ReduceForJam(testing::ReadJam(jam_), PaintedCar(), nullptr, {});
     ASSERT_TRUE(reduced.Bitmap.has_value());
-    EXPECT_EQ(BitmapBytes(*preview.Source), BitmapBytes(*reduced.Bitmap));
-    EXPECT_EQ(preview.Jam->FileBytes(), Repainted(jam_, *reduced.Bitmap));
-    ASSERT_EQ(preview.Reductions.size(), reduced.Reduced.size());
-    EXPECT_EQ(preview.Reductions[0].ColorsBefore, 5U);
+    EXPECT_EQ(BitmapBytes(preview->Source), BitmapBytes(*reduced.Bitmap));
+    EXPECT_EQ(preview->Jam.FileBytes(), Repainted(jam_, *reduced.Bitmap));
+    ASSERT_EQ(preview->Reductions.size(), reduced.Reduced.size());
+    EXPECT_EQ(preview->Reductions[0].ColorsBefore, 5U);
 
     // An 8-bit bitmap with too many colours in an entry: refused, naming the
     // files, unless the reduction is asked for.
     BmpImage crowded = CarPicture();
     for (int i = 0; i < 4; ++i) crowded.SetPixel({40 + i, 4}, static_cast<std::uint8_t>(60 + i));
     WriteWholeFile(BitmapPath(), BitmapBytes(crowded));
-    const RepaintPreview refused = PreviewRepaint(BitmapPath(), JamPath());
-    EXPECT_FALSE(refused.Jam.has_value());
-    EXPECT_NE(refused.Error.find("cannot repaint " + JamPath() + " from " + BitmapPath()),
+    const Result<RepaintPreview> refused = PreviewRepaint(BitmapPath(), JamPath());
+    ASSERT_FALSE(refused.Ok());
+    EXPECT_NE(refused.Error().Text.find("cannot repaint " + JamPath() + " from " + BitmapPath()),
               std::string::npos)
-        << refused.Error;
+        << refused.Error().Text;
     PictureOptions reduce;
     reduce.Reduce = true;
-    const RepaintPreview asked = PreviewRepaint(BitmapPath(), JamPath(), reduce);
-    ASSERT_TRUE(asked.Jam.has_value()) << asked.Error;
-    ASSERT_EQ(asked.Reductions.size(), 1U);
-    EXPECT_EQ(asked.Reductions[0].ColorsBefore, 7U);
+    const Result<RepaintPreview> asked = PreviewRepaint(BitmapPath(), JamPath(), reduce);
+    ASSERT_TRUE(asked.Ok()) << asked.Error().Text;
+    ASSERT_EQ(asked->Reductions.size(), 1U);
+    EXPECT_EQ(asked->Reductions[0].ColorsBefore, 7U);
     EXPECT_EQ(ReadWholeFile(JamPath()), jam_);
 }
 

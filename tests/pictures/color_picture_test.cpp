@@ -24,9 +24,9 @@ using testing::PngLayout;
 namespace png_type = testing::png_type;
 
 ColorPicture ReadPngOk(const PngBytes& file) {
-    ColorPictureResult result = ReadPng(file);
-    if (!result.Picture) throw std::runtime_error("PNG refused: " + result.Error);
-    return std::move(*result.Picture);
+    Result<ColorPicture> result = ReadPng(file);
+    if (!result) throw std::runtime_error("PNG refused: " + result.Error().Text);
+    return std::move(*result);
 }
 
 TEST(ReadPng, every_colour_type_and_depth_gives_eight_bits_of_red_green_blue_and_alpha) {
@@ -96,22 +96,26 @@ TEST(ReadPng, an_outsized_broken_or_foreign_file_is_refused_with_a_reason) {
     struct Case {
         const char* Name;
         PngBytes File;
+        ErrorKind Kind;
         std::string Error;
     };
     const Case cases[] = {
-        {"40000 columns", tooWide, "a PNG picture of 40000 x 1 pixels, larger than any texture"},
-        {"more pixels than any canvas", tooMany,
+        {"40000 columns", tooWide, ErrorKind::TooLarge,
+         "a PNG picture of 40000 x 1 pixels, larger than any texture"},
+        {"more pixels than any canvas", tooMany, ErrorKind::TooLarge,
          "a PNG picture of 32768 x 300 pixels, larger than any texture"},
-        {"a broken checksum", badChecksum, "a PNG file that cannot be read: "},
-        {"cut short", cut, "a PNG file that cannot be read: "},
-        {"a BMP", PngBytes{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0}, "not a PNG file"},
+        {"a broken checksum", badChecksum, ErrorKind::Damaged, "a PNG file that cannot be read: "},
+        {"cut short", cut, ErrorKind::Damaged, "a PNG file that cannot be read: "},
+        {"a BMP", PngBytes{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0}, ErrorKind::NotRecognised,
+         "not a PNG file"},
     };
     for (const Case& c : cases) {
-        const ColorPictureResult result = ReadPng(c.File);
-        EXPECT_FALSE(result.Picture.has_value()) << c.Name;
-        EXPECT_EQ(result.Error.substr(0, c.Error.size()), c.Error)
-            << c.Name << ": " << result.Error;
-        EXPECT_GT(result.Error.size(), c.Error.size() - 1) << c.Name;
+        const Result<ColorPicture> result = ReadPng(c.File);
+        ASSERT_FALSE(result.Ok()) << c.Name;
+        const std::string& text = result.Error().Text;
+        EXPECT_EQ(text.substr(0, c.Error.size()), c.Error) << c.Name << ": " << text;
+        EXPECT_GT(text.size(), c.Error.size() - 1) << c.Name;
+        EXPECT_TRUE(result.Is(c.Kind)) << c.Name;
     }
 }
 
@@ -121,9 +125,9 @@ TEST(WriteIndexedPng, keeps_every_index_and_the_whole_colour_table_in_an_8_bit_p
         bitmap.SetPixel({x, 0}, static_cast<std::uint8_t>(x));
         bitmap.SetPixel({x, 2}, static_cast<std::uint8_t>(255 - x));
     }
-    const PngWriteResult written = WriteIndexedPng(bitmap);
-    ASSERT_FALSE(written.Bytes.empty()) << written.Error;
-    const PngBytes& file = written.Bytes;
+    const Result<PngBytes> written = WriteIndexedPng(bitmap);
+    ASSERT_TRUE(written.Ok()) << written.Error().Text;
+    const PngBytes& file = *written;
     EXPECT_EQ(file[24], 8) << "bit depth";
     EXPECT_EQ(file[25], png_type::Indexed) << "colour type";
     const std::string text(file.begin(), file.end());
@@ -201,12 +205,12 @@ TEST(ReadTrueColorBmp, reads_24_and_32_bit_rows_by_their_headers_either_way_up) 
         {32, true, true, pixels},
     };
     for (const Case& c : cases) {
-        const ColorPictureResult result =
+        const Result<ColorPicture> result =
             ReadTrueColorBmp(TrueColorBmp(3, 2, pixels, c.Bits, c.TopDown, c.AlphaMasks));
-        ASSERT_TRUE(result.Picture.has_value()) << c.Bits << ": " << result.Error;
-        EXPECT_EQ(result.Picture->Width, 3);
-        EXPECT_EQ(result.Picture->Height, 2);
-        EXPECT_EQ(result.Picture->Pixels, c.Expected) << c.Bits << (c.TopDown ? " top-down" : "");
+        ASSERT_TRUE(result.Ok()) << c.Bits << ": " << result.Error().Text;
+        EXPECT_EQ(result->Width, 3);
+        EXPECT_EQ(result->Height, 2);
+        EXPECT_EQ(result->Pixels, c.Expected) << c.Bits << (c.TopDown ? " top-down" : "");
     }
 }
 
@@ -232,13 +236,13 @@ TEST(ReadTrueColorBmp, refuses_what_it_cannot_place_or_decode) {
         {"an unknown header", [](PngBytes& f) { bytes::WriteLe32(f, 14, 64); },
          "an information header of an unknown size"},
     };
-    ASSERT_TRUE(ReadTrueColorBmp(good).Picture.has_value());
+    ASSERT_TRUE(ReadTrueColorBmp(good).Ok());
     for (const Case& c : cases) {
         PngBytes file = good;
         c.Spoil(file);
-        const ColorPictureResult result = ReadTrueColorBmp(file);
-        EXPECT_FALSE(result.Picture.has_value()) << c.Name;
-        EXPECT_EQ(result.Error, "not a bitmap that can be read: " + c.Error) << c.Name;
+        const Result<ColorPicture> result = ReadTrueColorBmp(file);
+        ASSERT_FALSE(result.Ok()) << c.Name;
+        EXPECT_EQ(result.Error().Text, "not a bitmap that can be read: " + c.Error) << c.Name;
     }
 }
 

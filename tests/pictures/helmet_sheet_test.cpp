@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "pictures/palette.h"
@@ -256,51 +258,46 @@ TEST(HelmetPicture, each_reason_a_file_is_no_helmets_bitmap_is_told_apart_and_pu
     struct Case {
         const char* What;
         Bytes File;
-        HelmetPictureProblem Problem;
-        BmpError Bmp;
+        std::optional<ErrorKind> Refusal;  // none: the picture is taken
         std::string Text;
     };
     const Case cases[] = {
-        {"a helmets bitmap", sheet, HelmetPictureProblem::None, BmpError::None,
-         "It is the picture needed."},
-        {"one with 4 MiB of trailing bytes", padded, HelmetPictureProblem::None, BmpError::None,
-         "It is the picture needed."},
-        {"one byte more", oversized, HelmetPictureProblem::TooLarge, BmpError::None,
+        {"a helmets bitmap", sheet, std::nullopt, ""},
+        {"one with 4 MiB of trailing bytes", padded, std::nullopt, ""},
+        {"one byte more", oversized, ErrorKind::TooLarge,
          "It is larger than 4 MiB, far more than any helmets picture."},
-        {"24 bits a pixel", deep, HelmetPictureProblem::NotEightBitBmp, BmpError::NotEightBits,
-         "It has 24 bits a pixel, not 8."},
-        {"truncated", Bytes(sheet.begin(), sheet.end() - 1), HelmetPictureProblem::NotEightBitBmp,
-         BmpError::Truncated, "The file is shorter than its headers and pixels need."},
+        {"24 bits a pixel", deep, ErrorKind::NotRecognised, "It has 24 bits a pixel, not 8."},
+        {"truncated", Bytes(sheet.begin(), sheet.end() - 1), ErrorKind::Damaged,
+         "The file is shorter than its headers and pixels need."},
         {"a text file", Bytes{'[', 'D', 'r', 'i', 'v', 'e', 'r', 's', ']'},
-         HelmetPictureProblem::NotEightBitBmp, BmpError::NotBitmap, "Not a BMP file."},
-        {"a single helmet", BytesOf(BlankSingleHelmet()), HelmetPictureProblem::WrongSize,
-         BmpError::None, "It is a picture of 74 \u00d7 15 pixels."},
+         ErrorKind::NotRecognised, "Not a BMP file."},
+        {"a single helmet", BytesOf(BlankSingleHelmet()), ErrorKind::NotRecognised,
+         "It is a picture of 74 \u00d7 15 pixels."},
     };
     for (const Case& c : cases) {
-        const HelmetPictureCheck check = CheckHelmetPicture(c.File, HelmetsFileSize);
-        EXPECT_EQ(check.Problem, c.Problem) << c.What;
-        EXPECT_EQ(check.Bmp.Error, c.Bmp) << c.What;
-        EXPECT_EQ(HelmetPictureProblemText(check), c.Text) << c.What;
-        EXPECT_EQ(check.Image.has_value(), c.Problem == HelmetPictureProblem::None) << c.What;
-        EXPECT_EQ(IsHelmetsSheet(c.File), c.Problem == HelmetPictureProblem::None) << c.What;
+        const Result<BmpImage> picture = ReadHelmetPicture(c.File, HelmetsFileSize);
+        EXPECT_EQ(picture.Ok(), !c.Refusal) << c.What;
+        EXPECT_EQ(IsHelmetsSheet(c.File), !c.Refusal) << c.What;
+        if (c.Refusal && !picture.Ok()) {
+            EXPECT_EQ(picture.Error().Text, c.Text) << c.What;
+            EXPECT_TRUE(picture.Is(*c.Refusal)) << c.What;
+        }
     }
-    const HelmetPictureCheck kept = CheckHelmetPicture(padded, HelmetsFileSize);
-    ASSERT_TRUE(kept.Image.has_value());
-    EXPECT_TRUE(std::equal(kept.Image->Bytes().begin(), kept.Image->Bytes().end(), padded.begin(),
-                           padded.end()))
+    const Result<BmpImage> kept = ReadHelmetPicture(padded, HelmetsFileSize);
+    ASSERT_TRUE(kept.Ok());
+    EXPECT_TRUE(
+        std::equal(kept->Bytes().begin(), kept->Bytes().end(), padded.begin(), padded.end()))
         << "every byte of the file kept";
 }
 
 TEST(HelmetPicture, a_single_helmet_is_checked_against_its_own_size) {
-    const HelmetPictureCheck single = CheckHelmetPicture(BytesOf(BlankSingleHelmet()), HelmetSize);
-    EXPECT_EQ(single.Problem, HelmetPictureProblem::None);
-    ASSERT_TRUE(single.Image.has_value());
-    EXPECT_EQ(single.Image->Dimensions(), HelmetSize);
+    const Result<BmpImage> single = ReadHelmetPicture(BytesOf(BlankSingleHelmet()), HelmetSize);
+    ASSERT_TRUE(single.Ok()) << single.Error().Text;
+    EXPECT_EQ(single->Dimensions(), HelmetSize);
 
-    const HelmetPictureCheck sheet = CheckHelmetPicture(BytesOf(BlankHelmetsFile()), HelmetSize);
-    EXPECT_EQ(sheet.Problem, HelmetPictureProblem::WrongSize);
-    EXPECT_EQ(sheet.Found, HelmetsFileSize);
-    EXPECT_EQ(HelmetPictureProblemText(sheet), "It is a picture of 256 \u00d7 180 pixels.");
+    const Result<BmpImage> sheet = ReadHelmetPicture(BytesOf(BlankHelmetsFile()), HelmetSize);
+    ASSERT_FALSE(sheet.Ok());
+    EXPECT_EQ(sheet.Error().Text, "It is a picture of 256 \u00d7 180 pixels.");
 }
 
 }  // namespace

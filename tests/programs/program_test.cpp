@@ -354,7 +354,7 @@ TEST_F(EveryProgram, the_exporter_says_with_the_real_reason_that_its_lines_were_
     EXPECT_EQ(run.Err, "kelvo-jam: write error on standard output: No space left on device\n" +
                            std::string(ExporterOutputError));
     EXPECT_EQ(ReadWholeFile(game + "/gamejams/williams.jam"),
-              pictures::RepaintJam(ReadJam(jam_), bitmap_).Jam.value().FileBytes());
+              pictures::RepaintJam(ReadJam(jam_), bitmap_).Value().Jam.FileBytes());
 }
 
 TEST_F(EveryProgram, does_its_work_with_its_standard_streams_closed_and_no_file_gets_its_messages) {
