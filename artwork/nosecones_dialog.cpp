@@ -17,12 +17,11 @@ TCarNosesDlg::TCarNosesDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
     : FormDialog(owner),
       Label(ui::MakeNumbered<QLabel, TeamCount>(this, "Label")),
       CheckBox(ui::MakeNumbered<QCheckBox, TeamCount>(this, "CheckBox")),
-      Label15(ui::Named(new QLabel(QStringLiteral("( select teams with high nosecones )"), this),
-                        "Label15")),
+      Label15(ui::Named(new QLabel(tr("( select teams with high nosecones )"), this), "Label15")),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TCarNosesDlg"));
-    setWindowTitle(QStringLiteral("Nosecones"));
+    setWindowTitle(tr("Nosecones"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto* grid = new QGridLayout;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form_builders.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,8 +69,8 @@ QGridLayout* CaptionedGrid(const QStringList& columnCaptions, const QStringList&
     return grid;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* objectName, const char* caption) {
-    return Named(new QCheckBox(QString::fromLatin1(caption), parent), objectName);
+QCheckBox* MakeCheckBox(QWidget* parent, const char* objectName, const QString& caption) {
+    return Named(new QCheckBox(caption, parent), objectName);
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption) {
@@ -163,16 +164,16 @@ QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonEntry> en
 }
 
 ButtonEntry OkButton(const char* objectName) {
-    return {objectName, QStringLiteral("OK"), ButtonRole::Ok};
+    return {objectName, QCoreApplication::translate("Buttons", "OK"), ButtonRole::Ok};
 }
 ButtonEntry CancelButton(const char* objectName) {
-    return {objectName, QStringLiteral("Cancel"), ButtonRole::Cancel};
+    return {objectName, QCoreApplication::translate("Buttons", "Cancel"), ButtonRole::Cancel};
 }
 ButtonEntry DefaultButton(const char* objectName) {
-    return {objectName, QStringLiteral("Default"), ButtonRole::Default};
+    return {objectName, QCoreApplication::translate("Buttons", "Default"), ButtonRole::Default};
 }
 ButtonEntry HelpButton(const char* objectName) {
-    return {objectName, QStringLiteral("&Help"), ButtonRole::Help};
+    return {objectName, QCoreApplication::translate("Buttons", "&Help"), ButtonRole::Help};
 }
 
 void AddParts(QBoxLayout* column, std::initializer_list<QObject*> parts) {

@@ -52,7 +52,7 @@ Control* Make(QWidget* parent, const char* objectName) {
     return Named(new Control(parent), objectName);
 }
 // A check box with its caption.
-QCheckBox* MakeCheckBox(QWidget* parent, const char* objectName, const char* caption);
+QCheckBox* MakeCheckBox(QWidget* parent, const char* objectName, const QString& caption);
 // A button with its caption that Enter never presses: the dialog's default
 // button comes from ButtonRow alone.
 QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption);
@@ -105,7 +105,8 @@ struct ButtonRowLook {
 // receives its button.
 QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonEntry> entries,
                        std::initializer_list<QPushButton**> buttons, ButtonRowLook look = {});
-// The usual buttons of the roles, under the names most forms give them.
+// The usual buttons of the roles, under the names most forms give them,
+// their captions in the context "Buttons".
 ButtonEntry OkButton(const char* objectName = "OKBtn");
 ButtonEntry CancelButton(const char* objectName = "CancelBtn");
 ButtonEntry DefaultButton(const char* objectName = "DefaultBtn");

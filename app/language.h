@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The language the editor speaks: English, or one of the languages it has
+// translations for, chosen in the Configuration dialog or, by default,
+// from the desktop's locale. The translations are the editor's own
+// kelvo_LL.qm and Qt's qtbase_LL.qm for the texts of Qt's own buttons and
+// choosers. English needs no file at all: the texts of the source are
+// English.
+
+#include <QString>
+#include <array>
+#include <string>
+#include <string_view>
+
+class QCoreApplication;
+
+namespace kelvo::app {
+
+struct EditorLanguage {
+    const char* Code;  // ISO 639-1, as in kelvo_LL.qm and in kelvo.ini
+    const char* Name;  // in the language itself, never translated
+};
+inline constexpr const char* English = "en";
+inline constexpr std::array<EditorLanguage, 6> EditorLanguages = {{
+    {"en", "English"},
+    {"de", "Deutsch"},
+    {"fr", "Fran\u00e7ais"},
+    {"it", "Italiano"},
+    {"es", "Espa\u00f1ol"},
+    {"nl", "Nederlands"},
+}};
+
+// The locale variables of the environment, as the C library reads them.
+struct LocaleVariables {
+    std::string Language;  // LANGUAGE, a colon list such as "de_AT:de"
+    std::string LcAll;
+    std::string LcMessages;
+    std::string Lang;
+};
+LocaleVariables LocaleFromEnvironment();
+
+// The code of the editor's language for one locale name ("de_AT.UTF-8"
+// gives "de"); English for "C", "POSIX" and every language without a
+// translation.
+std::string LanguageOfLocale(std::string_view locale);
+// The first non-empty of LANGUAGE, LC_ALL, LC_MESSAGES and LANG decides.
+// Of LANGUAGE's list the first entry the editor speaks is taken, English
+// where none is.
+std::string LanguageOfDesktop(const LocaleVariables& locale);
+// The configured language (a code of EditorLanguages; empty or unknown:
+// follow the desktop) or the desktop's.
+std::string ChosenLanguage(const std::string& configured, const LocaleVariables& locale);
+
+// Where the editor's .qm files lie: beside the program, in the share
+// folder of its installation or of its build tree.
+QString TranslationsFolder();
+
+// Installs the translators of `code` into the application, the editor's
+// from `folder` and Qt's own from Qt's translations folder. English
+// installs nothing. Returns false when the editor's file for the language
+// cannot be loaded (the texts then stay English).
+bool InstallTranslations(QCoreApplication& application, const std::string& code,
+                         const QString& folder);
+
+}  // namespace kelvo::app
