@@ -11,8 +11,9 @@ bool DeliverGuarded(const std::function<bool()>& deliver) {
     try {
         return deliver();
     } catch (const std::bad_alloc&) {
-        ui::CurrentInteraction().ShowError(QApplication::activeWindow(),
-                                           QString::fromLatin1(OutOfMemoryMessage));
+        ui::CurrentInteraction().ShowError(
+            QApplication::activeWindow(),
+            QCoreApplication::translate("KelvoApplication", OutOfMemoryMessage));
         return false;
     }
 }

@@ -10,8 +10,8 @@
 
 namespace kelvo::app {
 
-inline constexpr const char* OutOfMemoryMessage =
-    "Not enough memory: the last command was not done completely.";
+inline constexpr const char* OutOfMemoryMessage = QT_TRANSLATE_NOOP(
+    "KelvoApplication", "Not enough memory: the last command was not done completely.");
 
 // Runs one delivery of an event; a std::bad_alloc from it shows
 // OutOfMemoryMessage and counts as not handled.

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/language.h"
 #include "app/main_form.h"
 #include "artwork/jam_runner.h"
 #include "game/game_files.h"
@@ -28,9 +29,9 @@ constexpr int Spacing = 2;
 
 // A button that puts an installed runner into the runner's edit; its tip
 // names the program.
-QPushButton* RunnerButton(QWidget* parent, const char* name, const char* caption,
+QPushButton* RunnerButton(QWidget* parent, const char* name, const QString& caption,
                           const QString& program) {
-    QPushButton* button = ui::MakeButton(parent, name, QString::fromLatin1(caption));
+    QPushButton* button = ui::MakeButton(parent, name, caption);
     button->setToolTip(program);
     button->setMinimumWidth(button->sizeHint().width() + 12);
     return button;
@@ -73,21 +74,22 @@ TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QStrin
                        std::optional<QString> installedConverter)
     : FormDialog(owner),
       Gp2PathEB(ui::Make<QLineEdit>(this, "Gp2PathEB")),
-      BrowseBtn(ui::MakeButton(this, "BrowseBtn", QString::fromUtf8("Browse\u2026"))),
+      BrowseBtn(ui::MakeButton(this, "BrowseBtn", tr("Browse\u2026"))),
       VersionL(ui::Make<QLabel>(this, "VersionL")),
       FolderDialog1(ui::MakeFileChooser(this, {.ObjectName = "FolderDialog1",
                                                .Files = QFileDialog::Directory,
-                                               .Title = QStringLiteral("GP2 path")})),
+                                               .Title = tr("GP2 path")})),
       DosRunnerEB(ui::Make<QLineEdit>(this, "DosRunnerEB")),
+      LanguageCB(ui::Make<QComboBox>(this, "LanguageCB")),
       state_(state),
       installedRunner_(std::move(installedRunner)),
       installedConverter_(std::move(installedConverter)) {
     setObjectName(QStringLiteral("TConfigDlg"));
-    setWindowTitle(QStringLiteral("Configuration"));
+    setWindowTitle(tr("Configuration"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     Gp2PathEB->setFixedWidth(PathEditWidth);
 
-    auto* label = new QLabel(QStringLiteral("GP2 path:"), this);
+    auto* label = new QLabel(tr("GP2 path:"), this);
     label->setBuddy(Gp2PathEB);
     auto* pathLine = new QHBoxLayout;
     pathLine->setSpacing(6);
@@ -103,11 +105,11 @@ TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QStrin
     fields->addLayout(captionLine);
     fields->addLayout(pathLine);
     fields->addSpacing(4);
-    auto* runnerLabel = new QLabel(QStringLiteral("DOS runner:"), this);
+    auto* runnerLabel = new QLabel(tr("DOS runner:"), this);
     runnerLabel->setBuddy(DosRunnerEB);
     DosRunnerEB->setToolTip(
-        QStringLiteral("The program that runs gp2jam.exe's conversions; empty: kelvo-jam when it "
-                       "is installed, else the one COMSPEC names"));
+        tr("The program that runs gp2jam.exe's conversions; empty: kelvo-jam when it "
+           "is installed, else the one COMSPEC names"));
     // The runner's edit as wide as the path's, the installed runners on a
     // line of their own below it.
     DosRunnerEB->setFixedWidth(PathEditWidth);
@@ -115,12 +117,13 @@ TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QStrin
     runnerLine->setSpacing(6);
     // The built-in converter first: it needs no DOS at all.
     if (installedConverter_) {
-        ConverterBtn = RunnerButton(this, "ConverterBtn", "Use k&elvo-jam", *installedConverter_);
+        ConverterBtn =
+            RunnerButton(this, "ConverterBtn", tr("Use k&elvo-jam"), *installedConverter_);
         runnerLine->addWidget(ConverterBtn);
         connect(ConverterBtn, &QPushButton::clicked, this, &TConfigDlg::ConverterBtnClick);
     }
     if (installedRunner_) {
-        DosBoxBtn = RunnerButton(this, "DosBoxBtn", "Use &kelvo-dosbox", *installedRunner_);
+        DosBoxBtn = RunnerButton(this, "DosBoxBtn", tr("Use &kelvo-dosbox"), *installedRunner_);
         runnerLine->addWidget(DosBoxBtn);
         connect(DosBoxBtn, &QPushButton::clicked, this, &TConfigDlg::DosBoxBtnClick);
     }
@@ -131,6 +134,8 @@ TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QStrin
         fields->addSpacing(2);
         fields->addLayout(runnerLine);
     }
+    fields->addSpacing(4);
+    fields->addLayout(BuildLanguageLine());
     fields->addSpacing(6);
     ui::FormColumn(
         this,
@@ -147,9 +152,32 @@ TConfigDlg::TConfigDlg(QWidget* owner, WorkingState& state, std::optional<QStrin
     connect(HelpBtn, &QPushButton::clicked, this, &TConfigDlg::HelpBtnClick);
 }
 
+QLayout* TConfigDlg::BuildLanguageLine() {
+    LanguageCB->addItem(tr("Automatic"), QString());
+    for (const EditorLanguage& language : EditorLanguages) {
+        LanguageCB->addItem(QString::fromUtf8(language.Name), QString::fromLatin1(language.Code));
+    }
+    LanguageCB->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    LanguageCB->setToolTip(
+        tr("Automatic: the language of the desktop. A change takes effect when "
+           "the editor starts next."));
+    auto* caption = new QLabel(tr("Language:"), this);
+    caption->setBuddy(LanguageCB);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(6);
+    line->addWidget(caption);
+    line->addWidget(LanguageCB);
+    line->addStretch();
+    return line;
+}
+
 void TConfigDlg::FormShow() {
     Gp2PathEB->setText(ui::ShownPath(state_.Gp2Path));
     DosRunnerEB->setText(ui::ShownPath(state_.DosRunner));
+    // A code the editor does not speak (a file edited by hand) shows as
+    // Automatic, which is how the editor follows it.
+    const int chosen = LanguageCB->findData(QString::fromStdString(state_.Language).toLower());
+    LanguageCB->setCurrentIndex(chosen >= 0 ? chosen : 0);
     Gp2PathEBChange();
 }
 
@@ -178,13 +206,14 @@ void TConfigDlg::ConverterBtnClick() {
 void TConfigDlg::OKBtnClick() {
     state_.Gp2Path = ui::PathBytes(ConfiguredGamePath(Gp2PathEB->text()));
     state_.DosRunner = ui::PathBytes(DosRunnerEB->text().trimmed());
+    state_.Language = LanguageCB->currentData().toString().toStdString();
     accept();
 }
 
 void TConfigDlg::CancelBtnClick() { reject(); }
 
 void TConfigDlg::HelpBtnClick() {
-    ui::ShowHelp(this, QString::fromLatin1(ConfigurationHelpText), ConfigurationHelpHeight,
+    ui::ShowHelp(this, tr(ConfigurationHelpText), ConfigurationHelpHeight,
                  ConfigurationHelpMemoHeight);
 }
 

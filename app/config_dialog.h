@@ -6,8 +6,11 @@
 // folder as soon as the folder holds gp2.exe. Browse chooses the folder in
 // a folder chooser. Buttons put the installed runners into the runner's
 // edit: first the built-in converter kelvo-jam, which needs no DOS, then
-// kelvo-dosbox, each shown only when it is installed.
+// kelvo-dosbox, each shown only when it is installed. Below them the
+// editor's language: Automatic (the desktop's) or one by name, in force
+// from the editor's next start.
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,9 +24,10 @@
 namespace kelvo::app {
 
 inline constexpr const char* ConfigurationHelpText =
-    "In 'GP2 path' write only path to gp2.exe without gp2.exe at the end.\r\n"
-    "\r\n"
-    "Example: c:\\gp2";
+    QT_TRANSLATE_NOOP("kelvo::app::TConfigDlg",
+                      "In 'GP2 path' write only path to gp2.exe without gp2.exe at the end.\r\n"
+                      "\r\n"
+                      "Example: c:\\gp2");
 inline constexpr int ConfigurationHelpHeight = 80;
 inline constexpr int ConfigurationHelpMemoHeight = 70;
 
@@ -53,6 +57,9 @@ public:
     // "Use kelvo-jam" and "Use kelvo-dosbox", present only when installed.
     QPushButton* ConverterBtn = nullptr;
     QPushButton* DosBoxBtn = nullptr;
+    // Automatic first, then every language by its own name; each item's
+    // data is the code kept in Language, empty for Automatic.
+    QComboBox* LanguageCB;
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
     QPushButton* HelpBtn = nullptr;
@@ -68,6 +75,8 @@ public slots:
     void ConverterBtnClick();
 
 private:
+    QLayout* BuildLanguageLine();
+
     WorkingState& state_;
     std::optional<QString> installedRunner_;
     std::optional<QString> installedConverter_;

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "app/application.h"
+#include "app/language.h"
 #include "app/main_form.h"
 #include "app/program_icon.h"
 #include "app/startup.h"
@@ -60,6 +61,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("2.12"));
     QApplication::setDesktopFileName(QStringLiteral("org.kelvo.kelvo"));
     QApplication::setStyle(kelvo::app::ProgramStyle());
+    // The language is chosen before the first window is built; the main
+    // window reads the whole configuration again itself.
+    const kelvo::app::Translations translations(kelvo::app::StartLanguage(line.ConfigurationPath),
+                                                kelvo::app::TranslationsFolder());
 
     kelvo::SettingsDocument document;
     kelvo::WorkingState state;

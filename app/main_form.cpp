@@ -69,9 +69,7 @@ constexpr int StatusTimeout = 5000;
 constexpr int StatusMessageMargins = 6 + 12;
 constexpr std::size_t DescriptionCapacity = 255;
 
-QStringList SettingsFilters() {
-    return {QString::fromLatin1(BinaryFilter), QString::fromLatin1(TextFilter)};
-}
+QStringList SettingsFilters() { return {TMainForm::tr(BinaryFilter), TMainForm::tr(TextFilter)}; }
 
 // The one local file a drag carries; nothing for several, for none, and for
 // links to elsewhere.
@@ -101,24 +99,41 @@ struct GridEntry {
 };
 
 const GridEntry GridEntries[] = {
-    {0, 0, "NamesBtn", "&Names", &TMainForm::NamesBtnClick},
-    {0, 1, "CarsBtn", "Cars", &TMainForm::CarsBtnClick},
-    {0, 2, "OptionsBtn", "Standard Options", &TMainForm::OptionsBtnClick},
-    {1, 0, "CockpitBtn", "Cockpit Colors", &TMainForm::CockpitBtnClick},
-    {1, 1, "PitCrewBtn", "Pit Crew Colors", &TMainForm::PitCrewBtnClick},
-    {1, 2, "Options2Btn", "Other Options", &TMainForm::Options2BtnClick},
-    {2, 0, "AidsBtn", "Driving Aids", &TMainForm::AidsBtnClick},
-    {2, 1, "RaceLapsBtn", "Number of Laps", &TMainForm::RaceLapsBtnClick},
-    {2, 2, "PitlaneBtn", "Pitlane Order", &TMainForm::PitlaneBtnClick},
-    {3, 0, "TeamsPerformBtn", "Teams Performance", &TMainForm::TeamsPerformBtnClick},
-    {3, 1, "DriversPerformBtn", "Drivers Performance", &TMainForm::DriversPerformBtnClick},
-    {3, 2, "PerfMngBtn", "Performance Manager", &TMainForm::PerfMngBtnClick},
-    {4, 0, "HelmetsBtn", "Helmets", &TMainForm::HelmetsBtnClick},
-    {4, 1, "CarNosesBtn", "Nosecones", &TMainForm::CarNosesBtnClick},
-    {6, 0, "ImportAllBtn", "Import All", &TMainForm::ImportAll},
-    {6, 1, "ImpExpBtn", "Import && Export", &TMainForm::ImpExp},
-    {6, 2, "ExportAllBtn", "Export All", &TMainForm::ExportAll},
-    {7, 1, "JamManagerBtn", "Gp2jam Manager", &TMainForm::JamManagerBtnClick},
+    {0, 0, "NamesBtn", QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "&Names"),
+     &TMainForm::NamesBtnClick},
+    {0, 1, "CarsBtn", QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Cars"), &TMainForm::CarsBtnClick},
+    {0, 2, "OptionsBtn", QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Standard Options"),
+     &TMainForm::OptionsBtnClick},
+    {1, 0, "CockpitBtn", QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Cockpit Colors"),
+     &TMainForm::CockpitBtnClick},
+    {1, 1, "PitCrewBtn", QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Pit Crew Colors"),
+     &TMainForm::PitCrewBtnClick},
+    {1, 2, "Options2Btn", QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Other Options"),
+     &TMainForm::Options2BtnClick},
+    {2, 0, "AidsBtn", QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Driving Aids"),
+     &TMainForm::AidsBtnClick},
+    {2, 1, "RaceLapsBtn", QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Number of Laps"),
+     &TMainForm::RaceLapsBtnClick},
+    {2, 2, "PitlaneBtn", QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Pitlane Order"),
+     &TMainForm::PitlaneBtnClick},
+    {3, 0, "TeamsPerformBtn", QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Teams Performance"),
+     &TMainForm::TeamsPerformBtnClick},
+    {3, 1, "DriversPerformBtn", QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Drivers Performance"),
+     &TMainForm::DriversPerformBtnClick},
+    {3, 2, "PerfMngBtn", QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Performance Manager"),
+     &TMainForm::PerfMngBtnClick},
+    {4, 0, "HelmetsBtn", QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Helmets"),
+     &TMainForm::HelmetsBtnClick},
+    {4, 1, "CarNosesBtn", QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Nosecones"),
+     &TMainForm::CarNosesBtnClick},
+    {6, 0, "ImportAllBtn", QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Import All"),
+     &TMainForm::ImportAll},
+    {6, 1, "ImpExpBtn", QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Import && Export"),
+     &TMainForm::ImpExp},
+    {6, 2, "ExportAllBtn", QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Export All"),
+     &TMainForm::ExportAll},
+    {7, 1, "JamManagerBtn", QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Gp2jam Manager"),
+     &TMainForm::JamManagerBtnClick},
 };
 
 }  // namespace
@@ -167,22 +182,22 @@ TMainForm::TMainForm(SettingsDocument& doc, WorkingState& state, QString configu
 }
 
 void TMainForm::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    newAction_ = file->addAction(QStringLiteral("&New"), this, &TMainForm::NewValues);
-    openAction_ = file->addAction(QStringLiteral("&Open..."), this, &TMainForm::Open);
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    newAction_ = file->addAction(tr("&New"), this, &TMainForm::NewValues);
+    openAction_ = file->addAction(tr("&Open..."), this, &TMainForm::Open);
     openAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    saveAction_ = file->addAction(QStringLiteral("&Save"), this, &TMainForm::Save);
+    saveAction_ = file->addAction(tr("&Save"), this, &TMainForm::Save);
     saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    saveAsAction_ = file->addAction(QStringLiteral("Save &As..."), this, &TMainForm::SaveAs);
+    saveAsAction_ = file->addAction(tr("Save &As..."), this, &TMainForm::SaveAs);
     file->addSeparator();
     file->addAction(tr("Compare with &Game\u2026"), this,
                     [this] { CompareWithGame(this, doc_, state_); });
     file->addSeparator();
-    configureAction_ = file->addAction(QStringLiteral("&Configure"), this, &TMainForm::Configure);
+    configureAction_ = file->addAction(tr("&Configure"), this, &TMainForm::Configure);
     file->addSeparator();
-    exitAction_ = file->addAction(QStringLiteral("E&xit"), this, &TMainForm::ExitProgram);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&About"), this, &TMainForm::About);
+    exitAction_ = file->addAction(tr("E&xit"), this, &TMainForm::ExitProgram);
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("&About"), this, &TMainForm::About);
 }
 
 void TMainForm::BuildToolBar() {
@@ -194,14 +209,15 @@ void TMainForm::BuildToolBar() {
         ToolIcon Icon;
     };
     const Tool tools[] = {
-        {NewSB, "NewSB", "New", newAction_, ToolIcon::New},
-        {OpenSB, "OpenSB", "Open", openAction_, ToolIcon::Open},
-        {SaveSB, "SaveSB", "Save", saveAction_, ToolIcon::Save},
-        {SaveAsSB, "SaveAsSB", "Save As", saveAsAction_, ToolIcon::SaveAs},
-        {ConfigureSB, "ConfigureSB", "Configure", configureAction_, ToolIcon::Configure},
-        {ExitSB, "ExitSB", "Exit", exitAction_, ToolIcon::Exit},
+        {NewSB, "NewSB", QT_TR_NOOP("New"), newAction_, ToolIcon::New},
+        {OpenSB, "OpenSB", QT_TR_NOOP("Open"), openAction_, ToolIcon::Open},
+        {SaveSB, "SaveSB", QT_TR_NOOP("Save"), saveAction_, ToolIcon::Save},
+        {SaveAsSB, "SaveAsSB", QT_TR_NOOP("Save As"), saveAsAction_, ToolIcon::SaveAs},
+        {ConfigureSB, "ConfigureSB", QT_TR_NOOP("Configure"), configureAction_,
+         ToolIcon::Configure},
+        {ExitSB, "ExitSB", QT_TR_NOOP("Exit"), exitAction_, ToolIcon::Exit},
     };
-    QToolBar* bar = addToolBar(QStringLiteral("Tools"));
+    QToolBar* bar = addToolBar(tr("Tools"));
     bar->setObjectName(QStringLiteral("ToolBar"));
     bar->setMovable(false);
     bar->setFloatable(false);
@@ -211,8 +227,8 @@ void TMainForm::BuildToolBar() {
         tool.Button->setObjectName(QString::fromLatin1(tool.Name));
         tool.Button->setFixedSize(ToolButtonSize);
         tool.Button->setIcon(ToolBarIcon(tool.Icon));
-        tool.Button->setToolTip(QString::fromLatin1(tool.Tip));
-        tool.Button->setAccessibleName(QString::fromLatin1(tool.Tip));
+        tool.Button->setToolTip(tr(tool.Tip));
+        tool.Button->setAccessibleName(tr(tool.Tip));
         tool.Button->setAutoRaise(true);
         connect(tool.Button, &QToolButton::clicked, tool.Action, &QAction::trigger);
         bar->addWidget(tool.Button);
@@ -242,12 +258,12 @@ QWidget* TMainForm::BuildClientArea() {
     }
     VersionEB->setMinimumWidth(
         std::max(VersionEB->minimumWidth(), versionWidth + 2 * VersionEB->frameWidth()));
-    FNameEB->setText(QString::fromLatin1(NoFileName));
+    FNameEB->setText(tr(NoFileName));
     auto* fileLine = new QHBoxLayout;
-    fileLine->addWidget(new QLabel(QStringLiteral("File:"), client));
+    fileLine->addWidget(new QLabel(tr("File:"), client));
     fileLine->addWidget(FNameEB, 1);
     fileLine->addSpacing(16);
-    fileLine->addWidget(new QLabel(QStringLiteral("Version:"), client));
+    fileLine->addWidget(new QLabel(tr("Version:"), client));
     fileLine->addWidget(VersionEB, 1);
 
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -255,7 +271,7 @@ QWidget* TMainForm::BuildClientArea() {
     // Tab moves past the memo instead of into it.
     Memo1->setFocusPolicy(Qt::ClickFocus);
     Memo1->setTabChangesFocus(true);
-    auto* descriptionLabel = new QLabel(QStringLiteral("Description:"), client);
+    auto* descriptionLabel = new QLabel(tr("Description:"), client);
     ui::CaptionControls(descriptionLabel, {Memo1});
     auto* descriptionLine = new QHBoxLayout;
     descriptionLine->addWidget(descriptionLabel, 0, Qt::AlignTop);
@@ -283,7 +299,7 @@ void TMainForm::BuildButtonGrid(QGridLayout* grid) {
     // widest caption needs where a larger font makes it wider.
     QSize size = GridButtonSize;
     for (const GridEntry& entry : GridEntries) {
-        auto* button = new QPushButton(QString::fromLatin1(entry.Caption), this);
+        auto* button = new QPushButton(tr(entry.Caption), this);
         button->setObjectName(QString::fromLatin1(entry.ObjectName));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, entry.Handler);
@@ -353,7 +369,7 @@ void TMainForm::ShowVersionName(const char* whenUnknown) {
 void TMainForm::ShowFileName() {
     FNameEB->setText(
         state_.LastFile.empty()
-            ? QString::fromLatin1(NoFileName)
+            ? tr(NoFileName)
             : ui::ShownPath(std::string(paths::FileNamePart(state_.LastFile))).toLower());
 }
 
@@ -366,7 +382,7 @@ bool TMainForm::AskToSave() {
     if (state_.DocumentSaved) {
         return true;
     }
-    switch (ui::CurrentInteraction().AskYesNoCancel(this, QString::fromLatin1(SaveQuestion))) {
+    switch (ui::CurrentInteraction().AskYesNoCancel(this, tr(SaveQuestion))) {
         case ui::Answer::Yes:
             // A cancelled save dialog still lets the command go on; a file
             // that could not be written stops it, so that nothing is lost.
@@ -384,7 +400,7 @@ void TMainForm::NewValues() {
         return;
     }
     SetDefaults(doc_, state_);
-    FNameEB->setText(QString::fromLatin1(NoFileName));
+    FNameEB->setText(tr(NoFileName));
     Memo1->SetBytes(DefaultDescription);
     state_.DocumentSaved = true;
 }
@@ -392,17 +408,17 @@ void TMainForm::NewValues() {
 QFileDialog* TMainForm::OpenDialog1() {
     if (openDialog_ == nullptr) {
         openDialog_ = ui::MakeFileChooser(
-            this, {"OpenDialog1", QFileDialog::AcceptOpen, QFileDialog::ExistingFile,
-                   QStringLiteral("Open"), SettingsFilters(), QStringLiteral("kvd")});
+            this, {"OpenDialog1", QFileDialog::AcceptOpen, QFileDialog::ExistingFile, tr("Open"),
+                   SettingsFilters(), QStringLiteral("kvd")});
     }
     return openDialog_;
 }
 
 QFileDialog* TMainForm::SaveDialog1() {
     if (saveDialog_ == nullptr) {
-        saveDialog_ = ui::MakeFileChooser(
-            this, {"SaveDialog1", QFileDialog::AcceptSave, QFileDialog::AnyFile,
-                   QStringLiteral("Save As"), SettingsFilters(), QStringLiteral("kvd")});
+        saveDialog_ =
+            ui::MakeFileChooser(this, {"SaveDialog1", QFileDialog::AcceptSave, QFileDialog::AnyFile,
+                                       tr("Save As"), SettingsFilters(), QStringLiteral("kvd")});
     }
     return saveDialog_;
 }
@@ -414,9 +430,9 @@ void TMainForm::PrepareFileDialog(QFileDialog& dialog) const {
     }
     const std::string extension = paths::ExtensionLower(state_.LastFile);
     if (extension == ".kvd") {
-        dialog.selectNameFilter(QString::fromLatin1(BinaryFilter));
+        dialog.selectNameFilter(tr(BinaryFilter));
     } else if (extension == ".kvt") {
-        dialog.selectNameFilter(QString::fromLatin1(TextFilter));
+        dialog.selectNameFilter(tr(TextFilter));
     }
     dialog.selectFile(QString::fromLatin1(FileNamePattern));
 }
@@ -438,7 +454,7 @@ void TMainForm::OpenSettingsFile(const QString& chosen) {
     // document exactly as it was.
     if (formats::DetectFileType(path) == formats::FileType::NotRecognised ||
         !formats::LoadSettingsFile(path, doc_).Ok()) {
-        Error(QString::fromLatin1(ErrorInFile));
+        Error(tr(ErrorInFile));
         return;
     }
     state_.LastFile = path;
@@ -522,9 +538,9 @@ void TMainForm::SaveAs() { SaveDocumentAs(); }
 bool TMainForm::WriteDocument(const std::string& path) {
     const Result<void> result = formats::SaveSettingsFile(path, doc_);
     if (result.Is(ErrorKind::WrongExtension)) {
-        Error(QString::fromLatin1(WrongExtension));
+        Error(tr(WrongExtension));
     } else if (!result.Ok()) {
-        Error(QStringLiteral("Cannot write the file %1:\r\n%2")
+        Error(tr("Cannot write the file %1:\r\n%2")
                   .arg(ui::ShownPath(path), QString::fromStdString(result.Error().Text)));
     }
     return result.Ok();
@@ -551,7 +567,7 @@ TMainForm::SaveOutcome TMainForm::SaveDocumentAs() {
     }
     const std::string path = ui::PathBytes(*chosen);
     if (!IsSettingsExtension(path)) {
-        Error(QString::fromLatin1(WrongExtension));
+        Error(tr(WrongExtension));
         return SaveOutcome::NotSaved;
     }
     if (!WriteDocument(path)) {
@@ -573,13 +589,13 @@ void TMainForm::ExitProgram() { close(); }
 
 void TMainForm::About() {
     ui::CurrentInteraction().ShowInformation(
-        this, QStringLiteral("About Kelvo"),
-        QStringLiteral("Kelvo v2.12\r\n\r\nSettings editor for GP2, the 1994 racing game.\r\n"
-                       "Prepares a set-up away from the game and writes it into a game "
-                       "installation.\r\n\r\n"
-                       "Kelvo is free software under the GNU General Public License, "
-                       "version 3 or later; it comes with no warranty.\r\n\r\n"
-                       "Qt %1 (built with Qt %2)")
+        this, tr("About Kelvo"),
+        tr("Kelvo v2.12\r\n\r\nSettings editor for GP2, the 1994 racing game.\r\n"
+           "Prepares a set-up away from the game and writes it into a game "
+           "installation.\r\n\r\n"
+           "Kelvo is free software under the GNU General Public License, "
+           "version 3 or later; it comes with no warranty.\r\n\r\n"
+           "Qt %1 (built with Qt %2)")
             .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR)));
 }
 
@@ -590,7 +606,7 @@ void TMainForm::FormClose() {
     QDir().mkpath(QFileInfo(path).absolutePath());
     const Result<void> result = formats::WriteConfiguration(ui::PathBytes(path), state_);
     if (!result.Ok()) {
-        Error(QStringLiteral("Cannot write the configuration file %1:\r\n%2")
+        Error(tr("Cannot write the configuration file %1:\r\n%2")
                   .arg(path, QString::fromStdString(result.Error().Text)));
     }
 }
@@ -614,7 +630,7 @@ void TMainForm::ImportAll() {
     game::ImportAll(doc_, state_, reporter);
     ShowVersionName(UnknownVersion);
     if (!reporter.Reported()) {
-        ShowFolderStatus(QStringLiteral("Imported from %1"));
+        ShowFolderStatus(tr("Imported from %1"));
     }
 }
 
@@ -623,7 +639,7 @@ void TMainForm::ExportAll() {
     game::ExportAll(doc_, state_, reporter);
     ShowVersionName("");
     if (!reporter.Reported()) {
-        ShowFolderStatus(QStringLiteral("Exported to %1"));
+        ShowFolderStatus(tr("Exported to %1"));
     }
 }
 

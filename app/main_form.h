@@ -22,13 +22,19 @@ class QMimeData;
 namespace kelvo::app {
 
 inline constexpr const char* MainCaption = "Kelvo v2.12";
-inline constexpr const char* NoFileName = "[no file name]";
-inline constexpr const char* SaveQuestion = "Do you want to save changes?";
-inline constexpr const char* ErrorInFile = "Error in file!";
-inline constexpr const char* WrongExtension = "Wrong extension!";
+inline constexpr const char* NoFileName =
+    QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "[no file name]");
+inline constexpr const char* SaveQuestion =
+    QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Do you want to save changes?");
+inline constexpr const char* ErrorInFile =
+    QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Error in file!");
+inline constexpr const char* WrongExtension =
+    QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Wrong extension!");
 inline constexpr const char* UnknownVersion = "???";
-inline constexpr const char* BinaryFilter = "Binary (*.kvd)";
-inline constexpr const char* TextFilter = "Text (*.kvt)";
+inline constexpr const char* BinaryFilter =
+    QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Binary (*.kvd)");
+inline constexpr const char* TextFilter =
+    QT_TRANSLATE_NOOP("kelvo::app::TMainForm", "Text (*.kvt)");
 // What the choosers' name field holds when they open.
 inline constexpr const char* FileNamePattern = "*.kvd;*.kvt";
 

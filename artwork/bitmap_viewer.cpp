@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "artwork/bitmap_viewer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include "pictures/jam_conversion.h"
 #include "pictures/jam_repaint.h"
 #include "platform/paths.h"
+#include "ui/form_builders.h"
 #include "ui/interaction.h"
 #include "ui/path_text.h"
 
@@ -16,7 +18,6 @@ namespace kelvo::artwork {
 
 namespace {
 constexpr QSize OkSize(78, 25);
-constexpr int OkHalfWidth = 39;
 constexpr int OkFromBottom = 60;
 constexpr QPoint PictureAt(15, 15);
 // Between the picture and the game's view, and above the entries' lines.
@@ -32,19 +33,19 @@ TBitmapDlg::TBitmapDlg(QWidget* owner)
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       Image1(new QLabel(this)),
       Bevel1(new QFrame(this)),
-      OKBtn(new QPushButton(QStringLiteral("OK"), this)),
-      BitBtn1(new QPushButton(QStringLiteral("Cancel"), this)),
+      OKBtn(new QPushButton(QCoreApplication::translate("Buttons", "OK"), this)),
+      BitBtn1(new QPushButton(QCoreApplication::translate("Buttons", "Cancel"), this)),
       GameImage(new QLabel(this)),
       EntriesLbl(new QLabel(this)),
-      SaveBtn(new QPushButton(QStringLiteral("&Save as picture..."), this)),
-      SaveDialog1(ui::MakeFileChooser(this, {.ObjectName = "SaveDialog1",
-                                             .Accept = QFileDialog::AcceptSave,
-                                             .Files = QFileDialog::AnyFile,
-                                             .NameFilters = {QStringLiteral("PNG (*.png)"),
-                                                             QString::fromLatin1(ui::BitmapFilter)},
-                                             .DefaultSuffix = QStringLiteral("png")})) {
+      SaveBtn(new QPushButton(tr("&Save as picture..."), this)),
+      SaveDialog1(ui::MakeFileChooser(
+          this, {.ObjectName = "SaveDialog1",
+                 .Accept = QFileDialog::AcceptSave,
+                 .Files = QFileDialog::AnyFile,
+                 .NameFilters = {tr("PNG (*.png)"), ui::FilterText(ui::BitmapFilter)},
+                 .DefaultSuffix = QStringLiteral("png")})) {
     setObjectName(QStringLiteral("TBitmapDlg"));
-    setWindowTitle(QStringLiteral("Bitmap Viewer"));
+    setWindowTitle(tr("Bitmap Viewer"));
     setModal(false);
     Image1->setObjectName(QStringLiteral("Image1"));
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -56,15 +57,15 @@ TBitmapDlg::TBitmapDlg(QWidget* owner)
     EntriesLbl->setTextFormat(Qt::RichText);
     EntriesLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     EntriesLbl->setWordWrap(true);
-    SaveBtn->resize(SaveSize);
+    SaveBtn->resize(ui::ButtonWidthFor(SaveBtn, SaveSize.width()), SaveSize.height());
     GameImage->hide();
     EntriesLbl->hide();
     SaveBtn->hide();
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Bevel1->lower();
-    OKBtn->resize(OkSize);
+    OKBtn->resize(ui::ButtonWidthFor(OKBtn, OkSize.width()), OkSize.height());
     OKBtn->setDefault(true);
-    BitBtn1->setGeometry(-200, -200, 75, 25);
+    BitBtn1->setGeometry(-200, -200, ui::ButtonWidthFor(BitBtn1, 75), 25);
     connect(OKBtn, &QPushButton::clicked, this, &TBitmapDlg::hide);
     connect(BitBtn1, &QPushButton::clicked, this, &TBitmapDlg::BitBtn1Click);
     connect(SaveBtn, &QPushButton::clicked, this, &TBitmapDlg::SaveBtnClick);
@@ -112,13 +113,13 @@ bool Crowded(const pictures::EntryReduction& reduced, const pictures::JamEntry& 
 // An entry with more colours than slots: what the game's own tool refuses.
 QString EntryLine(const pictures::EntryReduction& reduced, const pictures::JamEntry& entry) {
     if (Crowded(reduced, entry)) {
-        return QStringLiteral("#%1: %2 colours, %3 slots, reduced with a mean colour error of %4")
+        return TBitmapDlg::tr("#%1: %2 colours, %3 slots, reduced with a mean colour error of %4")
             .arg(reduced.Entry)
             .arg(reduced.ColorsBefore)
             .arg(entry.PaletteSize)
             .arg(reduced.MeanError, 0, 'f', 4);
     }
-    return QStringLiteral("#%1: %2 colours in %3 slots, mean colour error %4")
+    return TBitmapDlg::tr("#%1: %2 colours in %3 slots, mean colour error %4")
         .arg(reduced.Entry)
         .arg(reduced.ColorsBefore)
         .arg(entry.PaletteSize)
@@ -154,7 +155,7 @@ GameView ViewOf(const pictures::RepaintPreview& preview) {
     }
     for (const std::string& warning : preview.Warnings)
         lines.append(QString::fromStdString(warning).toHtmlEscaped());
-    if (lines.isEmpty()) lines.append(QStringLiteral("Every entry keeps its colours."));
+    if (lines.isEmpty()) lines.append(TBitmapDlg::tr("Every entry keeps its colours."));
     view.Lines = lines.join(QStringLiteral("<br>"));
     return view;
 }
@@ -167,7 +168,7 @@ bool TBitmapDlg::ShowBitmap(const QString& path) {
     if (picture.isNull()) {
         ui::CurrentInteraction().ShowError(
             parentWidget() != nullptr ? parentWidget() : this,
-            QStringLiteral("Cannot show the picture %1:\r\n%2").arg(path, reason));
+            tr("Cannot show the picture %1:\r\n%2").arg(path, reason));
         return false;
     }
     jam_ = IsJamName(path) ? path : QString();
@@ -224,13 +225,13 @@ void TBitmapDlg::Arrange(QSize picture, QSize game) {
                         width + BevelMargin, height + BevelMargin);
     int lines = 0;
     if (EntriesLbl->isVisibleTo(this)) {
-        width = std::max(width, 2 * SaveSize.width() + OkSize.width());
+        width = std::max(width, 2 * SaveBtn->width() + OKBtn->width());
         lines = EntriesLbl->heightForWidth(width);
         EntriesLbl->setGeometry(PictureAt.x(), PictureAt.y() + height + Gap, width, lines);
         lines += Gap;
     }
     setFixedSize(width + ViewerExtraWidth, height + lines + ViewerExtraHeight);
-    OKBtn->move(this->width() / 2 - OkHalfWidth, this->height() - OkFromBottom);
+    OKBtn->move(this->width() / 2 - OKBtn->width() / 2, this->height() - OkFromBottom);
     SaveBtn->setVisible(!jam_.isEmpty());
     SaveBtn->move(OKBtn->x() + OKBtn->width() + ButtonGap, OKBtn->y());
     show();

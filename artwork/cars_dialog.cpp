@@ -33,18 +33,18 @@ TJamsDlg::TJamsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
       GroupBox1(ui::Make<QGroupBox>(this, "GroupBox1")),
       // The file need not exist yet.
-      OpenDialog1(ui::MakeFileChooser(
-          this, {.ObjectName = "OpenDialog1",
-                 .Accept = QFileDialog::AcceptOpen,
-                 .Files = QFileDialog::AnyFile,
-                 .Title = QStringLiteral("Open"),
-                 .NameFilters = ui::TexturePictureFilters(),
-                 .DefaultSuffix = QStringLiteral("bmp"),
-                 .SelectedFilter = QString::fromLatin1(ui::TexturePictureFilter)})),
+      OpenDialog1(
+          ui::MakeFileChooser(this, {.ObjectName = "OpenDialog1",
+                                     .Accept = QFileDialog::AcceptOpen,
+                                     .Files = QFileDialog::AnyFile,
+                                     .Title = tr("Open"),
+                                     .NameFilters = ui::TexturePictureFilters(),
+                                     .DefaultSuffix = QStringLiteral("bmp"),
+                                     .SelectedFilter = ui::FilterText(ui::TexturePictureFilter)})),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TJamsDlg"));
-    setWindowTitle(QStringLiteral("Cars"));
+    setWindowTitle(tr("Cars"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto* rows = new QGridLayout(GroupBox1);
@@ -64,12 +64,12 @@ TJamsDlg::TJamsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
         ChooseButton[team] = new QToolButton(GroupBox1);
         ChooseButton[team]->setObjectName(QStringLiteral("SpeedButton") + number);
         ChooseButton[team]->setIcon(folder);
-        ChooseButton[team]->setToolTip(QStringLiteral("Choose bitmap"));
+        ChooseButton[team]->setToolTip(tr("Choose bitmap"));
         ui::NameForReaders(ChooseButton[team], ChooseButton[team]->toolTip());
         ShowButton[team] = new QToolButton(GroupBox1);
         ShowButton[team]->setObjectName(QStringLiteral("SpeedButton") + QString::number(team + 16));
         ShowButton[team]->setIcon(screen);
-        ShowButton[team]->setToolTip(QStringLiteral("Show bitmap"));
+        ShowButton[team]->setToolTip(tr("Show bitmap"));
         ui::NameForReaders(ShowButton[team], ShowButton[team]->toolTip());
         for (QToolButton* button : {ChooseButton[team], ShowButton[team]}) {
             button->setFixedSize(SpeedButtonSize);
@@ -147,7 +147,7 @@ void TJamsDlg::done(int result) {
 }
 
 void TJamsDlg::HelpBtnClick() {
-    ui::ShowHelp(this, QString::fromLatin1(CarsHelpText), CarsHelpHeight, CarsHelpMemoHeight);
+    ui::ShowHelp(this, tr(CarsHelpText), CarsHelpHeight, CarsHelpMemoHeight);
 }
 
 }  // namespace kelvo::artwork

@@ -23,8 +23,9 @@ namespace kelvo::artwork {
 
 class TBitmapDlg;
 
-inline constexpr const char* CarsHelpText =
-    "If bitmap path is not specified, editor will try to find it in *.kvd or current directory.";
+inline constexpr const char* CarsHelpText = QT_TRANSLATE_NOOP(
+    "kelvo::artwork::TJamsDlg",
+    "If bitmap path is not specified, editor will try to find it in *.kvd or current directory.");
 inline constexpr int CarsHelpHeight = 50;
 inline constexpr int CarsHelpMemoHeight = 40;
 

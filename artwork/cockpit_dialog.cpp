@@ -49,7 +49,7 @@ TCockpitDlg::TCockpitDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TCockpitDlg"));
-    setWindowTitle(QStringLiteral("Cockpit Colors"));
+    setWindowTitle(tr("Cockpit Colors"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     const ColorRowNames names[CockpitPartCount] = {
@@ -57,12 +57,12 @@ TCockpitDlg::TCockpitDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
         {"Label2", "Edit2", "ScrollBar2", "Image2", "SpeedButton2", "SpeedButton5"},
         {"Label3", "Edit3", "ScrollBar3", "Image3", "SpeedButton3", "SpeedButton6"},
     };
-    const char* const captions[CockpitPartCount] = {"Cockpit", "Mirrors", "Wing"};
+    const QString captions[CockpitPartCount] = {tr("Cockpit"), tr("Mirrors"), tr("Wing")};
     auto* rows = new QGridLayout;
     for (std::size_t p = 0; p < CockpitPartCount; ++p) {
         const pictures::PartRange& range = pictures::CockpitParts[p];
-        ColorRow* row = new ColorRow(this, names[p], QString::fromLatin1(captions[p]),
-                                     range.Shades(), range.LargestValue());
+        ColorRow* row =
+            new ColorRow(this, names[p], captions[p], range.Shades(), range.LargestValue());
         Rows[p] = row;
         const int line = static_cast<int>(p);
         rows->addWidget(row->Caption, line, 0);
@@ -89,7 +89,7 @@ TCockpitDlg::TCockpitDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
                                              {ui::OkButton(), ui::CancelButton(),
                                               ui::DefaultButton(), ui::HelpButton("HelpBtn")},
                                              {&OKBtn, &CancelBtn, &DefaultBtn, &HelpBtn})});
-    DefaultBtn->setToolTip(QStringLiteral("Click here for original GP2 values."));
+    DefaultBtn->setToolTip(tr("Click here for original GP2 values."));
 
     connect(TeamsLB, &QListWidget::currentRowChanged, this, &TCockpitDlg::ListBox);
     connect(View, &RecolorableView::PartClicked, this, &TCockpitDlg::CockpitImgMouseDown);
@@ -149,7 +149,7 @@ void TCockpitDlg::OK() {
 }
 
 void TCockpitDlg::Help() {
-    ui::ShowHelp(this, QString::fromLatin1(ColorsHelpText), ColorsHelpHeight, ColorsHelpMemoHeight);
+    ui::ShowHelp(this, ColorsHelp(), ColorsHelpHeight, ColorsHelpMemoHeight);
 }
 
 }  // namespace kelvo::artwork

@@ -25,7 +25,8 @@ namespace {
 constexpr int NameWidth = 150;
 constexpr int NameHeight = 15;
 constexpr int PathEditWidth = 420;
-constexpr const char* SaveQuestion = "Do you want to save changes?";
+constexpr const char* SaveQuestion =
+    QT_TRANSLATE_NOOP("kelvo::artwork::THelmetsDlg", "Do you want to save changes?");
 constexpr const char* BitmapSuffix = ".bmp";
 
 // No more than the largest helmets picture, and one byte to tell a larger
@@ -124,22 +125,22 @@ THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     : FormDialog(owner),
       HelmetsEB(ui::Make<QLineEdit>(this, "HelmetsEB")),
       HelmetsImg(ui::Make<PictureLabel>(this, "HelmetsImg")),
-      LoadHelmetsSB(ui::MakeButton(this, "LoadHelmetsSB", QStringLiteral("Load all helmets"))),
-      SaveHelmetsSB(ui::MakeButton(this, "SaveHelmetsSB", QStringLiteral("Save all helmets"))),
-      LoadHelmetSB(ui::MakeButton(this, "LoadHelmetSB", QStringLiteral("Load single helmet"))),
-      SaveHelmetSB(ui::MakeButton(this, "SaveHelmetSB", QStringLiteral("Save single helmet"))),
+      LoadHelmetsSB(ui::MakeButton(this, "LoadHelmetsSB", tr("Load all helmets"))),
+      SaveHelmetsSB(ui::MakeButton(this, "SaveHelmetsSB", tr("Save all helmets"))),
+      LoadHelmetSB(ui::MakeButton(this, "LoadHelmetSB", tr("Load single helmet"))),
+      SaveHelmetSB(ui::MakeButton(this, "SaveHelmetSB", tr("Save single helmet"))),
       OpenDialog1(ui::MakeFileChooser(this, {.ObjectName = "OpenDialog1",
                                              .Accept = QFileDialog::AcceptOpen,
                                              .Files = QFileDialog::ExistingFile,
-                                             .NameFilters = {QString::fromLatin1(HelmetsFilter)}})),
+                                             .NameFilters = {tr(HelmetsFilter)}})),
       SaveDialog1(ui::MakeFileChooser(this, {.ObjectName = "SaveDialog1",
                                              .Accept = QFileDialog::AcceptSave,
                                              .Files = QFileDialog::AnyFile,
-                                             .NameFilters = {QString::fromLatin1(HelmetsFilter)}})),
+                                             .NameFilters = {tr(HelmetsFilter)}})),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("THelmetsDlg"));
-    setWindowTitle(QStringLiteral("Helmets"));
+    setWindowTitle(tr("Helmets"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     // The path keeps its letter case: this file system tells them apart.
@@ -153,7 +154,7 @@ THelmetsDlg::THelmetsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     const int frame = panel->frameWidth();
 
     auto* pathRow = new QHBoxLayout;
-    auto* pathLabel = new QLabel(QStringLiteral("Helmets bitmap:"), this);
+    auto* pathLabel = new QLabel(tr("Helmets bitmap:"), this);
     pathLabel->setBuddy(HelmetsEB);
     pathRow->addWidget(pathLabel);
     pathRow->addWidget(HelmetsEB);
@@ -330,7 +331,7 @@ std::optional<pictures::BmpImage> THelmetsDlg::ReadBitmap(const std::string& pat
     const Result<files::Bytes> read = ReadPictureFile(path);
     if (!read) {
         ui::CurrentInteraction().ShowError(
-            this, QStringLiteral("Cannot read the file %1:\r\n%2")
+            this, tr("Cannot read the file %1:\r\n%2")
                       .arg(ui::ShownPath(path), QString::fromStdString(read.Error().Text)));
         return std::nullopt;
     }
@@ -339,10 +340,9 @@ std::optional<pictures::BmpImage> THelmetsDlg::ReadBitmap(const std::string& pat
     Result<pictures::BmpImage> picture = pictures::ReadHelmetPicture(*read, wanted);
     if (!picture) {
         ui::CurrentInteraction().ShowError(
-            this,
-            QString::fromUtf8(scope == Scope::AllHelmets ? NotAHelmetsBitmap : NotAHelmetBitmap) +
-                QStringLiteral("\r\n") + ui::ShownPath(path) + QStringLiteral("\r\n") +
-                QString::fromStdString(picture.Error().Text));
+            this, tr(scope == Scope::AllHelmets ? NotAHelmetsBitmap : NotAHelmetBitmap) +
+                      QStringLiteral("\r\n") + ui::ShownPath(path) + QStringLiteral("\r\n") +
+                      QString::fromStdString(picture.Error().Text));
         return std::nullopt;
     }
     return std::move(*picture);
@@ -353,8 +353,7 @@ bool THelmetsDlg::MayWriteHelmetsOver(const std::string& path) {
     const Result<files::Bytes> read = ReadPictureFile(path);
     QString reason;
     if (!read) {
-        reason =
-            QStringLiteral("It cannot be read: %1.").arg(QString::fromStdString(read.Error().Text));
+        reason = tr("It cannot be read: %1.").arg(QString::fromStdString(read.Error().Text));
     } else {
         const Result<pictures::BmpImage> picture =
             pictures::ReadHelmetPicture(*read, pictures::HelmetsFileSize);
@@ -362,8 +361,8 @@ bool THelmetsDlg::MayWriteHelmetsOver(const std::string& path) {
         reason = QString::fromStdString(picture.Error().Text);
     }
     return ui::CurrentInteraction().AskYesNo(
-               this, QStringLiteral("The file\r\n%1\r\nis not a helmets bitmap. %2\r\n"
-                                    "Do you want to write the helmets bitmap over it?")
+               this, tr("The file\r\n%1\r\nis not a helmets bitmap. %2\r\n"
+                        "Do you want to write the helmets bitmap over it?")
                          .arg(ui::ShownPath(path), reason)) == ui::Answer::Yes;
 }
 
@@ -372,10 +371,9 @@ bool THelmetsDlg::MayWriteSingleHelmetOver(const std::string& path) {
     const Result<files::Bytes> read = ReadPictureFile(path);
     if (!read || !pictures::IsHelmetsSheet(*read)) return true;
     return ui::CurrentInteraction().AskYesNo(
-               this,
-               QStringLiteral("The file\r\n%1\r\nholds the 28 helmets of a helmets bitmap.\r\n"
-                              "Do you want to write a single helmet over it?")
-                   .arg(ui::ShownPath(path))) == ui::Answer::Yes;
+               this, tr("The file\r\n%1\r\nholds the 28 helmets of a helmets bitmap.\r\n"
+                        "Do you want to write a single helmet over it?")
+                         .arg(ui::ShownPath(path))) == ui::Answer::Yes;
 }
 
 bool THelmetsDlg::WriteHelmets(const std::string& path) {
@@ -388,7 +386,7 @@ bool THelmetsDlg::WriteBitmap(const std::string& path, const pictures::BmpImage&
     const Result<void> written = files::WriteFileAtomically(path, image.Bytes());
     if (!written) {
         ui::CurrentInteraction().ShowError(
-            this, QStringLiteral("Cannot write the file %1:\r\n%2")
+            this, tr("Cannot write the file %1:\r\n%2")
                       .arg(ui::ShownPath(path), QString::fromStdString(written.Error().Text)));
     }
     return written.Ok();
@@ -399,7 +397,7 @@ void THelmetsDlg::OKClick() {
     if (!path.empty()) {
         if (!FitsPathField(path) || !WriteHelmets(path)) return;
     } else {
-        switch (ui::CurrentInteraction().AskYesNoCancel(this, QString::fromLatin1(SaveQuestion))) {
+        switch (ui::CurrentInteraction().AskYesNoCancel(this, tr(SaveQuestion))) {
             case ui::Answer::Yes: {
                 PrepareChooser(*SaveDialog1);
                 if (const std::optional<QString> chosen = ChoosePath(*SaveDialog1)) {

@@ -28,11 +28,12 @@
 
 namespace kelvo::artwork {
 
-inline constexpr const char* HelmetsFilter = "Bitmap (*.bmp)";
-inline constexpr const char* NotAHelmetsBitmap =
-    "The file is not a 256 \u00d7 180 bitmap with 256 colours.";
-inline constexpr const char* NotAHelmetBitmap =
-    "The file is not a 74 \u00d7 15 bitmap with 256 colours.";
+inline constexpr const char* HelmetsFilter =
+    QT_TRANSLATE_NOOP("kelvo::artwork::THelmetsDlg", "Bitmap (*.bmp)");
+inline constexpr const char* NotAHelmetsBitmap = QT_TRANSLATE_NOOP(
+    "kelvo::artwork::THelmetsDlg", "The file is not a 256 \u00d7 180 bitmap with 256 colours.");
+inline constexpr const char* NotAHelmetBitmap = QT_TRANSLATE_NOOP(
+    "kelvo::artwork::THelmetsDlg", "The file is not a 74 \u00d7 15 bitmap with 256 colours.");
 
 class THelmetsDlg : public ui::FormDialog {
     Q_OBJECT

@@ -89,24 +89,25 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
     : FormDialog(owner),
       JamLB(ui::Make<QListWidget>(this, "JamLB")),
       JamFilesSG(ui::Make<QTableWidget>(this, "JamFilesSG")),
-      ConvCarsCB(ui::MakeCheckBox(this, "ConvCarsCB", "Convert cars and helmets jams")),
-      ConvOtherCB(ui::MakeCheckBox(this, "ConvOtherCB", "Convert other jams")),
-      ReduceCB(ui::MakeCheckBox(this, "ReduceCB", "Reduce colours where a picture has too many")),
+      ConvCarsCB(ui::MakeCheckBox(this, "ConvCarsCB", tr("Convert cars and helmets jams"))),
+      ConvOtherCB(ui::MakeCheckBox(this, "ConvOtherCB", tr("Convert other jams"))),
+      ReduceCB(
+          ui::MakeCheckBox(this, "ReduceCB", tr("Reduce colours where a picture has too many"))),
       Label1(ui::Make<QLabel>(this, "Label1")),
       Gauge1(ui::Make<QProgressBar>(this, "Gauge1")),
       Label2(ui::Make<QLabel>(this, "Label2")),
       DetailsMemo(ui::Make<QPlainTextEdit>(this, "DetailsMemo")),
-      OpenDialog1(ui::MakeFileChooser(
-          this, {.ObjectName = "OpenDialog1",
-                 .Title = QStringLiteral("Open"),
-                 .NameFilters = ui::TexturePictureFilters(),
-                 .SelectedFilter = QString::fromLatin1(ui::TexturePictureFilter)})),
+      OpenDialog1(
+          ui::MakeFileChooser(this, {.ObjectName = "OpenDialog1",
+                                     .Title = tr("Open"),
+                                     .NameFilters = ui::TexturePictureFilters(),
+                                     .SelectedFilter = ui::FilterText(ui::TexturePictureFilter)})),
       doc_(doc),
       state_(state),
       runner_(new JamRunner(this)),
       cellEditor_(new GridCellEditor(this)) {
     setObjectName(QStringLiteral("TJamManagerDlg"));
-    setWindowTitle(QStringLiteral("Gp2jam Manager"));
+    setWindowTitle(tr("Gp2jam Manager"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     for (const std::string_view name : JamNames) {
@@ -118,8 +119,8 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
     // holds the JAM names, which cannot be edited.
     JamFilesSG->setRowCount(GridRows - 1);
     JamFilesSG->setColumnCount(2);
-    JamFilesSG->setHorizontalHeaderLabels({QStringLiteral("JAMs"), QStringLiteral("Bitmaps")});
-    ui::NameForReaders(JamFilesSG, QStringLiteral("JAMs and Bitmaps"));
+    JamFilesSG->setHorizontalHeaderLabels({tr("JAMs"), tr("Bitmaps")});
+    ui::NameForReaders(JamFilesSG, tr("JAMs and Bitmaps"));
     JamFilesSG->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     JamFilesSG->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     JamFilesSG->horizontalHeader()->setHighlightSections(false);
@@ -180,12 +181,11 @@ TJamManagerDlg::TJamManagerDlg(QWidget* owner, SettingsDocument& doc, WorkingSta
     checks->addWidget(ReduceCB);
     auto* controls = new QHBoxLayout;
     controls->addLayout(checks);
-    controls->addLayout(
-        ui::ButtonRow(this,
-                      {{"RunBtn", QStringLiteral("&Run"), ui::ButtonRole::Plain},
-                       {"ViewBtn", QStringLiteral("&View"), ui::ButtonRole::Plain},
-                       {"CloseBtn", QStringLiteral("&Close"), ui::ButtonRole::Cancel}},
-                      {&RunBtn, &ViewBtn, &CloseBtn}));
+    controls->addLayout(ui::ButtonRow(this,
+                                      {{"RunBtn", tr("&Run"), ui::ButtonRole::Plain},
+                                       {"ViewBtn", tr("&View"), ui::ButtonRole::Plain},
+                                       {"CloseBtn", tr("&Close"), ui::ButtonRole::Cancel}},
+                                      {&RunBtn, &ViewBtn, &CloseBtn}));
     // The progress and the closing line share one place: one shows while
     // Run works, the other once it is done.
     auto* progress = new QGridLayout;
@@ -268,7 +268,7 @@ void TJamManagerDlg::RunBtnClick() {
     std::vector<JamTask> conversions = Conversions();
     const std::optional<std::string> runner = ChosenDosRunner(state_);
     if (!conversions.empty() && !runner) {
-        ui::CurrentInteraction().ShowError(this, QString::fromUtf8(NoRunnerMessage));
+        ui::CurrentInteraction().ShowError(this, tr(NoRunnerMessage));
         return;
     }
     Label2->clear();
@@ -295,7 +295,7 @@ void TJamManagerDlg::ConversionStarted(const JamTask& conversion) {
     Gauge1->setValue(std::max(Gauge1->value(), GaugeBefore(conversion.Number)));
     // Resolving only puts a folder in front: the file name is the one the
     // path had when Run collected it.
-    Label1->setText(QStringLiteral("Converting %1 in %2")
+    Label1->setText(tr("Converting %1 in %2")
                         .arg(ui::ShownPath(std::string(paths::FileNamePart(conversion.Bitmap))),
                              QString::fromLatin1(JamName(conversion.Number).data())));
 }
@@ -343,8 +343,7 @@ void TJamManagerDlg::JamFilesSGDblClick() {
 
 bool TJamManagerDlg::MayClose() {
     if (!runner_->Running()) return true;
-    if (ui::CurrentInteraction().AskYesNoCancel(this, QString::fromLatin1(StopQuestion)) !=
-        ui::Answer::Yes) {
+    if (ui::CurrentInteraction().AskYesNoCancel(this, tr(StopQuestion)) != ui::Answer::Yes) {
         return false;
     }
     runner_->Stop();

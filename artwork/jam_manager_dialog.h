@@ -27,7 +27,8 @@ namespace kelvo::artwork {
 class TBitmapDlg;
 class GridCellEditor;
 
-inline constexpr const char* StopQuestion = "Conversions are still running. Stop them?";
+inline constexpr const char* StopQuestion = QT_TRANSLATE_NOOP(
+    "kelvo::artwork::TJamManagerDlg", "Conversions are still running. Stop them?");
 
 class TJamManagerDlg : public ui::FormDialog {
     Q_OBJECT

@@ -41,8 +41,9 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-QString Counted(std::size_t count, const char* one, const char* many) {
-    return QString::number(count) + QLatin1Char(' ') + QString::fromLatin1(count == 1 ? one : many);
+QString CountedConversions(std::size_t count) {
+    return (count == 1 ? JamRunner::tr("%1 conversion") : JamRunner::tr("%1 conversions"))
+        .arg(count);
 }
 
 }  // namespace
@@ -80,11 +81,12 @@ std::optional<QString> InstalledConverter() { return InstalledProgram(BuiltInCon
 QString ClosingLine(const JamRunSummary& summary) {
     QString line;
     if (summary.MissingGamejamsIn) {
-        line = QStringLiteral("No gamejams folder in %1: ")
+        line = JamRunner::tr("No gamejams folder in %1: ")
                    .arg(ui::ShownPath(*summary.MissingGamejamsIn));
     }
-    line += Counted(summary.Conversions, "conversion", "conversions") + QStringLiteral(", ") +
-            QString::number(summary.Failed.size()) + QStringLiteral(" failed");
+    line += JamRunner::tr("%1, %2 failed")
+                .arg(CountedConversions(summary.Conversions))
+                .arg(summary.Failed.size());
     QStringList names;
     for (const std::string& name : summary.Failed) names.append(QString::fromStdString(name));
     if (!names.isEmpty()) line += QStringLiteral(": ") + names.join(QStringLiteral(", "));

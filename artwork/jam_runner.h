@@ -27,8 +27,9 @@ inline constexpr const char* DosRunnerName = "kelvo-dosbox";
 // The built-in converter: gp2jam.exe's conversions without DOS, taking the
 // runner's arguments.
 inline constexpr const char* BuiltInConverterName = "kelvo-jam";
-inline constexpr const char* NoRunnerMessage =
-    "No program is set to run gp2jam.exe: choose a DOS runner in File \u2192 Configure.";
+inline constexpr const char* NoRunnerMessage = QT_TRANSLATE_NOOP(
+    "kelvo::artwork::TJamManagerDlg",
+    "No program is set to run gp2jam.exe: choose a DOS runner in File \u2192 Configure.");
 
 // The configured runner, else the built-in converter when it is installed,
 // else the one COMSPEC names; nullopt when there is none.

@@ -17,12 +17,11 @@ TCarNosesDlg::TCarNosesDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
     : FormDialog(owner),
       Label(ui::MakeNumbered<QLabel, TeamCount>(this, "Label")),
       CheckBox(ui::MakeNumbered<QCheckBox, TeamCount>(this, "CheckBox")),
-      Label15(
-          ui::MakeLabel(this, "Label15", QStringLiteral("( select teams with high nosecones )"))),
+      Label15(ui::MakeLabel(this, "Label15", tr("( select teams with high nosecones )"))),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TCarNosesDlg"));
-    setWindowTitle(QStringLiteral("Nosecones"));
+    setWindowTitle(tr("Nosecones"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto* grid = new QGridLayout;

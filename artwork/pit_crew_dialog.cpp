@@ -47,7 +47,7 @@ std::array<std::array<std::uint8_t, PitCrewPartCount>, TeamCount> TablesOf(
 TPitCrewDlg::TPitCrewDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
       TeamsLB(MakeTeamList(this)),
-      BodyPartsRG(ui::MakeGroupBox(this, "BodyPartsRG", QStringLiteral("Body parts"))),
+      BodyPartsRG(ui::MakeGroupBox(this, "BodyPartsRG", tr("Body parts"))),
       View(new RecolorableView(this,
                                pictures::RecolorablePicture(
                                    BuiltInPicture(QStringLiteral("pit_crew.bmp")),
@@ -65,14 +65,14 @@ TPitCrewDlg::TPitCrewDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
       state_(state),
       partGroup_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("TPitCrewDlg"));
-    setWindowTitle(QStringLiteral("Pit Crew Colors"));
+    setWindowTitle(tr("Pit Crew Colors"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     // Two columns, filled top to bottom.
     auto* partGrid = new QGridLayout(BodyPartsRG);
     partGrid->setVerticalSpacing(2);
     for (std::size_t p = 0; p < PitCrewPartCount; ++p) {
-        parts_[p] = new QRadioButton(QString::fromLatin1(PitCrewPartNames[p]), BodyPartsRG);
+        parts_[p] = new QRadioButton(tr(PitCrewPartNames[p]), BodyPartsRG);
         partGroup_->addButton(parts_[p], static_cast<int>(p));
         partGrid->addWidget(parts_[p], static_cast<int>(p) % PartRows,
                             static_cast<int>(p) / PartRows);
@@ -192,7 +192,7 @@ void TPitCrewDlg::OK() {
 }
 
 void TPitCrewDlg::Help() {
-    ui::ShowHelp(this, QString::fromLatin1(ColorsHelpText), ColorsHelpHeight, ColorsHelpMemoHeight);
+    ui::ShowHelp(this, ColorsHelp(), ColorsHelpHeight, ColorsHelpMemoHeight);
 }
 
 }  // namespace kelvo::artwork

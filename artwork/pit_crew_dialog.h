@@ -23,9 +23,22 @@ namespace kelvo::artwork {
 using PitCrewColorCopy = std::array<std::uint8_t, TeamCount * PitCrewPartCount>;
 
 inline constexpr const char* PitCrewPartNames[PitCrewPartCount] = {
-    "Equip. edge",  "Equipment",   "Shoes",     "Trousers",  "Wide stripe",   "Tight stripe",
-    "Left chest",   "Right chest", "Shoulders", "Right arm", "Right forearm", "Left arm",
-    "Left forearm", "Gloves",      "Face mask", "Team sign",
+    QT_TRANSLATE_NOOP("kelvo::artwork::TPitCrewDlg", "Equip. edge"),
+    QT_TRANSLATE_NOOP("kelvo::artwork::TPitCrewDlg", "Equipment"),
+    QT_TRANSLATE_NOOP("kelvo::artwork::TPitCrewDlg", "Shoes"),
+    QT_TRANSLATE_NOOP("kelvo::artwork::TPitCrewDlg", "Trousers"),
+    QT_TRANSLATE_NOOP("kelvo::artwork::TPitCrewDlg", "Wide stripe"),
+    QT_TRANSLATE_NOOP("kelvo::artwork::TPitCrewDlg", "Tight stripe"),
+    QT_TRANSLATE_NOOP("kelvo::artwork::TPitCrewDlg", "Left chest"),
+    QT_TRANSLATE_NOOP("kelvo::artwork::TPitCrewDlg", "Right chest"),
+    QT_TRANSLATE_NOOP("kelvo::artwork::TPitCrewDlg", "Shoulders"),
+    QT_TRANSLATE_NOOP("kelvo::artwork::TPitCrewDlg", "Right arm"),
+    QT_TRANSLATE_NOOP("kelvo::artwork::TPitCrewDlg", "Right forearm"),
+    QT_TRANSLATE_NOOP("kelvo::artwork::TPitCrewDlg", "Left arm"),
+    QT_TRANSLATE_NOOP("kelvo::artwork::TPitCrewDlg", "Left forearm"),
+    QT_TRANSLATE_NOOP("kelvo::artwork::TPitCrewDlg", "Gloves"),
+    QT_TRANSLATE_NOOP("kelvo::artwork::TPitCrewDlg", "Face mask"),
+    QT_TRANSLATE_NOOP("kelvo::artwork::TPitCrewDlg", "Team sign"),
 };
 
 class TPitCrewDlg : public ui::FormDialog {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "artwork/recolorable_view.h"
 
+#include <QCoreApplication>
+
 #include "document/settings_document.h"
 #include "pictures/palette.h"
 #include "ui/accessible_names.h"
@@ -26,9 +28,11 @@ QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType 
 
 }  // namespace
 
+QString ColorsHelp() { return QCoreApplication::translate("ColorDialogs", ColorsHelpText); }
+
 QListWidget* MakeTeamList(QWidget* parent) {
     auto* list = ui::Make<QListWidget>(parent, "TeamsLB");
-    ui::NameForReaders(list, QStringLiteral("Teams"));
+    ui::NameForReaders(list, QCoreApplication::translate("ColorDialogs", "Teams"));
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Measured on one entry, as the font decides.
     list->addItem(QStringLiteral("X"));
@@ -78,7 +82,7 @@ ColorRow::ColorRow(QWidget* parent, const ColorRowNames& names, const QString& c
       pairs_(new ui::ScrollEditPairs(this)),
       strip_(shades) {
     // A row without a caption colours the part chosen beside it.
-    const QString spoken = caption.isEmpty() ? QStringLiteral("Color") : caption;
+    const QString spoken = caption.isEmpty() ? tr("Color") : caption;
     if (names.Label != nullptr) {
         Caption = ui::MakeLabel(parent, names.Label, caption);
         ui::CaptionControls(Caption, {Edit, Bar});
@@ -86,8 +90,8 @@ ColorRow::ColorRow(QWidget* parent, const ColorRowNames& names, const QString& c
     for (QWidget* control : {static_cast<QWidget*>(Edit), static_cast<QWidget*>(Bar)}) {
         ui::NameForReaders(control, spoken);
     }
-    ui::NameForReaders(Previous, spoken + QStringLiteral(" previous"));
-    ui::NameForReaders(Next, spoken + QStringLiteral(" next"));
+    ui::NameForReaders(Previous, tr("%1 previous").arg(spoken));
+    ui::NameForReaders(Next, tr("%1 next").arg(spoken));
     pairs_->Add(Edit, Bar, 0, largest, LargeStep, EditChars);
     ui::SetNumberEditWidth(Edit, EditWidth);
     Bar->setFixedWidth(BarWidth);

@@ -24,7 +24,10 @@
 
 namespace kelvo::artwork {
 
-inline constexpr const char* ColorsHelpText = "Click picture with mouse to change colors.";
+inline constexpr const char* ColorsHelpText =
+    QT_TRANSLATE_NOOP("ColorDialogs", "Click picture with mouse to change colors.");
+// ColorsHelpText as shown.
+QString ColorsHelp();
 inline constexpr int ColorsHelpHeight = 60;
 inline constexpr int ColorsHelpMemoHeight = 50;
 

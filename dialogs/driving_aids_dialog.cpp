@@ -15,7 +15,7 @@ TAidsDlg::TAidsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TAidsDlg"));
-    setWindowTitle(QStringLiteral("Driving Aids"));
+    setWindowTitle(tr("Driving Aids"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     for (std::size_t level = 0; level < AidLevelCount; ++level) {
@@ -24,13 +24,10 @@ TAidsDlg::TAidsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
                 ui::CheckBinding{AidBox(level, aid), ui::NumberFieldOf("DrivingAids", level, aid)});
         }
     }
-    const QStringList levels = {QStringLiteral("Rookie"), QStringLiteral("Amateur"),
-                                QStringLiteral("Semi Pro"), QStringLiteral("Pro"),
-                                QStringLiteral("Ace")};
-    const QStringList aids = {QStringLiteral("Auto-breaking"), QStringLiteral("Automatic gearbox"),
-                              QStringLiteral("Spining help"),  QStringLiteral("Indestructable"),
-                              QStringLiteral("Best line"),     QStringLiteral("Gear help"),
-                              QStringLiteral("Throttle help")};
+    const QStringList levels = {tr("Rookie"), tr("Amateur"), tr("Semi Pro"), tr("Pro"), tr("Ace")};
+    const QStringList aids = {tr("Auto-breaking"),  tr("Automatic gearbox"), tr("Spining help"),
+                              tr("Indestructable"), tr("Best line"),         tr("Gear help"),
+                              tr("Throttle help")};
     auto* grid = ui::Make<QGroupBox>(this, "GroupBox1");
     grid->setLayout(ui::CaptionedGrid(levels, aids, [this](int row, int column) {
         return AidBox(static_cast<std::size_t>(column), static_cast<std::size_t>(row));
@@ -62,8 +59,6 @@ void TAidsDlg::OK() {
     }
 }
 
-void TAidsDlg::Help() {
-    ui::ShowHelp(this, QString::fromUtf8(AidsHelpText), AidsHelpHeight, AidsHelpMemoHeight);
-}
+void TAidsDlg::Help() { ui::ShowHelp(this, tr(AidsHelpText), AidsHelpHeight, AidsHelpMemoHeight); }
 
 }  // namespace kelvo::dialogs

@@ -14,8 +14,9 @@
 
 namespace kelvo::dialogs {
 
-inline constexpr const char* AidsHelpText =
-    "Select which driving aids are enabled in game for particular difficulty level.";
+inline constexpr const char* AidsHelpText = QT_TRANSLATE_NOOP(
+    "kelvo::dialogs::TAidsDlg",
+    "Select which driving aids are enabled in game for particular difficulty level.");
 inline constexpr int AidsHelpHeight = 50;
 inline constexpr int AidsHelpMemoHeight = 40;
 

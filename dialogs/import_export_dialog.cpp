@@ -20,23 +20,23 @@ TImpExpDlg::TImpExpDlg(QWidget* owner, SettingsDocument& doc, WorkingState& stat
     : FormDialog(owner),
       SavGB(ui::MakeGroupBox(this, "SavGB", QStringLiteral("f1gstate.sav"))),
       ExeGB(ui::MakeGroupBox(this, "ExeGB", QStringLiteral("gp2.exe"))),
-      UseSavCB(ui::MakeCheckBox(this, "UseSavCB", "Use f1gstate.sav settings")),
-      UseExeCB(ui::MakeCheckBox(this, "UseExeCB", "Use gp2.exe settings")),
-      NamesCB(ui::MakeCheckBox(SavGB, "NamesCB", "Names, numbers, selected drivers")),
-      StandardOptionsCB(ui::MakeCheckBox(SavGB, "StandardOptionsCB", "Standard game options")),
-      ColorsCB(ui::MakeCheckBox(SavGB, "ColorsCB", "Cockpit colors")),
-      SetupsCB(ui::MakeCheckBox(SavGB, "SetupsCB", "Setups")),
-      CheckBox1(ui::MakeCheckBox(ExeGB, "CheckBox1",
-                                 "Aditional game options (speed limit, damage, nosecones, etc.)")),
-      CheckBox3(ui::MakeCheckBox(ExeGB, "CheckBox3", "Pit crew colors")),
-      CheckBox4(ui::MakeCheckBox(ExeGB, "CheckBox4", "Driving aids")),
-      CheckBox5(ui::MakeCheckBox(ExeGB, "CheckBox5", "Number of laps")),
-      CheckBox6(ui::MakeCheckBox(ExeGB, "CheckBox6", "Pitlane order")),
-      CheckBox2(ui::MakeCheckBox(ExeGB, "CheckBox2", "Teams and drivers performance")),
+      UseSavCB(ui::MakeCheckBox(this, "UseSavCB", tr("Use f1gstate.sav settings"))),
+      UseExeCB(ui::MakeCheckBox(this, "UseExeCB", tr("Use gp2.exe settings"))),
+      NamesCB(ui::MakeCheckBox(SavGB, "NamesCB", tr("Names, numbers, selected drivers"))),
+      StandardOptionsCB(ui::MakeCheckBox(SavGB, "StandardOptionsCB", tr("Standard game options"))),
+      ColorsCB(ui::MakeCheckBox(SavGB, "ColorsCB", tr("Cockpit colors"))),
+      SetupsCB(ui::MakeCheckBox(SavGB, "SetupsCB", tr("Setups"))),
+      CheckBox1(ui::MakeCheckBox(
+          ExeGB, "CheckBox1", tr("Aditional game options (speed limit, damage, nosecones, etc.)"))),
+      CheckBox3(ui::MakeCheckBox(ExeGB, "CheckBox3", tr("Pit crew colors"))),
+      CheckBox4(ui::MakeCheckBox(ExeGB, "CheckBox4", tr("Driving aids"))),
+      CheckBox5(ui::MakeCheckBox(ExeGB, "CheckBox5", tr("Number of laps"))),
+      CheckBox6(ui::MakeCheckBox(ExeGB, "CheckBox6", tr("Pitlane order"))),
+      CheckBox2(ui::MakeCheckBox(ExeGB, "CheckBox2", tr("Teams and drivers performance"))),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TImpExpDlg"));
-    setWindowTitle(QStringLiteral("Importing and Exporting"));
+    setWindowTitle(tr("Importing and Exporting"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     BuildLayout();
     connect(UseSavCB, &QCheckBox::clicked, this, &TImpExpDlg::UseExeCBClick);
@@ -65,9 +65,9 @@ void TImpExpDlg::BuildLayout() {
     // "&Close" is the Escape button; it and the close box reject the dialog.
     QHBoxLayout* buttons =
         ui::ButtonRow(this,
-                      {{"BitBtn3", QStringLiteral("&Import"), ui::ButtonRole::Plain},
-                       {"BitBtn1", QStringLiteral("&Close"), ui::ButtonRole::Cancel},
-                       {"BitBtn2", QStringLiteral("&Export"), ui::ButtonRole::Plain}},
+                      {{"BitBtn3", tr("&Import"), ui::ButtonRole::Plain},
+                       {"BitBtn1", tr("&Close"), ui::ButtonRole::Cancel},
+                       {"BitBtn2", tr("&Export"), ui::ButtonRole::Plain}},
                       {&BitBtn3, &BitBtn1, &BitBtn2}, {.Width = ButtonWidth, .Spread = true});
     ui::FormColumn(this, {SavGB, ExeGB, use, buttons},
                    {.Margins = QMargins(8, 8, 8, 8), .Spacing = 6});

@@ -53,12 +53,12 @@ TNamesDlg::TNamesDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TNamesDlg"));
-    setWindowTitle(QStringLiteral("Names"));
+    setWindowTitle(tr("Names"));
     Edit = ui::MakeNumbered<QLineEdit, EditCount>(this, "Edit");
     CheckBox = ui::MakeNumbered<QCheckBox, CheckBoxCount>(this, "CheckBox");
     Label = ui::MakeNumbered<QLabel, LabelCount>(this, "Label");
-    TabbedNotebook1->addTab(BuildTeamsPage(), QStringLiteral("Teams"));
-    TabbedNotebook1->addTab(BuildDriversPage(), QStringLiteral("Drivers"));
+    TabbedNotebook1->addTab(BuildTeamsPage(), tr("Teams"));
+    TabbedNotebook1->addTab(BuildDriversPage(), tr("Drivers"));
     BuildBindings();
 
     ui::FormColumn(this,
@@ -78,19 +78,19 @@ QWidget* TNamesDlg::BuildTeamsPage() {
     page->setObjectName(QStringLiteral("TeamsPage"));
     auto* grid = new QGridLayout(page);
     grid->setVerticalSpacing(4);
-    grid->addWidget(HeaderLabel(QStringLiteral("Team name"), page), 0, 1);
-    grid->addWidget(HeaderLabel(QStringLiteral("Engine name"), page), 0, 2);
+    grid->addWidget(HeaderLabel(tr("Team name"), page), 0, 1);
+    grid->addWidget(HeaderLabel(tr("Engine name"), page), 0, 2);
     for (std::size_t t = 0; t < TeamCount; ++t) {
         const int row = static_cast<int>(t) + 1;
-        Label[t]->setText(QStringLiteral("Team %1").arg(t + 1));
+        Label[t]->setText(tr("Team %1").arg(t + 1));
         grid->addWidget(Label[t], row, 0);
         for (QLineEdit* edit : {TeamNameEdit(t), EngineNameEdit(t)}) {
             ui::SetupTextEdit(edit, TeamNameLength);
             edit->setFixedWidth(TeamEditWidth);
         }
         Label[t]->setBuddy(TeamNameEdit(t));
-        ui::NameForReaders(TeamNameEdit(t), Label[t]->text() + QStringLiteral(" Team name"));
-        ui::NameForReaders(EngineNameEdit(t), Label[t]->text() + QStringLiteral(" Engine name"));
+        ui::NameForReaders(TeamNameEdit(t), tr("%1 Team name").arg(Label[t]->text()));
+        ui::NameForReaders(EngineNameEdit(t), tr("%1 Engine name").arg(Label[t]->text()));
         grid->addWidget(TeamNameEdit(t), row, 1);
         grid->addWidget(EngineNameEdit(t), row, 2);
     }
@@ -122,9 +122,9 @@ QWidget* TNamesDlg::BuildDriversPage() {
     page->setObjectName(QStringLiteral("DriversPage"));
     auto* grid = new QGridLayout(page);
     grid->setVerticalSpacing(4);
-    grid->addWidget(HeaderLabel(QStringLiteral("Team"), page), 0, 0);
-    grid->addWidget(HeaderLabel(QStringLiteral("First driver"), page), 0, 1, 1, 3);
-    grid->addWidget(HeaderLabel(QStringLiteral("Second driver"), page), 0, 5, 1, 3);
+    grid->addWidget(HeaderLabel(tr("Team"), page), 0, 0);
+    grid->addWidget(HeaderLabel(tr("First driver"), page), 0, 1, 1, 3);
+    grid->addWidget(HeaderLabel(tr("Second driver"), page), 0, 5, 1, 3);
     grid->setColumnMinimumWidth(4, 12);
     for (std::size_t t = 0; t < TeamCount; ++t) {
         const int row = static_cast<int>(t) + 1;
@@ -140,12 +140,12 @@ QWidget* TNamesDlg::BuildDriversPage() {
                              WidestDriverName(DriverNameEdit(driver), doc_));
             // The row's caption is a team name that changes; the team's
             // number names the row for readers.
-            const QString seat = ui::TeamPlaceholder(static_cast<int>(t) + 1) +
-                                 (driver % 2 == 0 ? QStringLiteral(" First driver")
-                                                  : QStringLiteral(" Second driver"));
+            const QString team = ui::TeamPlaceholder(static_cast<int>(t) + 1);
+            const QString seat = driver % 2 == 0 ? tr("%1 First driver").arg(team)
+                                                 : tr("%1 Second driver").arg(team);
             ui::NameForReaders(DriverSelectedBox(driver), seat);
-            ui::NameForReaders(DriverNumberEdit(driver), seat + QStringLiteral(" number"));
-            ui::NameForReaders(DriverNameEdit(driver), seat + QStringLiteral(" name"));
+            ui::NameForReaders(DriverNumberEdit(driver), tr("%1 number").arg(seat));
+            ui::NameForReaders(DriverNameEdit(driver), tr("%1 name").arg(seat));
             grid->addWidget(DriverSelectedBox(driver), row, column);
             grid->addWidget(DriverNumberEdit(driver), row, column + 1);
             grid->addWidget(DriverNameEdit(driver), row, column + 2);
@@ -169,7 +169,7 @@ void TNamesDlg::BuildBindings() {
     for (std::size_t d = 0; d < DriverCount; ++d) {
         bindings_.Add(ui::NumberEditBinding{
             DriverNumberEdit(d), ui::NumberFieldOf("DriverNumbers", d), LowestDriverNumber,
-            HighestDriverNumber, DriverNumberRangeMessage});
+            HighestDriverNumber, tr(DriverNumberRangeMessage)});
     }
     bindings_.SetReveal([this](QLineEdit* edit) { Reveal(edit); });
     bindings_.AddRule([this](QWidget*) { return NumbersDistinct(); });
@@ -222,7 +222,7 @@ bool TNamesDlg::NumbersDistinct() {
     if (!duplicate) {
         return true;
     }
-    ui::CurrentInteraction().ShowError(this, QString::fromUtf8(DuplicateDriverNumberMessage));
+    ui::CurrentInteraction().ShowError(this, tr(DuplicateDriverNumberMessage));
     Reveal(DriverNumberEdit(*duplicate));
     return false;
 }
@@ -241,7 +241,7 @@ void TNamesDlg::CancelBtnClick() {
 }
 
 void TNamesDlg::Help() {
-    ui::ShowHelp(this, QString::fromUtf8(NamesHelpText), NamesHelpHeight, NamesHelpMemoHeight);
+    ui::ShowHelp(this, tr(NamesHelpText), NamesHelpHeight, NamesHelpMemoHeight);
 }
 
 }  // namespace kelvo::dialogs

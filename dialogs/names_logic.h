@@ -3,6 +3,7 @@
 // The Names dialog's rule for the car numbers, free of widgets; their range
 // is checked by its binding table.
 
+#include <QtGlobal>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -13,10 +14,13 @@ namespace kelvo::dialogs {
 
 inline constexpr int LowestDriverNumber = 0;
 inline constexpr int HighestDriverNumber = 40;
-inline constexpr const char* DriverNumberRangeMessage = "Driver number must be between 0-40.";
-inline constexpr const char* DuplicateDriverNumberMessage = "Duplicate driver number!";
-inline constexpr const char* NamesHelpText =
-    "To disable driver give him number 0 and to select him check 'check box' near drivers name.";
+inline constexpr const char* DriverNumberRangeMessage =
+    QT_TRANSLATE_NOOP("kelvo::dialogs::TNamesDlg", "Driver number must be between 0-40.");
+inline constexpr const char* DuplicateDriverNumberMessage =
+    QT_TRANSLATE_NOOP("kelvo::dialogs::TNamesDlg", "Duplicate driver number!");
+inline constexpr const char* NamesHelpText = QT_TRANSLATE_NOOP(
+    "kelvo::dialogs::TNamesDlg",
+    "To disable driver give him number 0 and to select him check 'check box' near drivers name.");
 inline constexpr int NamesHelpHeight = 60;
 inline constexpr int NamesHelpMemoHeight = 50;
 

@@ -32,7 +32,7 @@ TOptions2Dlg::TOptions2Dlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
       SpeedLimitSB(ui::Make<QScrollBar>(this, "SpeedLimitSB")),
       SpeedLimitEB(ui::Make<QLineEdit>(this, "SpeedLimitEB")),
       SpeedLimitL(ui::Make<QLabel>(this, "SpeedLimitL")),
-      NoSpeedLimitCB(ui::MakeCheckBox(this, "NoSpeedLimitCB", "No speed limit")),
+      NoSpeedLimitCB(ui::MakeCheckBox(this, "NoSpeedLimitCB", tr("No speed limit"))),
       HitingWallSB(ui::Make<QScrollBar>(this, "HitingWallSB")),
       HitingWallEB(ui::Make<QLineEdit>(this, "HitingWallEB")),
       HitingCarSB(ui::Make<QScrollBar>(this, "HitingCarSB")),
@@ -48,14 +48,14 @@ TOptions2Dlg::TOptions2Dlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
       CCarWeightEB(ui::Make<QLineEdit>(this, "CCarWeightEB")),
       CCarWeightL(ui::Make<QLabel>(this, "CCarWeightL")),
       SaveRecordsCB(ui::MakeCheckBox(this, "SaveRecordsCB",
-                                     "Save records when racing less than 100% race length")),
-      Number0CB(ui::MakeCheckBox(this, "Number0CB", "Use number 0 insted of number 1")),
-      CCFuelCB(ui::MakeCheckBox(this, "CCFuelCB", "Show computer car fuel load during race")),
-      RndPowerCB(ui::MakeCheckBox(this, "RndPowerCB", "Use random power for all drivers")),
+                                     tr("Save records when racing less than 100% race length"))),
+      Number0CB(ui::MakeCheckBox(this, "Number0CB", tr("Use number 0 insted of number 1"))),
+      CCFuelCB(ui::MakeCheckBox(this, "CCFuelCB", tr("Show computer car fuel load during race"))),
+      RndPowerCB(ui::MakeCheckBox(this, "RndPowerCB", tr("Use random power for all drivers"))),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TOptions2Dlg"));
-    setWindowTitle(QStringLiteral("Other Options"));
+    setWindowTitle(tr("Other Options"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     BuildLayout();
 
@@ -74,7 +74,7 @@ TOptions2Dlg::TOptions2Dlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
 void TOptions2Dlg::BuildLayout() {
     using ui::NumberFieldOf;
     struct Row {
-        const char* Caption;
+        QString Caption;
         QLineEdit* Edit;
         QScrollBar* Bar;
         int Minimum, Maximum, LargeStep, MaxChars;
@@ -83,19 +83,19 @@ void TOptions2Dlg::BuildLayout() {
         ui::Relation Relates = ui::SameNumber;
     };
     const Row rows[] = {
-        {"Speed limit [mph]", SpeedLimitEB, SpeedLimitSB, 1, 201, 10, 3, SpeedLimitL,
+        {tr("Speed limit [mph]"), SpeedLimitEB, SpeedLimitSB, 1, 201, 10, 3, SpeedLimitL,
          NumberFieldOf("SpeedLimit"), SpeedLimitRelation},
-        {"Damage by hitting the wall", HitingWallEB, HitingWallSB, 1, 32767, 100, 5, nullptr,
+        {tr("Damage by hitting the wall"), HitingWallEB, HitingWallSB, 1, 32767, 100, 5, nullptr,
          NumberFieldOf("WallDamage")},
-        {"Damage by hitting the other car", HitingCarEB, HitingCarSB, 1, 32767, 100, 5, nullptr,
+        {tr("Damage by hitting the other car"), HitingCarEB, HitingCarSB, 1, 32767, 100, 5, nullptr,
          NumberFieldOf("CarDamage")},
-        {"Player's BHP in race and practices", PlayersRaceBhpEB, PlayersRaceBhpSB, 0, 1579, 100, 5,
-         nullptr, NumberFieldOf("PlayerRacePower")},
-        {"Player's BHP in qualifying", PlayersQualBhpEB, PlayersQualBhpSB, 0, 1579, 100, 5, nullptr,
-         NumberFieldOf("PlayerQualPower")},
-        {"Player's car weight [lb]", CarWeightEB, CarWeightSB, 401, 4000, 10, 4, CarWeightL,
+        {tr("Player's BHP in race and practices"), PlayersRaceBhpEB, PlayersRaceBhpSB, 0, 1579, 100,
+         5, nullptr, NumberFieldOf("PlayerRacePower")},
+        {tr("Player's BHP in qualifying"), PlayersQualBhpEB, PlayersQualBhpSB, 0, 1579, 100, 5,
+         nullptr, NumberFieldOf("PlayerQualPower")},
+        {tr("Player's car weight [lb]"), CarWeightEB, CarWeightSB, 401, 4000, 10, 4, CarWeightL,
          NumberFieldOf("PlayerCarWeight")},
-        {"Computer car weight [lb]", CCarWeightEB, CCarWeightSB, 401, 4000, 10, 4, CCarWeightL,
+        {tr("Computer car weight [lb]"), CCarWeightEB, CCarWeightSB, 401, 4000, 10, 4, CCarWeightL,
          NumberFieldOf("ComputerCarWeight")},
     };
     const std::pair<QCheckBox*, ui::NumberField> switches[] = {
@@ -114,8 +114,7 @@ void TOptions2Dlg::BuildLayout() {
                                          row.LargeStep, row.MaxChars, row.Relates});
         ui::SetNumberEditWidth(row.Edit, EditWidth);
         row.Bar->setFixedWidth(BarWidth);
-        grid->addWidget(
-            ui::MakeCaption(this, QString::fromLatin1(row.Caption), {row.Edit, row.Bar}), line, 0);
+        grid->addWidget(ui::MakeCaption(this, row.Caption, {row.Edit, row.Bar}), line, 0);
         grid->addWidget(row.Edit, line, 1);
         grid->addWidget(row.Bar, line, 2);
         if (row.Unit != nullptr) {

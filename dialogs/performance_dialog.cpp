@@ -64,10 +64,10 @@ std::array<int, TeamCount> Numbers(int first) {
 }
 
 QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType arrow,
-                         const char* tip) {
+                         const QString& tip) {
     auto* button = ui::Make<QToolButton>(parent, objectName);
     button->setArrowType(arrow);
-    button->setToolTip(QString::fromLatin1(tip));
+    button->setToolTip(tip);
     ui::NameForReaders(button, button->toolTip());
     button->setAutoRaise(false);
     return button;
@@ -77,14 +77,14 @@ QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType 
 
 const PerformanceDescription TeamsPerformance{
     "TTeamsPerformDlg",
-    "Teams Performance",
+    QT_TRANSLATE_NOOP("kelvo::dialogs::TPerformanceDlg", "Teams Performance"),
     {{
-        {"Power in\nQualifying", 4, 1579, PowerRelation,
-         [](std::size_t t) { return ui::NumberFieldOf("TeamQualPower", t); }},
-        {"Power in\nPractices & Race", 4, 1579, PowerRelation,
-         [](std::size_t t) { return ui::NumberFieldOf("TeamRacePower", t); }},
-        {"Car Failure\nRate", 5, 65535, ui::SameNumber,
-         [](std::size_t t) { return ui::NumberFieldOf("TeamFailureRate", t); }},
+        {QT_TRANSLATE_NOOP("kelvo::dialogs::TPerformanceDlg", "Power in\nQualifying"), 4, 1579,
+         PowerRelation, [](std::size_t t) { return ui::NumberFieldOf("TeamQualPower", t); }},
+        {QT_TRANSLATE_NOOP("kelvo::dialogs::TPerformanceDlg", "Power in\nPractices & Race"), 4,
+         1579, PowerRelation, [](std::size_t t) { return ui::NumberFieldOf("TeamRacePower", t); }},
+        {QT_TRANSLATE_NOOP("kelvo::dialogs::TPerformanceDlg", "Car Failure\nRate"), 5, 65535,
+         ui::SameNumber, [](std::size_t t) { return ui::NumberFieldOf("TeamFailureRate", t); }},
     }},
     {{"GroupBox1", "", 1, 0, Numbers(1), {1, 15, 29}, "Right", "Left"}},
     TeamsRangeMessage,
@@ -95,28 +95,36 @@ const PerformanceDescription TeamsPerformance{
 
 const PerformanceDescription DriversPerformance{
     "TDriversPerformDlg",
-    "Drivers Performance",
+    QT_TRANSLATE_NOOP("kelvo::dialogs::TPerformanceDlg", "Drivers Performance"),
     {{
-        {"Grip in\nQualifying", 5, 49784, ui::SameNumber,
-         [](std::size_t d) { return ui::NumberFieldOf("DriverQualGrip", d); }},
-        {"Grip in\nPractices & Race", 5, 49784, ui::SameNumber,
+        {QT_TRANSLATE_NOOP("kelvo::dialogs::TPerformanceDlg", "Grip in\nQualifying"), 5, 49784,
+         ui::SameNumber, [](std::size_t d) { return ui::NumberFieldOf("DriverQualGrip", d); }},
+        {QT_TRANSLATE_NOOP("kelvo::dialogs::TPerformanceDlg", "Grip in\nPractices & Race"), 5,
+         49784, ui::SameNumber,
          [](std::size_t d) { return ui::NumberFieldOf("DriverRaceGrip", d); }},
-        {"Random Range\nof Grip", 5, 65535, ui::SameNumber,
-         [](std::size_t d) { return ui::NumberFieldOf("DriverRandomGrip", d); }},
+        {QT_TRANSLATE_NOOP("kelvo::dialogs::TPerformanceDlg", "Random Range\nof Grip"), 5, 65535,
+         ui::SameNumber, [](std::size_t d) { return ui::NumberFieldOf("DriverRandomGrip", d); }},
     }},
     {
         {"GroupBox1",
-         "1st Driver",
+         QT_TRANSLATE_NOOP("kelvo::dialogs::TPerformanceDlg", "1st Driver"),
          2,
          0,
          {39, 59, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72},
          {128, 142, 156},
          "Right1",
          "Left1"},
-        {"GroupBox2", "2nd Driver", 2, 1, Numbers(2), {1, 15, 29}, "Right2", "Left2"},
+        {"GroupBox2",
+         QT_TRANSLATE_NOOP("kelvo::dialogs::TPerformanceDlg", "2nd Driver"),
+         2,
+         1,
+         Numbers(2),
+         {1, 15, 29},
+         "Right2",
+         "Left2"},
     },
     DriversRangeMessage,
-    "Original GP2 values.",
+    QT_TRANSLATE_NOOP("kelvo::dialogs::TPerformanceDlg", "Original GP2 values."),
     DriverName,
     DriverDefaults,
 };
@@ -125,7 +133,7 @@ TPerformanceDlg::TPerformanceDlg(QWidget* owner, SettingsDocument& doc, WorkingS
                                  const PerformanceDescription& description)
     : FormDialog(owner), doc_(doc), state_(state), description_(description) {
     setObjectName(QString::fromLatin1(description.ObjectName));
-    setWindowTitle(QString::fromLatin1(description.Caption));
+    setWindowTitle(tr(description.Caption));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto* groups = new QHBoxLayout;
@@ -141,7 +149,7 @@ TPerformanceDlg::TPerformanceDlg(QWidget* owner, SettingsDocument& doc, WorkingS
             for (std::size_t c = 0; c < PerformanceColumns; ++c) {
                 const PerformanceColumn& column = description.Columns[c];
                 bindings_.Add(ui::NumberEditBinding{RowEdit(g, row, c), column.Field(slot), 0,
-                                                    column.Highest, description.RangeMessage,
+                                                    column.Highest, tr(description.RangeMessage),
                                                     column.Relates, ui::NumberComparison::AsText,
                                                     static_cast<int>(row)});
             }
@@ -153,7 +161,7 @@ TPerformanceDlg::TPerformanceDlg(QWidget* owner, SettingsDocument& doc, WorkingS
         {groups, ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton(), ui::DefaultButton()},
                                {&OKBtn, &CancelBtn, &DefaultBtn})});
     if (description.DefaultHint != nullptr) {
-        DefaultBtn->setToolTip(QString::fromLatin1(description.DefaultHint));
+        DefaultBtn->setToolTip(tr(description.DefaultHint));
     }
 
     connect(OKBtn, &QPushButton::clicked, this, &TPerformanceDlg::OK);
@@ -163,14 +171,14 @@ TPerformanceDlg::TPerformanceDlg(QWidget* owner, SettingsDocument& doc, WorkingS
 
 QLayout* TPerformanceDlg::BuildGroup(std::size_t g) {
     const PerformanceGroup& group = description_.Groups[g];
-    auto* box = ui::MakeGroupBox(this, group.BoxName, QString::fromLatin1(group.Title));
+    auto* box = ui::MakeGroupBox(this, group.BoxName, tr(group.Title));
     auto* grid = new QGridLayout(box);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
     // Columns: label, first, copy buttons, second, third.
     const int columnOf[PerformanceColumns] = {1, 3, 4};
     for (std::size_t c = 0; c < PerformanceColumns; ++c) {
-        auto* header = new QLabel(QString::fromLatin1(description_.Columns[c].Header), box);
+        auto* header = new QLabel(tr(description_.Columns[c].Header), box);
         header->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         grid->addWidget(header, 0, columnOf[c]);
     }
@@ -195,8 +203,8 @@ QLayout* TPerformanceDlg::BuildGroup(std::size_t g) {
     }
     auto* copies = new QVBoxLayout;
     copies->addStretch();
-    auto* right = ArrowButton(box, group.RightName, Qt::RightArrow, "Copy to the right");
-    auto* left = ArrowButton(box, group.LeftName, Qt::LeftArrow, "Copy to the left");
+    auto* right = ArrowButton(box, group.RightName, Qt::RightArrow, tr("Copy to the right"));
+    auto* left = ArrowButton(box, group.LeftName, Qt::LeftArrow, tr("Copy to the left"));
     copies->addWidget(right);
     copies->addWidget(left);
     copies->addStretch();

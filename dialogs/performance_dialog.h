@@ -22,9 +22,10 @@
 
 namespace kelvo::dialogs {
 
-inline constexpr const char* TeamsRangeMessage = "Power   0-1579\r\nFailure 0-65535";
-inline constexpr const char* DriversRangeMessage =
-    "Grip             0-49784\r\nRandom grip 0-65535";
+inline constexpr const char* TeamsRangeMessage =
+    QT_TRANSLATE_NOOP("kelvo::dialogs::TPerformanceDlg", "Power   0-1579\r\nFailure 0-65535");
+inline constexpr const char* DriversRangeMessage = QT_TRANSLATE_NOOP(
+    "kelvo::dialogs::TPerformanceDlg", "Grip             0-49784\r\nRandom grip 0-65535");
 inline constexpr std::size_t PerformanceColumns = 3;
 
 struct PerformanceColumn {
@@ -47,6 +48,8 @@ struct PerformanceGroup {
     const char* LeftName;                                  // copies column 1 into column 0
 };
 
+// The texts of a description are translated in the context of
+// TPerformanceDlg.
 struct PerformanceDescription {
     const char* ObjectName;
     const char* Caption;

@@ -31,8 +31,12 @@ constexpr int ListWidth = 270;
 constexpr int PaddedDigits = 5;
 
 const char* const QuantityNames[RankedQuantityCount] = {
-    "Teams race power",   "Drivers race grip",  "Teams qual. power",
-    "Drivers qual. grip", "Teams failure rate", "Drivers random grip"};
+    QT_TRANSLATE_NOOP("kelvo::dialogs::TPerfMngDlg", "Teams race power"),
+    QT_TRANSLATE_NOOP("kelvo::dialogs::TPerfMngDlg", "Drivers race grip"),
+    QT_TRANSLATE_NOOP("kelvo::dialogs::TPerfMngDlg", "Teams qual. power"),
+    QT_TRANSLATE_NOOP("kelvo::dialogs::TPerfMngDlg", "Drivers qual. grip"),
+    QT_TRANSLATE_NOOP("kelvo::dialogs::TPerfMngDlg", "Teams failure rate"),
+    QT_TRANSLATE_NOOP("kelvo::dialogs::TPerfMngDlg", "Drivers random grip")};
 
 // Draws a ranking line's number and name each at its place, so that the
 // numbers line up whatever the widths of the font's blanks and digits.
@@ -96,20 +100,20 @@ TPerfMngDlg::TPerfMngDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
       LB(ui::Make<QListWidget>(this, "LB")),
       StartEB(ui::Make<QLineEdit>(this, "StartEB")),
       DiffEB(ui::Make<QLineEdit>(this, "DiffEB")),
-      CalulateBtn(ui::MakeButton(this, "CalulateBtn", QStringLiteral("Calculate"))),
+      CalulateBtn(ui::MakeButton(this, "CalulateBtn", tr("Calculate"))),
       ValueEB(ui::Make<QLineEdit>(this, "ValueEB")),
       PlusBtn(ui::MakeButton(this, "PlusBtn", QStringLiteral("+"))),
       MinusBtn(ui::MakeButton(this, "MinusBtn", QStringLiteral("-"))),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TPerfMngDlg"));
-    setWindowTitle(QStringLiteral("Performance Manager"));
+    setWindowTitle(tr("Performance Manager"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     // Three columns of two: items 0 and 1 in the first.
     auto* radios = new QGridLayout(RG);
     for (int item = 0; item < static_cast<int>(RankedQuantityCount); ++item) {
-        auto* radio = new QRadioButton(QString::fromLatin1(QuantityNames[item]), RG);
+        auto* radio = new QRadioButton(tr(QuantityNames[item]), RG);
         radio->setObjectName(QStringLiteral("RGItem%1").arg(item));
         RGButtons->addButton(radio, item);
         radios->addWidget(radio, item % 2, item / 2);
@@ -133,9 +137,9 @@ TPerfMngDlg::TPerfMngDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     MinusBtn->setFixedWidth(28);
 
     auto* spread = new QGridLayout;
-    auto* startCaption = new QLabel(QStringLiteral("Starting value"), this);
+    auto* startCaption = new QLabel(tr("Starting value"), this);
     startCaption->setBuddy(StartEB);
-    auto* differenceCaption = new QLabel(QStringLiteral("Difference"), this);
+    auto* differenceCaption = new QLabel(tr("Difference"), this);
     differenceCaption->setBuddy(DiffEB);
     spread->addWidget(startCaption, 0, 0);
     spread->addWidget(StartEB, 1, 0);
@@ -161,7 +165,7 @@ TPerfMngDlg::TPerfMngDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
                ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton()}, {&OKBtn, &CancelBtn})});
 
     // The amount that + adds and - takes away.
-    ui::NameForReaders(ValueEB, QStringLiteral("Amount"));
+    ui::NameForReaders(ValueEB, tr("Amount"));
     ui::EnterPresses(StartEB, CalulateBtn);
     ui::EnterPresses(DiffEB, CalulateBtn);
 
@@ -257,7 +261,7 @@ void TPerfMngDlg::CalulateBtnClick() {
         return;
     }
     if (!SelectedRanking().Spread(*start, *difference)) {
-        ui::CurrentInteraction().ShowError(this, QString::fromLatin1(SpreadRangeMessage));
+        ui::CurrentInteraction().ShowError(this, tr(SpreadRangeMessage));
         return;
     }
     RGClick();

@@ -21,8 +21,8 @@
 
 namespace kelvo::dialogs {
 
-inline constexpr const char* SpreadRangeMessage =
-    "Power  0-1579\r\nGrip     0-49784\r\nFailure 0-65535";
+inline constexpr const char* SpreadRangeMessage = QT_TRANSLATE_NOOP(
+    "kelvo::dialogs::TPerfMngDlg", "Power  0-1579\r\nGrip     0-49784\r\nFailure 0-65535");
 
 // Where a ranking line's number and name go when the line is drawn: the
 // number's right end at one place for every line of up to five digits

@@ -29,10 +29,10 @@ void ShowTeam(QListWidgetItem* entry, const SettingsDocument& doc, std::uint8_t 
 }
 
 QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType arrow,
-                         const char* tip) {
+                         const QString& tip) {
     auto* button = ui::Make<QToolButton>(parent, objectName);
     button->setArrowType(arrow);
-    button->setToolTip(QString::fromLatin1(tip));
+    button->setToolTip(tip);
     ui::NameForReaders(button, button->toolTip());
     button->setFixedSize(28, 28);
     return button;
@@ -43,12 +43,12 @@ QToolButton* ArrowButton(QWidget* parent, const char* objectName, Qt::ArrowType 
 TPitlaneDlg::TPitlaneDlg(QWidget* owner, SettingsDocument& doc, WorkingState& state)
     : FormDialog(owner),
       PitlaneLB(ui::Make<QListWidget>(this, "PitlaneLB")),
-      Up(ArrowButton(this, "Up", Qt::UpArrow, "Move up")),
-      Down(ArrowButton(this, "Down", Qt::DownArrow, "Move down")),
+      Up(ArrowButton(this, "Up", Qt::UpArrow, tr("Move up"))),
+      Down(ArrowButton(this, "Down", Qt::DownArrow, tr("Move down"))),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TPitlaneDlg"));
-    setWindowTitle(QStringLiteral("Pitlane Order"));
+    setWindowTitle(tr("Pitlane Order"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     ui::NameForReaders(PitlaneLB, windowTitle());

@@ -53,11 +53,11 @@ TRaceLapsDlg::TRaceLapsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
     : FormDialog(owner),
       Edit(ui::MakeNumbered<QLineEdit, RaceCount>(this, "Edit")),
       CalculateEB(ui::Make<QLineEdit>(this, "CalculateEB")),
-      CalulateBtn(ui::MakeButton(this, "CalulateBtn", QStringLiteral("Calculate"))),
+      CalulateBtn(ui::MakeButton(this, "CalulateBtn", tr("Calculate"))),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TRaceLapsDlg"));
-    setWindowTitle(QStringLiteral("Number of laps for 100% races"));
+    setWindowTitle(tr("Number of laps for 100% races"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     std::vector<ui::LabelledRow> rows;
@@ -66,7 +66,7 @@ TRaceLapsDlg::TRaceLapsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& 
         ui::SetNumberEditWidth(Edit[i], EditWidth);
         rows.push_back({QString::fromLatin1(catalogue::CircuitNames[i]), {Edit[i]}});
         bindings_.Add(ui::NumberEditBinding{Edit[i], ui::NumberFieldOf("RaceLaps", i), FewestLaps,
-                                            MostLaps, LapsRangeMessage});
+                                            MostLaps, tr(LapsRangeMessage)});
     }
     auto* laps = ui::Make<QGroupBox>(this, "GroupBox1");
     laps->setLayout(ui::LabelledRows(rows, 2));

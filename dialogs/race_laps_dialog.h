@@ -17,7 +17,8 @@ namespace kelvo::dialogs {
 
 inline constexpr int FewestLaps = 3;
 inline constexpr int MostLaps = 127;
-inline constexpr const char* LapsRangeMessage = "All values must be between 3-127";
+inline constexpr const char* LapsRangeMessage =
+    QT_TRANSLATE_NOOP("kelvo::dialogs::TRaceLapsDlg", "All values must be between 3-127");
 
 // Laps scaled by a percentage: p x v / 100 to the nearest integer, a half
 // going to the even neighbour, p taken as a signed 16-bit number.

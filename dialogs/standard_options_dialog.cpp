@@ -22,7 +22,8 @@ constexpr int DialNumberLength = 39;
 constexpr int InitStringLength = 40;
 constexpr int GroupIndent = 12;
 
-const QStringList NoYes = {QStringLiteral("No"), QStringLiteral("Yes")};
+// Made when a dialog is, in the language then in force.
+QStringList NoYes() { return {TOptionsDlg::tr("No"), TOptionsDlg::tr("Yes")}; }
 
 // The fade-speed bar runs 1 (slowest) to 255 (fastest); the game's byte 0
 // stands at the fast end.
@@ -30,8 +31,8 @@ const ui::Relation FadeSpeedRelation{
     [](unsigned stored) { return stored == 0 ? 255 : static_cast<int>(stored); },
     [](int position) { return position == 255 ? 0U : static_cast<unsigned>(position); }};
 
-QGroupBox* Group(const char* title, QLayout* contents) {
-    auto* group = new QGroupBox(QString::fromLatin1(title));
+QGroupBox* Group(const QString& title, QLayout* contents) {
+    auto* group = new QGroupBox(title);
     group->setLayout(contents);
     return group;
 }
@@ -42,9 +43,10 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
     : FormDialog(owner),
       TabbedNotebook1(ui::MakeNotebook(this, "TabbedNotebook1", LastOptionsPage)),
       QRTrackCB(ui::MakeList(this, "QRTrackCB",
-                             {"Brazil", "Pacific", "San Marino", "Monte Carlo", "Spain", "Canada",
-                              "France", "Great Britain", "Germany", "Hungary", "Belguim", "Italy",
-                              "Portugal", "Europe", "Japan", "Australia"})),
+                             {tr("Brazil"), tr("Pacific"), tr("San Marino"), tr("Monte Carlo"),
+                              tr("Spain"), tr("Canada"), tr("France"), tr("Great Britain"),
+                              tr("Germany"), tr("Hungary"), tr("Belguim"), tr("Italy"),
+                              tr("Portugal"), tr("Europe"), tr("Japan"), tr("Australia")})),
       QRPositionSB(ui::Make<QScrollBar>(this, "QRPositionSB")),
       QRPositionEB(ui::Make<QLineEdit>(this, "QRPositionEB")),
       QRLengthSB(ui::Make<QScrollBar>(this, "QRLengthSB")),
@@ -55,22 +57,25 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
       QLengthEB(ui::Make<QLineEdit>(this, "QLengthEB")),
       RLengthSB(ui::Make<QScrollBar>(this, "RLengthSB")),
       RLengthEB(ui::Make<QLineEdit>(this, "RLengthEB")),
-      PitStrategyCB(ui::MakeList(this, "PitStrategyCB", {"Use car setup", "Automatic"})),
+      PitStrategyCB(ui::MakeList(this, "PitStrategyCB", {tr("Use car setup"), tr("Automatic")})),
       StartStrategyCB(
-          ui::MakeCheckBox(this, "StartStrategyCB", "Decide pitstop strategy at race start")),
+          ui::MakeCheckBox(this, "StartStrategyCB", tr("Decide pitstop strategy at race start"))),
       NoTurnsSB(ui::Make<QScrollBar>(this, "NoTurnsSB")),
       NoTurnsEB(ui::Make<QLineEdit>(this, "NoTurnsEB")),
       OppStandardCB(
-          ui::MakeList(this, "OppStandardCB", {"Rookie", "Amateur", "Semi Pro", "Pro", "Ace"})),
-      OppSpreadCB(ui::MakeList(this, "OppSpreadCB", {"All the same", "1994 levels", "Random"})),
-      PlayerOnlyCB(ui::MakeList(this, "PlayerOnlyCB", NoYes)),
-      ShowDistCB(ui::MakeList(this, "ShowDistCB", {"Miles", "Kilometers"})),
-      DateFormatCB(ui::MakeList(this, "DateFormatCB",
-                                {"October 10th 1996", "10th October 1996", "1996 October 10th"})),
-      HDDSwapCB(ui::MakeList(this, "HDDSwapCB", NoYes)),
-      BIOSPaletteCB(ui::MakeList(this, "BIOSPaletteCB", NoYes)),
-      MouseSpeedCB(ui::MakeList(this, "MouseSpeedCB", {"High", "Medium", "Low"})),
-      JoyMenusCB(ui::MakeList(this, "JoyMenusCB", NoYes)),
+          ui::MakeList(this, "OppStandardCB",
+                       {tr("Rookie"), tr("Amateur"), tr("Semi Pro"), tr("Pro"), tr("Ace")})),
+      OppSpreadCB(
+          ui::MakeList(this, "OppSpreadCB", {tr("All the same"), tr("1994 levels"), tr("Random")})),
+      PlayerOnlyCB(ui::MakeList(this, "PlayerOnlyCB", NoYes())),
+      ShowDistCB(ui::MakeList(this, "ShowDistCB", {tr("Miles"), tr("Kilometers")})),
+      DateFormatCB(ui::MakeList(
+          this, "DateFormatCB",
+          {tr("October 10th 1996"), tr("10th October 1996"), tr("1996 October 10th")})),
+      HDDSwapCB(ui::MakeList(this, "HDDSwapCB", NoYes())),
+      BIOSPaletteCB(ui::MakeList(this, "BIOSPaletteCB", NoYes())),
+      MouseSpeedCB(ui::MakeList(this, "MouseSpeedCB", {tr("High"), tr("Medium"), tr("Low")})),
+      JoyMenusCB(ui::MakeList(this, "JoyMenusCB", NoYes())),
       MenuDelaySB(ui::Make<QScrollBar>(this, "MenuDelaySB")),
       MenuDelayEB(ui::Make<QLineEdit>(this, "MenuDelayEB")),
       FadeSpeedSB(ui::Make<QScrollBar>(this, "FadeSpeedSB")),
@@ -85,31 +90,35 @@ TOptionsDlg::TOptionsDlg(QWidget* owner, SettingsDocument& doc, WorkingState& st
       Edit5(ui::Make<QLineEdit>(this, "Edit5")),
       ScrollBar4(ui::Make<QScrollBar>(this, "ScrollBar4")),
       Edit6(ui::Make<QLineEdit>(this, "Edit6")),
-      LinkTypeCB(ui::MakeList(this, "LinkTypeCB", {"Modem", "Direct"})),
-      ModemLinkCB(ui::MakeList(this, "ModemLinkCB", {"Wait for call", "Dial"})),
-      DialUsingCB(ui::MakeList(this, "DialUsingCB", {"Tone", "Pulse"})),
-      DirectLinkCB(ui::MakeList(this, "DirectLinkCB", {"Follow", "Lead"})),
-      CommPortCB(ui::MakeList(this, "CommPortCB", {"Port 1", "Port 2", "Port 3", "Port 4"})),
-      BaudRateCB(
-          ui::MakeList(this, "BaudRateCB", {"2400", "4800", "9600", "19200", "38400", "57600"})),
+      LinkTypeCB(ui::MakeList(this, "LinkTypeCB", {tr("Modem"), tr("Direct")})),
+      ModemLinkCB(ui::MakeList(this, "ModemLinkCB", {tr("Wait for call"), tr("Dial")})),
+      DialUsingCB(ui::MakeList(this, "DialUsingCB", {tr("Tone"), tr("Pulse")})),
+      DirectLinkCB(ui::MakeList(this, "DirectLinkCB", {tr("Follow"), tr("Lead")})),
+      CommPortCB(ui::MakeList(this, "CommPortCB",
+                              {tr("Port 1"), tr("Port 2"), tr("Port 3"), tr("Port 4")})),
+      BaudRateCB(ui::MakeList(
+          this, "BaudRateCB",
+          {QStringLiteral("2400"), QStringLiteral("4800"), QStringLiteral("9600"),
+           QStringLiteral("19200"), QStringLiteral("38400"), QStringLiteral("57600")})),
       DialNumberEB(ui::Make<QLineEdit>(this, "DialNumberEB")),
       InitStringEB(ui::Make<QLineEdit>(this, "InitStringEB")),
-      PrinterTypeCB(ui::MakeList(this, "PrinterTypeCB", {"Other", "IBM"})),
-      PrinterPortCB(ui::MakeList(this, "PrinterPortCB", {"LPT1", "LPT2", "LPT3", "File"})),
-      SendEndCB(ui::MakeList(this, "SendEndCB", {"CR+LF", "LF"})),
-      SendFeedCB(ui::MakeList(this, "SendFeedCB", NoYes)),
+      PrinterTypeCB(ui::MakeList(this, "PrinterTypeCB", {tr("Other"), QStringLiteral("IBM")})),
+      PrinterPortCB(ui::MakeList(
+          this, "PrinterPortCB",
+          {QStringLiteral("LPT1"), QStringLiteral("LPT2"), QStringLiteral("LPT3"), tr("File")})),
+      SendEndCB(ui::MakeList(this, "SendEndCB", {QStringLiteral("CR+LF"), QStringLiteral("LF")})),
+      SendFeedCB(ui::MakeList(this, "SendFeedCB", NoYes())),
       CheckBox(ui::MakeNumbered<QCheckBox, 8>(this, "CheckBox")),
       doc_(doc),
       state_(state) {
     setObjectName(QStringLiteral("TOptionsDlg"));
-    setWindowTitle(QStringLiteral("Standard Options"));
+    setWindowTitle(tr("Standard Options"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     BuildBindings();
 
-    TabbedNotebook1->addTab(BuildDrivingPage(), QStringLiteral("Driving"));
-    TabbedNotebook1->addTab(BuildAdvancedMusicPage(), QStringLiteral("Advanced, Music"));
-    TabbedNotebook1->addTab(BuildLinkPrinterFailuresPage(),
-                            QStringLiteral("Link, Printer, Failures"));
+    TabbedNotebook1->addTab(BuildDrivingPage(), tr("Driving"));
+    TabbedNotebook1->addTab(BuildAdvancedMusicPage(), tr("Advanced, Music"));
+    TabbedNotebook1->addTab(BuildLinkPrinterFailuresPage(), tr("Link, Printer, Failures"));
     ui::FormColumn(this, {TabbedNotebook1, ui::ButtonRow(this, {ui::OkButton(), ui::CancelButton()},
                                                          {&OKBtn, &CancelBtn})});
 
@@ -178,106 +187,107 @@ void TOptionsDlg::BuildBindings() {
     bindings_.Add(ui::TextBinding{InitStringEB, ui::TextFieldOf("InitString")});
 
     for (std::size_t bit = 0; bit < CheckBox.size(); ++bit) {
-        CheckBox[bit]->setText(QString::fromLatin1(catalogue::CarFailureNames[bit]));
+        CheckBox[bit]->setText(tr(catalogue::CarFailureNames[bit]));
         bindings_.Add(
             ui::BitBinding{CheckBox[bit], NumberFieldOf("CarRealism.bit" + std::to_string(bit))});
     }
 }
 
-ui::LabelledRow TOptionsDlg::PairRow(const char* caption, QLineEdit* edit, QScrollBar* bar,
-                                     const char* unit) {
-    return {QString::fromLatin1(caption), {edit, bar, new QLabel(QString::fromLatin1(unit), this)}};
+ui::LabelledRow TOptionsDlg::PairRow(const QString& caption, QLineEdit* edit, QScrollBar* bar,
+                                     const QString& unit) {
+    return {caption, {edit, bar, new QLabel(unit, this)}};
 }
 
 QWidget* TOptionsDlg::BuildDrivingPage() {
-    QGroupBox* quickRace =
-        Group("Quickrace", ui::LabelledRows({
-                               {QStringLiteral("Track"), {QRTrackCB}},
-                               PairRow("Grid position", QRPositionEB, QRPositionSB),
-                               PairRow("Length", QRLengthEB, QRLengthSB, "%"),
-                           }));
-    QGroupBox* race = Group("Race", ui::LabelledRows({
-                                        PairRow("Practice", PLengthEB, PLengthSB, "min."),
-                                        PairRow("Qualifying", QLengthEB, QLengthSB, "min."),
-                                        PairRow("Race ", RLengthEB, RLengthSB, "%"),
-                                    }));
+    QGroupBox* quickRace = Group(
+        tr("Quickrace"), ui::LabelledRows({
+                             {tr("Track"), {QRTrackCB}},
+                             PairRow(tr("Grid position"), QRPositionEB, QRPositionSB),
+                             PairRow(tr("Length"), QRLengthEB, QRLengthSB, QStringLiteral("%")),
+                         }));
+    QGroupBox* race =
+        Group(tr("Race"), ui::LabelledRows({
+                              PairRow(tr("Practice"), PLengthEB, PLengthSB, tr("min.")),
+                              PairRow(tr("Qualifying"), QLengthEB, QLengthSB, tr("min.")),
+                              PairRow(tr("Race "), RLengthEB, RLengthSB, QStringLiteral("%")),
+                          }));
     auto* pitStops = new QVBoxLayout;
     pitStops->addWidget(PitStrategyCB, 0, Qt::AlignLeft);
     pitStops->addWidget(StartStrategyCB);
     auto* general = new QVBoxLayout;
     auto* turns = new QHBoxLayout;
-    turns->addWidget(new QLabel(QStringLiteral("Number of turns in Multiplayer Mode"), this));
+    turns->addWidget(new QLabel(tr("Number of turns in Multiplayer Mode"), this));
     turns->addWidget(NoTurnsEB);
     turns->addWidget(NoTurnsSB);
     turns->addStretch();
     general->addLayout(turns);
     auto* playerOnly = new QVBoxLayout;
     playerOnly->setSpacing(0);
-    playerOnly->addWidget(new QLabel(QStringLiteral("Player cars only"), this));
-    playerOnly->addWidget(new QLabel(QStringLiteral("(when more than one player)"), this));
+    playerOnly->addWidget(new QLabel(tr("Player cars only"), this));
+    playerOnly->addWidget(new QLabel(tr("(when more than one player)"), this));
     QGridLayout* lists = ui::LabelledRows({
-        {QStringLiteral("Opposition standard"), {OppStandardCB}},
-        {QStringLiteral("Opposition spread"), {OppSpreadCB}},
+        {tr("Opposition standard"), {OppStandardCB}},
+        {tr("Opposition spread"), {OppSpreadCB}},
     });
     lists->addLayout(playerOnly, 2, 0);
     lists->addWidget(PlayerOnlyCB, 2, 1);
     lists->setColumnStretch(2, 1);
     general->addLayout(lists);
-    return ui::NotebookPage(
-        {quickRace, race, Group("Pitstop strategy", pitStops), Group("General options", general)});
+    return ui::NotebookPage({quickRace, race, Group(tr("Pitstop strategy"), pitStops),
+                             Group(tr("General options"), general)});
 }
 
 QWidget* TOptionsDlg::BuildAdvancedMusicPage() {
     QGridLayout* advanced = ui::LabelledRows({
-        {QStringLiteral("Show distance in"), {ShowDistCB}},
-        {QStringLiteral("Date format"), {DateFormatCB}},
-        {QStringLiteral("Use hard disk swap file"), {HDDSwapCB}},
-        {QStringLiteral("Use BIOS for palette"), {BIOSPaletteCB}},
-        {QStringLiteral("Mouse speed in menus"), {MouseSpeedCB}},
-        {QStringLiteral("Disable  joystick control in menus"), {JoyMenusCB}},
+        {tr("Show distance in"), {ShowDistCB}},
+        {tr("Date format"), {DateFormatCB}},
+        {tr("Use hard disk swap file"), {HDDSwapCB}},
+        {tr("Use BIOS for palette"), {BIOSPaletteCB}},
+        {tr("Mouse speed in menus"), {MouseSpeedCB}},
+        {tr("Disable  joystick control in menus"), {JoyMenusCB}},
     });
     advanced->setColumnStretch(2, 1);
     QGridLayout* timing = ui::LabelledRows({
-        PairRow("Menu delay time", MenuDelayEB, MenuDelaySB, "1/10 sec."),
-        PairRow("Fade speed (1 slowest ... 255 fastest)", FadeSpeedEB, FadeSpeedSB),
+        PairRow(tr("Menu delay time"), MenuDelayEB, MenuDelaySB, tr("1/10 sec.")),
+        PairRow(tr("Fade speed (1 slowest ... 255 fastest)"), FadeSpeedEB, FadeSpeedSB),
     });
     // Level with the contents of the group boxes around it.
     timing->setContentsMargins(GroupIndent, 0, GroupIndent, 0);
-    QGroupBox* music = Group("Music", ui::LabelledRows({
-                                          PairRow("Music volume", Music1EB, Music1SB),
-                                          PairRow("Background music", Edit3, ScrollBar1),
-                                          PairRow("Car engine volume", Edit4, ScrollBar2),
-                                          PairRow("Car skid volume", Edit5, ScrollBar3),
-                                          PairRow("Sound effect volume", Edit6, ScrollBar4),
-                                      }));
-    return ui::NotebookPage({Group("Advanced", advanced), timing, music});
+    QGroupBox* music = Group(tr("Music"), ui::LabelledRows({
+                                              PairRow(tr("Music volume"), Music1EB, Music1SB),
+                                              PairRow(tr("Background music"), Edit3, ScrollBar1),
+                                              PairRow(tr("Car engine volume"), Edit4, ScrollBar2),
+                                              PairRow(tr("Car skid volume"), Edit5, ScrollBar3),
+                                              PairRow(tr("Sound effect volume"), Edit6, ScrollBar4),
+                                          }));
+    return ui::NotebookPage({Group(tr("Advanced"), advanced), timing, music});
 }
 
 QWidget* TOptionsDlg::BuildLinkPrinterFailuresPage() {
     QGridLayout* link = ui::LabelledRows({
-        {QStringLiteral("Link type"), {LinkTypeCB}},
-        {QStringLiteral("Modem link"), {ModemLinkCB}},
-        {QStringLiteral("Dial using"), {DialUsingCB}},
-        {QStringLiteral("Direct link"), {DirectLinkCB}},
-        {QStringLiteral("Comm port"), {CommPortCB}},
-        {QStringLiteral("Baud rate"), {BaudRateCB}},
-        {QStringLiteral("Dail number"), {DialNumberEB}},
-        {QStringLiteral("Init string"), {InitStringEB}},
+        {tr("Link type"), {LinkTypeCB}},
+        {tr("Modem link"), {ModemLinkCB}},
+        {tr("Dial using"), {DialUsingCB}},
+        {tr("Direct link"), {DirectLinkCB}},
+        {tr("Comm port"), {CommPortCB}},
+        {tr("Baud rate"), {BaudRateCB}},
+        {tr("Dail number"), {DialNumberEB}},
+        {tr("Init string"), {InitStringEB}},
     });
     QGridLayout* printer = ui::LabelledRows({
-        {QStringLiteral("Printer type"), {PrinterTypeCB}},
-        {QStringLiteral("Printer port"), {PrinterPortCB}},
-        {QStringLiteral("Send at end of line"), {SendEndCB}},
-        {QStringLiteral("Send form feed after print"), {SendFeedCB}},
+        {tr("Printer type"), {PrinterTypeCB}},
+        {tr("Printer port"), {PrinterPortCB}},
+        {tr("Send at end of line"), {SendEndCB}},
+        {tr("Send form feed after print"), {SendFeedCB}},
     });
     auto* failures = new QGridLayout;
     for (std::size_t i = 0; i < CheckBox.size(); ++i) {
         failures->addWidget(CheckBox[i], static_cast<int>(i % 4), static_cast<int>(i / 4));
     }
     auto* columns = new QHBoxLayout;
-    columns->addWidget(Group("Link", link));
-    columns->addWidget(Group("Printer", printer), 0, Qt::AlignTop);
-    return ui::NotebookPage({columns, Group("Car realism", failures)});
+    columns->addWidget(Group(tr("Link"), link));
+    columns->addWidget(Group(tr("Printer"), printer), 0, Qt::AlignTop);
+    return ui::NotebookPage({columns, Group(tr("Car realism"), failures)});
 }
 
 void TOptionsDlg::FormShow() {

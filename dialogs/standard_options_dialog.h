@@ -100,8 +100,8 @@ private:
     QWidget* BuildAdvancedMusicPage();
     QWidget* BuildLinkPrinterFailuresPage();
     // A labelled edit-and-bar row: the edit, the bar and the unit's label.
-    ui::LabelledRow PairRow(const char* caption, QLineEdit* edit, QScrollBar* bar,
-                            const char* unit = "");
+    ui::LabelledRow PairRow(const QString& caption, QLineEdit* edit, QScrollBar* bar,
+                            const QString& unit = {});
 
     SettingsDocument& doc_;
     WorkingState& state_;

@@ -17,14 +17,15 @@ const std::array<const char*, RaceCount> CircuitNames = {
     "Interlagos",  "Aida",        "Imola",      "Monte Carlo", "Barcelona", "Montreal",
     "Magny-Cours", "Silverstone", "Hockenheim", "Hungaroring", "Spa",       "Monza",
     "Estoril",     "Jerez",       "Suzuka",     "Adelaide"};
-const std::array<const char*, 8> CarFailureNames = {"Suspension Failure",
-                                                    "Loose Wheel",
-                                                    "Puncture",
-                                                    "Engine Failure",
-                                                    "Transmission Failure",
-                                                    "Oil or Water Leaks",
-                                                    "Throttle or Brake Problems",
-                                                    "Electrical Problems"};
+const std::array<const char*, 8> CarFailureNames = {
+    KELVO_CAPTION("kelvo::dialogs::TOptionsDlg", "Suspension Failure"),
+    KELVO_CAPTION("kelvo::dialogs::TOptionsDlg", "Loose Wheel"),
+    KELVO_CAPTION("kelvo::dialogs::TOptionsDlg", "Puncture"),
+    KELVO_CAPTION("kelvo::dialogs::TOptionsDlg", "Engine Failure"),
+    KELVO_CAPTION("kelvo::dialogs::TOptionsDlg", "Transmission Failure"),
+    KELVO_CAPTION("kelvo::dialogs::TOptionsDlg", "Oil or Water Leaks"),
+    KELVO_CAPTION("kelvo::dialogs::TOptionsDlg", "Throttle or Brake Problems"),
+    KELVO_CAPTION("kelvo::dialogs::TOptionsDlg", "Electrical Problems")};
 
 namespace {
 

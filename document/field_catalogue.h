@@ -65,6 +65,11 @@ struct FieldEntry {
 
 // The whole catalogue, in the document's order.
 const std::vector<FieldEntry>& Fields();
+// Marks a caption that the editor shows in the language of the desktop, in
+// the translation context of the dialog that shows it; the core itself and
+// the command-line programs keep the English words.
+#define KELVO_CAPTION(context, text) text
+
 // The captions that name fields in more than one place: the circuits of
 // the race laps, in race order, and the car failures, by their bit.
 extern const std::array<const char*, RaceCount> CircuitNames;

@@ -211,6 +211,8 @@ struct WorkingState {
     // The program that runs gp2jam.exe for the JAM manager (a DOS runner
     // such as kelvo-dosbox); empty: the one COMSPEC names.
     std::string DosRunner;
+    // The editor's language, a code such as "de"; empty: the desktop's.
+    std::string Language;
     bool AllGroups = false;  // set by Import All / Export All; not saved
 };
 

@@ -13,6 +13,15 @@ constexpr const char* LastFileKey = "LastFile";
 constexpr const char* Gp2PathKey = "Gp2 path";
 constexpr const char* ImpExpKey = "ImpExp";
 constexpr const char* DosRunnerKey = "DOS runner";
+constexpr const char* LanguageKey = "Language";
+
+// A key the player may never have set: one never named gets no empty key;
+// one set and cleared again gets the key cleared.
+std::string UpdateOptionalKey(const std::string& text, const ini::IniDocument& existing,
+                              const char* key, const std::string& value) {
+    if (value.empty() && !existing.Value(Section, key).has_value()) return text;
+    return ini::UpdateText(text, Section, key, value);
+}
 }  // namespace
 
 void ReadConfigurationText(std::string_view text, WorkingState& state) {
@@ -28,6 +37,7 @@ void ReadConfigurationText(std::string_view text, WorkingState& state) {
         state.ImpExpSelection.Flags[i] = items[i] == "1" ? 1 : 0;
     }
     state.DosRunner = ini.ValueOr(Section, DosRunnerKey, "");
+    state.Language = ini.ValueOr(Section, LanguageKey, "");
 }
 
 void ReadConfiguration(const std::string& path, WorkingState& state) {
@@ -41,12 +51,9 @@ std::string ConfigurationText(std::string_view existing, const WorkingState& sta
     std::string text = ini::UpdateText(existing, Section, Gp2PathKey, state.Gp2Path);
     text = ini::UpdateText(text, Section, LastFileKey, state.LastFile);
     text = ini::UpdateText(text, Section, ImpExpKey, JoinCommaList(items));
-    // A player who never named a runner gets no empty key; one who cleared
-    // it gets the key cleared.
-    const bool runnerKnown =
-        ini::IniDocument::Parse(existing).Value(Section, DosRunnerKey).has_value();
-    if (state.DosRunner.empty() && !runnerKnown) return text;
-    return ini::UpdateText(text, Section, DosRunnerKey, state.DosRunner);
+    const ini::IniDocument before = ini::IniDocument::Parse(existing);
+    text = UpdateOptionalKey(text, before, DosRunnerKey, state.DosRunner);
+    return UpdateOptionalKey(text, before, LanguageKey, state.Language);
 }
 
 Result<void> WriteConfiguration(const std::string& path, const WorkingState& state) {

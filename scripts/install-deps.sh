@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core xvfb xauth xdotool imagemagick
   dpkg-dev file appstream lintian libx11-dev desktop-file-utils shared-mime-info
   libpng-dev
+  qt6-l10n-tools qt6-translations-l10n
 )
 
 sudo_cmd=()

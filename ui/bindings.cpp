@@ -266,7 +266,7 @@ bool NumberRowValid(QWidget* parent, const std::vector<const NumberEditBinding*>
     }
     for (std::size_t i = 0; i < row.size(); ++i) {
         if (values[i] < row[i]->Lowest || values[i] > row[i]->Highest) {
-            CurrentInteraction().ShowError(parent, QString::fromUtf8(row[i]->RangeMessage));
+            CurrentInteraction().ShowError(parent, row[i]->RangeMessage);
             if (reveal) {
                 reveal(row[i]->Edit);
             }

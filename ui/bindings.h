@@ -154,7 +154,7 @@ struct NumberEditBinding {
     NumberField Field;
     int Lowest;
     int Highest;
-    const char* RangeMessage;
+    QString RangeMessage;  // as shown, translated
     Relation Relates = SameNumber;
     NumberComparison Comparison = NumberComparison::AsNumber;
     int Row = NoRow;

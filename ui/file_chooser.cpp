@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace kelvo::ui {
@@ -31,8 +32,12 @@ void PatternFileDialog::done(int result) {
     QFileDialog::done(result);
 }
 
+QString FilterText(const char* filter) {
+    return QCoreApplication::translate("FileChooser", filter);
+}
+
 QStringList TexturePictureFilters() {
-    return {QString::fromLatin1(BitmapFilter), QString::fromLatin1(TexturePictureFilter)};
+    return {FilterText(BitmapFilter), FilterText(TexturePictureFilter)};
 }
 
 PatternFileDialog* MakeFileChooser(QWidget* parent, const FileChooserSettings& settings) {

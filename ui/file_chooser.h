@@ -42,9 +42,12 @@ struct FileChooserSettings {
 
 // The filters of every chooser of a texture's picture: the game tool's own
 // bitmaps, and every picture the converter reduces to the game's colours
-// (PNG, and bitmaps in true colour), which the chooser shows first.
-inline constexpr const char* BitmapFilter = "Bitmap (*.bmp)";
-inline constexpr const char* TexturePictureFilter = "Picture (*.bmp *.png)";
+// (PNG, and bitmaps in true colour), which the chooser shows first. The
+// names are shown translated, through FilterText.
+inline constexpr const char* BitmapFilter = QT_TRANSLATE_NOOP("FileChooser", "Bitmap (*.bmp)");
+inline constexpr const char* TexturePictureFilter =
+    QT_TRANSLATE_NOOP("FileChooser", "Picture (*.bmp *.png)");
+QString FilterText(const char* filter);
 QStringList TexturePictureFilters();
 
 // A chooser owned by parent. A folder chooser has Files = Directory and

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form_builders.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
@@ -69,9 +71,9 @@ QGridLayout* CaptionedGrid(const QStringList& columnCaptions, const QStringList&
     return grid;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* objectName, const char* caption) {
+QCheckBox* MakeCheckBox(QWidget* parent, const char* objectName, const QString& caption) {
     auto* box = Make<QCheckBox>(parent, objectName);
-    box->setText(QString::fromLatin1(caption));
+    box->setText(caption);
     return box;
 }
 
@@ -134,6 +136,17 @@ void SetNumberEditWidth(QLineEdit* edit, int width) {
     SetEditWidth(edit, width, QString(edit->maxLength(), WidestDigit(edit->fontMetrics())));
 }
 
+int ButtonWidthFor(const QPushButton* button, int width) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = QRect(0, 0, width, button->sizeHint().height());
+    option.text = button->text();
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const int caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+    return std::max(width, caption + width - room.width());
+}
+
 QComboBox* MakeList(QWidget* parent, const char* objectName, const QStringList& items) {
     auto* list = Make<QComboBox>(parent, objectName);
     list->addItems(items);
@@ -159,7 +172,7 @@ QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonEntry> en
         }
         QPushButton* button = MakeButton(dialog, wanted.ObjectName, wanted.Caption);
         if (look.ExactWidth) {
-            button->setFixedWidth(look.Width);
+            button->setFixedWidth(ButtonWidthFor(button, look.Width));
         } else {
             button->setMinimumWidth(look.Width);
         }
@@ -179,16 +192,16 @@ QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonEntry> en
 }
 
 ButtonEntry OkButton(const char* objectName) {
-    return {objectName, QStringLiteral("OK"), ButtonRole::Ok};
+    return {objectName, QCoreApplication::translate("Buttons", "OK"), ButtonRole::Ok};
 }
 ButtonEntry CancelButton(const char* objectName) {
-    return {objectName, QStringLiteral("Cancel"), ButtonRole::Cancel};
+    return {objectName, QCoreApplication::translate("Buttons", "Cancel"), ButtonRole::Cancel};
 }
 ButtonEntry DefaultButton(const char* objectName) {
-    return {objectName, QStringLiteral("Default"), ButtonRole::Default};
+    return {objectName, QCoreApplication::translate("Buttons", "Default"), ButtonRole::Default};
 }
 ButtonEntry HelpButton(const char* objectName) {
-    return {objectName, QStringLiteral("&Help"), ButtonRole::Help};
+    return {objectName, QCoreApplication::translate("Buttons", "&Help"), ButtonRole::Help};
 }
 
 void AddParts(QBoxLayout* column, std::initializer_list<QObject*> parts) {

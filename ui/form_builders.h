@@ -55,7 +55,7 @@ QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text);
 // A group box with its title.
 QGroupBox* MakeGroupBox(QWidget* parent, const char* objectName, const QString& title);
 // A check box with its caption.
-QCheckBox* MakeCheckBox(QWidget* parent, const char* objectName, const char* caption);
+QCheckBox* MakeCheckBox(QWidget* parent, const char* objectName, const QString& caption);
 // A button with its caption that Enter never presses: the dialog's default
 // button comes from ButtonRow alone.
 QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption);
@@ -65,6 +65,10 @@ void SetEditWidth(QLineEdit* edit, int width, const QString& widest);
 // The same for an edit of numbers as long as its maximum length allows,
 // each digit as wide as the font's widest (so set that length first).
 void SetNumberEditWidth(QLineEdit* edit, int width);
+// The width at which the button's style leaves room for its whole caption;
+// `width` where that is enough, so that a form keeps its own look in the
+// languages whose captions fit.
+int ButtonWidthFor(const QPushButton* button, int width);
 // A drop-down list of the given items.
 QComboBox* MakeList(QWidget* parent, const char* objectName, const QStringList& items);
 
@@ -108,7 +112,8 @@ struct ButtonRowLook {
 // receives its button.
 QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonEntry> entries,
                        std::initializer_list<QPushButton**> buttons, ButtonRowLook look = {});
-// The usual buttons of the roles, under the names most forms give them.
+// The usual buttons of the roles, under the names most forms give them,
+// their captions in the context "Buttons".
 ButtonEntry OkButton(const char* objectName = "OKBtn");
 ButtonEntry CancelButton(const char* objectName = "CancelBtn");
 ButtonEntry DefaultButton(const char* objectName = "DefaultBtn");

@@ -55,7 +55,7 @@ THelpDlg::THelpDlg(QWidget* owner)
     Panel1->setLineWidth(1);
     Memo1->setFrameStyle(QFrame::NoFrame);
     Memo1->setReadOnly(true);
-    NameForReaders(Memo1, QStringLiteral("Help"));
+    NameForReaders(Memo1, tr("Help"));
     Memo1->setEnabled(false);
     Memo1->setFont(SansFont(8));
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

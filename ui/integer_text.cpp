@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/integer_text.h"
 
+#include <QCoreApplication>
+
 #include "platform/integer_text.h"
 #include "ui/interaction.h"
 
@@ -13,7 +15,8 @@ std::optional<int> ParseInteger(const QString& text) {
 }
 
 QString NotAnIntegerMessage(const QString& text) {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+    return QCoreApplication::translate("IntegerText", "'%1' is not a valid integer value")
+        .arg(text);
 }
 
 std::optional<int> TextToInteger(QWidget* parent, const QString& text) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/path_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "document/fixed_text.h"
@@ -19,7 +20,8 @@ std::string EditedPath(const QString& text, const std::string& stored) {
 
 std::optional<QString> PathTooLongMessage(const std::string& bytes) {
     if (bytes.size() <= PathText::Capacity) return std::nullopt;
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "PathText",
                "The path\r\n%1\r\ntakes %2 bytes; the settings hold a path of at most %3.")
         .arg(ShownPath(bytes))
         .arg(bytes.size())

@@ -2,13 +2,16 @@
 #include "ui/team_placeholder.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPalette>
 
 namespace kelvo::ui {
 
-QString TeamPlaceholder(int team) { return QStringLiteral("Team %1").arg(team); }
+QString TeamPlaceholder(int team) {
+    return QCoreApplication::translate("TeamPlaceholder", "Team %1").arg(team);
+}
 
 void GreyAsPlaceholder(QListWidgetItem* entry) {
     const QListWidget* list = entry->listWidget();

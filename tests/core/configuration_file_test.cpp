@@ -213,5 +213,35 @@ TEST(Configuration, the_dos_runner_is_kept_as_written_and_only_written_once_name
     EXPECT_EQ(again.DosRunner, "/home/Me/Bin/My Runner") << "key in any case, value as written";
 }
 
+TEST(Configuration, the_language_is_kept_under_its_own_key_beside_the_others) {
+    testing::TempFolder folder;
+    const std::string path = folder.File("kelvo.ini");
+    testing::WriteBytes(path,
+                        "[Configuration]\r\nGp2 path=/gp2/\r\n; mine\r\nDOS runner=/bin/r\r\n");
+    WorkingState state;
+    ReadConfiguration(path, state);
+    EXPECT_EQ(state.Language, "") << "no key: the desktop's language";
+    ASSERT_TRUE(WriteConfiguration(path, state).Ok());
+    EXPECT_EQ(testing::ReadBytes(path).find("Language"), std::string::npos)
+        << "never chosen, never written";
+
+    state.Language = "de";
+    ASSERT_TRUE(WriteConfiguration(path, state).Ok());
+    EXPECT_EQ(testing::ReadBytes(path),
+              "[Configuration]\r\nGp2 path=/gp2/\r\n; mine\r\nDOS runner=/bin/r\r\n"
+              "LastFile=\r\nImpExp=0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\nLanguage=de\r\n");
+    WorkingState again;
+    ReadConfiguration(path, again);
+    EXPECT_EQ(again.Language, "de");
+    EXPECT_EQ(again.DosRunner, "/bin/r");
+
+    // Back to the desktop's language: the key stays, empty.
+    state.Language.clear();
+    ASSERT_TRUE(WriteConfiguration(path, state).Ok());
+    EXPECT_NE(testing::ReadBytes(path).find("Language=\r\n"), std::string::npos);
+    ReadConfiguration(path, again);
+    EXPECT_EQ(again.Language, "");
+}
+
 }  // namespace
 }  // namespace kelvo::formats

@@ -211,9 +211,9 @@ void SetRoundValues(const ui::BindingTable& table, SettingsDocument& doc, int ro
 }
 
 // The range message OK shows for the document: that of the first number
-// edit, in table order, whose shown number lies outside its range; nullptr
+// edit, in table order, whose shown number lies outside its range; empty
 // when OK accepts every number.
-const char* RefusalOf(const ui::BindingTable& table, const SettingsDocument& doc) {
+QString RefusalOf(const ui::BindingTable& table, const SettingsDocument& doc) {
     for (const ui::Binding& binding : table.Bindings()) {
         if (const auto* b = std::get_if<ui::NumberEditBinding>(&binding)) {
             const int shown = b->Relates.Position(b->Field.Read(doc));
@@ -222,7 +222,7 @@ const char* RefusalOf(const ui::BindingTable& table, const SettingsDocument& doc
             }
         }
     }
-    return nullptr;
+    return {};
 }
 
 // What Show then OK did to the bound fields, over all rounds: per control,
@@ -396,9 +396,9 @@ void ShowThenOkChangesNothing(const char* name, Prepare prepare = nullptr,
         SetRoundValues(table, doc, round, random);
         const char* ruleRefusal = prepare != nullptr ? prepare(doc, round) : nullptr;
         coverage.Note(table, doc);
-        const char* refusal = RefusalOf(table, doc);
-        if (refusal == nullptr) {
-            refusal = ruleRefusal;
+        QString refusal = RefusalOf(table, doc);
+        if (refusal.isEmpty() && ruleRefusal != nullptr) {
+            refusal = QString::fromUtf8(ruleRefusal);
         }
         const SettingsDocument before = doc;
         WorkingState state;
@@ -410,15 +410,14 @@ void ShowThenOkChangesNothing(const char* name, Prepare prepare = nullptr,
             auto* ok = dialog.template findChild<QPushButton*>(QString::fromLatin1(okButton));
             ASSERT_NE(ok, nullptr);
             Click(ok);
-            if (refusal == nullptr) {
+            if (refusal.isEmpty()) {
                 EXPECT_EQ(dialog.result(), QDialog::Accepted) << "round " << round;
                 EXPECT_TRUE(boxes.Errors.empty())
                     << "round " << round << ": " << boxes.Errors.front().toStdString();
             } else {
                 ++refused;
                 EXPECT_TRUE(dialog.isVisible()) << "round " << round << " stays open";
-                EXPECT_EQ(boxes.Errors, std::vector<QString>{QString::fromUtf8(refusal)})
-                    << "round " << round;
+                EXPECT_EQ(boxes.Errors, std::vector<QString>{refusal}) << "round " << round;
             }
         }
         losses.Compare(table, before, doc, round);

@@ -2,9 +2,10 @@
 // render_windows: renders every window of the editor with a sample
 // document into PNG files, for looking at them and for the README.
 //
-// Usage: render_windows [OUTPUT_FOLDER [POINT_SIZE]]
-//   (default: screenshots, the platform's font size; QT_SCALE_FACTOR
-//   scales as usual)
+// Usage: render_windows [--language CODE] [OUTPUT_FOLDER [POINT_SIZE]]
+//   (default: English, screenshots, the platform's font size;
+//   QT_SCALE_FACTOR scales as usual). CODE is one of the editor's
+//   languages (de, fr, it, es, nl), taken from the build's translations.
 
 #include <QApplication>
 #include <QDir>
@@ -12,12 +13,16 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
+#include <QStringList>
 #include <QTabWidget>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "app/compare_dialog.h"
 #include "app/config_dialog.h"
+#include "app/language.h"
 #include "app/main_form.h"
 #include "artwork/bitmap_viewer.h"
 #include "artwork/cars_dialog.h"
@@ -142,10 +147,24 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     testing::GuiEnvironment::SetUpApplication();
 
-    const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
-    if (argc > 2) {
+    QStringList arguments = QApplication::arguments().mid(1);
+    std::unique_ptr<app::Translations> translations;
+    const qsizetype languageOption = arguments.indexOf(QStringLiteral("--language"));
+    if (languageOption >= 0) {
+        const QString language = arguments.value(languageOption + 1);
+        arguments.remove(languageOption, std::min<qsizetype>(2, arguments.size() - languageOption));
+        translations = std::make_unique<app::Translations>(
+            language.toStdString(), QStringLiteral(KELVO_BUILD_TRANSLATIONS));
+        if (!translations->EditorTextsLoaded()) {
+            std::fprintf(stderr, "render_windows: no translation for the language '%s'\n",
+                         qPrintable(language));
+            return 2;
+        }
+    }
+    const QDir folder(!arguments.isEmpty() ? arguments.at(0) : QStringLiteral("screenshots"));
+    if (arguments.size() > 1) {
         QFont font = QApplication::font();
-        font.setPointSize(QString::fromLocal8Bit(argv[2]).toInt());
+        font.setPointSize(arguments.at(1).toInt());
         QApplication::setFont(font);
     }
     QDir().mkpath(folder.path());
@@ -163,10 +182,10 @@ int main(int argc, char* argv[]) {
     ok &= Render(config, folder, QStringLiteral("configuration"));
 
     ui::THelpDlg help(&config);
-    help.SetHelp(QString::fromLatin1(app::ConfigurationHelpText), app::ConfigurationHelpHeight,
+    help.SetHelp(app::TConfigDlg::tr(app::ConfigurationHelpText), app::ConfigurationHelpHeight,
                  app::ConfigurationHelpMemoHeight);
     ok &= Render(help, folder, QStringLiteral("help-configuration"));
-    help.SetHelp(QString::fromLatin1(dialogs::NamesHelpText), dialogs::NamesHelpHeight,
+    help.SetHelp(dialogs::TNamesDlg::tr(dialogs::NamesHelpText), dialogs::NamesHelpHeight,
                  dialogs::NamesHelpMemoHeight);
     ok &= Render(help, folder, QStringLiteral("help-names"));
 
@@ -207,7 +226,7 @@ int main(int argc, char* argv[]) {
 
     dialogs::TAidsDlg aids(&main, doc, state);
     ok &= Render(aids, folder, QStringLiteral("driving-aids"));
-    help.SetHelp(QString::fromLatin1(dialogs::AidsHelpText), dialogs::AidsHelpHeight,
+    help.SetHelp(dialogs::TAidsDlg::tr(dialogs::AidsHelpText), dialogs::AidsHelpHeight,
                  dialogs::AidsHelpMemoHeight);
     ok &= Render(help, folder, QStringLiteral("help-driving-aids"));
 
@@ -224,8 +243,7 @@ int main(int argc, char* argv[]) {
     ok &= Render(cockpit, folder, QStringLiteral("cockpit-colors"));
     artwork::TPitCrewDlg crew(&main, doc, state);
     ok &= Render(crew, folder, QStringLiteral("pit-crew-colors"));
-    help.SetHelp(QString::fromLatin1(artwork::ColorsHelpText), artwork::ColorsHelpHeight,
-                 artwork::ColorsHelpMemoHeight);
+    help.SetHelp(artwork::ColorsHelp(), artwork::ColorsHelpHeight, artwork::ColorsHelpMemoHeight);
     ok &= Render(help, folder, QStringLiteral("help-colors"));
 
     // The sample helmets bitmap, copied where a short path names it.
@@ -239,7 +257,7 @@ int main(int argc, char* argv[]) {
     ok &= RenderArtwork(main, doc, state, folder, work);
 
     QMessageBox question(QMessageBox::Question, QStringLiteral("Kelvo"),
-                         QString::fromLatin1(app::SaveQuestion),
+                         app::TMainForm::tr(app::SaveQuestion),
                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &main);
     ok &= Render(question, folder, QStringLiteral("save-question"));
     return ok ? 0 : 1;

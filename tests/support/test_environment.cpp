@@ -53,8 +53,12 @@ TestEnvironment::TestEnvironment(const std::vector<std::string>& moreTools)
     Set("PATH", tools_);
     Set("HOME", home_);
     Set("XDG_CONFIG_HOME", configuration_);
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "COMSPEC",
-                             "GP2JAM_DIR", "KELVO_DOSBOX", "KELVO_DOSBOX_TIMEOUT"}) {
+    // The programs speak English, whatever the desktop of the one who runs
+    // the tests speaks; a test of another language sets its own.
+    Set("LANG", "C");
+    for (const char* name :
+         {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "COMSPEC", "GP2JAM_DIR",
+          "KELVO_DOSBOX", "KELVO_DOSBOX_TIMEOUT", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
         ::unsetenv(name);
     }
 }
