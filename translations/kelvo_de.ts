@@ -904,7 +904,7 @@ Möchten Sie sie mit einem einzelnen Helm überschreiben?</translation>
     </message>
     <message>
         <source>Use random power for all drivers</source>
-        <translation>Zufällige Motorleistung für alle Fahrer</translation>
+        <translation>Zufällige Motorleistung für alle Fahrer verwenden</translation>
     </message>
     <message>
         <source>Other Options</source>

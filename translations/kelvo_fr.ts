@@ -574,7 +574,7 @@ Voulez-vous le remplacer par un seul casque&#xa0;?</translation>
     </message>
     <message>
         <source>Converting %1 in %2</source>
-        <translation>Conversion de %1 dans %2</translation>
+        <translation>Conversion de %1 en %2</translation>
     </message>
     <message>
         <source>Conversions are still running. Stop them?</source>
@@ -904,7 +904,7 @@ Voulez-vous le remplacer par un seul casque&#xa0;?</translation>
     </message>
     <message>
         <source>Use random power for all drivers</source>
-        <translation>Puissance aléatoire pour tous les pilotes</translation>
+        <translation>Utiliser une puissance aléatoire pour tous les pilotes</translation>
     </message>
     <message>
         <source>Other Options</source>
@@ -1199,7 +1199,7 @@ Voulez-vous le remplacer par un seul casque&#xa0;?</translation>
     </message>
     <message>
         <source>Player cars only</source>
-        <translation>Voitures des joueurs seules</translation>
+        <translation>Voitures des joueurs uniquement</translation>
     </message>
     <message>
         <source>(when more than one player)</source>
