@@ -354,11 +354,11 @@ Qt %1 (erstellt mit Qt %2)</translation>
     </message>
     <message>
         <source>%1 previous</source>
-        <translation>%1 zurück</translation>
+        <translation>%1: vorherige Farbe</translation>
     </message>
     <message>
         <source>%1 next</source>
-        <translation>%1 weiter</translation>
+        <translation>%1: nächste Farbe</translation>
     </message>
 </context>
 <context>
@@ -1051,7 +1051,7 @@ Möchten Sie sie mit einem einzelnen Helm überschreiben?</translation>
     </message>
     <message>
         <source>1994 levels</source>
-        <translation>Wie 1994</translation>
+        <translation>Stärken von 1994</translation>
     </message>
     <message>
         <source>Random</source>

@@ -354,11 +354,11 @@ Qt %1 (compilé avec Qt %2)</translation>
     </message>
     <message>
         <source>%1 previous</source>
-        <translation>%1 précédente</translation>
+        <translation>%1&#xa0;: couleur précédente</translation>
     </message>
     <message>
         <source>%1 next</source>
-        <translation>%1 suivante</translation>
+        <translation>%1&#xa0;: couleur suivante</translation>
     </message>
 </context>
 <context>
@@ -963,7 +963,7 @@ Voulez-vous le remplacer par un seul casque&#xa0;?</translation>
     </message>
     <message>
         <source>Monte Carlo</source>
-        <translation>Monaco</translation>
+        <translation>Monte-Carlo</translation>
     </message>
     <message>
         <source>Spain</source>
@@ -1426,7 +1426,7 @@ Voulez-vous le remplacer par un seul casque&#xa0;?</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Valeur ajoutée ou retirée</translation>
+        <translation>Valeur à ajouter ou retirer</translation>
     </message>
     <message>
         <source>Power  0-1579<byte value="xd"/>
