@@ -4,10 +4,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QTranslator>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+
+#include "formats/configuration_file.h"
+#include "ui/path_text.h"
 
 namespace kelvo::app {
 
@@ -76,26 +78,39 @@ QString TranslationsFolder() {
         .filePath(QStringLiteral(KELVO_TRANSLATIONS_FROM_PROGRAMS));
 }
 
-bool InstallTranslations(QCoreApplication& application, const std::string& code,
-                         const QString& folder) {
-    if (code == English || !Speaks(code)) return true;
+std::string StartLanguage(const QString& configurationPath) {
+    WorkingState configured;
+    formats::ReadConfiguration(ui::PathBytes(configurationPath), configured);
+    return ChosenLanguage(configured.Language, LocaleFromEnvironment());
+}
+
+namespace {
+
+std::unique_ptr<QTranslator> Installed(const QString& name, const QString& folder) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(name, folder)) return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
+
+}  // namespace
+
+Translations::Translations(const std::string& code, const QString& folder) {
+    if (code == English || !Speaks(code)) return;
     const QString language = QString::fromStdString(code);
     // Qt's own texts first: the editor's translator, installed last, is
     // asked first, so its words win where both have one.
-    auto* qt = new QTranslator(&application);
-    if (qt->load(QStringLiteral("qtbase_") + language,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qt);
-    } else {
-        delete qt;
+    qt_ = Installed(QStringLiteral("qtbase_") + language,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    editor_ = Installed(QStringLiteral("kelvo_") + language, folder);
+}
+
+Translations::~Translations() {
+    for (const auto* translator : {editor_.get(), qt_.get()}) {
+        if (translator != nullptr) {
+            QCoreApplication::removeTranslator(const_cast<QTranslator*>(translator));
+        }
     }
-    auto* own = new QTranslator(&application);
-    if (!own->load(QStringLiteral("kelvo_") + language, folder)) {
-        delete own;
-        return false;
-    }
-    QCoreApplication::installTranslator(own);
-    return true;
 }
 
 }  // namespace kelvo::app

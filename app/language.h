@@ -8,11 +8,11 @@
 // English.
 
 #include <QString>
+#include <QTranslator>
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
-
-class QCoreApplication;
 
 namespace kelvo::app {
 
@@ -55,11 +55,29 @@ std::string ChosenLanguage(const std::string& configured, const LocaleVariables&
 // folder of its installation or of its build tree.
 QString TranslationsFolder();
 
-// Installs the translators of `code` into the application, the editor's
-// from `folder` and Qt's own from Qt's translations folder. English
-// installs nothing. Returns false when the editor's file for the language
-// cannot be loaded (the texts then stay English).
-bool InstallTranslations(QCoreApplication& application, const std::string& code,
-                         const QString& folder);
+// The language the editor starts in: the one of the configuration file at
+// `configurationPath` ("Language"), else the desktop's.
+std::string StartLanguage(const QString& configurationPath);
+
+// The translators of one language, installed into the application for the
+// life of the object: the editor's kelvo_LL.qm from `folder` and Qt's own
+// qtbase_LL.qm from Qt's translations folder. English, and a code the
+// editor does not speak, install nothing and look up no file.
+class Translations {
+public:
+    Translations(const std::string& code, const QString& folder);
+    ~Translations();
+    Translations(const Translations&) = delete;
+    Translations& operator=(const Translations&) = delete;
+
+    // Whether the editor's file of a language other than English was
+    // found and loaded (the texts stay English without it).
+    bool EditorTextsLoaded() const { return editor_ != nullptr; }
+    bool QtTextsLoaded() const { return qt_ != nullptr; }
+
+private:
+    std::unique_ptr<QTranslator> qt_;
+    std::unique_ptr<QTranslator> editor_;
+};
 
 }  // namespace kelvo::app

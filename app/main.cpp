@@ -13,9 +13,7 @@
 #include "app/main_form.h"
 #include "app/program_icon.h"
 #include "app/startup.h"
-#include "formats/configuration_file.h"
 #include "platform/process.h"
-#include "ui/path_text.h"
 
 namespace {
 
@@ -65,12 +63,8 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(kelvo::app::ProgramStyle());
     // The language is chosen before the first window is built; the main
     // window reads the whole configuration again itself.
-    kelvo::WorkingState configured;
-    kelvo::formats::ReadConfiguration(kelvo::ui::PathBytes(line.ConfigurationPath), configured);
-    kelvo::app::InstallTranslations(
-        application,
-        kelvo::app::ChosenLanguage(configured.Language, kelvo::app::LocaleFromEnvironment()),
-        kelvo::app::TranslationsFolder());
+    const kelvo::app::Translations translations(kelvo::app::StartLanguage(line.ConfigurationPath),
+                                                kelvo::app::TranslationsFolder());
 
     kelvo::SettingsDocument document;
     kelvo::WorkingState state;

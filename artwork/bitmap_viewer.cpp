@@ -10,6 +10,7 @@
 #include "pictures/jam_conversion.h"
 #include "pictures/jam_repaint.h"
 #include "platform/paths.h"
+#include "ui/form_builders.h"
 #include "ui/interaction.h"
 #include "ui/path_text.h"
 
@@ -17,7 +18,6 @@ namespace kelvo::artwork {
 
 namespace {
 constexpr QSize OkSize(78, 25);
-constexpr int OkHalfWidth = 39;
 constexpr int OkFromBottom = 60;
 constexpr QPoint PictureAt(15, 15);
 // Between the picture and the game's view, and above the entries' lines.
@@ -57,15 +57,15 @@ TBitmapDlg::TBitmapDlg(QWidget* owner)
     EntriesLbl->setTextFormat(Qt::RichText);
     EntriesLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     EntriesLbl->setWordWrap(true);
-    SaveBtn->resize(SaveSize);
+    SaveBtn->resize(ui::ButtonWidthFor(SaveBtn, SaveSize.width()), SaveSize.height());
     GameImage->hide();
     EntriesLbl->hide();
     SaveBtn->hide();
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Bevel1->lower();
-    OKBtn->resize(OkSize);
+    OKBtn->resize(ui::ButtonWidthFor(OKBtn, OkSize.width()), OkSize.height());
     OKBtn->setDefault(true);
-    BitBtn1->setGeometry(-200, -200, 75, 25);
+    BitBtn1->setGeometry(-200, -200, ui::ButtonWidthFor(BitBtn1, 75), 25);
     connect(OKBtn, &QPushButton::clicked, this, &TBitmapDlg::hide);
     connect(BitBtn1, &QPushButton::clicked, this, &TBitmapDlg::BitBtn1Click);
     connect(SaveBtn, &QPushButton::clicked, this, &TBitmapDlg::SaveBtnClick);
@@ -225,13 +225,13 @@ void TBitmapDlg::Arrange(QSize picture, QSize game) {
                         width + BevelMargin, height + BevelMargin);
     int lines = 0;
     if (EntriesLbl->isVisibleTo(this)) {
-        width = std::max(width, 2 * SaveSize.width() + OkSize.width());
+        width = std::max(width, 2 * SaveBtn->width() + OKBtn->width());
         lines = EntriesLbl->heightForWidth(width);
         EntriesLbl->setGeometry(PictureAt.x(), PictureAt.y() + height + Gap, width, lines);
         lines += Gap;
     }
     setFixedSize(width + ViewerExtraWidth, height + lines + ViewerExtraHeight);
-    OKBtn->move(this->width() / 2 - OkHalfWidth, this->height() - OkFromBottom);
+    OKBtn->move(this->width() / 2 - OKBtn->width() / 2, this->height() - OkFromBottom);
     SaveBtn->setVisible(!jam_.isEmpty());
     SaveBtn->move(OKBtn->x() + OKBtn->width() + ButtonGap, OKBtn->y());
     show();

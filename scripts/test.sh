@@ -6,7 +6,8 @@
 #   2. its Debian package, checked and its programs started from it;
 #   3. the core (no Qt) under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   4. as root, the core suites once more as an unprivileged user;
-#   5. the libFuzzer targets, each for a bounded number of inputs.
+#   5. the libFuzzer targets, each for a bounded number of inputs;
+#   6. the editor's translations: every text translated in each language.
 # Compiler warnings are errors in every one of these builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,7 +41,9 @@ echo "-- every C++ file names its licence"
 echo "== Build and test: everything"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVO_WERROR=ON
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+# The translations' completeness is the last step, below, so that every
+# other check runs while translations are under way.
+ctest --test-dir build --output-on-failure -j "$jobs" -LE translations
 
 # Runs a program and fails unless the first line it prints is the expected.
 expect_first_line() {
@@ -247,4 +250,7 @@ for fuzzer in build-fuzz/tests/fuzz/fuzz_*; do
   tail -n 1 "$log"
   rm -rf "$work" "$log"
 done
+
+echo "== Translations"
+ctest --test-dir build --output-on-failure -L translations
 echo "All builds, tests and fuzz runs passed."

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
@@ -119,6 +120,17 @@ void SetNumberEditWidth(QLineEdit* edit, int width) {
     SetEditWidth(edit, width, QString(edit->maxLength(), WidestDigit(edit->fontMetrics())));
 }
 
+int ButtonWidthFor(const QPushButton* button, int width) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = QRect(0, 0, width, button->sizeHint().height());
+    option.text = button->text();
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const int caption = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+    return std::max(width, caption + width - room.width());
+}
+
 QComboBox* MakeList(QWidget* parent, const char* objectName, const QStringList& items) {
     auto* list = Make<QComboBox>(parent, objectName);
     list->addItems(items);
@@ -144,7 +156,7 @@ QHBoxLayout* ButtonRow(FormDialog* dialog, std::initializer_list<ButtonEntry> en
         }
         QPushButton* button = MakeButton(dialog, wanted.ObjectName, wanted.Caption);
         if (look.ExactWidth) {
-            button->setFixedWidth(look.Width);
+            button->setFixedWidth(ButtonWidthFor(button, look.Width));
         } else {
             button->setMinimumWidth(look.Width);
         }

@@ -62,6 +62,10 @@ void SetEditWidth(QLineEdit* edit, int width, const QString& widest);
 // The same for an edit of numbers as long as its maximum length allows,
 // each digit as wide as the font's widest (so set that length first).
 void SetNumberEditWidth(QLineEdit* edit, int width);
+// The width at which the button's style leaves room for its whole caption;
+// `width` where that is enough, so that a form keeps its own look in the
+// languages whose captions fit.
+int ButtonWidthFor(const QPushButton* button, int width);
 // A drop-down list of the given items.
 QComboBox* MakeList(QWidget* parent, const char* objectName, const QStringList& items);
 

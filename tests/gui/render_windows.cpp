@@ -18,6 +18,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "app/config_dialog.h"
 #include "app/language.h"
@@ -145,12 +146,14 @@ int main(int argc, char* argv[]) {
     testing::GuiEnvironment::SetUpApplication();
 
     QStringList arguments = QApplication::arguments().mid(1);
+    std::unique_ptr<app::Translations> translations;
     const qsizetype languageOption = arguments.indexOf(QStringLiteral("--language"));
     if (languageOption >= 0) {
         const QString language = arguments.value(languageOption + 1);
         arguments.remove(languageOption, std::min<qsizetype>(2, arguments.size() - languageOption));
-        if (!app::InstallTranslations(application, language.toStdString(),
-                                      QStringLiteral(KELVO_BUILD_TRANSLATIONS))) {
+        translations = std::make_unique<app::Translations>(
+            language.toStdString(), QStringLiteral(KELVO_BUILD_TRANSLATIONS));
+        if (!translations->EditorTextsLoaded()) {
             std::fprintf(stderr, "render_windows: no translation for the language '%s'\n",
                          qPrintable(language));
             return 2;

@@ -3,7 +3,8 @@
 // larger application font no caption, check box, button or list entry is
 // cut, no edit cuts the value it shows or the widest number it takes, and
 // everything stays inside its window. Notebook dialogs keep one
-// size on every page.
+// size on every page. The windows are checked in every language of the
+// editor, as its translations make them.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@
 #include <set>
 
 #include "app/config_dialog.h"
+#include "app/language.h"
 #include "app/main_form.h"
 #include "artwork/bitmap_viewer.h"
 #include "artwork/cars_dialog.h"
@@ -275,16 +277,16 @@ struct NamedWindow {
     std::function<std::unique_ptr<QWidget>()> Make;
 };
 
-class WindowSizesTest : public ::testing::TestWithParam<int> {
+class WindowsOfTheEditor {
 protected:
-    WindowSizesTest() {
+    WindowsOfTheEditor() {
         FillSampleDocument(doc, state);
         state.GameVersion = 0;
     }
 
-    std::unique_ptr<ui::THelpDlg> Help(const char* text, int height, int memoHeight) {
+    std::unique_ptr<ui::THelpDlg> Help(const QString& text, int height, int memoHeight) {
         auto popup = std::make_unique<ui::THelpDlg>(nullptr);
-        popup->SetHelp(QString::fromLatin1(text), height, memoHeight);
+        popup->SetHelp(text, height, memoHeight);
         return popup;
     }
 
@@ -310,27 +312,27 @@ protected:
              }},
             {"configuration help",
              [this] {
-                 return Help(app::ConfigurationHelpText, app::ConfigurationHelpHeight,
-                             app::ConfigurationHelpMemoHeight);
+                 return Help(app::TConfigDlg::tr(app::ConfigurationHelpText),
+                             app::ConfigurationHelpHeight, app::ConfigurationHelpMemoHeight);
              }},
             {"names help",
              [this] {
-                 return Help(dialogs::NamesHelpText, dialogs::NamesHelpHeight,
-                             dialogs::NamesHelpMemoHeight);
+                 return Help(dialogs::TNamesDlg::tr(dialogs::NamesHelpText),
+                             dialogs::NamesHelpHeight, dialogs::NamesHelpMemoHeight);
              }},
             {"driving aids help",
              [this] {
-                 return Help(dialogs::AidsHelpText, dialogs::AidsHelpHeight,
+                 return Help(dialogs::TAidsDlg::tr(dialogs::AidsHelpText), dialogs::AidsHelpHeight,
                              dialogs::AidsHelpMemoHeight);
              }},
             {"colours help",
              [this] {
-                 return Help(artwork::ColorsHelpText, artwork::ColorsHelpHeight,
+                 return Help(artwork::ColorsHelp(), artwork::ColorsHelpHeight,
                              artwork::ColorsHelpMemoHeight);
              }},
             {"cars help",
              [this] {
-                 return Help(artwork::CarsHelpText, artwork::CarsHelpHeight,
+                 return Help(artwork::TJamsDlg::tr(artwork::CarsHelpText), artwork::CarsHelpHeight,
                              artwork::CarsHelpMemoHeight);
              }},
             {"import and export", Editing<dialogs::TImpExpDlg>()},
@@ -373,20 +375,45 @@ protected:
     WorkingState state;
 };
 
-TEST_P(WindowSizesTest, no_window_cuts_a_text_or_holds_a_control_outside_itself) {
-    const ApplicationFont font(GetParam());
+class WindowSizesTest : public WindowsOfTheEditor, public ::testing::TestWithParam<int> {};
+
+// A font size in points and a language of the editor.
+class WindowTextsTest : public WindowsOfTheEditor,
+                        public ::testing::TestWithParam<std::tuple<int, const char*>> {};
+
+TEST_P(WindowTextsTest, no_window_cuts_a_text_or_holds_a_control_outside_itself) {
+    const auto [pointSize, language] = GetParam();
+    const app::Translations translations(language, QStringLiteral(KELVO_BUILD_TRANSLATIONS));
+    if (std::string(language) != app::English) {
+        ASSERT_TRUE(translations.EditorTextsLoaded()) << "kelvo_" << language << ".qm";
+    }
+    const ApplicationFont font(pointSize);
     for (const NamedWindow& entry : Windows()) {
         // The main window's start-up makes a new document: every window
         // shows the filled one.
         FillSampleDocument(doc, state);
         const std::unique_ptr<QWidget> window = entry.Make();
         const QStringList clipped = ClippedOnEveryPage(*window);
-        EXPECT_TRUE(clipped.isEmpty()) << entry.Name << " at " << GetParam() << " pt:\n  "
-                                       << qPrintable(clipped.join(QStringLiteral("\n  ")));
+        EXPECT_TRUE(clipped.isEmpty())
+            << entry.Name << " at " << pointSize << " pt in " << language << ":\n  "
+            << qPrintable(clipped.join(QStringLiteral("\n  ")));
         window->hide();
     }
 }
 
+std::vector<const char*> EditorLanguageCodes() {
+    std::vector<const char*> codes;
+    for (const app::EditorLanguage& language : app::EditorLanguages) codes.push_back(language.Code);
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(AtFontSizesInEveryLanguage, WindowTextsTest,
+                         ::testing::Combine(::testing::Values(9, 11, 14),
+                                            ::testing::ValuesIn(EditorLanguageCodes())),
+                         [](const ::testing::TestParamInfo<std::tuple<int, const char*>>& p) {
+                             return std::to_string(std::get<0>(p.param)) + "_pt_" +
+                                    std::get<1>(p.param);
+                         });
 INSTANTIATE_TEST_SUITE_P(AtFontSizes, WindowSizesTest, ::testing::Values(9, 11, 14),
                          [](const ::testing::TestParamInfo<int>& fontSize) {
                              return std::to_string(fontSize.param) + "_pt";
