@@ -1453,7 +1453,7 @@ clasificación</translation>
         <source>Power in
 Practices &amp; Race</source>
         <translation>Potencia en
-entrenos y carrera</translation>
+entrenamientos y carrera</translation>
     </message>
     <message>
         <source>Car Failure
@@ -1475,7 +1475,7 @@ clasificación</translation>
         <source>Grip in
 Practices &amp; Race</source>
         <translation>Agarre en
-entrenos y carrera</translation>
+entrenamientos y carrera</translation>
     </message>
     <message>
         <source>Random Range
