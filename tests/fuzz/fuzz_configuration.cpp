@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     kelvo::WorkingState state;
     kelvo::formats::ReadConfigurationText(text, state);
-    for (const std::string* path : {&state.Gp2Path, &state.LastFile, &state.DosRunner}) {
+    for (const std::string* path :
+         {&state.Gp2Path, &state.LastFile, &state.DosRunner, &state.Language}) {
         if (!IsWholeValueOf(text, *path)) std::abort();
     }
     for (std::uint8_t flag : state.ImpExpSelection.Flags) {

@@ -24,7 +24,8 @@ using kelvo::WorkingState;
 
 bool SameConfiguration(const WorkingState& a, const WorkingState& b) {
     return a.LastFile == b.LastFile && a.Gp2Path == b.Gp2Path &&
-           a.ImpExpSelection == b.ImpExpSelection && a.DosRunner == b.DosRunner;
+           a.ImpExpSelection == b.ImpExpSelection && a.DosRunner == b.DosRunner &&
+           a.Language == b.Language;
 }
 
 std::string ImpExpValue(const WorkingState& state) {
