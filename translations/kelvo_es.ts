@@ -5,55 +5,55 @@
     <name>Buttons</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminados</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
 </context>
 <context>
     <name>ColorDialogs</name>
     <message>
         <source>Teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipos</translation>
     </message>
     <message>
         <source>Click picture with mouse to change colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en la imagen para cambiar los colores.</translation>
     </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
         <source>Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits (*.bmp)</translation>
     </message>
     <message>
         <source>Picture (*.bmp *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen (*.bmp *.png)</translation>
     </message>
 </context>
 <context>
     <name>IntegerText</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; no es un valor entero válido</translation>
     </message>
 </context>
 <context>
     <name>KelvoApplication</name>
     <message>
         <source>Not enough memory: the last command was not done completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente: la última orden no se ha completado.</translation>
     </message>
 </context>
 <context>
@@ -62,227 +62,232 @@
         <source>The path<byte value="xd"/>
 %1<byte value="xd"/>
 takes %2 bytes; the settings hold a path of at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta<byte value="xd"/>
+%1<byte value="xd"/>
+ocupa %2 bytes; los ajustes admiten una ruta de %3 como máximo.</translation>
     </message>
 </context>
 <context>
     <name>TeamPlaceholder</name>
     <message>
         <source>Team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo %1</translation>
     </message>
 </context>
 <context>
     <name>kelvo::app::TConfigDlg</name>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar…</translation>
     </message>
     <message>
         <source>GP2 path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de GP2</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>GP2 path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de GP2:</translation>
     </message>
     <message>
         <source>DOS runner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecutor DOS:</translation>
     </message>
     <message>
         <source>The program that runs gp2jam.exe&apos;s conversions; empty: kelvo-jam when it is installed, else the one COMSPEC names</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa que ejecuta las conversiones de gp2jam.exe; vacío: kelvo-jam si está instalado, si no, el que indica COMSPEC</translation>
     </message>
     <message>
         <source>Use k&amp;elvo-jam</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar k&amp;elvo-jam</translation>
     </message>
     <message>
         <source>Use &amp;kelvo-dosbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar &amp;kelvo-dosbox</translation>
     </message>
     <message>
         <source>In &apos;GP2 path&apos; write only path to gp2.exe without gp2.exe at the end.<byte value="xd"/>
 <byte value="xd"/>
 Example: c:\gp2</source>
-        <translation type="unfinished"></translation>
+        <translation>En &apos;Ruta de GP2&apos; escriba solo la ruta de gp2.exe, sin gp2.exe al final.<byte value="xd"/>
+<byte value="xd"/>
+Ejemplo: c:\gp2</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Automatic: the language of the desktop. A change takes effect when the editor starts next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático: el idioma del escritorio. Un cambio surte efecto la próxima vez que se inicie el editor.</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
 </context>
 <context>
     <name>kelvo::app::TMainForm</name>
     <message>
         <source>&amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombres</translation>
     </message>
     <message>
         <source>Cars</source>
-        <translation type="unfinished"></translation>
+        <translation>Coches</translation>
     </message>
     <message>
         <source>Standard Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones estándar</translation>
     </message>
     <message>
         <source>Cockpit Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores del cockpit</translation>
     </message>
     <message>
         <source>Pit Crew Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores de mecánicos</translation>
     </message>
     <message>
         <source>Other Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras opciones</translation>
     </message>
     <message>
         <source>Driving Aids</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayudas a la conducción</translation>
     </message>
     <message>
         <source>Number of Laps</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de vueltas</translation>
     </message>
     <message>
         <source>Pitlane Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de boxes</translation>
     </message>
     <message>
         <source>Teams Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento de equipos</translation>
     </message>
     <message>
         <source>Drivers Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento de pilotos</translation>
     </message>
     <message>
         <source>Performance Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de rendimiento</translation>
     </message>
     <message>
         <source>Helmets</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascos</translation>
     </message>
     <message>
         <source>Nosecones</source>
-        <translation type="unfinished"></translation>
+        <translation>Morros</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar todo</translation>
     </message>
     <message>
         <source>Import &amp;&amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar &amp;&amp; exportar</translation>
     </message>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar todo</translation>
     </message>
     <message>
         <source>Gp2jam Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de Gp2jam</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <source>&amp;Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onfigurar</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <source>Cannot write the file %1:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1:<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>About Kelvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Kelvo</translation>
     </message>
     <message>
         <source>Kelvo v2.12<byte value="xd"/>
@@ -293,1232 +298,1259 @@ Prepares a set-up away from the game and writes it into a game installation.<byt
 Kelvo is free software under the GNU General Public License, version 3 or later; it comes with no warranty.<byte value="xd"/>
 <byte value="xd"/>
 Qt %1 (built with Qt %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo v2.12<byte value="xd"/>
+<byte value="xd"/>
+Editor de ajustes de GP2, el juego de carreras de 1994.<byte value="xd"/>
+Prepara una configuración fuera del juego y la escribe en una instalación del juego.<byte value="xd"/>
+<byte value="xd"/>
+Kelvo es software libre bajo la Licencia Pública General de GNU, versión 3 o posterior; se ofrece sin ninguna garantía.<byte value="xd"/>
+<byte value="xd"/>
+Qt %1 (compilado con Qt %2)</translation>
     </message>
     <message>
         <source>Cannot write the configuration file %1:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de configuración %1:<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Imported from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importado de %1</translation>
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportado a %1</translation>
     </message>
     <message>
         <source>[no file name]</source>
-        <translation type="unfinished"></translation>
+        <translation>[sin nombre de archivo]</translation>
     </message>
     <message>
         <source>Do you want to save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <source>Error in file!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error en el archivo!</translation>
     </message>
     <message>
         <source>Wrong extension!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Extensión incorrecta!</translation>
     </message>
     <message>
         <source>Binary (*.kvd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Binario (*.kvd)</translation>
     </message>
     <message>
         <source>Text (*.kvt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto (*.kvt)</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::ColorRow</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>%1 previous</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anterior</translation>
     </message>
     <message>
         <source>%1 next</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 siguiente</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::JamRunner</name>
     <message>
         <source>%1 conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 conversión</translation>
     </message>
     <message>
         <source>%1 conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 conversiones</translation>
     </message>
     <message>
         <source>No gamejams folder in %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>No hay carpeta gamejams en %1: </translation>
     </message>
     <message>
         <source>%1, %2 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 fallidas</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::TBitmapDlg</name>
     <message>
         <source>&amp;Save as picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar como imagen...</translation>
     </message>
     <message>
         <source>PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG (*.png)</translation>
     </message>
     <message>
         <source>Bitmap Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visor de mapas de bits</translation>
     </message>
     <message>
         <source>#%1: %2 colours, %3 slots, reduced with a mean colour error of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>#%1: %2 colores, %3 posiciones, reducidos con un error de color medio de %4</translation>
     </message>
     <message>
         <source>#%1: %2 colours in %3 slots, mean colour error %4</source>
-        <translation type="unfinished"></translation>
+        <translation>#%1: %2 colores en %3 posiciones, error de color medio %4</translation>
     </message>
     <message>
         <source>Every entry keeps its colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada entrada conserva sus colores.</translation>
     </message>
     <message>
         <source>Cannot show the picture %1:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar la imagen %1:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::TCarNosesDlg</name>
     <message>
         <source>( select teams with high nosecones )</source>
-        <translation type="unfinished"></translation>
+        <translation>( seleccione los equipos con morro alto )</translation>
     </message>
     <message>
         <source>Nosecones</source>
-        <translation type="unfinished"></translation>
+        <translation>Morros</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::TCockpitDlg</name>
     <message>
         <source>Cockpit Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores del cockpit</translation>
     </message>
     <message>
         <source>Cockpit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cockpit</translation>
     </message>
     <message>
         <source>Mirrors</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrovisores</translation>
     </message>
     <message>
         <source>Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerón</translation>
     </message>
     <message>
         <source>Click here for original GP2 values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic aquí para los valores originales de GP2.</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::THelmetsDlg</name>
     <message>
         <source>Do you want to save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <source>Load all helmets</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar todos los cascos</translation>
     </message>
     <message>
         <source>Save all helmets</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar todos los cascos</translation>
     </message>
     <message>
         <source>Load single helmet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar un casco</translation>
     </message>
     <message>
         <source>Save single helmet</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar un casco</translation>
     </message>
     <message>
         <source>Helmets</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascos</translation>
     </message>
     <message>
         <source>Helmets bitmap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits de cascos:</translation>
     </message>
     <message>
         <source>Cannot read the file %1:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo %1:<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>It cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer: %1.</translation>
     </message>
     <message>
         <source>The file<byte value="xd"/>
 %1<byte value="xd"/>
 is not a helmets bitmap. %2<byte value="xd"/>
 Do you want to write the helmets bitmap over it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo<byte value="xd"/>
+%1<byte value="xd"/>
+no es un mapa de bits de cascos. %2<byte value="xd"/>
+¿Desea sobrescribirlo con el mapa de bits de cascos?</translation>
     </message>
     <message>
         <source>The file<byte value="xd"/>
 %1<byte value="xd"/>
 holds the 28 helmets of a helmets bitmap.<byte value="xd"/>
 Do you want to write a single helmet over it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo<byte value="xd"/>
+%1<byte value="xd"/>
+contiene los 28 cascos de un mapa de bits de cascos.<byte value="xd"/>
+¿Desea sobrescribirlo con un solo casco?</translation>
     </message>
     <message>
         <source>Cannot write the file %1:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo %1:<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de bits (*.bmp)</translation>
     </message>
     <message>
         <source>The file is not a 256 × 180 bitmap with 256 colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un mapa de bits de 256 × 180 con 256 colores.</translation>
     </message>
     <message>
         <source>The file is not a 74 × 15 bitmap with 256 colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un mapa de bits de 74 × 15 con 256 colores.</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::TJamManagerDlg</name>
     <message>
         <source>Convert cars and helmets jams</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir los JAM de coches y cascos</translation>
     </message>
     <message>
         <source>Convert other jams</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir los demás JAM</translation>
     </message>
     <message>
         <source>Reduce colours where a picture has too many</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir los colores si una imagen tiene demasiados</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Gp2jam Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de Gp2jam</translation>
     </message>
     <message>
         <source>JAMs</source>
-        <translation type="unfinished"></translation>
+        <translation>JAM</translation>
     </message>
     <message>
         <source>Bitmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapas de bits</translation>
     </message>
     <message>
         <source>JAMs and Bitmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>JAM y mapas de bits</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ejecutar</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Converting %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Convirtiendo %1 en %2</translation>
     </message>
     <message>
         <source>Conversions are still running. Stop them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Las conversiones siguen en curso. ¿Detenerlas?</translation>
     </message>
     <message>
         <source>No program is set to run gp2jam.exe: choose a DOS runner in File → Configure.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún programa para ejecutar gp2jam.exe: elija un ejecutor DOS en Archivo → Configurar.</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::TJamsDlg</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Cars</source>
-        <translation type="unfinished"></translation>
+        <translation>Coches</translation>
     </message>
     <message>
         <source>Choose bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir mapa de bits</translation>
     </message>
     <message>
         <source>Show bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar mapa de bits</translation>
     </message>
     <message>
         <source>If bitmap path is not specified, editor will try to find it in *.kvd or current directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no se indica la ruta del mapa de bits, el editor lo buscará en la carpeta del *.kvd o en la carpeta actual.</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::TPitCrewDlg</name>
     <message>
         <source>Body parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Partes del cuerpo</translation>
     </message>
     <message>
         <source>Pit Crew Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores de mecánicos</translation>
     </message>
     <message>
         <source>Equip. edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde equipam.</translation>
     </message>
     <message>
         <source>Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipamiento</translation>
     </message>
     <message>
         <source>Shoes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapatos</translation>
     </message>
     <message>
         <source>Trousers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalones</translation>
     </message>
     <message>
         <source>Wide stripe</source>
-        <translation type="unfinished"></translation>
+        <translation>Franja ancha</translation>
     </message>
     <message>
         <source>Tight stripe</source>
-        <translation type="unfinished"></translation>
+        <translation>Franja estrecha</translation>
     </message>
     <message>
         <source>Left chest</source>
-        <translation type="unfinished"></translation>
+        <translation>Pecho izquierdo</translation>
     </message>
     <message>
         <source>Right chest</source>
-        <translation type="unfinished"></translation>
+        <translation>Pecho derecho</translation>
     </message>
     <message>
         <source>Shoulders</source>
-        <translation type="unfinished"></translation>
+        <translation>Hombros</translation>
     </message>
     <message>
         <source>Right arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Brazo derecho</translation>
     </message>
     <message>
         <source>Right forearm</source>
-        <translation type="unfinished"></translation>
+        <translation>Antebrazo derecho</translation>
     </message>
     <message>
         <source>Left arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Brazo izquierdo</translation>
     </message>
     <message>
         <source>Left forearm</source>
-        <translation type="unfinished"></translation>
+        <translation>Antebrazo izquierdo</translation>
     </message>
     <message>
         <source>Gloves</source>
-        <translation type="unfinished"></translation>
+        <translation>Guantes</translation>
     </message>
     <message>
         <source>Face mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara</translation>
     </message>
     <message>
         <source>Team sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo del equipo</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TAidsDlg</name>
     <message>
         <source>Driving Aids</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayudas a la conducción</translation>
     </message>
     <message>
         <source>Rookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Rookie</translation>
     </message>
     <message>
         <source>Amateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Amateur</translation>
     </message>
     <message>
         <source>Semi Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Semi Pro</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ace</translation>
     </message>
     <message>
         <source>Auto-breaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Frenado automático</translation>
     </message>
     <message>
         <source>Automatic gearbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio automático</translation>
     </message>
     <message>
         <source>Spining help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda antitrompos</translation>
     </message>
     <message>
         <source>Indestructable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indestructible</translation>
     </message>
     <message>
         <source>Best line</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazada ideal</translation>
     </message>
     <message>
         <source>Gear help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda al cambio</translation>
     </message>
     <message>
         <source>Throttle help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda al acelerador</translation>
     </message>
     <message>
         <source>Select which driving aids are enabled in game for particular difficulty level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija qué ayudas a la conducción están activas en el juego para cada nivel de dificultad.</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TImpExpDlg</name>
     <message>
         <source>Use f1gstate.sav settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar los ajustes de f1gstate.sav</translation>
     </message>
     <message>
         <source>Use gp2.exe settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar los ajustes de gp2.exe</translation>
     </message>
     <message>
         <source>Names, numbers, selected drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres, números, pilotos seleccionados</translation>
     </message>
     <message>
         <source>Standard game options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de juego estándar</translation>
     </message>
     <message>
         <source>Cockpit colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores del cockpit</translation>
     </message>
     <message>
         <source>Setups</source>
-        <translation type="unfinished"></translation>
+        <translation>Reglajes</translation>
     </message>
     <message>
         <source>Aditional game options (speed limit, damage, nosecones, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de juego adicionales (límite de velocidad, daños, morros, etc.)</translation>
     </message>
     <message>
         <source>Pit crew colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores de mecánicos</translation>
     </message>
     <message>
         <source>Driving aids</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayudas a la conducción</translation>
     </message>
     <message>
         <source>Number of laps</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de vueltas</translation>
     </message>
     <message>
         <source>Pitlane order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de boxes</translation>
     </message>
     <message>
         <source>Teams and drivers performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento de equipos y pilotos</translation>
     </message>
     <message>
         <source>Importing and Exporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar y exportar</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TNamesDlg</name>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipos</translation>
     </message>
     <message>
         <source>Drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilotos</translation>
     </message>
     <message>
         <source>Team name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del equipo</translation>
     </message>
     <message>
         <source>Engine name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del motor</translation>
     </message>
     <message>
         <source>Team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo %1</translation>
     </message>
     <message>
         <source>%1 Team name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nombre del equipo</translation>
     </message>
     <message>
         <source>%1 Engine name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nombre del motor</translation>
     </message>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>First driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer piloto</translation>
     </message>
     <message>
         <source>Second driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo piloto</translation>
     </message>
     <message>
         <source>%1 First driver</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Primer piloto</translation>
     </message>
     <message>
         <source>%1 Second driver</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Segundo piloto</translation>
     </message>
     <message>
         <source>%1 number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 número</translation>
     </message>
     <message>
         <source>%1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nombre</translation>
     </message>
     <message>
         <source>Driver number must be between 0-40.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número del piloto debe estar entre 0 y 40.</translation>
     </message>
     <message>
         <source>Duplicate driver number!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Número de piloto repetido!</translation>
     </message>
     <message>
         <source>To disable driver give him number 0 and to select him check &apos;check box&apos; near drivers name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para desactivar un piloto, asígnele el número 0; para seleccionarlo, marque la casilla junto a su nombre.</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TOptions2Dlg</name>
     <message>
         <source>No speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin límite de velocidad</translation>
     </message>
     <message>
         <source>Save records when racing less than 100% race length</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar récords en carreras de menos del 100%</translation>
     </message>
     <message>
         <source>Use number 0 insted of number 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el número 0 en lugar del 1</translation>
     </message>
     <message>
         <source>Show computer car fuel load during race</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el combustible de los coches del ordenador en carrera</translation>
     </message>
     <message>
         <source>Use random power for all drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia aleatoria para todos los pilotos</translation>
     </message>
     <message>
         <source>Other Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras opciones</translation>
     </message>
     <message>
         <source>Speed limit [mph]</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de velocidad [mph]</translation>
     </message>
     <message>
         <source>Damage by hitting the wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Daños al chocar con el muro</translation>
     </message>
     <message>
         <source>Damage by hitting the other car</source>
-        <translation type="unfinished"></translation>
+        <translation>Daños al chocar con otro coche</translation>
     </message>
     <message>
         <source>Player&apos;s BHP in race and practices</source>
-        <translation type="unfinished"></translation>
+        <translation>CV del jugador en carrera y entrenamientos</translation>
     </message>
     <message>
         <source>Player&apos;s BHP in qualifying</source>
-        <translation type="unfinished"></translation>
+        <translation>CV del jugador en clasificación</translation>
     </message>
     <message>
         <source>Player&apos;s car weight [lb]</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso del coche del jugador [lb]</translation>
     </message>
     <message>
         <source>Computer car weight [lb]</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso de los coches del ordenador [lb]</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TOptionsDlg</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasil</translation>
     </message>
     <message>
         <source>Pacific</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacífico</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>San Marino</translation>
     </message>
     <message>
         <source>Monte Carlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Montecarlo</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>España</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Canadá</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>Francia</translation>
     </message>
     <message>
         <source>Great Britain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gran Bretaña</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemania</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Hungría</translation>
     </message>
     <message>
         <source>Belguim</source>
-        <translation type="unfinished"></translation>
+        <translation>Bélgica</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Italia</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japón</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia</translation>
     </message>
     <message>
         <source>Use car setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar reglajes del coche</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automática</translation>
     </message>
     <message>
         <source>Decide pitstop strategy at race start</source>
-        <translation type="unfinished"></translation>
+        <translation>Decidir la estrategia de paradas en la salida</translation>
     </message>
     <message>
         <source>Rookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Rookie</translation>
     </message>
     <message>
         <source>Amateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Amateur</translation>
     </message>
     <message>
         <source>Semi Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Semi Pro</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ace</translation>
     </message>
     <message>
         <source>All the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos iguales</translation>
     </message>
     <message>
         <source>1994 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles de 1994</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatoria</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Millas</translation>
     </message>
     <message>
         <source>Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilómetros</translation>
     </message>
     <message>
         <source>October 10th 1996</source>
-        <translation type="unfinished"></translation>
+        <translation>Octubre 10 1996</translation>
     </message>
     <message>
         <source>10th October 1996</source>
-        <translation type="unfinished"></translation>
+        <translation>10 octubre 1996</translation>
     </message>
     <message>
         <source>1996 October 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>1996 octubre 10</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>Modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Módem</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Directo</translation>
     </message>
     <message>
         <source>Wait for call</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperar llamada</translation>
     </message>
     <message>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonos</translation>
     </message>
     <message>
         <source>Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsos</translation>
     </message>
     <message>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir</translation>
     </message>
     <message>
         <source>Lead</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirigir</translation>
     </message>
     <message>
         <source>Port 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto 1</translation>
     </message>
     <message>
         <source>Port 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto 2</translation>
     </message>
     <message>
         <source>Port 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto 3</translation>
     </message>
     <message>
         <source>Port 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto 4</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Standard Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones estándar</translation>
     </message>
     <message>
         <source>Driving</source>
-        <translation type="unfinished"></translation>
+        <translation>Conducción</translation>
     </message>
     <message>
         <source>Advanced, Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzadas, música</translation>
     </message>
     <message>
         <source>Link, Printer, Failures</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace, impresora, averías</translation>
     </message>
     <message>
         <source>Quickrace</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrera rápida</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuito</translation>
     </message>
     <message>
         <source>Grid position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición en parrilla</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración</translation>
     </message>
     <message>
         <source>Race</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrera</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenamientos</translation>
     </message>
     <message>
         <source>min.</source>
-        <translation type="unfinished"></translation>
+        <translation>min.</translation>
     </message>
     <message>
         <source>Qualifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Clasificación</translation>
     </message>
     <message>
         <source>Race </source>
-        <translation type="unfinished"></translation>
+        <translation>Carrera </translation>
     </message>
     <message>
         <source>Number of turns in Multiplayer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de turnos en modo multijugador</translation>
     </message>
     <message>
         <source>Player cars only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo coches de jugadores</translation>
     </message>
     <message>
         <source>(when more than one player)</source>
-        <translation type="unfinished"></translation>
+        <translation>(con más de un jugador)</translation>
     </message>
     <message>
         <source>Opposition standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de los rivales</translation>
     </message>
     <message>
         <source>Opposition spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersión de los rivales</translation>
     </message>
     <message>
         <source>Pitstop strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrategia de paradas</translation>
     </message>
     <message>
         <source>General options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones generales</translation>
     </message>
     <message>
         <source>Show distance in</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar distancias en</translation>
     </message>
     <message>
         <source>Date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de fecha</translation>
     </message>
     <message>
         <source>Use hard disk swap file</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar archivo de intercambio en disco</translation>
     </message>
     <message>
         <source>Use BIOS for palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la BIOS para la paleta</translation>
     </message>
     <message>
         <source>Mouse speed in menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad del ratón en menús</translation>
     </message>
     <message>
         <source>Disable  joystick control in menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar el joystick en menús</translation>
     </message>
     <message>
         <source>Menu delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de menús</translation>
     </message>
     <message>
         <source>1/10 sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10 seg.</translation>
     </message>
     <message>
         <source>Fade speed (1 slowest ... 255 fastest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de fundido (1 más lenta ... 255 más rápida)</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Música</translation>
     </message>
     <message>
         <source>Music volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de música</translation>
     </message>
     <message>
         <source>Background music</source>
-        <translation type="unfinished"></translation>
+        <translation>Música de fondo</translation>
     </message>
     <message>
         <source>Car engine volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen del motor</translation>
     </message>
     <message>
         <source>Car skid volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de derrapes</translation>
     </message>
     <message>
         <source>Sound effect volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen de efectos</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzadas</translation>
     </message>
     <message>
         <source>Link type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de enlace</translation>
     </message>
     <message>
         <source>Modem link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace por módem</translation>
     </message>
     <message>
         <source>Dial using</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcación</translation>
     </message>
     <message>
         <source>Direct link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace directo</translation>
     </message>
     <message>
         <source>Comm port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto COM</translation>
     </message>
     <message>
         <source>Baud rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad (baudios)</translation>
     </message>
     <message>
         <source>Dail number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número a marcar</translation>
     </message>
     <message>
         <source>Init string</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadena de inicio</translation>
     </message>
     <message>
         <source>Printer type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de impresora</translation>
     </message>
     <message>
         <source>Printer port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto de impresora</translation>
     </message>
     <message>
         <source>Send at end of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar al final de línea</translation>
     </message>
     <message>
         <source>Send form feed after print</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto de página tras imprimir</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora</translation>
     </message>
     <message>
         <source>Car realism</source>
-        <translation type="unfinished"></translation>
+        <translation>Realismo del coche</translation>
     </message>
     <message>
         <source>Suspension Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Avería de suspensión</translation>
     </message>
     <message>
         <source>Loose Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rueda suelta</translation>
     </message>
     <message>
         <source>Puncture</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinchazo</translation>
     </message>
     <message>
         <source>Engine Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Avería de motor</translation>
     </message>
     <message>
         <source>Transmission Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Avería de transmisión</translation>
     </message>
     <message>
         <source>Oil or Water Leaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Fugas de aceite o agua</translation>
     </message>
     <message>
         <source>Throttle or Brake Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas de acelerador o frenos</translation>
     </message>
     <message>
         <source>Electrical Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas eléctricos</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TPerfMngDlg</name>
     <message>
         <source>Teams race power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia de equipos en carrera</translation>
     </message>
     <message>
         <source>Drivers race grip</source>
-        <translation type="unfinished"></translation>
+        <translation>Agarre de pilotos en carrera</translation>
     </message>
     <message>
         <source>Teams qual. power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia de equipos en clas.</translation>
     </message>
     <message>
         <source>Drivers qual. grip</source>
-        <translation type="unfinished"></translation>
+        <translation>Agarre de pilotos en clas.</translation>
     </message>
     <message>
         <source>Teams failure rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de averías de equipos</translation>
     </message>
     <message>
         <source>Drivers random grip</source>
-        <translation type="unfinished"></translation>
+        <translation>Agarre aleatorio de pilotos</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Performance Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de rendimiento</translation>
     </message>
     <message>
         <source>Starting value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor inicial</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Power  0-1579<byte value="xd"/>
 Grip     0-49784<byte value="xd"/>
 Failure 0-65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia 0-1579<byte value="xd"/>
+Agarre     0-49784<byte value="xd"/>
+Averías    0-65535</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TPerformanceDlg</name>
     <message>
         <source>Teams Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento de equipos</translation>
     </message>
     <message>
         <source>Power in
 Qualifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia en
+clasificación</translation>
     </message>
     <message>
         <source>Power in
 Practices &amp; Race</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia en
+entrenamientos y carrera</translation>
     </message>
     <message>
         <source>Car Failure
 Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de
+averías</translation>
     </message>
     <message>
         <source>Drivers Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento de pilotos</translation>
     </message>
     <message>
         <source>Grip in
 Qualifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Agarre en
+clasificación</translation>
     </message>
     <message>
         <source>Grip in
 Practices &amp; Race</source>
-        <translation type="unfinished"></translation>
+        <translation>Agarre en
+entrenamientos y carrera</translation>
     </message>
     <message>
         <source>Random Range
 of Grip</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen aleatorio
+de agarre</translation>
     </message>
     <message>
         <source>1st Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>1.er piloto</translation>
     </message>
     <message>
         <source>2nd Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>2.º piloto</translation>
     </message>
     <message>
         <source>Original GP2 values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores originales de GP2.</translation>
     </message>
     <message>
         <source>Copy to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a la derecha</translation>
     </message>
     <message>
         <source>Copy to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a la izquierda</translation>
     </message>
     <message>
         <source>Power   0-1579<byte value="xd"/>
 Failure 0-65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia 0-1579<byte value="xd"/>
+Averías    0-65535</translation>
     </message>
     <message>
         <source>Grip             0-49784<byte value="xd"/>
 Random grip 0-65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Agarre                  0-49784<byte value="xd"/>
+Agarre aleatorio 0-65535</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TPitlaneDlg</name>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar</translation>
     </message>
     <message>
         <source>Pitlane Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de boxes</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TRaceLapsDlg</name>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Number of laps for 100% races</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de vueltas para carreras al 100%</translation>
     </message>
     <message>
         <source>All values must be between 3-127</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los valores deben estar entre 3 y 127</translation>
     </message>
 </context>
 <context>
     <name>kelvo::ui::THelpDlg</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 </TS>

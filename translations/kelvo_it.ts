@@ -5,55 +5,55 @@
     <name>Buttons</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefiniti</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
 </context>
 <context>
     <name>ColorDialogs</name>
     <message>
         <source>Teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Squadre</translation>
     </message>
     <message>
         <source>Click picture with mouse to change colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic sull&apos;immagine per cambiare i colori.</translation>
     </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
         <source>Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>Picture (*.bmp *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine (*.bmp *.png)</translation>
     </message>
 </context>
 <context>
     <name>IntegerText</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; non è un valore intero valido</translation>
     </message>
 </context>
 <context>
     <name>KelvoApplication</name>
     <message>
         <source>Not enough memory: the last command was not done completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente: l&apos;ultimo comando non è stato eseguito del tutto.</translation>
     </message>
 </context>
 <context>
@@ -62,227 +62,232 @@
         <source>The path<byte value="xd"/>
 %1<byte value="xd"/>
 takes %2 bytes; the settings hold a path of at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso<byte value="xd"/>
+%1<byte value="xd"/>
+occupa %2 byte; le impostazioni contengono un percorso di al massimo %3.</translation>
     </message>
 </context>
 <context>
     <name>TeamPlaceholder</name>
     <message>
         <source>Team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Squadra %1</translation>
     </message>
 </context>
 <context>
     <name>kelvo::app::TConfigDlg</name>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia…</translation>
     </message>
     <message>
         <source>GP2 path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso GP2</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione</translation>
     </message>
     <message>
         <source>GP2 path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso GP2:</translation>
     </message>
     <message>
         <source>DOS runner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Esecutore DOS:</translation>
     </message>
     <message>
         <source>The program that runs gp2jam.exe&apos;s conversions; empty: kelvo-jam when it is installed, else the one COMSPEC names</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma che esegue le conversioni di gp2jam.exe; se vuoto: kelvo-jam, se installato, altrimenti quello indicato da COMSPEC</translation>
     </message>
     <message>
         <source>Use k&amp;elvo-jam</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa k&amp;elvo-jam</translation>
     </message>
     <message>
         <source>Use &amp;kelvo-dosbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa &amp;kelvo-dosbox</translation>
     </message>
     <message>
         <source>In &apos;GP2 path&apos; write only path to gp2.exe without gp2.exe at the end.<byte value="xd"/>
 <byte value="xd"/>
 Example: c:\gp2</source>
-        <translation type="unfinished"></translation>
+        <translation>In &apos;Percorso GP2&apos; scrivere solo il percorso di gp2.exe, senza gp2.exe alla fine.<byte value="xd"/>
+<byte value="xd"/>
+Esempio: c:\gp2</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatica</translation>
     </message>
     <message>
         <source>Automatic: the language of the desktop. A change takes effect when the editor starts next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatica: la lingua del desktop. Una modifica ha effetto al prossimo avvio dell&apos;editor.</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua:</translation>
     </message>
 </context>
 <context>
     <name>kelvo::app::TMainForm</name>
     <message>
         <source>&amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nomi</translation>
     </message>
     <message>
         <source>Cars</source>
-        <translation type="unfinished"></translation>
+        <translation>Vetture</translation>
     </message>
     <message>
         <source>Standard Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni standard</translation>
     </message>
     <message>
         <source>Cockpit Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori abitacolo</translation>
     </message>
     <message>
         <source>Pit Crew Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori meccanici</translation>
     </message>
     <message>
         <source>Other Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre opzioni</translation>
     </message>
     <message>
         <source>Driving Aids</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuti alla guida</translation>
     </message>
     <message>
         <source>Number of Laps</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di giri</translation>
     </message>
     <message>
         <source>Pitlane Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine corsia box</translation>
     </message>
     <message>
         <source>Teams Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni squadre</translation>
     </message>
     <message>
         <source>Drivers Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni piloti</translation>
     </message>
     <message>
         <source>Performance Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione prestazioni</translation>
     </message>
     <message>
         <source>Helmets</source>
-        <translation type="unfinished"></translation>
+        <translation>Caschi</translation>
     </message>
     <message>
         <source>Nosecones</source>
-        <translation type="unfinished"></translation>
+        <translation>Musetti</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa tutto</translation>
     </message>
     <message>
         <source>Import &amp;&amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa &amp;&amp; esporta</translation>
     </message>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta tutto</translation>
     </message>
     <message>
         <source>Gp2jam Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione Gp2jam</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuovo</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con no&amp;me...</translation>
     </message>
     <message>
         <source>&amp;Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configura</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumenti</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>File:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione:</translation>
     </message>
     <message>
         <source>Cannot write the file %1:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1:<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>About Kelvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Kelvo</translation>
     </message>
     <message>
         <source>Kelvo v2.12<byte value="xd"/>
@@ -293,1232 +298,1259 @@ Prepares a set-up away from the game and writes it into a game installation.<byt
 Kelvo is free software under the GNU General Public License, version 3 or later; it comes with no warranty.<byte value="xd"/>
 <byte value="xd"/>
 Qt %1 (built with Qt %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo v2.12<byte value="xd"/>
+<byte value="xd"/>
+Editor delle impostazioni di GP2, il gioco di corse del 1994.<byte value="xd"/>
+Prepara una configurazione lontano dal gioco e la scrive in un&apos;installazione del gioco.<byte value="xd"/>
+<byte value="xd"/>
+Kelvo è software libero sotto la GNU General Public License, versione 3 o successiva; è fornito senza alcuna garanzia.<byte value="xd"/>
+<byte value="xd"/>
+Qt %1 (compilato con Qt %2)</translation>
     </message>
     <message>
         <source>Cannot write the configuration file %1:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file di configurazione %1:<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Imported from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importato da %1</translation>
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportato in %1</translation>
     </message>
     <message>
         <source>[no file name]</source>
-        <translation type="unfinished"></translation>
+        <translation>[nessun nome file]</translation>
     </message>
     <message>
         <source>Do you want to save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Error in file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel file!</translation>
     </message>
     <message>
         <source>Wrong extension!</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensione errata!</translation>
     </message>
     <message>
         <source>Binary (*.kvd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Binario (*.kvd)</translation>
     </message>
     <message>
         <source>Text (*.kvt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo (*.kvt)</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::ColorRow</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <source>%1 previous</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precedente</translation>
     </message>
     <message>
         <source>%1 next</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 successivo</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::JamRunner</name>
     <message>
         <source>%1 conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 conversione</translation>
     </message>
     <message>
         <source>%1 conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 conversioni</translation>
     </message>
     <message>
         <source>No gamejams folder in %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna cartella gamejams in %1: </translation>
     </message>
     <message>
         <source>%1, %2 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 non riuscite</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::TBitmapDlg</name>
     <message>
         <source>&amp;Save as picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva come immagine...</translation>
     </message>
     <message>
         <source>PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG (*.png)</translation>
     </message>
     <message>
         <source>Bitmap Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzatore bitmap</translation>
     </message>
     <message>
         <source>#%1: %2 colours, %3 slots, reduced with a mean colour error of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>#%1: %2 colori, %3 posizioni, ridotti con un errore cromatico medio di %4</translation>
     </message>
     <message>
         <source>#%1: %2 colours in %3 slots, mean colour error %4</source>
-        <translation type="unfinished"></translation>
+        <translation>#%1: %2 colori in %3 posizioni, errore cromatico medio %4</translation>
     </message>
     <message>
         <source>Every entry keeps its colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni voce mantiene i suoi colori.</translation>
     </message>
     <message>
         <source>Cannot show the picture %1:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mostrare l&apos;immagine %1:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::TCarNosesDlg</name>
     <message>
         <source>( select teams with high nosecones )</source>
-        <translation type="unfinished"></translation>
+        <translation>( selezionare le squadre con musetto alto )</translation>
     </message>
     <message>
         <source>Nosecones</source>
-        <translation type="unfinished"></translation>
+        <translation>Musetti</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::TCockpitDlg</name>
     <message>
         <source>Cockpit Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori abitacolo</translation>
     </message>
     <message>
         <source>Cockpit</source>
-        <translation type="unfinished"></translation>
+        <translation>Abitacolo</translation>
     </message>
     <message>
         <source>Mirrors</source>
-        <translation type="unfinished"></translation>
+        <translation>Specchietti</translation>
     </message>
     <message>
         <source>Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>Alettone</translation>
     </message>
     <message>
         <source>Click here for original GP2 values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic qui per i valori originali di GP2.</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::THelmetsDlg</name>
     <message>
         <source>Do you want to save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Load all helmets</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica tutti i caschi</translation>
     </message>
     <message>
         <source>Save all helmets</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva tutti i caschi</translation>
     </message>
     <message>
         <source>Load single helmet</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica un casco</translation>
     </message>
     <message>
         <source>Save single helmet</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva un casco</translation>
     </message>
     <message>
         <source>Helmets</source>
-        <translation type="unfinished"></translation>
+        <translation>Caschi</translation>
     </message>
     <message>
         <source>Helmets bitmap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap dei caschi:</translation>
     </message>
     <message>
         <source>Cannot read the file %1:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file %1:<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>It cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non può essere letto: %1.</translation>
     </message>
     <message>
         <source>The file<byte value="xd"/>
 %1<byte value="xd"/>
 is not a helmets bitmap. %2<byte value="xd"/>
 Do you want to write the helmets bitmap over it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file<byte value="xd"/>
+%1<byte value="xd"/>
+non è una bitmap dei caschi. %2<byte value="xd"/>
+Sovrascriverlo con la bitmap dei caschi?</translation>
     </message>
     <message>
         <source>The file<byte value="xd"/>
 %1<byte value="xd"/>
 holds the 28 helmets of a helmets bitmap.<byte value="xd"/>
 Do you want to write a single helmet over it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file<byte value="xd"/>
+%1<byte value="xd"/>
+contiene i 28 caschi di una bitmap dei caschi.<byte value="xd"/>
+Sovrascriverlo con un solo casco?</translation>
     </message>
     <message>
         <source>Cannot write the file %1:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1:<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>The file is not a 256 × 180 bitmap with 256 colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è una bitmap 256 × 180 a 256 colori.</translation>
     </message>
     <message>
         <source>The file is not a 74 × 15 bitmap with 256 colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è una bitmap 74 × 15 a 256 colori.</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::TJamManagerDlg</name>
     <message>
         <source>Convert cars and helmets jams</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti i JAM di vetture e caschi</translation>
     </message>
     <message>
         <source>Convert other jams</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti gli altri JAM</translation>
     </message>
     <message>
         <source>Reduce colours where a picture has too many</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci i colori se un&apos;immagine ne ha troppi</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Gp2jam Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione Gp2jam</translation>
     </message>
     <message>
         <source>JAMs</source>
-        <translation type="unfinished"></translation>
+        <translation>JAM</translation>
     </message>
     <message>
         <source>Bitmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap</translation>
     </message>
     <message>
         <source>JAMs and Bitmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>JAM e bitmap</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esegui</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostra</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>Converting %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione di %1 in %2</translation>
     </message>
     <message>
         <source>Conversions are still running. Stop them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le conversioni sono ancora in corso. Interromperle?</translation>
     </message>
     <message>
         <source>No program is set to run gp2jam.exe: choose a DOS runner in File → Configure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma è impostato per eseguire gp2jam.exe: scegliere un esecutore DOS in File → Configura.</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::TJamsDlg</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Cars</source>
-        <translation type="unfinished"></translation>
+        <translation>Vetture</translation>
     </message>
     <message>
         <source>Choose bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli bitmap</translation>
     </message>
     <message>
         <source>Show bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra bitmap</translation>
     </message>
     <message>
         <source>If bitmap path is not specified, editor will try to find it in *.kvd or current directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se il percorso della bitmap non è indicato, l&apos;editor la cerca nella cartella del file *.kvd o in quella corrente.</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::TPitCrewDlg</name>
     <message>
         <source>Body parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Parti del corpo</translation>
     </message>
     <message>
         <source>Pit Crew Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori meccanici</translation>
     </message>
     <message>
         <source>Equip. edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo attrezz.</translation>
     </message>
     <message>
         <source>Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>Attrezzatura</translation>
     </message>
     <message>
         <source>Shoes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarpe</translation>
     </message>
     <message>
         <source>Trousers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantaloni</translation>
     </message>
     <message>
         <source>Wide stripe</source>
-        <translation type="unfinished"></translation>
+        <translation>Striscia larga</translation>
     </message>
     <message>
         <source>Tight stripe</source>
-        <translation type="unfinished"></translation>
+        <translation>Striscia stretta</translation>
     </message>
     <message>
         <source>Left chest</source>
-        <translation type="unfinished"></translation>
+        <translation>Petto sinistro</translation>
     </message>
     <message>
         <source>Right chest</source>
-        <translation type="unfinished"></translation>
+        <translation>Petto destro</translation>
     </message>
     <message>
         <source>Shoulders</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalle</translation>
     </message>
     <message>
         <source>Right arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Braccio destro</translation>
     </message>
     <message>
         <source>Right forearm</source>
-        <translation type="unfinished"></translation>
+        <translation>Avambraccio destro</translation>
     </message>
     <message>
         <source>Left arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Braccio sinistro</translation>
     </message>
     <message>
         <source>Left forearm</source>
-        <translation type="unfinished"></translation>
+        <translation>Avambraccio sinistro</translation>
     </message>
     <message>
         <source>Gloves</source>
-        <translation type="unfinished"></translation>
+        <translation>Guanti</translation>
     </message>
     <message>
         <source>Face mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschera</translation>
     </message>
     <message>
         <source>Team sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo squadra</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TAidsDlg</name>
     <message>
         <source>Driving Aids</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuti alla guida</translation>
     </message>
     <message>
         <source>Rookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Rookie</translation>
     </message>
     <message>
         <source>Amateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Amateur</translation>
     </message>
     <message>
         <source>Semi Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Semi Pro</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ace</translation>
     </message>
     <message>
         <source>Auto-breaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Frenata automatica</translation>
     </message>
     <message>
         <source>Automatic gearbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio automatico</translation>
     </message>
     <message>
         <source>Spining help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto anti-testacoda</translation>
     </message>
     <message>
         <source>Indestructable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indistruttibile</translation>
     </message>
     <message>
         <source>Best line</source>
-        <translation type="unfinished"></translation>
+        <translation>Traiettoria ideale</translation>
     </message>
     <message>
         <source>Gear help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto cambio marcia</translation>
     </message>
     <message>
         <source>Throttle help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto acceleratore</translation>
     </message>
     <message>
         <source>Select which driving aids are enabled in game for particular difficulty level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere quali aiuti alla guida sono attivi nel gioco per ciascun livello di difficoltà.</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TImpExpDlg</name>
     <message>
         <source>Use f1gstate.sav settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa le impostazioni di f1gstate.sav</translation>
     </message>
     <message>
         <source>Use gp2.exe settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa le impostazioni di gp2.exe</translation>
     </message>
     <message>
         <source>Names, numbers, selected drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi, numeri, piloti selezionati</translation>
     </message>
     <message>
         <source>Standard game options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni di gioco standard</translation>
     </message>
     <message>
         <source>Cockpit colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori abitacolo</translation>
     </message>
     <message>
         <source>Setups</source>
-        <translation type="unfinished"></translation>
+        <translation>Assetti</translation>
     </message>
     <message>
         <source>Aditional game options (speed limit, damage, nosecones, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre opzioni di gioco (limite di velocità, danni, musetti, ecc.)</translation>
     </message>
     <message>
         <source>Pit crew colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori meccanici</translation>
     </message>
     <message>
         <source>Driving aids</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuti alla guida</translation>
     </message>
     <message>
         <source>Number of laps</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di giri</translation>
     </message>
     <message>
         <source>Pitlane order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine corsia box</translation>
     </message>
     <message>
         <source>Teams and drivers performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni squadre e piloti</translation>
     </message>
     <message>
         <source>Importing and Exporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione ed esportazione</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TNamesDlg</name>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Squadre</translation>
     </message>
     <message>
         <source>Drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Piloti</translation>
     </message>
     <message>
         <source>Team name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome squadra</translation>
     </message>
     <message>
         <source>Engine name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome motore</translation>
     </message>
     <message>
         <source>Team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Squadra %1</translation>
     </message>
     <message>
         <source>%1 Team name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nome squadra</translation>
     </message>
     <message>
         <source>%1 Engine name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Nome motore</translation>
     </message>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Squadra</translation>
     </message>
     <message>
         <source>First driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Primo pilota</translation>
     </message>
     <message>
         <source>Second driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondo pilota</translation>
     </message>
     <message>
         <source>%1 First driver</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Primo pilota</translation>
     </message>
     <message>
         <source>%1 Second driver</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Secondo pilota</translation>
     </message>
     <message>
         <source>%1 number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 numero</translation>
     </message>
     <message>
         <source>%1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nome</translation>
     </message>
     <message>
         <source>Driver number must be between 0-40.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero del pilota deve essere compreso tra 0 e 40.</translation>
     </message>
     <message>
         <source>Duplicate driver number!</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero del pilota duplicato!</translation>
     </message>
     <message>
         <source>To disable driver give him number 0 and to select him check &apos;check box&apos; near drivers name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per escludere un pilota assegnargli il numero 0; per selezionarlo spuntare la casella accanto al suo nome.</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TOptions2Dlg</name>
     <message>
         <source>No speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun limite di velocità</translation>
     </message>
     <message>
         <source>Save records when racing less than 100% race length</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva i record anche in gare più brevi del 100%</translation>
     </message>
     <message>
         <source>Use number 0 insted of number 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il numero 0 al posto dell&apos;1</translation>
     </message>
     <message>
         <source>Show computer car fuel load during race</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il carburante delle vetture del computer in gara</translation>
     </message>
     <message>
         <source>Use random power for all drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza casuale per tutti i piloti</translation>
     </message>
     <message>
         <source>Other Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Altre opzioni</translation>
     </message>
     <message>
         <source>Speed limit [mph]</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di velocità [mph]</translation>
     </message>
     <message>
         <source>Damage by hitting the wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Danni da urto contro il muro</translation>
     </message>
     <message>
         <source>Damage by hitting the other car</source>
-        <translation type="unfinished"></translation>
+        <translation>Danni da urto con un&apos;altra vettura</translation>
     </message>
     <message>
         <source>Player&apos;s BHP in race and practices</source>
-        <translation type="unfinished"></translation>
+        <translation>CV del giocatore in gara e prove</translation>
     </message>
     <message>
         <source>Player&apos;s BHP in qualifying</source>
-        <translation type="unfinished"></translation>
+        <translation>CV del giocatore in qualifica</translation>
     </message>
     <message>
         <source>Player&apos;s car weight [lb]</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso vettura del giocatore [lb]</translation>
     </message>
     <message>
         <source>Computer car weight [lb]</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso vetture del computer [lb]</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TOptionsDlg</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brasile</translation>
     </message>
     <message>
         <source>Pacific</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacifico</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>San Marino</translation>
     </message>
     <message>
         <source>Monte Carlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Monte Carlo</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Spagna</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Canada</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>Francia</translation>
     </message>
     <message>
         <source>Great Britain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gran Bretagna</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Germania</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungheria</translation>
     </message>
     <message>
         <source>Belguim</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgio</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Italia</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portogallo</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Giappone</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australia</translation>
     </message>
     <message>
         <source>Use car setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa assetto vettura</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatica</translation>
     </message>
     <message>
         <source>Decide pitstop strategy at race start</source>
-        <translation type="unfinished"></translation>
+        <translation>Decidi la strategia pit stop alla partenza</translation>
     </message>
     <message>
         <source>Rookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Rookie</translation>
     </message>
     <message>
         <source>Amateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Amateur</translation>
     </message>
     <message>
         <source>Semi Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Semi Pro</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ace</translation>
     </message>
     <message>
         <source>All the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti uguali</translation>
     </message>
     <message>
         <source>1994 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Livelli 1994</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Casuale</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Miglia</translation>
     </message>
     <message>
         <source>Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Chilometri</translation>
     </message>
     <message>
         <source>October 10th 1996</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottobre 10 1996</translation>
     </message>
     <message>
         <source>10th October 1996</source>
-        <translation type="unfinished"></translation>
+        <translation>10 ottobre 1996</translation>
     </message>
     <message>
         <source>1996 October 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>1996 ottobre 10</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa</translation>
     </message>
     <message>
         <source>Modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Diretto</translation>
     </message>
     <message>
         <source>Wait for call</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi chiamata</translation>
     </message>
     <message>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Componi</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Toni</translation>
     </message>
     <message>
         <source>Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsi</translation>
     </message>
     <message>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Segui</translation>
     </message>
     <message>
         <source>Lead</source>
-        <translation type="unfinished"></translation>
+        <translation>Conduci</translation>
     </message>
     <message>
         <source>Port 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta 1</translation>
     </message>
     <message>
         <source>Port 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta 2</translation>
     </message>
     <message>
         <source>Port 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta 3</translation>
     </message>
     <message>
         <source>Port 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta 4</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Standard Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni standard</translation>
     </message>
     <message>
         <source>Driving</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>Advanced, Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzate, musica</translation>
     </message>
     <message>
         <source>Link, Printer, Failures</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegamento, stampante, guasti</translation>
     </message>
     <message>
         <source>Quickrace</source>
-        <translation type="unfinished"></translation>
+        <translation>Gara veloce</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuito</translation>
     </message>
     <message>
         <source>Grid position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione in griglia</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata</translation>
     </message>
     <message>
         <source>Race</source>
-        <translation type="unfinished"></translation>
+        <translation>Gara</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Prove libere</translation>
     </message>
     <message>
         <source>min.</source>
-        <translation type="unfinished"></translation>
+        <translation>min.</translation>
     </message>
     <message>
         <source>Qualifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualifiche</translation>
     </message>
     <message>
         <source>Race </source>
-        <translation type="unfinished"></translation>
+        <translation>Gara </translation>
     </message>
     <message>
         <source>Number of turns in Multiplayer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di turni in modalità multigiocatore</translation>
     </message>
     <message>
         <source>Player cars only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo vetture dei giocatori</translation>
     </message>
     <message>
         <source>(when more than one player)</source>
-        <translation type="unfinished"></translation>
+        <translation>(con più di un giocatore)</translation>
     </message>
     <message>
         <source>Opposition standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello avversari</translation>
     </message>
     <message>
         <source>Opposition spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuzione avversari</translation>
     </message>
     <message>
         <source>Pitstop strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia pit stop</translation>
     </message>
     <message>
         <source>General options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni generali</translation>
     </message>
     <message>
         <source>Show distance in</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le distanze in</translation>
     </message>
     <message>
         <source>Date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato data</translation>
     </message>
     <message>
         <source>Use hard disk swap file</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa file di scambio su disco</translation>
     </message>
     <message>
         <source>Use BIOS for palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il BIOS per la tavolozza</translation>
     </message>
     <message>
         <source>Mouse speed in menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità mouse nei menu</translation>
     </message>
     <message>
         <source>Disable  joystick control in menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva il joystick nei menu</translation>
     </message>
     <message>
         <source>Menu delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritardo dei menu</translation>
     </message>
     <message>
         <source>1/10 sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10 sec.</translation>
     </message>
     <message>
         <source>Fade speed (1 slowest ... 255 fastest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità dissolvenza (1 più lenta ... 255 più veloce)</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musica</translation>
     </message>
     <message>
         <source>Music volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume musica</translation>
     </message>
     <message>
         <source>Background music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musica di sottofondo</translation>
     </message>
     <message>
         <source>Car engine volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume motore</translation>
     </message>
     <message>
         <source>Car skid volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume sgommate</translation>
     </message>
     <message>
         <source>Sound effect volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume effetti sonori</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzate</translation>
     </message>
     <message>
         <source>Link type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di collegamento</translation>
     </message>
     <message>
         <source>Modem link</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegamento modem</translation>
     </message>
     <message>
         <source>Dial using</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione</translation>
     </message>
     <message>
         <source>Direct link</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegamento diretto</translation>
     </message>
     <message>
         <source>Comm port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta COM</translation>
     </message>
     <message>
         <source>Baud rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità (baud)</translation>
     </message>
     <message>
         <source>Dail number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero da comporre</translation>
     </message>
     <message>
         <source>Init string</source>
-        <translation type="unfinished"></translation>
+        <translation>Stringa di init.</translation>
     </message>
     <message>
         <source>Printer type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di stampante</translation>
     </message>
     <message>
         <source>Printer port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta stampante</translation>
     </message>
     <message>
         <source>Send at end of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia a fine riga</translation>
     </message>
     <message>
         <source>Send form feed after print</source>
-        <translation type="unfinished"></translation>
+        <translation>Salto pagina dopo la stampa</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegamento</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante</translation>
     </message>
     <message>
         <source>Car realism</source>
-        <translation type="unfinished"></translation>
+        <translation>Realismo vettura</translation>
     </message>
     <message>
         <source>Suspension Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Guasto sospensioni</translation>
     </message>
     <message>
         <source>Loose Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota allentata</translation>
     </message>
     <message>
         <source>Puncture</source>
-        <translation type="unfinished"></translation>
+        <translation>Foratura</translation>
     </message>
     <message>
         <source>Engine Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Guasto motore</translation>
     </message>
     <message>
         <source>Transmission Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Guasto trasmissione</translation>
     </message>
     <message>
         <source>Oil or Water Leaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdite d&apos;olio o d&apos;acqua</translation>
     </message>
     <message>
         <source>Throttle or Brake Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi acceleratore o freni</translation>
     </message>
     <message>
         <source>Electrical Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemi elettrici</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altra</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TPerfMngDlg</name>
     <message>
         <source>Teams race power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza squadre in gara</translation>
     </message>
     <message>
         <source>Drivers race grip</source>
-        <translation type="unfinished"></translation>
+        <translation>Aderenza piloti in gara</translation>
     </message>
     <message>
         <source>Teams qual. power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza squadre in qual.</translation>
     </message>
     <message>
         <source>Drivers qual. grip</source>
-        <translation type="unfinished"></translation>
+        <translation>Aderenza piloti in qual.</translation>
     </message>
     <message>
         <source>Teams failure rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza guasti squadre</translation>
     </message>
     <message>
         <source>Drivers random grip</source>
-        <translation type="unfinished"></translation>
+        <translation>Aderenza casuale piloti</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola</translation>
     </message>
     <message>
         <source>Performance Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione prestazioni</translation>
     </message>
     <message>
         <source>Starting value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore iniziale</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità</translation>
     </message>
     <message>
         <source>Power  0-1579<byte value="xd"/>
 Grip     0-49784<byte value="xd"/>
 Failure 0-65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza    0-1579<byte value="xd"/>
+Aderenza 0-49784<byte value="xd"/>
+Guasti      0-65535</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TPerformanceDlg</name>
     <message>
         <source>Teams Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni squadre</translation>
     </message>
     <message>
         <source>Power in
 Qualifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza in
+qualifica</translation>
     </message>
     <message>
         <source>Power in
 Practices &amp; Race</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza in
+prove e gara</translation>
     </message>
     <message>
         <source>Car Failure
 Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza
+guasti</translation>
     </message>
     <message>
         <source>Drivers Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni piloti</translation>
     </message>
     <message>
         <source>Grip in
 Qualifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Aderenza in
+qualifica</translation>
     </message>
     <message>
         <source>Grip in
 Practices &amp; Race</source>
-        <translation type="unfinished"></translation>
+        <translation>Aderenza in
+prove e gara</translation>
     </message>
     <message>
         <source>Random Range
 of Grip</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazione casuale
+dell&apos;aderenza</translation>
     </message>
     <message>
         <source>1st Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>1º pilota</translation>
     </message>
     <message>
         <source>2nd Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>2º pilota</translation>
     </message>
     <message>
         <source>Original GP2 values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori originali di GP2.</translation>
     </message>
     <message>
         <source>Copy to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia a destra</translation>
     </message>
     <message>
         <source>Copy to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia a sinistra</translation>
     </message>
     <message>
         <source>Power   0-1579<byte value="xd"/>
 Failure 0-65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza 0-1579<byte value="xd"/>
+Guasti    0-65535</translation>
     </message>
     <message>
         <source>Grip             0-49784<byte value="xd"/>
 Random grip 0-65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Aderenza              0-49784<byte value="xd"/>
+Aderenza casuale 0-65535</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TPitlaneDlg</name>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta su</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta giù</translation>
     </message>
     <message>
         <source>Pitlane Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine corsia box</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TRaceLapsDlg</name>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcola</translation>
     </message>
     <message>
         <source>Number of laps for 100% races</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di giri per gare al 100%</translation>
     </message>
     <message>
         <source>All values must be between 3-127</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i valori devono essere compresi tra 3 e 127</translation>
     </message>
 </context>
 <context>
     <name>kelvo::ui::THelpDlg</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
 </context>
 </TS>

@@ -5,55 +5,55 @@
     <name>Buttons</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
     <name>ColorDialogs</name>
     <message>
         <source>Teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Teams</translation>
     </message>
     <message>
         <source>Click picture with mouse to change colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op de afbeelding om de kleuren te wijzigen.</translation>
     </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
         <source>Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>Picture (*.bmp *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding (*.bmp *.png)</translation>
     </message>
 </context>
 <context>
     <name>IntegerText</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
     </message>
 </context>
 <context>
     <name>KelvoApplication</name>
     <message>
         <source>Not enough memory: the last command was not done completely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende geheugen: de laatste opdracht is niet volledig uitgevoerd.</translation>
     </message>
 </context>
 <context>
@@ -62,227 +62,232 @@
         <source>The path<byte value="xd"/>
 %1<byte value="xd"/>
 takes %2 bytes; the settings hold a path of at most %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het pad<byte value="xd"/>
+%1<byte value="xd"/>
+neemt %2 bytes in; de instellingen bevatten een pad van hoogstens %3.</translation>
     </message>
 </context>
 <context>
     <name>TeamPlaceholder</name>
     <message>
         <source>Team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Team %1</translation>
     </message>
 </context>
 <context>
     <name>kelvo::app::TConfigDlg</name>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladeren…</translation>
     </message>
     <message>
         <source>GP2 path</source>
-        <translation type="unfinished"></translation>
+        <translation>GP2-pad</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie</translation>
     </message>
     <message>
         <source>GP2 path:</source>
-        <translation type="unfinished"></translation>
+        <translation>GP2-pad:</translation>
     </message>
     <message>
         <source>DOS runner:</source>
-        <translation type="unfinished"></translation>
+        <translation>DOS-uitvoerder:</translation>
     </message>
     <message>
         <source>The program that runs gp2jam.exe&apos;s conversions; empty: kelvo-jam when it is installed, else the one COMSPEC names</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programma dat de conversies van gp2jam.exe uitvoert; leeg: kelvo-jam als dat geïnstalleerd is, anders het programma dat COMSPEC noemt</translation>
     </message>
     <message>
         <source>Use k&amp;elvo-jam</source>
-        <translation type="unfinished"></translation>
+        <translation>k&amp;elvo-jam gebruiken</translation>
     </message>
     <message>
         <source>Use &amp;kelvo-dosbox</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;kelvo-dosbox gebruiken</translation>
     </message>
     <message>
         <source>In &apos;GP2 path&apos; write only path to gp2.exe without gp2.exe at the end.<byte value="xd"/>
 <byte value="xd"/>
 Example: c:\gp2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vul bij &apos;GP2-pad&apos; alleen het pad naar gp2.exe in, zonder gp2.exe aan het eind.<byte value="xd"/>
+<byte value="xd"/>
+Voorbeeld: c:\gp2</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Automatic: the language of the desktop. A change takes effect when the editor starts next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch: de taal van het bureaublad. Een wijziging werkt vanaf de volgende start van de editor.</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal:</translation>
     </message>
 </context>
 <context>
     <name>kelvo::app::TMainForm</name>
     <message>
         <source>&amp;Names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Namen</translation>
     </message>
     <message>
         <source>Cars</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto&apos;s</translation>
     </message>
     <message>
         <source>Standard Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardopties</translation>
     </message>
     <message>
         <source>Cockpit Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cockpitkleuren</translation>
     </message>
     <message>
         <source>Pit Crew Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren pitploeg</translation>
     </message>
     <message>
         <source>Other Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Overige opties</translation>
     </message>
     <message>
         <source>Driving Aids</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijhulpmiddelen</translation>
     </message>
     <message>
         <source>Number of Laps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal ronden</translation>
     </message>
     <message>
         <source>Pitlane Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgorde pitstraat</translation>
     </message>
     <message>
         <source>Teams Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestaties teams</translation>
     </message>
     <message>
         <source>Drivers Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestaties coureurs</translation>
     </message>
     <message>
         <source>Performance Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestatiebeheer</translation>
     </message>
     <message>
         <source>Helmets</source>
-        <translation type="unfinished"></translation>
+        <translation>Helmen</translation>
     </message>
     <message>
         <source>Nosecones</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuzen</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles importeren</translation>
     </message>
     <message>
         <source>Import &amp;&amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren &amp;&amp; exporteren</translation>
     </message>
     <message>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles exporteren</translation>
     </message>
     <message>
         <source>Gp2jam Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gp2jam-beheer</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Openen...</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;slaan</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan &amp;als...</translation>
     </message>
     <message>
         <source>&amp;Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configureren</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fsluiten</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configureren</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkbalk</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijving:</translation>
     </message>
     <message>
         <source>Cannot write the file %1:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand %1 niet schrijven:<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>About Kelvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Kelvo</translation>
     </message>
     <message>
         <source>Kelvo v2.12<byte value="xd"/>
@@ -293,1232 +298,1259 @@ Prepares a set-up away from the game and writes it into a game installation.<byt
 Kelvo is free software under the GNU General Public License, version 3 or later; it comes with no warranty.<byte value="xd"/>
 <byte value="xd"/>
 Qt %1 (built with Qt %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvo v2.12<byte value="xd"/>
+<byte value="xd"/>
+Instellingeneditor voor GP2, het racespel uit 1994.<byte value="xd"/>
+Stelt buiten het spel een configuratie samen en schrijft die in een installatie van het spel.<byte value="xd"/>
+<byte value="xd"/>
+Kelvo is vrije software onder de GNU General Public License, versie 3 of later; er wordt geen enkele garantie gegeven.<byte value="xd"/>
+<byte value="xd"/>
+Qt %1 (gebouwd met Qt %2)</translation>
     </message>
     <message>
         <source>Cannot write the configuration file %1:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het configuratiebestand %1 niet schrijven:<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Imported from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïmporteerd uit %1</translation>
     </message>
     <message>
         <source>Exported to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geëxporteerd naar %1</translation>
     </message>
     <message>
         <source>[no file name]</source>
-        <translation type="unfinished"></translation>
+        <translation>[geen bestandsnaam]</translation>
     </message>
     <message>
         <source>Do you want to save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Error in file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout in bestand!</translation>
     </message>
     <message>
         <source>Wrong extension!</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkeerde extensie!</translation>
     </message>
     <message>
         <source>Binary (*.kvd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Binair (*.kvd)</translation>
     </message>
     <message>
         <source>Text (*.kvt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst (*.kvt)</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::ColorRow</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur</translation>
     </message>
     <message>
         <source>%1 previous</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vorige</translation>
     </message>
     <message>
         <source>%1 next</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 volgende</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::JamRunner</name>
     <message>
         <source>%1 conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 conversie</translation>
     </message>
     <message>
         <source>%1 conversions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 conversies</translation>
     </message>
     <message>
         <source>No gamejams folder in %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geen map gamejams in %1: </translation>
     </message>
     <message>
         <source>%1, %2 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 mislukt</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::TBitmapDlg</name>
     <message>
         <source>&amp;Save as picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als &amp;afbeelding...</translation>
     </message>
     <message>
         <source>PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG (*.png)</translation>
     </message>
     <message>
         <source>Bitmap Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmapviewer</translation>
     </message>
     <message>
         <source>#%1: %2 colours, %3 slots, reduced with a mean colour error of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>#%1: %2 kleuren, %3 plaatsen, verminderd met een gemiddelde kleurfout van %4</translation>
     </message>
     <message>
         <source>#%1: %2 colours in %3 slots, mean colour error %4</source>
-        <translation type="unfinished"></translation>
+        <translation>#%1: %2 kleuren in %3 plaatsen, gemiddelde kleurfout %4</translation>
     </message>
     <message>
         <source>Every entry keeps its colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke invoer behoudt zijn kleuren.</translation>
     </message>
     <message>
         <source>Cannot show the picture %1:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de afbeelding %1 niet tonen:<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::TCarNosesDlg</name>
     <message>
         <source>( select teams with high nosecones )</source>
-        <translation type="unfinished"></translation>
+        <translation>( selecteer de teams met een hoge neus )</translation>
     </message>
     <message>
         <source>Nosecones</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuzen</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::TCockpitDlg</name>
     <message>
         <source>Cockpit Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cockpitkleuren</translation>
     </message>
     <message>
         <source>Cockpit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cockpit</translation>
     </message>
     <message>
         <source>Mirrors</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegels</translation>
     </message>
     <message>
         <source>Wing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vleugel</translation>
     </message>
     <message>
         <source>Click here for original GP2 values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik hier voor de oorspronkelijke GP2-waarden.</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::THelmetsDlg</name>
     <message>
         <source>Do you want to save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Load all helmets</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle helmen laden</translation>
     </message>
     <message>
         <source>Save all helmets</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle helmen opslaan</translation>
     </message>
     <message>
         <source>Load single helmet</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén helm laden</translation>
     </message>
     <message>
         <source>Save single helmet</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén helm opslaan</translation>
     </message>
     <message>
         <source>Helmets</source>
-        <translation type="unfinished"></translation>
+        <translation>Helmen</translation>
     </message>
     <message>
         <source>Helmets bitmap:</source>
-        <translation type="unfinished"></translation>
+        <translation>Helmenbitmap:</translation>
     </message>
     <message>
         <source>Cannot read the file %1:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand %1 niet lezen:<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>It cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kan niet worden gelezen: %1.</translation>
     </message>
     <message>
         <source>The file<byte value="xd"/>
 %1<byte value="xd"/>
 is not a helmets bitmap. %2<byte value="xd"/>
 Do you want to write the helmets bitmap over it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand<byte value="xd"/>
+%1<byte value="xd"/>
+is geen helmenbitmap. %2<byte value="xd"/>
+Wilt u het overschrijven met de helmenbitmap?</translation>
     </message>
     <message>
         <source>The file<byte value="xd"/>
 %1<byte value="xd"/>
 holds the 28 helmets of a helmets bitmap.<byte value="xd"/>
 Do you want to write a single helmet over it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand<byte value="xd"/>
+%1<byte value="xd"/>
+bevat de 28 helmen van een helmenbitmap.<byte value="xd"/>
+Wilt u het overschrijven met één helm?</translation>
     </message>
     <message>
         <source>Cannot write the file %1:<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het bestand %1 niet schrijven:<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Bitmap (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap (*.bmp)</translation>
     </message>
     <message>
         <source>The file is not a 256 × 180 bitmap with 256 colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen bitmap van 256 × 180 met 256 kleuren.</translation>
     </message>
     <message>
         <source>The file is not a 74 × 15 bitmap with 256 colours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen bitmap van 74 × 15 met 256 kleuren.</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::TJamManagerDlg</name>
     <message>
         <source>Convert cars and helmets jams</source>
-        <translation type="unfinished"></translation>
+        <translation>JAM&apos;s van auto&apos;s en helmen omzetten</translation>
     </message>
     <message>
         <source>Convert other jams</source>
-        <translation type="unfinished"></translation>
+        <translation>Overige JAM&apos;s omzetten</translation>
     </message>
     <message>
         <source>Reduce colours where a picture has too many</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren verminderen als een afbeelding er te veel heeft</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Gp2jam Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gp2jam-beheer</translation>
     </message>
     <message>
         <source>JAMs</source>
-        <translation type="unfinished"></translation>
+        <translation>JAM&apos;s</translation>
     </message>
     <message>
         <source>Bitmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps</translation>
     </message>
     <message>
         <source>JAMs and Bitmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>JAM&apos;s en bitmaps</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uitvoeren</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bekijken</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>Converting %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt omgezet in %2</translation>
     </message>
     <message>
         <source>Conversions are still running. Stop them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er lopen nog conversies. Wilt u ze stoppen?</translation>
     </message>
     <message>
         <source>No program is set to run gp2jam.exe: choose a DOS runner in File → Configure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen programma ingesteld om gp2jam.exe uit te voeren: kies een DOS-uitvoerder in Bestand → Configureren.</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::TJamsDlg</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Cars</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto&apos;s</translation>
     </message>
     <message>
         <source>Choose bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap kiezen</translation>
     </message>
     <message>
         <source>Show bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap tonen</translation>
     </message>
     <message>
         <source>If bitmap path is not specified, editor will try to find it in *.kvd or current directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als er geen pad voor de bitmap is opgegeven, zoekt de editor hem in de map van het *.kvd-bestand of in de huidige map.</translation>
     </message>
 </context>
 <context>
     <name>kelvo::artwork::TPitCrewDlg</name>
     <message>
         <source>Body parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichaamsdelen</translation>
     </message>
     <message>
         <source>Pit Crew Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren pitploeg</translation>
     </message>
     <message>
         <source>Equip. edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand uitrust.</translation>
     </message>
     <message>
         <source>Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitrusting</translation>
     </message>
     <message>
         <source>Shoes</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoenen</translation>
     </message>
     <message>
         <source>Trousers</source>
-        <translation type="unfinished"></translation>
+        <translation>Broek</translation>
     </message>
     <message>
         <source>Wide stripe</source>
-        <translation type="unfinished"></translation>
+        <translation>Brede streep</translation>
     </message>
     <message>
         <source>Tight stripe</source>
-        <translation type="unfinished"></translation>
+        <translation>Smalle streep</translation>
     </message>
     <message>
         <source>Left chest</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkerborst</translation>
     </message>
     <message>
         <source>Right chest</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechterborst</translation>
     </message>
     <message>
         <source>Shoulders</source>
-        <translation type="unfinished"></translation>
+        <translation>Schouders</translation>
     </message>
     <message>
         <source>Right arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechterarm</translation>
     </message>
     <message>
         <source>Right forearm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteronderarm</translation>
     </message>
     <message>
         <source>Left arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkerarm</translation>
     </message>
     <message>
         <source>Left forearm</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkeronderarm</translation>
     </message>
     <message>
         <source>Gloves</source>
-        <translation type="unfinished"></translation>
+        <translation>Handschoenen</translation>
     </message>
     <message>
         <source>Face mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezichtsmasker</translation>
     </message>
     <message>
         <source>Team sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Teamlogo</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TAidsDlg</name>
     <message>
         <source>Driving Aids</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijhulpmiddelen</translation>
     </message>
     <message>
         <source>Rookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Rookie</translation>
     </message>
     <message>
         <source>Amateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Amateur</translation>
     </message>
     <message>
         <source>Semi Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Semi Pro</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ace</translation>
     </message>
     <message>
         <source>Auto-breaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch remmen</translation>
     </message>
     <message>
         <source>Automatic gearbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische versnellingsbak</translation>
     </message>
     <message>
         <source>Spining help</source>
-        <translation type="unfinished"></translation>
+        <translation>Antispinhulp</translation>
     </message>
     <message>
         <source>Indestructable</source>
-        <translation type="unfinished"></translation>
+        <translation>Onverwoestbaar</translation>
     </message>
     <message>
         <source>Best line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideale lijn</translation>
     </message>
     <message>
         <source>Gear help</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakelhulp</translation>
     </message>
     <message>
         <source>Throttle help</source>
-        <translation type="unfinished"></translation>
+        <translation>Gashulp</translation>
     </message>
     <message>
         <source>Select which driving aids are enabled in game for particular difficulty level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies welke rijhulpmiddelen in het spel per moeilijkheidsniveau zijn ingeschakeld.</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TImpExpDlg</name>
     <message>
         <source>Use f1gstate.sav settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen van f1gstate.sav gebruiken</translation>
     </message>
     <message>
         <source>Use gp2.exe settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen van gp2.exe gebruiken</translation>
     </message>
     <message>
         <source>Names, numbers, selected drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen, nummers, geselecteerde coureurs</translation>
     </message>
     <message>
         <source>Standard game options</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard spelopties</translation>
     </message>
     <message>
         <source>Cockpit colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cockpitkleuren</translation>
     </message>
     <message>
         <source>Setups</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstellingen</translation>
     </message>
     <message>
         <source>Aditional game options (speed limit, damage, nosecones, etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra spelopties (snelheidslimiet, schade, neuzen, enz.)</translation>
     </message>
     <message>
         <source>Pit crew colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren pitploeg</translation>
     </message>
     <message>
         <source>Driving aids</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijhulpmiddelen</translation>
     </message>
     <message>
         <source>Number of laps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal ronden</translation>
     </message>
     <message>
         <source>Pitlane order</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgorde pitstraat</translation>
     </message>
     <message>
         <source>Teams and drivers performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestaties teams en coureurs</translation>
     </message>
     <message>
         <source>Importing and Exporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren en exporteren</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importeren</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporteren</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TNamesDlg</name>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen</translation>
     </message>
     <message>
         <source>Teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Teams</translation>
     </message>
     <message>
         <source>Drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Coureurs</translation>
     </message>
     <message>
         <source>Team name</source>
-        <translation type="unfinished"></translation>
+        <translation>Teamnaam</translation>
     </message>
     <message>
         <source>Engine name</source>
-        <translation type="unfinished"></translation>
+        <translation>Motornaam</translation>
     </message>
     <message>
         <source>Team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Team %1</translation>
     </message>
     <message>
         <source>%1 Team name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Teamnaam</translation>
     </message>
     <message>
         <source>%1 Engine name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Motornaam</translation>
     </message>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>First driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste coureur</translation>
     </message>
     <message>
         <source>Second driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Tweede coureur</translation>
     </message>
     <message>
         <source>%1 First driver</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Eerste coureur</translation>
     </message>
     <message>
         <source>%1 Second driver</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tweede coureur</translation>
     </message>
     <message>
         <source>%1 number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nummer</translation>
     </message>
     <message>
         <source>%1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 naam</translation>
     </message>
     <message>
         <source>Driver number must be between 0-40.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het nummer van de coureur moet tussen 0 en 40 liggen.</translation>
     </message>
     <message>
         <source>Duplicate driver number!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbel coureursnummer!</translation>
     </message>
     <message>
         <source>To disable driver give him number 0 and to select him check &apos;check box&apos; near drivers name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef een coureur nummer 0 om hem uit te schakelen; vink het vakje naast zijn naam aan om hem te selecteren.</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TOptions2Dlg</name>
     <message>
         <source>No speed limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen snelheidslimiet</translation>
     </message>
     <message>
         <source>Save records when racing less than 100% race length</source>
-        <translation type="unfinished"></translation>
+        <translation>Records opslaan bij races korter dan 100%</translation>
     </message>
     <message>
         <source>Use number 0 insted of number 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer 0 gebruiken in plaats van 1</translation>
     </message>
     <message>
         <source>Show computer car fuel load during race</source>
-        <translation type="unfinished"></translation>
+        <translation>Brandstof van computerauto&apos;s tonen tijdens de race</translation>
     </message>
     <message>
         <source>Use random power for all drivers</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurig vermogen voor alle coureurs</translation>
     </message>
     <message>
         <source>Other Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Overige opties</translation>
     </message>
     <message>
         <source>Speed limit [mph]</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidslimiet [mph]</translation>
     </message>
     <message>
         <source>Damage by hitting the wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Schade bij raken van de muur</translation>
     </message>
     <message>
         <source>Damage by hitting the other car</source>
-        <translation type="unfinished"></translation>
+        <translation>Schade bij raken van een andere auto</translation>
     </message>
     <message>
         <source>Player&apos;s BHP in race and practices</source>
-        <translation type="unfinished"></translation>
+        <translation>Pk van de speler in race en training</translation>
     </message>
     <message>
         <source>Player&apos;s BHP in qualifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Pk van de speler in kwalificatie</translation>
     </message>
     <message>
         <source>Player&apos;s car weight [lb]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht auto van de speler [lb]</translation>
     </message>
     <message>
         <source>Computer car weight [lb]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht computerauto&apos;s [lb]</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TOptionsDlg</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Brazil</source>
-        <translation type="unfinished"></translation>
+        <translation>Brazilië</translation>
     </message>
     <message>
         <source>Pacific</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacific</translation>
     </message>
     <message>
         <source>San Marino</source>
-        <translation type="unfinished"></translation>
+        <translation>San Marino</translation>
     </message>
     <message>
         <source>Monte Carlo</source>
-        <translation type="unfinished"></translation>
+        <translation>Monte Carlo</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanje</translation>
     </message>
     <message>
         <source>Canada</source>
-        <translation type="unfinished"></translation>
+        <translation>Canada</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankrijk</translation>
     </message>
     <message>
         <source>Great Britain</source>
-        <translation type="unfinished"></translation>
+        <translation>Groot-Brittannië</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Duitsland</translation>
     </message>
     <message>
         <source>Hungary</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongarije</translation>
     </message>
     <message>
         <source>Belguim</source>
-        <translation type="unfinished"></translation>
+        <translation>België</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Italië</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugal</translation>
     </message>
     <message>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa</translation>
     </message>
     <message>
         <source>Japan</source>
-        <translation type="unfinished"></translation>
+        <translation>Japan</translation>
     </message>
     <message>
         <source>Australia</source>
-        <translation type="unfinished"></translation>
+        <translation>Australië</translation>
     </message>
     <message>
         <source>Use car setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstelling auto gebruiken</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Decide pitstop strategy at race start</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitstopstrategie bij de start bepalen</translation>
     </message>
     <message>
         <source>Rookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Rookie</translation>
     </message>
     <message>
         <source>Amateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Amateur</translation>
     </message>
     <message>
         <source>Semi Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Semi Pro</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro</translation>
     </message>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ace</translation>
     </message>
     <message>
         <source>All the same</source>
-        <translation type="unfinished"></translation>
+        <translation>Allemaal gelijk</translation>
     </message>
     <message>
         <source>1994 levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaus van 1994</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurig</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijlen</translation>
     </message>
     <message>
         <source>Kilometers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometers</translation>
     </message>
     <message>
         <source>October 10th 1996</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktober 10 1996</translation>
     </message>
     <message>
         <source>10th October 1996</source>
-        <translation type="unfinished"></translation>
+        <translation>10 oktober 1996</translation>
     </message>
     <message>
         <source>1996 October 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>1996 oktober 10</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Laag</translation>
     </message>
     <message>
         <source>Modem</source>
-        <translation type="unfinished"></translation>
+        <translation>Modem</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct</translation>
     </message>
     <message>
         <source>Wait for call</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op oproep</translation>
     </message>
     <message>
         <source>Dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Toon</translation>
     </message>
     <message>
         <source>Pulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Puls</translation>
     </message>
     <message>
         <source>Follow</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgen</translation>
     </message>
     <message>
         <source>Lead</source>
-        <translation type="unfinished"></translation>
+        <translation>Leiden</translation>
     </message>
     <message>
         <source>Port 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort 1</translation>
     </message>
     <message>
         <source>Port 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort 2</translation>
     </message>
     <message>
         <source>Port 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort 3</translation>
     </message>
     <message>
         <source>Port 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort 4</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>Standard Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardopties</translation>
     </message>
     <message>
         <source>Driving</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijden</translation>
     </message>
     <message>
         <source>Advanced, Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd, muziek</translation>
     </message>
     <message>
         <source>Link, Printer, Failures</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding, printer, defecten</translation>
     </message>
     <message>
         <source>Quickrace</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle race</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuit</translation>
     </message>
     <message>
         <source>Grid position</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpositie</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lengte</translation>
     </message>
     <message>
         <source>Race</source>
-        <translation type="unfinished"></translation>
+        <translation>Race</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Training</translation>
     </message>
     <message>
         <source>min.</source>
-        <translation type="unfinished"></translation>
+        <translation>min.</translation>
     </message>
     <message>
         <source>Qualifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwalificatie</translation>
     </message>
     <message>
         <source>Race </source>
-        <translation type="unfinished"></translation>
+        <translation>Race </translation>
     </message>
     <message>
         <source>Number of turns in Multiplayer Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal beurten in multiplayermodus</translation>
     </message>
     <message>
         <source>Player cars only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen auto&apos;s van spelers</translation>
     </message>
     <message>
         <source>(when more than one player)</source>
-        <translation type="unfinished"></translation>
+        <translation>(bij meer dan één speler)</translation>
     </message>
     <message>
         <source>Opposition standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau tegenstanders</translation>
     </message>
     <message>
         <source>Opposition spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreiding tegenstanders</translation>
     </message>
     <message>
         <source>Pitstop strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitstopstrategie</translation>
     </message>
     <message>
         <source>General options</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene opties</translation>
     </message>
     <message>
         <source>Show distance in</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstand tonen in</translation>
     </message>
     <message>
         <source>Date format</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumnotatie</translation>
     </message>
     <message>
         <source>Use hard disk swap file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wisselbestand op schijf gebruiken</translation>
     </message>
     <message>
         <source>Use BIOS for palette</source>
-        <translation type="unfinished"></translation>
+        <translation>BIOS voor palet gebruiken</translation>
     </message>
     <message>
         <source>Mouse speed in menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Muissnelheid in menu&apos;s</translation>
     </message>
     <message>
         <source>Disable  joystick control in menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick uitschakelen in menu&apos;s</translation>
     </message>
     <message>
         <source>Menu delay time</source>
-        <translation type="unfinished"></translation>
+        <translation>Menuvertraging</translation>
     </message>
     <message>
         <source>1/10 sec.</source>
-        <translation type="unfinished"></translation>
+        <translation>1/10 sec.</translation>
     </message>
     <message>
         <source>Fade speed (1 slowest ... 255 fastest)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervaagsnelheid (1 traagst ... 255 snelst)</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Muziek</translation>
     </message>
     <message>
         <source>Music volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Muziekvolume</translation>
     </message>
     <message>
         <source>Background music</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtergrondmuziek</translation>
     </message>
     <message>
         <source>Car engine volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorvolume</translation>
     </message>
     <message>
         <source>Car skid volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume slippen</translation>
     </message>
     <message>
         <source>Sound effect volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume geluidseffecten</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd</translation>
     </message>
     <message>
         <source>Link type</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingstype</translation>
     </message>
     <message>
         <source>Modem link</source>
-        <translation type="unfinished"></translation>
+        <translation>Modemverbinding</translation>
     </message>
     <message>
         <source>Dial using</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen met</translation>
     </message>
     <message>
         <source>Direct link</source>
-        <translation type="unfinished"></translation>
+        <translation>Directe verbinding</translation>
     </message>
     <message>
         <source>Comm port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-poort</translation>
     </message>
     <message>
         <source>Baud rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>Dail number</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefoonnummer</translation>
     </message>
     <message>
         <source>Init string</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisatiestring</translation>
     </message>
     <message>
         <source>Printer type</source>
-        <translation type="unfinished"></translation>
+        <translation>Printertype</translation>
     </message>
     <message>
         <source>Printer port</source>
-        <translation type="unfinished"></translation>
+        <translation>Printerpoort</translation>
     </message>
     <message>
         <source>Send at end of line</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzenden aan regeleinde</translation>
     </message>
     <message>
         <source>Send form feed after print</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginadoorvoer na afdrukken</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer</translation>
     </message>
     <message>
         <source>Car realism</source>
-        <translation type="unfinished"></translation>
+        <translation>Realisme auto</translation>
     </message>
     <message>
         <source>Suspension Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Defecte ophanging</translation>
     </message>
     <message>
         <source>Loose Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Los wiel</translation>
     </message>
     <message>
         <source>Puncture</source>
-        <translation type="unfinished"></translation>
+        <translation>Lekke band</translation>
     </message>
     <message>
         <source>Engine Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorpech</translation>
     </message>
     <message>
         <source>Transmission Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Defecte transmissie</translation>
     </message>
     <message>
         <source>Oil or Water Leaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Olie- of waterlekken</translation>
     </message>
     <message>
         <source>Throttle or Brake Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas- of remproblemen</translation>
     </message>
     <message>
         <source>Electrical Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrische problemen</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TPerfMngDlg</name>
     <message>
         <source>Teams race power</source>
-        <translation type="unfinished"></translation>
+        <translation>Racevermogen teams</translation>
     </message>
     <message>
         <source>Drivers race grip</source>
-        <translation type="unfinished"></translation>
+        <translation>Racegrip coureurs</translation>
     </message>
     <message>
         <source>Teams qual. power</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwalificatievermogen teams</translation>
     </message>
     <message>
         <source>Drivers qual. grip</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwalificatiegrip coureurs</translation>
     </message>
     <message>
         <source>Teams failure rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Defectkans teams</translation>
     </message>
     <message>
         <source>Drivers random grip</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurige grip coureurs</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekenen</translation>
     </message>
     <message>
         <source>Performance Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestatiebeheer</translation>
     </message>
     <message>
         <source>Starting value</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginwaarde</translation>
     </message>
     <message>
         <source>Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschil</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal</translation>
     </message>
     <message>
         <source>Power  0-1579<byte value="xd"/>
 Grip     0-49784<byte value="xd"/>
 Failure 0-65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermogen 0-1579<byte value="xd"/>
+Grip          0-49784<byte value="xd"/>
+Defecten  0-65535</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TPerformanceDlg</name>
     <message>
         <source>Teams Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestaties teams</translation>
     </message>
     <message>
         <source>Power in
 Qualifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermogen in
+kwalificatie</translation>
     </message>
     <message>
         <source>Power in
 Practices &amp; Race</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermogen in
+training en race</translation>
     </message>
     <message>
         <source>Car Failure
 Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kans op
+defecten</translation>
     </message>
     <message>
         <source>Drivers Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestaties coureurs</translation>
     </message>
     <message>
         <source>Grip in
 Qualifying</source>
-        <translation type="unfinished"></translation>
+        <translation>Grip in
+kwalificatie</translation>
     </message>
     <message>
         <source>Grip in
 Practices &amp; Race</source>
-        <translation type="unfinished"></translation>
+        <translation>Grip in
+training en race</translation>
     </message>
     <message>
         <source>Random Range
 of Grip</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurige
+gripmarge</translation>
     </message>
     <message>
         <source>1st Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>1e coureur</translation>
     </message>
     <message>
         <source>2nd Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>2e coureur</translation>
     </message>
     <message>
         <source>Original GP2 values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oorspronkelijke GP2-waarden.</translation>
     </message>
     <message>
         <source>Copy to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar rechts kopiëren</translation>
     </message>
     <message>
         <source>Copy to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar links kopiëren</translation>
     </message>
     <message>
         <source>Power   0-1579<byte value="xd"/>
 Failure 0-65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermogen 0-1579<byte value="xd"/>
+Defecten  0-65535</translation>
     </message>
     <message>
         <source>Grip             0-49784<byte value="xd"/>
 Random grip 0-65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Grip                       0-49784<byte value="xd"/>
+Willekeurige grip 0-65535</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TPitlaneDlg</name>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Omlaag</translation>
     </message>
     <message>
         <source>Pitlane Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgorde pitstraat</translation>
     </message>
 </context>
 <context>
     <name>kelvo::dialogs::TRaceLapsDlg</name>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekenen</translation>
     </message>
     <message>
         <source>Number of laps for 100% races</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal ronden bij races van 100%</translation>
     </message>
     <message>
         <source>All values must be between 3-127</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle waarden moeten tussen 3 en 127 liggen</translation>
     </message>
 </context>
 <context>
     <name>kelvo::ui::THelpDlg</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
 </context>
 </TS>
