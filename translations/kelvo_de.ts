@@ -75,6 +75,29 @@ belegt %2 Bytes; die Einstellungen fassen einen Pfad von höchstens %3.</transla
     </message>
 </context>
 <context>
+    <name>kelvo::app::TCompareDlg</name>
+    <message>
+        <source>Compare with Game</source>
+        <translation>Mit Spiel vergleichen</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Keine Unterschiede.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The game folder %1 could not be read; nothing was compared.</source>
+        <translation>Der Spielordner %1 konnte nicht gelesen werden; es wurde nichts verglichen.</translation>
+    </message>
+</context>
+<context>
     <name>kelvo::app::TConfigDlg</name>
     <message>
         <source>Browse…</source>
@@ -344,6 +367,10 @@ Qt %1 (erstellt mit Qt %2)</translation>
     <message>
         <source>Text (*.kvt)</source>
         <translation>Text (*.kvt)</translation>
+    </message>
+    <message>
+        <source>Compare with &amp;Game…</source>
+        <translation>Mit Spiel &amp;vergleichen…</translation>
     </message>
 </context>
 <context>

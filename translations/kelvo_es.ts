@@ -75,6 +75,29 @@ ocupa %2 bytes; los ajustes admiten una ruta de %3 como máximo.</translation>
     </message>
 </context>
 <context>
+    <name>kelvo::app::TCompareDlg</name>
+    <message>
+        <source>Compare with Game</source>
+        <translation>Comparar con el juego</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Diferencias</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>No hay diferencias.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The game folder %1 could not be read; nothing was compared.</source>
+        <translation>No se ha podido leer la carpeta del juego %1; no se ha comparado nada.</translation>
+    </message>
+</context>
+<context>
     <name>kelvo::app::TConfigDlg</name>
     <message>
         <source>Browse…</source>
@@ -344,6 +367,10 @@ Qt %1 (compilado con Qt %2)</translation>
     <message>
         <source>Text (*.kvt)</source>
         <translation>Texto (*.kvt)</translation>
+    </message>
+    <message>
+        <source>Compare with &amp;Game…</source>
+        <translation>Comparar con el &amp;juego…</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,29 @@ occupe %2 octets&#xa0;; les paramètres contiennent un chemin de %3 octets au pl
     </message>
 </context>
 <context>
+    <name>kelvo::app::TCompareDlg</name>
+    <message>
+        <source>Compare with Game</source>
+        <translation>Comparer avec le jeu</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Différences</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Aucune différence.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The game folder %1 could not be read; nothing was compared.</source>
+        <translation>Le dossier du jeu %1 n&apos;a pas pu être lu&#xa0;; rien n&apos;a été comparé.</translation>
+    </message>
+</context>
+<context>
     <name>kelvo::app::TConfigDlg</name>
     <message>
         <source>Browse…</source>
@@ -344,6 +367,10 @@ Qt %1 (compilé avec Qt %2)</translation>
     <message>
         <source>Text (*.kvt)</source>
         <translation>Texte (*.kvt)</translation>
+    </message>
+    <message>
+        <source>Compare with &amp;Game…</source>
+        <translation>Comparer avec le &amp;jeu…</translation>
     </message>
 </context>
 <context>

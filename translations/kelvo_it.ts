@@ -75,6 +75,29 @@ occupa %2 byte; le impostazioni contengono un percorso di al massimo %3.</transl
     </message>
 </context>
 <context>
+    <name>kelvo::app::TCompareDlg</name>
+    <message>
+        <source>Compare with Game</source>
+        <translation>Confronta con il gioco</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Differenze</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Nessuna differenza.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The game folder %1 could not be read; nothing was compared.</source>
+        <translation>Impossibile leggere la cartella del gioco %1; non è stato confrontato nulla.</translation>
+    </message>
+</context>
+<context>
     <name>kelvo::app::TConfigDlg</name>
     <message>
         <source>Browse…</source>
@@ -344,6 +367,10 @@ Qt %1 (compilato con Qt %2)</translation>
     <message>
         <source>Text (*.kvt)</source>
         <translation>Testo (*.kvt)</translation>
+    </message>
+    <message>
+        <source>Compare with &amp;Game…</source>
+        <translation>Confronta con il &amp;gioco…</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,29 @@ neemt %2 bytes in; de instellingen bevatten een pad van hoogstens %3.</translati
     </message>
 </context>
 <context>
+    <name>kelvo::app::TCompareDlg</name>
+    <message>
+        <source>Compare with Game</source>
+        <translation>Vergelijken met spel</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Verschillen</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Geen verschillen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>The game folder %1 could not be read; nothing was compared.</source>
+        <translation>De spelmap %1 kon niet worden gelezen; er is niets vergeleken.</translation>
+    </message>
+</context>
+<context>
     <name>kelvo::app::TConfigDlg</name>
     <message>
         <source>Browse…</source>
@@ -344,6 +367,10 @@ Qt %1 (gebouwd met Qt %2)</translation>
     <message>
         <source>Text (*.kvt)</source>
         <translation>Tekst (*.kvt)</translation>
+    </message>
+    <message>
+        <source>Compare with &amp;Game…</source>
+        <translation>Met spel &amp;vergelijken…</translation>
     </message>
 </context>
 <context>
