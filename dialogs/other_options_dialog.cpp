@@ -152,9 +152,14 @@ void TOptions2Dlg::ShowDocument(const SettingsDocument& values) {
     ShowUnitLabels();
     // The speed label follows the stored mph, not the bar: a stored value
     // that wraps past 201 mph keeps its own kph text while the bar clamps.
-    SpeedLimitL->setText(
-        QString::fromStdString(SpeedLabelText(ShownSpeedLimit(values.SpeedLimit))));
+    SpeedLimitL->setText(SpeedLabel(ShownSpeedLimit(values.SpeedLimit)));
     SetSpeedLimitEnabled(values.NoSpeedLimit == 0);
+}
+
+QString TOptions2Dlg::SpeedLabel(int mph) const { return tr("= %1 kph").arg(KphOf(mph)); }
+
+QString TOptions2Dlg::WeightLabel(int pounds) const {
+    return tr("= %1 kg").arg(KilogramsOf(pounds));
 }
 
 void TOptions2Dlg::ShowUnitLabels() {
@@ -165,11 +170,11 @@ void TOptions2Dlg::ShowUnitLabels() {
 
 void TOptions2Dlg::ShowUnitLabel(const QLineEdit* edit) {
     if (edit == SpeedLimitEB) {
-        SpeedLimitL->setText(QString::fromStdString(SpeedLabelText(SpeedLimitSB->value())));
+        SpeedLimitL->setText(SpeedLabel(SpeedLimitSB->value()));
     } else if (edit == CarWeightEB) {
-        CarWeightL->setText(QString::fromStdString(WeightLabelText(CarWeightSB->value())));
+        CarWeightL->setText(WeightLabel(CarWeightSB->value()));
     } else if (edit == CCarWeightEB) {
-        CCarWeightL->setText(QString::fromStdString(WeightLabelText(CCarWeightSB->value())));
+        CCarWeightL->setText(WeightLabel(CCarWeightSB->value()));
     }
 }
 

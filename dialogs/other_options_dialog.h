@@ -60,6 +60,9 @@ public slots:
 private:
     void BuildLayout();
     void ShowDocument(const SettingsDocument& values);
+    // "= 80 kph" beside 50 mph, "= 596 kg" beside 1313 lb.
+    QString SpeedLabel(int mph) const;
+    QString WeightLabel(int pounds) const;
     void ShowUnitLabels();
     void ShowUnitLabel(const QLineEdit* edit);
     void SetSpeedLimitEnabled(bool enabled);

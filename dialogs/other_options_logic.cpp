@@ -3,10 +3,8 @@
 
 namespace kelvo::dialogs {
 
-std::string SpeedLabelText(int mph) { return "= " + std::to_string(mph * 16 / 10) + " kph"; }
+int KphOf(int mph) { return mph * 16 / 10; }
 
-std::string WeightLabelText(int pounds) {
-    return "= " + std::to_string(pounds * 454 / 1000) + " kg";
-}
+int KilogramsOf(int pounds) { return pounds * 454 / 1000; }
 
 }  // namespace kelvo::dialogs

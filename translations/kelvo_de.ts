@@ -965,6 +965,14 @@ Möchten Sie sie mit einem einzelnen Helm überschreiben?</translation>
         <source>Computer car weight [lb]</source>
         <translation>Gewicht der Computerwagen [lb]</translation>
     </message>
+    <message>
+        <source>= %1 kph</source>
+        <translation>= %1 km/h</translation>
+    </message>
+    <message>
+        <source>= %1 kg</source>
+        <translation>= %1 kg</translation>
+    </message>
 </context>
 <context>
     <name>kelvo::dialogs::TOptionsDlg</name>

@@ -965,6 +965,14 @@ contiene los 28 cascos de un mapa de bits de cascos.<byte value="xd"/>
         <source>Computer car weight [lb]</source>
         <translation>Peso de los coches del ordenador [lb]</translation>
     </message>
+    <message>
+        <source>= %1 kph</source>
+        <translation>= %1 km/h</translation>
+    </message>
+    <message>
+        <source>= %1 kg</source>
+        <translation>= %1 kg</translation>
+    </message>
 </context>
 <context>
     <name>kelvo::dialogs::TOptionsDlg</name>

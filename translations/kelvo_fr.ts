@@ -965,6 +965,14 @@ Voulez-vous le remplacer par un seul casque&#xa0;?</translation>
         <source>Computer car weight [lb]</source>
         <translation>Poids des voitures de l&apos;ordinateur [lb]</translation>
     </message>
+    <message>
+        <source>= %1 kph</source>
+        <translation>= %1&#xa0;km/h</translation>
+    </message>
+    <message>
+        <source>= %1 kg</source>
+        <translation>= %1&#xa0;kg</translation>
+    </message>
 </context>
 <context>
     <name>kelvo::dialogs::TOptionsDlg</name>

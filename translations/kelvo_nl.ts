@@ -965,6 +965,14 @@ Wilt u het overschrijven met één helm?</translation>
         <source>Computer car weight [lb]</source>
         <translation>Gewicht computerauto&apos;s [lb]</translation>
     </message>
+    <message>
+        <source>= %1 kph</source>
+        <translation>= %1 km/u</translation>
+    </message>
+    <message>
+        <source>= %1 kg</source>
+        <translation>= %1 kg</translation>
+    </message>
 </context>
 <context>
     <name>kelvo::dialogs::TOptionsDlg</name>
