@@ -27,6 +27,8 @@ int CommandImport(const Arguments& arguments, std::ostream& out, std::ostream& e
 int CommandExport(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int CommandDiff(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int CommandVersion(const Arguments& arguments, std::ostream& out, std::ostream& err);
+int CommandUndo(const Arguments& arguments, std::ostream& out, std::ostream& err);
+int CommandHistory(const Arguments& arguments, std::ostream& out, std::ostream& err);
 
 // Which fields a comparison looks at: with GameFieldsOnly those a game file
 // holds (a driver's per-number fields only where both sides' numbers have a
