@@ -40,6 +40,7 @@
 #include "formats/binary_settings_file.h"
 #include "formats/configuration_file.h"
 #include "formats/settings_file.h"
+#include "game/export_journal.h"
 #include "game/game_files.h"
 #include "game/game_version.h"
 #include "game/import_export.h"
@@ -173,6 +174,9 @@ void TMainForm::BuildMenus() {
     saveAction_ = file->addAction(QStringLiteral("&Save"), this, &TMainForm::Save);
     saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     saveAsAction_ = file->addAction(QStringLiteral("Save &As..."), this, &TMainForm::SaveAs);
+    file->addSeparator();
+    undoExportAction_ = file->addAction(tr("&Undo Last Export"), this, &TMainForm::UndoLastExport);
+    undoExportAction_->setObjectName(QStringLiteral("UndoExportAction"));
     file->addSeparator();
     configureAction_ = file->addAction(QStringLiteral("&Configure"), this, &TMainForm::Configure);
     file->addSeparator();
@@ -621,6 +625,26 @@ void TMainForm::ExportAll() {
     if (!reporter.Reported()) {
         ShowFolderStatus(QStringLiteral("Exported to %1"));
     }
+}
+
+// What undo gave back goes to the status line, as an export's success
+// does; a refusal, or trouble, to a box, as an export's failure does.
+void TMainForm::UndoLastExport() {
+    using Kind = game::journal::UndoOutcome::Kind;
+    const game::journal::UndoOutcome outcome = game::journal::UndoLast(state_.Gp2Path);
+    if (outcome.Result == Kind::Refused || outcome.Result == Kind::Trouble) {
+        ui::CurrentInteraction().ShowError(this, QString::fromLocal8Bit(outcome.Message));
+        return;
+    }
+    if (outcome.Result == Kind::NothingToUndo) {
+        ShowFolderStatus(tr("Nothing to undo for %1"));
+        return;
+    }
+    QStringList given;
+    for (const game::journal::GivenBack& file : outcome.Files)
+        given << QString::fromLocal8Bit(game::journal::Describe(file));
+    statusBar()->showMessage(tr("Undo Last Export: %1").arg(given.join(QStringLiteral("; "))),
+                             StatusTimeout);
 }
 
 QString TMainForm::GameFolderText() const {
