@@ -90,8 +90,8 @@ TEST_F(MainWindowTest, the_window_has_its_caption_tools_buttons_and_menus) {
         }
     }
     EXPECT_EQ(items, (std::vector<QString>{"&File", "&New ", "&Open... Ctrl+O", "&Save Ctrl+S",
-                                           "Save &As... ", "-", "&Configure ", "-", "E&xit ",
-                                           "&Help", "&About "}));
+                                           "Save &As... ", "-", "&Undo Last Export ", "-",
+                                           "&Configure ", "-", "E&xit ", "&Help", "&About "}));
     EXPECT_FALSE(form->Memo1->focusPolicy() & Qt::TabFocus) << "Tab skips the description";
     EXPECT_EQ(form->Memo1->size(), QSize(331, 61));
 }
