@@ -368,13 +368,20 @@ std::optional<Entry> PlanExport(const SettingsDocument& doc, const WorkingState&
     const Result<std::string> canonical = Canonical(state.Gp2Path);
     if (!canonical) return std::nullopt;
     Entry entry{Now(), writer, *canonical, {}};
-    if (const auto path = optionsFile ? FindOptionsFile(state.Gp2Path) : std::nullopt) {
+    // Kept by their full names, so that undo finds them from any folder.
+    const auto found = [](const std::optional<std::string>& path) -> std::optional<std::string> {
+        if (!path) return std::nullopt;
+        Result<std::string> canonicalPath = Canonical(*path);
+        if (!canonicalPath) return std::nullopt;
+        return std::move(*canonicalPath);
+    };
+    if (const auto path = optionsFile ? found(FindOptionsFile(state.Gp2Path)) : std::nullopt) {
         Result<OptionsFileUpdate> update = PlanOptionsFileUpdate(*path, doc, state);
         if (update && update->After != update->Before)
             entry.Files.push_back(
                 {*path, true, {}, std::move(update->Before), std::move(update->After)});
     }
-    if (const auto path = executable ? FindExecutable(state.Gp2Path) : std::nullopt) {
+    if (const auto path = executable ? found(FindExecutable(state.Gp2Path)) : std::nullopt) {
         WorkingState detected = state;
         const auto file = files::RandomAccessFile::Open(*path, files::RandomAccessFile::Mode::Read);
         if (file && DetectGameVersion(*file, detected)) {

@@ -96,6 +96,25 @@ TEST_F(JournalCommands, undo_refuses_with_exit_1_when_a_file_changed_since_and_k
     EXPECT_NE(Cli({"history", Game()}).Out, "");
 }
 
+TEST_F(JournalCommands, an_export_to_a_relative_folder_is_undone_from_anywhere) {
+    MakeGame();
+    const Bytes exe = ExeNow();
+    const Bytes sav = SavNow();
+    const std::string sample = Sample();
+    const std::filesystem::path before = std::filesystem::current_path();
+    const std::filesystem::path folder(Game());
+    std::filesystem::current_path(folder.parent_path());
+    const CliRun exported = Cli({"export", sample, folder.filename().string()});
+    std::filesystem::current_path(before);
+    ASSERT_EQ(exported.Code, 0) << exported.Err;
+    ASSERT_NE(SavNow(), sav);
+
+    const CliRun undone = Cli({"undo", Game()});
+    EXPECT_EQ(undone.Code, 0) << undone.Err;
+    EXPECT_EQ(ExeNow(), exe);
+    EXPECT_EQ(SavNow(), sav);
+}
+
 TEST_F(JournalCommands, wrong_usage_and_a_missing_folder_are_trouble_with_exit_2) {
     const struct {
         cli::Arguments Arguments;
