@@ -37,12 +37,17 @@ constexpr std::size_t TailRoom = 40;
 
 class Writer {
 public:
-    void Number(std::uint64_t value, std::size_t size) {
-        for (std::size_t i = 0; i < size; ++i)
-            bytes_.push_back(static_cast<std::uint8_t>((value >> (8 * i)) & 0xFFu));
+    void Byte(std::uint8_t value) { bytes_.push_back(value); }
+    void Word32(std::uint32_t value) {
+        bytes_.resize(bytes_.size() + 4);
+        bytes::WriteLe32(bytes_, bytes_.size() - 4, value);
+    }
+    void Word64(std::uint64_t value) {
+        bytes_.resize(bytes_.size() + 8);
+        bytes::WriteLe64(bytes_, bytes_.size() - 8, value);
     }
     void Block(std::span<const std::uint8_t> block) {
-        Number(block.size(), 8);
+        Word64(block.size());
         bytes_.insert(bytes_.end(), block.begin(), block.end());
     }
     void Text(std::string_view text) {
@@ -61,21 +66,23 @@ public:
     explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     bool Ok() const { return ok_; }
     bool AtEnd() const { return ok_ && position_ == bytes_.size(); }
-    std::uint64_t Number(std::size_t size) {
-        if (!Has(size)) return 0;
-        std::uint64_t value = 0;
-        for (std::size_t i = 0; i < size; ++i)
-            value |= static_cast<std::uint64_t>(bytes_[position_ + i]) << (8 * i);
-        position_ += size;
-        return value;
+    std::uint8_t Byte() { return Has(1) ? bytes_[position_++] : 0; }
+    std::uint32_t Word32() {
+        if (!Has(4)) return 0;
+        position_ += 4;
+        return bytes::ReadLe32(bytes_, position_ - 4);
+    }
+    std::uint64_t Word64() {
+        if (!Has(8)) return 0;
+        position_ += 8;
+        return bytes::ReadLe64(bytes_, position_ - 8);
     }
     files::Bytes Block() {
-        const std::uint64_t size = Number(8);
+        const std::uint64_t size = Word64();
         if (!Has(size)) return {};
-        files::Bytes block(bytes_.begin() + static_cast<std::ptrdiff_t>(position_),
-                           bytes_.begin() + static_cast<std::ptrdiff_t>(position_ + size));
-        position_ += static_cast<std::size_t>(size);
-        return block;
+        const auto block = bytes_.subspan(position_, static_cast<std::size_t>(size));
+        position_ += block.size();
+        return files::Bytes(block.begin(), block.end());
     }
     std::string Text() {
         const files::Bytes block = Block();
@@ -103,16 +110,16 @@ private:
 
 void WriteFile(Writer& out, const KeptFile& file) {
     out.Text(file.Path);
-    out.Number(file.Replaced ? 1 : 0, 1);
+    out.Byte(file.Replaced ? 1 : 0);
     if (file.Replaced) {
         out.Block(file.Old);
-        out.Number(file.New ? 1 : 0, 1);
+        out.Byte(file.New ? 1 : 0);
         if (file.New) out.Block(*file.New);
         return;
     }
-    out.Number(file.Runs.size(), 4);
+    out.Word32(static_cast<std::uint32_t>(file.Runs.size()));
     for (const PatchRun& run : file.Runs) {
-        out.Number(run.Offset, 8);
+        out.Word64(run.Offset);
         out.Block(run.Old);
         out.Block(run.New);
     }
@@ -121,16 +128,16 @@ void WriteFile(Writer& out, const KeptFile& file) {
 std::optional<KeptFile> ReadKeptFile(Reader& in) {
     KeptFile file;
     file.Path = in.Text();
-    file.Replaced = in.Number(1) != 0;
+    file.Replaced = in.Byte() != 0;
     if (file.Replaced) {
         file.Old = in.Block();
-        if (in.Number(1) != 0) file.New = in.Block();
+        if (in.Byte() != 0) file.New = in.Block();
         return in.Ok() ? std::optional(std::move(file)) : std::nullopt;
     }
-    const std::uint64_t runs = in.Number(4);
-    for (std::uint64_t i = 0; i < runs && in.Ok(); ++i) {
+    const std::uint32_t runs = in.Word32();
+    for (std::uint32_t i = 0; i < runs && in.Ok(); ++i) {
         PatchRun run;
-        run.Offset = in.Number(8);
+        run.Offset = in.Word64();
         run.Old = in.Block();
         run.New = in.Block();
         // A stretch holds only bytes that change, the same count each way.
@@ -273,11 +280,11 @@ Result<std::string> JournalFolder(const std::string& gameFolder) {
 
 files::Bytes EncodeEntry(const Entry& entry) {
     Writer out;
-    for (const char c : Magic) out.Number(static_cast<unsigned char>(c), 1);
-    out.Number(static_cast<std::uint64_t>(entry.Time), 8);
+    for (const char c : Magic) out.Byte(static_cast<std::uint8_t>(c));
+    out.Word64(static_cast<std::uint64_t>(entry.Time));
     out.Text(entry.Writer);
     out.Text(entry.GameFolder);
-    out.Number(entry.Files.size(), 4);
+    out.Word32(static_cast<std::uint32_t>(entry.Files.size()));
     for (const KeptFile& file : entry.Files) WriteFile(out, file);
     return out.Take();
 }
@@ -286,11 +293,11 @@ std::optional<Entry> DecodeEntry(std::span<const std::uint8_t> bytes) {
     Reader in(bytes);
     if (!in.Expect(Magic)) return std::nullopt;
     Entry entry;
-    entry.Time = static_cast<std::int64_t>(in.Number(8));
+    entry.Time = static_cast<std::int64_t>(in.Word64());
     entry.Writer = in.Text();
     entry.GameFolder = in.Text();
-    const std::uint64_t count = in.Number(4);
-    for (std::uint64_t i = 0; i < count && in.Ok(); ++i) {
+    const std::uint32_t count = in.Word32();
+    for (std::uint32_t i = 0; i < count && in.Ok(); ++i) {
         auto file = ReadKeptFile(in);
         if (!file) return std::nullopt;
         entry.Files.push_back(std::move(*file));

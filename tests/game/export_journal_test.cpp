@@ -403,7 +403,8 @@ TEST(JournalPlaces, each_game_folder_has_its_own_journal_folder_named_by_path_an
 TEST(JournalEntries, an_entry_reads_back_as_written_and_a_cut_one_is_refused) {
     journal::Entry entry{1766672405, "kelvo-cli export", "/games/gp2", {}};
     entry.Files.push_back({"/games/gp2/f1gstate.sav", true, {}, Bytes{1, 2, 3}, Bytes{1, 9, 3}});
-    entry.Files.push_back({"/games/gp2/gp2.exe", false, {{0x1DC868, {4, 5}, {6, 7}}}, {}, {}});
+    entry.Files.push_back(
+        {"/games/gp2/gp2.exe", false, {{0x12'3456'7890, {4, 5}, {6, 7}}}, {}, {}});
     entry.Files.push_back({"/games/gp2/gamejams/lotus.jam", true, {}, Bytes{8}, std::nullopt});
     const Bytes bytes = journal::EncodeEntry(entry);
     EXPECT_EQ(journal::DecodeEntry(bytes), std::optional<journal::Entry>(entry));
