@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "game/import_export.h"
+#include "platform/files.h"
 #include "tests/game/game_fixtures.h"
 
 namespace kelvo::testing {
@@ -75,7 +76,14 @@ public:
     }
     std::string Exe() const { return game.File("gp2.exe"); }
     std::string Sav() const { return game.File("f1gstate.sav"); }
-    GameState Now() const { return {ReadWholeFile(Exe()), ReadWholeFile(Sav())}; }
+    // Whole, through the core's reader: the tests' own reads a byte at a
+    // time, which the sanitizers make too slow for the executable.
+    GameState Now() const { return {Whole(Exe()), Whole(Sav())}; }
+    static Bytes Whole(const std::string& path) {
+        auto bytes = files::ReadWholeFile(path, 64 * 1024 * 1024);
+        EXPECT_TRUE(bytes.Ok()) << path;
+        return bytes ? std::move(*bytes) : Bytes{};
+    }
     void Restore(const GameState& saved) const {
         WriteWholeFile(Exe(), saved.Executable);
         WriteWholeFile(Sav(), saved.Options);
@@ -198,7 +206,7 @@ TEST_F(Journal, undo_over_a_changed_byte_is_refused_and_changes_nothing) {
         ASSERT_EQ(Kept(), 1u) << c.Name;
         c.Change(*this);
         const bool savThere = fs::exists(Sav());
-        const Bytes exe = ReadWholeFile(Exe());
+        const Bytes exe = Whole(Exe());
         const Bytes sav = savThere ? ReadWholeFile(Sav()) : Bytes{};
 
         const journal::UndoOutcome undone = Undo();
@@ -206,7 +214,7 @@ TEST_F(Journal, undo_over_a_changed_byte_is_refused_and_changes_nothing) {
         EXPECT_NE(undone.Message.find(game.File(c.Named)), std::string::npos)
             << c.Name << ": " << undone.Message;
         EXPECT_NE(undone.Message.find("nothing was given back"), std::string::npos) << c.Name;
-        EXPECT_EQ(ReadWholeFile(Exe()), exe) << c.Name;
+        EXPECT_EQ(Whole(Exe()), exe) << c.Name;
         EXPECT_EQ(fs::exists(Sav()), savThere) << c.Name;
         if (savThere) {
             EXPECT_EQ(ReadWholeFile(Sav()), sav) << c.Name;
@@ -359,6 +367,48 @@ TEST_F(Journal, an_export_killed_at_random_moments_leaves_the_old_state_or_one_u
         ASSERT_TRUE(Now() == before) << "round " << round;
     }
     EXPECT_GT(killedPartWay, 0) << "no export was killed before it ended";
+}
+
+TEST_F(Journal, an_undo_killed_at_random_moments_finishes_when_run_again) {
+    const GameState before = Now();
+    const SettingsDocument doc = RandomDocument(8);
+    game::ExportAll(doc, state, reporter);
+    ASSERT_TRUE(reporter.Messages.empty());
+    const GameState exported = Now();
+    const auto history = journal::History(game.Path());
+    ASSERT_TRUE(history.Ok() && history->size() == 1u);
+    const std::string entryPath = history->front().Path;
+    const Bytes entry = ReadWholeFile(entryPath);
+    const auto runUndo = [&] {
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(Undo().Result == Kind::Done ? 0 : 1);
+        return child;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    int status = 0;
+    const pid_t whole = runUndo();
+    ASSERT_GT(whole, 0);
+    ASSERT_EQ(::waitpid(whole, &status, 0), whole);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+
+    std::mt19937 random(13);
+    for (int round = 0; round < 30; ++round) {
+        Restore(exported);
+        WriteWholeFile(entryPath, entry);
+        const pid_t child = runUndo();
+        ASSERT_GT(child, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % (took.count() + 1)));
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (Kept() > 0) {
+            const journal::UndoOutcome again = Undo();
+            ASSERT_EQ(again.Result, Kind::Done) << "round " << round << ": " << again.Message;
+        }
+        ASSERT_TRUE(Now() == before) << "round " << round;
+        ASSERT_EQ(Kept(), 0u) << "round " << round;
+    }
 }
 
 TEST(JournalPlaces, the_state_folder_follows_xdg_state_home_only_when_it_is_absolute) {
