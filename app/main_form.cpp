@@ -41,6 +41,7 @@
 #include "formats/binary_settings_file.h"
 #include "formats/configuration_file.h"
 #include "formats/settings_file.h"
+#include "game/export_journal.h"
 #include "game/game_files.h"
 #include "game/game_version.h"
 #include "game/import_export.h"
@@ -192,6 +193,8 @@ void TMainForm::BuildMenus() {
     file->addSeparator();
     file->addAction(tr("Compare with &Game\u2026"), this,
                     [this] { CompareWithGame(this, doc_, state_); });
+    undoExportAction_ = file->addAction(tr("&Undo Last Export"), this, &TMainForm::UndoLastExport);
+    undoExportAction_->setObjectName(QStringLiteral("UndoExportAction"));
     file->addSeparator();
     configureAction_ = file->addAction(tr("&Configure"), this, &TMainForm::Configure);
     file->addSeparator();
@@ -641,6 +644,26 @@ void TMainForm::ExportAll() {
     if (!reporter.Reported()) {
         ShowFolderStatus(tr("Exported to %1"));
     }
+}
+
+// What undo gave back goes to the status line, as an export's success
+// does; a refusal, or trouble, to a box, as an export's failure does.
+void TMainForm::UndoLastExport() {
+    using Kind = game::journal::UndoOutcome::Kind;
+    const game::journal::UndoOutcome outcome = game::journal::UndoLast(state_.Gp2Path);
+    if (outcome.Result == Kind::Refused || outcome.Result == Kind::Trouble) {
+        ui::CurrentInteraction().ShowError(this, QString::fromLocal8Bit(outcome.Message));
+        return;
+    }
+    if (outcome.Result == Kind::NothingToUndo) {
+        ShowFolderStatus(tr("Nothing to undo for %1"));
+        return;
+    }
+    QStringList given;
+    for (const game::journal::GivenBack& file : outcome.Files)
+        given << QString::fromLocal8Bit(game::journal::Describe(file));
+    statusBar()->showMessage(tr("Undo Last Export: %1").arg(given.join(QStringLiteral("; "))),
+                             StatusTimeout);
 }
 
 QString TMainForm::GameFolderText() const {

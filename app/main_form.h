@@ -84,6 +84,9 @@ public slots:
     void Memo1Change();
     void ImportAll();
     void ExportAll();
+    // File -> Undo Last Export: gives the game folder's files back as they
+    // were before the last export (or JAM conversion) not yet undone.
+    void UndoLastExport();
     void ImpExp();
     void CarsBtnClick();
     void CarNosesBtnClick();
@@ -154,6 +157,7 @@ private:
     QAction* openAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* saveAsAction_ = nullptr;
+    QAction* undoExportAction_ = nullptr;
     QAction* configureAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     bool centred_ = false;

@@ -14,6 +14,7 @@
 #include "artwork/bitmap_viewer.h"
 #include "document/defaults.h"
 #include "document/jam_names.h"
+#include "game/export_journal.h"
 #include "game/game_files.h"
 #include "game/gp2jam.h"
 #include "platform/bitmap_path.h"
@@ -287,8 +288,36 @@ void TJamManagerDlg::RunBtnClick() {
         RunFinished(summary);
         return;
     }
+    if (!KeepJams(conversions)) {
+        ShowProgress(false);
+        return;
+    }
     RunBtn->setEnabled(false);
     runner_->Start(*runner, *gamejams, std::move(conversions), ReduceCB->isChecked());
+}
+
+bool TJamManagerDlg::KeepJams(const std::vector<JamTask>& conversions) {
+    std::vector<std::string> jams;
+    for (const JamTask& conversion : conversions) {
+        if (const auto jam = GameJamFile(state_.Gp2Path, conversion.Number)) jams.push_back(*jam);
+    }
+    const auto entry = game::journal::PlanJams(state_.Gp2Path, jams, game::journal::EditorWriter);
+    if (!entry) return true;
+    const Result<std::string> kept = game::journal::Keep(*entry);
+    if (!kept) {
+        ui::CurrentInteraction().ShowError(this, QString::fromLocal8Bit(kept.Error().Text));
+        return false;
+    }
+    keptEntry_ = *kept;
+    return true;
+}
+
+// Unrecorded, undo would still give the JAM files back; recorded, it can
+// tell a later change from the run's own.
+void TJamManagerDlg::RecordKeptJams() {
+    if (!keptEntry_) return;
+    static_cast<void>(game::journal::RecordResults(*keptEntry_, state_.Gp2Path));
+    keptEntry_.reset();
 }
 
 void TJamManagerDlg::ConversionStarted(const JamTask& conversion) {
@@ -305,6 +334,7 @@ void TJamManagerDlg::ConversionFinished(const JamTask& conversion) {
 }
 
 void TJamManagerDlg::RunFinished(const JamRunSummary& summary) {
+    RecordKeptJams();
     ShowProgress(false);
     RunBtn->setEnabled(true);
     Label2->setText(ClosingLine(summary));
@@ -347,6 +377,7 @@ bool TJamManagerDlg::MayClose() {
         return false;
     }
     runner_->Stop();
+    RecordKeptJams();
     ShowProgress(false);
     RunBtn->setEnabled(true);
     return true;
@@ -374,6 +405,7 @@ void TJamManagerDlg::FormClose() {
 // Every way out passes here: Close, Escape, the close box.
 void TJamManagerDlg::done(int result) {
     runner_->Stop();
+    RecordKeptJams();
     ShowProgress(false);
     RunBtn->setEnabled(true);
     FormClose();

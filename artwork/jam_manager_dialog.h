@@ -89,6 +89,11 @@ private:
     void ConversionFinished(const JamTask& conversion);
     void RunFinished(const JamRunSummary& summary);
     void ShowDetails(const QString& details);
+    // The undo journal keeps the JAM files before a run starts rewriting
+    // them, and learns what it wrote once it ends or is stopped. False,
+    // with the reason shown, when they cannot be kept: nothing may start.
+    bool KeepJams(const std::vector<JamTask>& conversions);
+    void RecordKeptJams();
 
     SettingsDocument& doc_;
     WorkingState& state_;
@@ -96,6 +101,7 @@ private:
     JamRunner* runner_;
     GridCellEditor* cellEditor_;
     ui::BindingTable bindings_;
+    std::optional<std::string> keptEntry_;
 };
 
 }  // namespace kelvo::artwork

@@ -26,6 +26,11 @@ constexpr const char* HelpText =
     "                              game installations differ (exit 0 same, 1 differ,\n"
     "                              2 trouble)\n"
     "  version GAMEDIR             print the language version of the game\n"
+    "  undo GAMEDIR                give the game files back as they were before the\n"
+    "                              last export or JAM conversion not yet undone\n"
+    "                              (exit 0 done, 1 refused or nothing to undo,\n"
+    "                              2 trouble)\n"
+    "  history GAMEDIR             list what undo can give back, newest first\n"
     "\n"
     "OUT is written by its extension: .kvd binary, .kvt text; a device or a named\n"
     "pipe without either extension (/dev/stdout) gets the text.\n"
@@ -47,6 +52,7 @@ struct Command {
 constexpr Command Commands[] = {
     {"new", CommandNew},       {"convert", CommandConvert}, {"import", CommandImport},
     {"export", CommandExport}, {"diff", CommandDiff},       {"version", CommandVersion},
+    {"undo", CommandUndo},     {"history", CommandHistory},
 };
 
 }  // namespace

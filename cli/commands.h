@@ -26,6 +26,8 @@ int CommandImport(const Arguments& arguments, std::ostream& out, std::ostream& e
 int CommandExport(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int CommandDiff(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int CommandVersion(const Arguments& arguments, std::ostream& out, std::ostream& err);
+int CommandUndo(const Arguments& arguments, std::ostream& out, std::ostream& err);
+int CommandHistory(const Arguments& arguments, std::ostream& out, std::ostream& err);
 
 // Everything a command says about a failure goes through one reporter: it
 // prints each message on err with "\r\n" turned into a plain line break,

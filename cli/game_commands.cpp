@@ -12,6 +12,7 @@
 #include "cli/commands.h"
 #include "document/defaults.h"
 #include "document/field_differences.h"
+#include "game/export_journal.h"
 #include "game/game_files.h"
 #include "game/game_version.h"
 #include "game/import_export.h"
@@ -242,10 +243,11 @@ int CommandExport(const Arguments& arguments, std::ostream& out, std::ostream& e
 
     if (parsed.DryRun) return DryRunExport(doc, parsed, state, out, reporter);
     state.Gp2Path = GameFolder(parsed.Positional[1]);
+    const auto wait = files::FolderLock::DefaultWait;
     if (state.AllGroups) {
-        game::ExportAll(doc, state, reporter);
+        game::ExportAll(doc, state, reporter, wait, game::journal::CliExportWriter);
     } else {
-        game::ExportSelected(doc, state, reporter);
+        game::ExportSelected(doc, state, reporter, wait, game::journal::CliExportWriter);
     }
     return reporter.ExitCode();
 }

@@ -15,6 +15,7 @@
 #include "document/jam_names.h"
 #include "document/settings_document.h"
 #include "formats/binary_settings_file.h"
+#include "game/export_journal.h"
 #include "game/game_executable.h"
 #include "game/game_files.h"
 #include "game/game_version.h"
@@ -90,37 +91,99 @@ std::string JoinToStartFolder(const std::string& folder, const std::string& path
     return folder + paths::Separator + path;
 }
 
-void RunTextures(std::size_t firstJam, std::size_t lastJam, const SettingsDocument& doc,
-                 const std::string& gameFolder, const ExporterEnvironment& environment,
-                 std::ostream& out) {
+// Runs work with the gamejams folder as the current folder, as the game's
+// tool expects, and puts the start folder back however it ends, out of
+// memory included. Without a gamejams folder the work runs where the
+// exporter was started; a folder that cannot be entered is not reported
+// either.
+template <class Work>
+void InGamejamsFolder(const std::string& gameFolder, Work work) {
     const std::string startFolder = files::CurrentFolder();
-    // The start folder comes back however the conversions end, out of
-    // memory included.
     struct BackToStart {
         const std::string& Folder;
         ~BackToStart() {
             if (!Folder.empty()) static_cast<void>(files::SetCurrentFolder(Folder));
         }
     } backToStart{startFolder};
-    // Without a gamejams folder the conversions run where the exporter was
-    // started; a folder that cannot be entered is not reported either.
     if (const auto gamejams = game::FindGamejamsFolder(gameFolder))
         static_cast<void>(files::SetCurrentFolder(*gamejams));
+    work(startFolder);
+}
 
-    const bool canRun = environment.Comspec.has_value() && !environment.Comspec->empty();
-    for (std::size_t number = firstJam; number <= lastJam; ++number) {
-        const std::string path = game::JamBitmap(doc, number).Text();
-        if (path.empty()) continue;
-        const auto found = FindBitmap(path, startFolder);
-        if (!found) {
-            out << path << " don't exist\n";
-            continue;
+bool CanRunConversions(const ExporterEnvironment& environment) {
+    return environment.Comspec.has_value() && !environment.Comspec->empty();
+}
+
+void RunTextures(std::size_t firstJam, std::size_t lastJam, const SettingsDocument& doc,
+                 const std::string& gameFolder, const ExporterEnvironment& environment,
+                 std::ostream& out) {
+    InGamejamsFolder(gameFolder, [&](const std::string& startFolder) {
+        const bool canRun = CanRunConversions(environment);
+        for (std::size_t number = firstJam; number <= lastJam; ++number) {
+            const std::string path = game::JamBitmap(doc, number).Text();
+            if (path.empty()) continue;
+            const auto found = FindBitmap(path, startFolder);
+            if (!found) {
+                out << path << " don't exist\n";
+                continue;
+            }
+            if (!canRun) continue;
+            // The converter writes to the same console: our lines come first.
+            out.flush();
+            process::RunAndWait(*environment.Comspec,
+                                game::Gp2jamArguments(*found, JamName(number)));
         }
-        if (!canRun) continue;
-        // The converter writes to the same console: our lines come first.
-        out.flush();
-        process::RunAndWait(*environment.Comspec, game::Gp2jamArguments(*found, JamName(number)));
+    });
+}
+
+// The JAM files the texture steps will have converted: those whose bitmap
+// is found, when there is a runner to convert them.
+std::vector<std::string> JamsToConvert(const Steps& steps, const SettingsDocument& doc,
+                                       const std::string& gameFolder,
+                                       const ExporterEnvironment& environment) {
+    std::vector<std::string> jams;
+    if (!CanRunConversions(environment)) return jams;
+    InGamejamsFolder(gameFolder, [&](const std::string& startFolder) {
+        for (std::size_t number = 1; number <= JamCount; ++number) {
+            const bool isCar = number <= LastCarJamNumber;
+            if (!(isCar ? steps.CarJams : steps.OtherJams)) continue;
+            const std::string path = game::JamBitmap(doc, number).Text();
+            if (path.empty() || !FindBitmap(path, startFolder)) continue;
+            const auto jam = files::FindEntryIgnoringCase(
+                files::CurrentFolder(), std::string(JamName(number)), files::EntryKind::File);
+            if (jam) jams.push_back(*jam);
+        }
+    });
+    return jams;
+}
+
+// The run's one journal entry: both game files and the JAM files, kept
+// before the first of them changes. The entry's path when one was kept;
+// a failure is printed, and the run must then end.
+struct KeptRun {
+    bool Ok = true;
+    std::optional<std::string> Entry;
+};
+KeptRun KeepRun(const Steps& steps, const SettingsDocument& doc, const WorkingState& state,
+                const std::string& gameFolder, const ExporterEnvironment& environment,
+                std::ostream& out) {
+    namespace journal = game::journal;
+    WorkingState inGameFolder = state;
+    inGameFolder.Gp2Path = gameFolder;
+    auto entry = journal::PlanExport(doc, inGameFolder, steps.OptionsFile, steps.Executable,
+                                     journal::ExporterWriter);
+    const auto jams = journal::PlanJams(
+        gameFolder, JamsToConvert(steps, doc, gameFolder, environment), journal::ExporterWriter);
+    if (jams && entry)
+        entry->Files.insert(entry->Files.end(), jams->Files.begin(), jams->Files.end());
+    if (!entry) entry = jams;
+    if (!entry) return {};
+    const Result<std::string> kept = journal::Keep(*entry);
+    if (!kept) {
+        PrintLine(out, kept.Error().Text);
+        return {false, std::nullopt};
     }
+    return {true, *kept};
 }
 
 void OptionsFileStep(const std::string& path, const SettingsDocument& doc,
@@ -149,23 +212,27 @@ void ExecutableStep(const std::string& path, const SettingsDocument& doc, const 
 }
 
 // Both game files under the folder's lock, which every other export holds
-// alone too, so that two exports never leave one file of each. The texture
-// conversions write the gamejams folder and run after it is released.
-// False when the lock was not had: then nothing is written and the run
-// ends.
-bool GameFilesSteps(const Steps& steps, const std::string& optionsPath,
-                    const std::string& executablePath, const std::string& gameFolder,
-                    const SettingsDocument& doc, const WorkingState& state,
-                    const ExporterEnvironment& environment, std::ostream& out) {
+// alone too, so that two exports never leave one file of each. The journal
+// entry is kept under it first. The texture conversions write the gamejams
+// folder and run after it is released. Ok false when the lock was not had
+// or the entry not kept: then nothing is written and the run ends.
+KeptRun GameFilesSteps(const Steps& steps, const std::string& optionsPath,
+                       const std::string& executablePath, const std::string& gameFolder,
+                       const SettingsDocument& doc, const WorkingState& state,
+                       const ExporterEnvironment& environment, std::ostream& out) {
+    const bool writesGameFiles = steps.OptionsFile || steps.Executable;
+    if (!writesGameFiles) return KeepRun(steps, doc, state, gameFolder, environment, out);
     const files::FolderLock lock(gameFolder, files::FolderLock::Access::Exclusive,
                                  environment.GameFolderLockWait);
     if (const auto refusal = game::LockRefusal(lock, gameFolder)) {
         PrintLine(out, *refusal);
-        return false;
+        return {false, std::nullopt};
     }
+    KeptRun kept = KeepRun(steps, doc, state, gameFolder, environment, out);
+    if (!kept.Ok) return kept;
     if (steps.OptionsFile) OptionsFileStep(optionsPath, doc, state, out);
     if (steps.Executable) ExecutableStep(executablePath, doc, state, out);
-    return true;
+    return kept;
 }
 
 }  // namespace
@@ -244,15 +311,16 @@ int RunSteps(const std::vector<std::string>& parameters, std::ostream& out,
 
     const Steps steps = StepsFromOptions(parameters);
     state.AllGroups = true;
-    const bool writesGameFiles = steps.OptionsFile || steps.Executable;
-    if (writesGameFiles && !GameFilesSteps(steps, *optionsPath, *executablePath, gameFolder, doc,
-                                           state, environment, out)) {
-        return 0;
-    }
+    const KeptRun kept = GameFilesSteps(steps, *optionsPath, *executablePath, gameFolder, doc,
+                                        state, environment, out);
+    if (!kept.Ok) return 0;
 
     if (steps.CarJams) RunTextures(1, LastCarJamNumber, doc, gameFolder, environment, out);
     if (steps.OtherJams)
         RunTextures(FirstAdditionalJamNumber, JamCount, doc, gameFolder, environment, out);
+    // What the conversions wrote, so that undo can tell it from a later
+    // change; a failure here only makes undo less strict about the JAMs.
+    if (kept.Entry) static_cast<void>(game::journal::RecordResults(*kept.Entry, gameFolder));
     out.flush();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "document/defaults.h"
 #include "game/game_files.h"
@@ -309,16 +310,21 @@ public:
         for (std::size_t i = 0; i < bytes.size(); ++i) written_[offset + i] = bytes[i];
         return true;
     }
-    // The bytes whose written value differs from the file's, or nullopt
-    // when the file cannot be read back.
-    std::optional<std::size_t> ChangedBytes() const {
-        std::size_t changed = 0;
+    // The stretches of bytes whose written value differs from the file's,
+    // in offset order, or nullopt when the file cannot be read back.
+    std::optional<std::vector<PatchRun>> ChangedRuns() const {
+        std::vector<PatchRun> runs;
         for (const auto& [offset, value] : written_) {
             std::array<std::uint8_t, 1> original{};
             if (!file_.ReadAt(offset, original)) return std::nullopt;
-            if (original[0] != value) ++changed;
+            if (original[0] == value) continue;
+            const bool continues =
+                !runs.empty() && runs.back().Offset + runs.back().New.size() == offset;
+            if (!continues) runs.push_back(PatchRun{offset, {}, {}});
+            runs.back().Old.push_back(original[0]);
+            runs.back().New.push_back(value);
         }
-        return changed;
+        return runs;
     }
 
 private:
@@ -538,15 +544,26 @@ bool PatchGameExecutable(files::RandomAccessFile& file, const SettingsDocument& 
         selection, [&](const GroupRow& row) { return row.Write(target, doc, offsetShift); });
 }
 
-std::optional<std::size_t> CountPatchChanges(const files::RandomAccessFile& file,
-                                             const SettingsDocument& doc,
-                                             const WorkingState& selection,
-                                             std::uint8_t offsetShift) {
+std::optional<std::vector<PatchRun>> PlanPatch(const files::RandomAccessFile& file,
+                                               const SettingsDocument& doc,
+                                               const WorkingState& selection,
+                                               std::uint8_t offsetShift) {
     CopyTarget target(file);
     const bool patched = ForEachSelectedGroup(
         selection, [&](const GroupRow& row) { return row.Write(target, doc, offsetShift); });
     if (!patched) return std::nullopt;
-    return target.ChangedBytes();
+    return target.ChangedRuns();
+}
+
+std::optional<std::size_t> CountPatchChanges(const files::RandomAccessFile& file,
+                                             const SettingsDocument& doc,
+                                             const WorkingState& selection,
+                                             std::uint8_t offsetShift) {
+    const auto runs = PlanPatch(file, doc, selection, offsetShift);
+    if (!runs) return std::nullopt;
+    std::size_t changed = 0;
+    for (const PatchRun& run : *runs) changed += run.New.size();
+    return changed;
 }
 
 std::optional<std::size_t> CountExecutableChanges(const SettingsDocument& doc, WorkingState& state,

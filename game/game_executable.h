@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "document/settings_document.h"
 #include "platform/random_access_file.h"
@@ -29,9 +30,25 @@ void WriteGameExecutable(const SettingsDocument& doc, WorkingState& state, Repor
 bool PatchGameExecutable(files::RandomAccessFile& file, const SettingsDocument& doc,
                          const WorkingState& selection, std::uint8_t offsetShift);
 
-// What that patch would change, without writing: the count of bytes whose
-// value it changes. nullopt when a location cannot be read or lies beyond
-// the file's end.
+// One stretch of bytes that a patch changes: every byte of it differs
+// between Old and New, and stretches do not touch each other.
+struct PatchRun {
+    std::uint64_t Offset = 0;
+    std::vector<std::uint8_t> Old;
+    std::vector<std::uint8_t> New;
+    friend bool operator==(const PatchRun&, const PatchRun&) = default;
+};
+
+// What that patch would change, without writing: the changed stretches in
+// offset order. nullopt when a location cannot be read or lies beyond the
+// file's end.
+std::optional<std::vector<PatchRun>> PlanPatch(const files::RandomAccessFile& file,
+                                               const SettingsDocument& doc,
+                                               const WorkingState& selection,
+                                               std::uint8_t offsetShift);
+
+// The count of bytes whose value that patch changes; nullopt as for
+// PlanPatch.
 std::optional<std::size_t> CountPatchChanges(const files::RandomAccessFile& file,
                                              const SettingsDocument& doc,
                                              const WorkingState& selection,

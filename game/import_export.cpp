@@ -2,6 +2,7 @@
 #include "game/import_export.h"
 
 #include "document/defaults.h"
+#include "game/export_journal.h"
 #include "game/game_executable.h"
 #include "game/messages.h"
 #include "game/options_file.h"
@@ -64,10 +65,11 @@ void ImportAll(SettingsDocument& doc, WorkingState& state, Reporter& reporter,
 }
 
 void ExportAll(const SettingsDocument& doc, WorkingState& state, Reporter& reporter,
-               std::chrono::milliseconds lockWait) {
+               std::chrono::milliseconds lockWait, const std::string& writer) {
     state.AllGroups = true;
     const FolderLock lock(state.Gp2Path, FolderLock::Access::Exclusive, lockWait);
     if (Refused(lock, state, reporter)) return;
+    if (!journal::KeepExport(doc, state, true, true, writer, reporter)) return;
     WriteOptionsFile(doc, state, reporter);
     WriteGameExecutable(doc, state, reporter);
 }
@@ -85,13 +87,14 @@ void ImportSelected(SettingsDocument& doc, WorkingState& state, Reporter& report
 }
 
 void ExportSelected(const SettingsDocument& doc, WorkingState& state, Reporter& reporter,
-                    std::chrono::milliseconds lockWait) {
+                    std::chrono::milliseconds lockWait, const std::string& writer) {
     state.AllGroups = false;
     const bool sav = state.ImpExpSelection.IsSet(ImpExpItem::UseSav);
     const bool exe = state.ImpExpSelection.IsSet(ImpExpItem::UseExe);
     if (!sav && !exe) return;
     const FolderLock lock(state.Gp2Path, FolderLock::Access::Exclusive, lockWait);
     if (Refused(lock, state, reporter)) return;
+    if (!journal::KeepExport(doc, state, sav, exe, writer, reporter)) return;
     if (sav) WriteOptionsFile(doc, state, reporter);
     if (exe) WriteGameExecutable(doc, state, reporter);
 }

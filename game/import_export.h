@@ -7,6 +7,10 @@
 // exports at once, from any of the programs, never leave one file of each:
 // an export holds it alone, imports share it. One that cannot have the
 // folder within lockWait reports so and touches neither file.
+//
+// An export first keeps what it is about to overwrite in the undo journal
+// (game/export_journal.h), naming the writer there; when that cannot be
+// written it reports why and touches neither file.
 
 #include <chrono>
 #include <cstddef>
@@ -19,6 +23,9 @@
 
 namespace kelvo::game {
 
+// The name an export gives itself in the journal when its caller names none.
+inline constexpr const char* EditorWriter = "kelvo";
+
 // A group is processed when AllGroups is set or its own flag is.
 bool GroupSelected(const WorkingState& state, ImpExpItem group);
 
@@ -26,14 +33,16 @@ bool GroupSelected(const WorkingState& state, ImpExpItem group);
 void ImportAll(SettingsDocument& doc, WorkingState& state, Reporter& reporter,
                std::chrono::milliseconds lockWait = files::FolderLock::DefaultWait);
 void ExportAll(const SettingsDocument& doc, WorkingState& state, Reporter& reporter,
-               std::chrono::milliseconds lockWait = files::FolderLock::DefaultWait);
+               std::chrono::milliseconds lockWait = files::FolderLock::DefaultWait,
+               const std::string& writer = EditorWriter);
 
 // Clear AllGroups and process the files whose UseSav / UseExe flag is set;
 // with neither set the folder is not even locked.
 void ImportSelected(SettingsDocument& doc, WorkingState& state, Reporter& reporter,
                     std::chrono::milliseconds lockWait = files::FolderLock::DefaultWait);
 void ExportSelected(const SettingsDocument& doc, WorkingState& state, Reporter& reporter,
-                    std::chrono::milliseconds lockWait = files::FolderLock::DefaultWait);
+                    std::chrono::milliseconds lockWait = files::FolderLock::DefaultWait,
+                    const std::string& writer = EditorWriter);
 
 // What ExportAll (state.AllGroups set) or ExportSelected would change, in
 // bytes of each file it would write, counted in memory under a shared lock:

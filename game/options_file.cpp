@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "document/defaults.h"
@@ -58,8 +59,9 @@ void ReadOptionsFile(SettingsDocument& doc, WorkingState& state, Reporter& repor
     MarkModified(state);
 }
 
-Result<void> UpdateOptionsFile(const std::string& path, const SettingsDocument& doc,
-                               const WorkingState& selection) {
+Result<OptionsFileUpdate> PlanOptionsFileUpdate(const std::string& path,
+                                                const SettingsDocument& doc,
+                                                const WorkingState& selection) {
     // The whole file, so that whatever follows the game's 15946 bytes is
     // written back with them. The reading looks at the name first itself:
     // only a failure needs to tell a missing file apart.
@@ -70,24 +72,27 @@ Result<void> UpdateOptionsFile(const std::string& path, const SettingsDocument& 
     }
     if (read->size() < OptionsFileSize)
         return Error{ErrorKind::Damaged, "Shorter than the game's options"};
-    EncodeOptionsImage(*read, doc, selection);
+    OptionsFileUpdate update{*read, std::move(*read)};
+    EncodeOptionsImage(update.After, doc, selection);
+    return update;
+}
+
+Result<void> UpdateOptionsFile(const std::string& path, const SettingsDocument& doc,
+                               const WorkingState& selection) {
+    const Result<OptionsFileUpdate> update = PlanOptionsFileUpdate(path, doc, selection);
+    if (!update) return update.Error();
     // Refused, with the old file intact, when the file or its folder is
     // write-protected.
-    return files::WriteFileAtomically(path, *read);
+    return files::WriteFileAtomically(path, update->After);
 }
 
 Result<std::size_t> CountOptionsFileUpdate(const std::string& path, const SettingsDocument& doc,
                                            const WorkingState& selection) {
-    if (!files::IsRegularFile(path)) return Error{ErrorKind::Missing, "No options file there"};
-    const Result<files::Bytes> read = files::ReadWholeFile(path, MaxOptionsFileSize);
-    if (!read) return read.Error();
-    if (read->size() < OptionsFileSize)
-        return Error{ErrorKind::Damaged, "Shorter than the game's options"};
-    files::Bytes updated = *read;
-    EncodeOptionsImage(updated, doc, selection);
+    const Result<OptionsFileUpdate> update = PlanOptionsFileUpdate(path, doc, selection);
+    if (!update) return update.Error();
     std::size_t changed = 0;
-    for (std::size_t i = 0; i < updated.size(); ++i) {
-        if (updated[i] != (*read)[i]) ++changed;
+    for (std::size_t i = 0; i < update->After.size(); ++i) {
+        if (update->After[i] != update->Before[i]) ++changed;
     }
     return changed;
 }

@@ -10,6 +10,7 @@
 
 #include "document/options_image.h"
 #include "document/settings_document.h"
+#include "platform/files.h"
 #include "platform/report.h"
 #include "platform/result.h"
 
@@ -25,6 +26,16 @@ inline constexpr std::size_t MaxOptionsFileSize = 1024 * 1024;
 // MaxOptionsFileSize is reported and leaves the document untouched.
 void ReadOptionsFile(SettingsDocument& doc, WorkingState& state, Reporter& reporter);
 void WriteOptionsFile(const SettingsDocument& doc, const WorkingState& state, Reporter& reporter);
+
+// The whole file at path as it is and as UpdateOptionsFile would write it,
+// made in memory; fails as UpdateOptionsFile does, and writes nothing.
+struct OptionsFileUpdate {
+    files::Bytes Before;
+    files::Bytes After;
+};
+Result<OptionsFileUpdate> PlanOptionsFileUpdate(const std::string& path,
+                                                const SettingsDocument& doc,
+                                                const WorkingState& selection);
 
 // The writer without the messages, for callers that print their own lines.
 // Fails with ErrorKind::Missing when path is no regular file, TooLarge over

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "game/export_journal.h"
 #include "pictures/jam_conversion.h"
 #include "platform/files.h"
 
@@ -187,6 +188,29 @@ std::string ReductionLine(const pictures::EntryReduction& entry) {
     return line.str();
 }
 
+// A JAM about to be repainted, as the undo journal keeps it: nothing more
+// when whoever started us kept it already.
+struct KeptJam {
+    std::string GameFolder;
+    std::optional<std::string> Entry;
+};
+// nullopt, with the reason printed, when the journal cannot be written: the
+// JAM must then not be touched.
+std::optional<KeptJam> KeepJam(const std::string& jam, std::ostream& err) {
+    namespace journal = game::journal;
+    KeptJam kept{journal::GameFolderOfJam(jam), std::nullopt};
+    if (journal::KeptBeforeConversion(kept.GameFolder, jam)) return kept;
+    const auto entry = journal::PlanJams(kept.GameFolder, {jam}, journal::JamToolWriter);
+    if (!entry) return kept;
+    const Result<std::string> path = journal::Keep(*entry);
+    if (!path) {
+        err << ProgramName << ": " << path.Error().Text << '\n';
+        return std::nullopt;
+    }
+    kept.Entry = *path;
+    return kept;
+}
+
 int UsageError(std::ostream& err, const std::string& text) {
     err << ProgramName << ": " << text << "\nTry 'kelvo-jam --help' for more information.\n";
     return ExitUsage;
@@ -218,9 +242,22 @@ int RunJamTool(const std::vector<std::string>& arguments, std::ostream& out, std
         return ExitFailed;
     }
     const bool toJam = request.Way == Direction::BitmapToJam;
+    std::optional<KeptJam> kept;
+    if (toJam) {
+        kept = KeepJam(jam, err);
+        if (!kept) return ExitFailed;
+    }
     const Result<pictures::JamConversion> result =
         toJam ? pictures::ConvertBitmapToJam(bitmap, jam, request.Picture)
               : pictures::ConvertJamToBitmap(jam, bitmap);
+    // The entry keeps the old JAM either way; without the new one an undo
+    // gives the old bytes back without checking them first.
+    if (kept && kept->Entry) {
+        if (const Result<void> recorded =
+                game::journal::RecordResults(*kept->Entry, kept->GameFolder);
+            !recorded)
+            err << ProgramName << ": warning: " << recorded.Error().Text << '\n';
+    }
     if (!result) {
         err << ProgramName << ": " << result.Error().Text << '\n';
         return ExitFailed;

@@ -42,4 +42,16 @@ inline void WriteLe32(std::span<std::uint8_t> data, std::size_t offset, std::uin
     }
 }
 
+inline std::uint64_t ReadLe64(std::span<const std::uint8_t> data, std::size_t offset) {
+    assert(offset + 8 <= data.size());
+    return static_cast<std::uint64_t>(ReadLe32(data, offset)) |
+           (static_cast<std::uint64_t>(ReadLe32(data, offset + 4)) << 32);
+}
+
+inline void WriteLe64(std::span<std::uint8_t> data, std::size_t offset, std::uint64_t value) {
+    assert(offset + 8 <= data.size());
+    WriteLe32(data, offset, static_cast<std::uint32_t>(value & 0xFFFFFFFFu));
+    WriteLe32(data, offset + 4, static_cast<std::uint32_t>(value >> 32));
+}
+
 }  // namespace kelvo::bytes

@@ -372,6 +372,18 @@ Qt %1 (erstellt mit Qt %2)</translation>
         <source>Compare with &amp;Game…</source>
         <translation>Mit Spiel &amp;vergleichen…</translation>
     </message>
+    <message>
+        <source>&amp;Undo Last Export</source>
+        <translation>Letzten Export &amp;rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Nothing to undo for %1</source>
+        <translation>Für %1 gibt es nichts rückgängig zu machen</translation>
+    </message>
+    <message>
+        <source>Undo Last Export: %1</source>
+        <translation>Letzten Export rückgängig machen: %1</translation>
+    </message>
 </context>
 <context>
     <name>kelvo::artwork::ColorRow</name>

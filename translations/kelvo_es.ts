@@ -372,6 +372,18 @@ Qt %1 (compilado con Qt %2)</translation>
         <source>Compare with &amp;Game…</source>
         <translation>Comparar con el &amp;juego…</translation>
     </message>
+    <message>
+        <source>&amp;Undo Last Export</source>
+        <translation>&amp;Deshacer la última exportación</translation>
+    </message>
+    <message>
+        <source>Nothing to undo for %1</source>
+        <translation>No hay nada que deshacer en %1</translation>
+    </message>
+    <message>
+        <source>Undo Last Export: %1</source>
+        <translation>Deshacer la última exportación: %1</translation>
+    </message>
 </context>
 <context>
     <name>kelvo::artwork::ColorRow</name>

@@ -372,6 +372,18 @@ Qt %1 (compilé avec Qt %2)</translation>
         <source>Compare with &amp;Game…</source>
         <translation>Comparer avec le &amp;jeu…</translation>
     </message>
+    <message>
+        <source>&amp;Undo Last Export</source>
+        <translation>&amp;Annuler le dernier export</translation>
+    </message>
+    <message>
+        <source>Nothing to undo for %1</source>
+        <translation>Rien à annuler pour %1</translation>
+    </message>
+    <message>
+        <source>Undo Last Export: %1</source>
+        <translation>Annuler le dernier export&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>kelvo::artwork::ColorRow</name>

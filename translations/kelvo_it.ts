@@ -372,6 +372,18 @@ Qt %1 (compilato con Qt %2)</translation>
         <source>Compare with &amp;Game…</source>
         <translation>Confronta con il &amp;gioco…</translation>
     </message>
+    <message>
+        <source>&amp;Undo Last Export</source>
+        <translation>Ann&amp;ulla l&apos;ultima esportazione</translation>
+    </message>
+    <message>
+        <source>Nothing to undo for %1</source>
+        <translation>Niente da annullare per %1</translation>
+    </message>
+    <message>
+        <source>Undo Last Export: %1</source>
+        <translation>Annulla l&apos;ultima esportazione: %1</translation>
+    </message>
 </context>
 <context>
     <name>kelvo::artwork::ColorRow</name>

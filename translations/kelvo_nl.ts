@@ -372,6 +372,18 @@ Qt %1 (gebouwd met Qt %2)</translation>
         <source>Compare with &amp;Game…</source>
         <translation>Met spel &amp;vergelijken…</translation>
     </message>
+    <message>
+        <source>&amp;Undo Last Export</source>
+        <translation>Laatste export ongedaan &amp;maken</translation>
+    </message>
+    <message>
+        <source>Nothing to undo for %1</source>
+        <translation>Niets ongedaan te maken voor %1</translation>
+    </message>
+    <message>
+        <source>Undo Last Export: %1</source>
+        <translation>Laatste export ongedaan maken: %1</translation>
+    </message>
 </context>
 <context>
     <name>kelvo::artwork::ColorRow</name>

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,7 @@
 
 #include "document/settings_document.h"
 #include "formats/binary_settings_file.h"
+#include "game/export_journal.h"
 #include "tests/support/reachable_path.h"
 
 namespace {
@@ -1009,5 +1011,78 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"comspec_unset", "season.kvd ../game /nosav /noexe", false,
                     Lines({"Version: US English Version 1.0b", "missing.bmp don't exist"})}),
     CaseName<ProgramCase>);
+
+// The user's state folder, private to a test.
+class StateHome {
+public:
+    explicit StateHome(const fs::path& folder) {
+        fs::create_directories(folder);
+        ::setenv("XDG_STATE_HOME", folder.c_str(), 1);
+    }
+    ~StateHome() { ::unsetenv("XDG_STATE_HOME"); }
+};
+
+// One run, one entry: both game files and the JAM its conversion rewrote,
+// all given back by one undo; the run's lines are the usual ones.
+TEST_F(ExporterTest, a_run_keeps_one_undo_entry_and_prints_only_its_usual_lines) {
+    const StateHome home(root_ / "state");
+    SettingsDocument doc = SampleDocument();
+    doc.CarBitmaps[0].SetText("car1.bmp");
+    Touch(start_ / "car1.bmp");
+    const fs::path jam = gamejams_ / "williams.jam";
+    WriteAll(jam, AsBytes("old jam"));
+    // A runner that rewrites the JAM it is handed, as gp2jam.exe would.
+    const fs::path repaint = root_ / "repaint.sh";
+    std::ofstream script(repaint);
+    script << "#!/bin/sh\nprintf 'new jam' > \"${4#-j}\"\n";
+    script.close();
+    fs::permissions(repaint, fs::perms::owner_all);
+    const Bytes exe = ReadAll(ExecutablePath());
+    const Bytes sav = ReadAll(OptionsPath());
+
+    const RunResult result = RunWith({WriteSettings("season.kvd", doc), Game(), "/NoOtherJam"},
+                                     ExporterEnvironment{repaint.string()});
+    EXPECT_EQ(result.Output, Lines({"Version: US English Version 1.0b", "f1gstate.sav updated.",
+                                    "gp2.exe updated."}));
+    ASSERT_EQ(ReadAll(jam), AsBytes("new jam"));
+
+    const auto history = kelvo::game::journal::History(Game());
+    ASSERT_TRUE(history.Ok());
+    ASSERT_EQ(history->size(), 1u);
+    const kelvo::game::journal::Entry& entry = history->front().Value;
+    EXPECT_EQ(entry.Writer, "kelvoexp");
+    ASSERT_EQ(entry.Files.size(), 3u);
+    EXPECT_EQ(entry.Files[2].Path, jam.string());
+    EXPECT_EQ(entry.Files[2].New, std::optional<Bytes>(AsBytes("new jam")));
+
+    const auto undone = kelvo::game::journal::UndoLast(Game());
+    EXPECT_EQ(undone.Result, kelvo::game::journal::UndoOutcome::Kind::Done) << undone.Message;
+    EXPECT_EQ(ReadAll(ExecutablePath()), exe);
+    EXPECT_EQ(ReadAll(OptionsPath()), sav);
+    EXPECT_EQ(ReadAll(jam), AsBytes("old jam"));
+}
+
+TEST_F(ExporterTest, a_journal_that_cannot_be_written_ends_the_run_with_one_line_and_no_change) {
+    const StateHome home(root_ / "state");
+    WriteAll(root_ / "state" / "kelvo", AsBytes("a file where the folder goes"));
+    SettingsDocument doc = SampleDocument();
+    doc.CarBitmaps[0].SetText("car1.bmp");
+    Touch(start_ / "car1.bmp");
+    const Bytes exe = ReadAll(ExecutablePath());
+    const Bytes sav = ReadAll(OptionsPath());
+
+    const RunResult result = Run({WriteSettings("season.kvd", doc), Game()});
+    const std::string prefix =
+        "Version: US English Version 1.0b\nCannot keep the undo journal in " +
+        (root_ / "state" / "kelvo").string() + "/";
+    EXPECT_EQ(result.Output.rfind(prefix, 0), 0u) << result.Output;
+    EXPECT_TRUE(result.Output.ends_with(" (Not a directory) - nothing was changed.\n"))
+        << result.Output;
+    EXPECT_EQ(std::count(result.Output.begin(), result.Output.end(), '\n'), 2);
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(ReadAll(ExecutablePath()), exe);
+    EXPECT_EQ(ReadAll(OptionsPath()), sav);
+    EXPECT_TRUE(Conversions().empty()) << "no conversion started";
+}
 
 }  // namespace

@@ -2,8 +2,10 @@
 // Import All, Export All and the dialog's Import and Export as the main
 // window runs them on a game folder made for the test.
 
+#include <QAction>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "artwork/cockpit_dialog.h"
@@ -329,6 +331,69 @@ TEST_F(GameCommandsTest,
     EXPECT_EQ(reread.CockpitColors, doc.CockpitColors);
     EXPECT_EQ(reread.PitCrewColors, doc.PitCrewColors);
     EXPECT_EQ(reread.HelmetsBitmap.Text(), Bytes(helmets));
+}
+
+// The user's state folder, private to a test.
+class StateHome {
+public:
+    StateHome() { qputenv("XDG_STATE_HOME", QFile::encodeName(folder_.path())); }
+    ~StateHome() { qunsetenv("XDG_STATE_HOME"); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+QAction* UndoLastExport(const app::TMainForm& form) {
+    return form.findChild<QAction*>(QStringLiteral("UndoExportAction"));
+}
+
+TEST_F(GameCommandsTest, undo_last_export_gives_the_files_back_and_says_so_in_the_status_line) {
+    const StateHome home;
+    WriteExecutable();
+    const QByteArray sav = WriteOptionsFile(true);
+    const QByteArray exe = ReadFile(exePath);
+    StartInGame();
+    QAction* undo = UndoLastExport(*form);
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Last Export"));
+    Click(form->GridButton(QStringLiteral("ExportAllBtn")));
+    ASSERT_TRUE(boxes.Errors.empty());
+    ASSERT_NE(ReadFile(savPath), sav);
+
+    undo->trigger();
+    EXPECT_TRUE(boxes.Errors.empty()) << boxes.Errors.front().toStdString();
+    const QString shown = form->statusBar()->currentMessage();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Undo Last Export: gave back f1gstate.sav (")))
+        << qPrintable(shown);
+    EXPECT_TRUE(shown.contains(QStringLiteral("; gave back gp2.exe ("))) << qPrintable(shown);
+    EXPECT_EQ(ReadFile(savPath), sav);
+    EXPECT_EQ(ReadFile(exePath), exe);
+
+    undo->trigger();
+    EXPECT_TRUE(boxes.Errors.empty());
+    EXPECT_EQ(form->statusBar()->currentMessage(), QStringLiteral("Nothing to undo for ") + game);
+}
+
+TEST_F(GameCommandsTest, undo_last_export_over_a_changed_file_is_refused_in_a_box) {
+    const StateHome home;
+    WriteExecutable();
+    WriteOptionsFile(true);
+    StartInGame();
+    Click(form->GridButton(QStringLiteral("ExportAllBtn")));
+    ASSERT_TRUE(boxes.Errors.empty());
+    QByteArray changed = ReadFile(savPath);
+    changed[300] = static_cast<char>(changed[300] ^ 1);
+    WriteFile(savPath, changed);
+    const QByteArray exe = ReadFile(exePath);
+    form->statusBar()->clearMessage();
+
+    UndoLastExport(*form)->trigger();
+    ASSERT_EQ(boxes.Errors.size(), 1u);
+    EXPECT_TRUE(boxes.Errors[0].contains(QStringLiteral("f1gstate.sav has changed since kelvo")))
+        << boxes.Errors[0].toStdString();
+    EXPECT_EQ(form->statusBar()->currentMessage(), QString());
+    EXPECT_EQ(ReadFile(savPath), changed);
+    EXPECT_EQ(ReadFile(exePath), exe);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "artwork/bitmap_viewer.h"
 #include "artwork/jam_runner.h"
 #include "dialog_fixture.h"
+#include "game/export_journal.h"
 #include "pictures/jam_conversion.h"
 #include "pictures/jam_file.h"
 #include "platform/files.h"
@@ -82,6 +83,7 @@ protected:
                       QFile::encodeName(folder.path()) +
                       "'\n"
                       "[ -f wait ] && sleep \"$(cat wait)\"\n"
+                      "[ -f repaint ] && printf new > \"$OLDPWD/${4#-j}\"\n"
                       "[ -f fail ] && grep -qx -- \"${4#-j}\" fail && {\n"
                       "  echo \"Converting ${4#-j}\"\n"
                       "  echo \"too many colours in sub-image #4\" >&2\n"
@@ -510,6 +512,64 @@ TEST_F(JamManagerTest,
               std::vector<std::uint8_t>(reduced.begin(), reduced.end()));
     EXPECT_EQ(files::ReadFile(Bytes(bitmap)).Value(), painted) << "the player's bitmap kept";
     EXPECT_EQ(dialog->Label2->text(), QStringLiteral("1 conversion, 0 failed."));
+}
+
+// The user's state folder, private to a test.
+class StateHome {
+public:
+    StateHome() { qputenv("XDG_STATE_HOME", QFile::encodeName(folder_.path())); }
+    ~StateHome() { qunsetenv("XDG_STATE_HOME"); }
+    QString Path() const { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+TEST_F(JamManagerTest, run_keeps_the_jams_for_undo_before_the_runner_rewrites_them) {
+    const StateHome home;
+    const QString jam = gamejams + QStringLiteral("/williams.jam");
+    WriteFile(jam, "old");
+    WriteFile(PathIn(QStringLiteral("repaint")), "");
+    Picture(QStringLiteral("Seasons/Williams.bmp"));
+    doc.CarBitmaps[0].SetText("Williams.bmp");
+    const auto dialog = Open();
+    Click(dialog->RunBtn);
+    ASSERT_TRUE(WaitUntilDone(*dialog));
+    ASSERT_TRUE(boxes.Errors.empty()) << boxes.Errors.front().toStdString();
+    QFile repainted(jam);
+    ASSERT_TRUE(repainted.open(QIODevice::ReadOnly));
+    ASSERT_EQ(repainted.readAll(), QByteArray("new"));
+    repainted.close();
+
+    const auto history = game::journal::History(state.Gp2Path);
+    ASSERT_TRUE(history.Ok());
+    ASSERT_EQ(history->size(), 1u);
+    EXPECT_EQ(history->front().Value.Writer, "kelvo");
+    ASSERT_EQ(history->front().Value.Files.size(), 1u);
+    EXPECT_EQ(history->front().Value.Files[0].New, std::optional<files::Bytes>({'n', 'e', 'w'}))
+        << "what the run wrote is recorded when it ends";
+    EXPECT_EQ(game::journal::UndoLast(state.Gp2Path).Result,
+              game::journal::UndoOutcome::Kind::Done);
+    ASSERT_TRUE(repainted.open(QIODevice::ReadOnly));
+    EXPECT_EQ(repainted.readAll(), QByteArray("old"));
+}
+
+TEST_F(JamManagerTest, a_journal_that_cannot_be_written_is_shown_and_nothing_starts) {
+    const StateHome home;
+    WriteFile(home.Path() + QStringLiteral("/kelvo"), "a file where the folder goes");
+    WriteFile(gamejams + QStringLiteral("/williams.jam"), "old");
+    Picture(QStringLiteral("Seasons/Williams.bmp"));
+    doc.CarBitmaps[0].SetText("Williams.bmp");
+    const auto dialog = Open();
+    Click(dialog->RunBtn);
+    ASSERT_EQ(boxes.Errors.size(), 1u);
+    EXPECT_TRUE(boxes.Errors[0].startsWith(QStringLiteral("Cannot keep the undo journal in ") +
+                                           home.Path() + QStringLiteral("/kelvo/")))
+        << boxes.Errors[0].toStdString();
+    EXPECT_FALSE(dialog->Runner().Running());
+    EXPECT_TRUE(dialog->RunBtn->isEnabled());
+    EXPECT_FALSE(dialog->Gauge1->isVisible());
+    EXPECT_TRUE(Runs().isEmpty());
 }
 
 TEST(JamRunSummary, the_details_give_each_failed_jam_its_reason_and_nothing_without_one) {

@@ -90,8 +90,9 @@ TEST_F(MainWindowTest, the_window_has_its_caption_tools_buttons_and_menus) {
         }
     }
     EXPECT_EQ(items, (std::vector<QString>{"&File", "&New ", "&Open... Ctrl+O", "&Save Ctrl+S",
-                                           "Save &As... ", "-", "Compare with &Game\u2026 ", "-",
-                                           "&Configure ", "-", "E&xit ", "&Help", "&About "}));
+                                           "Save &As... ", "-", "Compare with &Game\u2026 ",
+                                           "&Undo Last Export ", "-", "&Configure ", "-", "E&xit ",
+                                           "&Help", "&About "}));
     EXPECT_FALSE(form->Memo1->focusPolicy() & Qt::TabFocus) << "Tab skips the description";
     EXPECT_EQ(form->Memo1->size(), QSize(331, 61));
 }

@@ -15,6 +15,7 @@
 
 #include "document/settings_document.h"
 #include "formats/binary_settings_file.h"
+#include "game/export_journal.h"
 #include "pictures/color_picture.h"
 #include "pictures/color_reduction.h"
 #include "pictures/jam_conversion.h"
@@ -551,6 +552,78 @@ TEST_F(KelvoJamTest, kelvoexp_with_kelvo_jam_as_its_interpreter_repaints_the_car
     EXPECT_NE(run.Out.find("/car1.bmp\n"), std::string::npos)
         << "found in the start folder: " << run.Out;
     EXPECT_EQ(ReadWholeFile(game + "/gamejams/williams.jam"), Repainted(jam_, CarPicture()));
+}
+
+// The user's state folder, private to a test; the programs started inherit
+// it.
+class StateHome {
+public:
+    StateHome() { ::setenv("XDG_STATE_HOME", folder_.Path().c_str(), 1); }
+    ~StateHome() { ::unsetenv("XDG_STATE_HOME"); }
+
+private:
+    kelvo::testing::TempFolder folder_;
+};
+
+namespace journal = game::journal;
+
+// Outside a game folder the JAM's own folder keeps it; a gamejams folder
+// beside gp2.exe has it kept under the game folder.
+TEST_F(KelvoJamTest, a_repaint_keeps_the_jam_first_and_undo_gives_it_back) {
+    const StateHome home;
+    for (const bool inGame : {false, true}) {
+        if (inGame) testing::MakeExecutable(folder_.File("gp2.exe"), testing::VersionAt(1));
+        const std::string gameFolder = inGame ? folder_.Path() : gamejams_;
+        WriteWholeFile(JamPath(), jam_);
+        const ProgramRun run = RunJam(gamejams_, {"-b" + BitmapPath(), "-jwilliams.jam"});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        ASSERT_EQ(ReadWholeFile(JamPath()), Repainted(jam_, CarPicture()));
+        EXPECT_EQ(Entries(gamejams_), std::vector<std::string>{"williams.jam"});
+
+        const auto history = journal::History(gameFolder);
+        ASSERT_TRUE(history.Ok());
+        ASSERT_EQ(history->size(), 1u) << "in a game folder: " << inGame;
+        EXPECT_EQ(history->front().Value.Writer, "kelvo-jam");
+        const auto undone = journal::UndoLast(gameFolder);
+        EXPECT_EQ(undone.Result, journal::UndoOutcome::Kind::Done) << undone.Message;
+        EXPECT_EQ(ReadWholeFile(JamPath()), jam_) << "in a game folder: " << inGame;
+    }
+}
+
+TEST_F(KelvoJamTest, a_repaint_that_is_refused_keeps_no_entry) {
+    const StateHome home;
+    const ProgramRun run = RunJam(gamejams_, {"-b" + art_ + "/missing.bmp", "-jwilliams.jam"});
+    EXPECT_EQ(run.Status, 1);
+    const auto history = journal::History(gamejams_);
+    ASSERT_TRUE(history.Ok());
+    EXPECT_TRUE(history->empty());
+}
+
+TEST_F(KelvoJamTest, kelvoexp_keeps_the_jam_it_hands_kelvo_jam_once_in_its_own_entry) {
+    const StateHome home;
+    const std::string game = folder_.Path() + "/game";
+    std::filesystem::create_directories(game);
+    std::filesystem::rename(gamejams_, game + "/gamejams");
+    testing::MakeExecutable(game + "/gp2.exe", testing::VersionAt(1));
+    WriteWholeFile(game + "/f1gstate.sav", testing::ValidOptionsImage());
+    SettingsDocument doc{};
+    doc.CarBitmaps[0].SetText("car1.bmp");
+    WriteWholeFile(art_ + "/season.kvd", formats::WriteCurrentLayout(doc));
+
+    const ProgramRun run = RunProgram(testing::ReachablePath(KELVOEXP_PROGRAM), art_,
+                                      {"season.kvd", "../game", "/nosav", "/noexe", "/noOtherJam"},
+                                      testing::ReachablePath(KELVO_JAM_PROGRAM));
+    ASSERT_EQ(run.Status, 0);
+    const std::string jam = game + "/gamejams/williams.jam";
+    ASSERT_EQ(ReadWholeFile(jam), Repainted(jam_, CarPicture())) << run.Out;
+    const auto history = journal::History(game);
+    ASSERT_TRUE(history.Ok());
+    ASSERT_EQ(history->size(), 1u);
+    EXPECT_EQ(history->front().Value.Writer, "kelvoexp");
+    ASSERT_EQ(history->front().Value.Files.size(), 1u);
+    EXPECT_TRUE(history->front().Value.Files[0].New.has_value()) << "the result is recorded";
+    EXPECT_EQ(journal::UndoLast(game).Result, journal::UndoOutcome::Kind::Done);
+    EXPECT_EQ(ReadWholeFile(jam), jam_);
 }
 
 }  // namespace

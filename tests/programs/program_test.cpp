@@ -435,7 +435,7 @@ TEST_F(EveryProgram, a_write_beyond_the_file_size_limit_is_reported_and_changes_
          "kelvo-jam: cannot write old.bmp: File too large\n"},
         {{"kelvo-jam repainting the JAM", {JamProgram, "-b../car1.bmp", "-jwilliams.jam"}, {}},
          1,
-         "kelvo-jam: cannot write williams.jam: File too large; williams.jam is unchanged\n"},
+         "kelvo-jam: Cannot keep the undo journal in "},
         {{"kelvo-dosbox",
           {RunnerProgram, "/c", "gp2jam.exe", "-b" + small, "-jwilliams.jam", "/y"},
           RunnerVariables()},
