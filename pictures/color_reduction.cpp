@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include "pictures/jam_repaint.h"
@@ -21,7 +23,7 @@ constexpr std::uint8_t ZeroPosition = 255;
 // entry with more distinct colours is grouped into coarser cells first.
 // Every pixel is still mapped by its own colour.
 constexpr std::size_t MaxPoints = 512;
-constexpr int FirstCoarsening = 2;  // low bits dropped from each channel at first
+constexpr int FirstCoarsening = 3;  // low bits dropped from each channel at first
 constexpr int MaxCoarsening = 5;    // and at most
 constexpr std::size_t MaxSwapsPerColor = 4;
 constexpr std::size_t ExtraSwaps = 50;
@@ -29,6 +31,12 @@ constexpr std::size_t ExtraSwaps = 50;
 // chosen colours cannot reach the picture's, an error without bound would
 // grow from pixel to pixel and spoil the pixels beyond.
 constexpr float MaxCarried = 0.2f;
+// Past this many centres added by the swaps, the colours are assigned
+// afresh rather than compared with each added one.
+constexpr std::size_t MaxAdded = 8;
+// Where dropping the rarest colours comes this close to the least error
+// any choice can have, a search for better ones is not worth its time.
+constexpr double CloseEnough = 0.01;
 // A swap must gain more than rounding noise, so that the search ends.
 constexpr double SwapGain = 1e-9;
 
@@ -93,42 +101,244 @@ std::vector<Target> Targets(const JamFile& jam, const ColorPicture& picture,
     return targets;
 }
 
+// An open-addressed table from a cube of OKLab to a range of a list: most
+// colours fall into a cube already seen, and a lookup must cost next to
+// nothing beside the distances it saves.
+class CubeTable {
+public:
+    using Range = std::pair<std::uint32_t, std::uint32_t>;
+
+    const Range* Find(std::uint32_t cube) const {
+        const std::size_t slot = SlotOf(cube);
+        return keys_[slot] == NoCube ? nullptr : &ranges_[slot];
+    }
+
+    void Add(std::uint32_t cube, Range range) {
+        if (2 * (count_ + 1) > keys_.size()) Grow();
+        const std::size_t slot = SlotOf(cube);
+        keys_[slot] = cube;
+        ranges_[slot] = range;
+        ++count_;
+    }
+
+private:
+    static constexpr std::uint32_t NoCube = 0xFFFFFFFFu;
+    static constexpr int FirstBits = 8;
+
+    std::size_t SlotOf(std::uint32_t cube) const {
+        const std::size_t mask = keys_.size() - 1;
+        // Fibonacci hashing: the product's high bits mix all of the key's.
+        std::size_t slot = static_cast<std::uint32_t>(cube * 2654435769u) >> shift_;
+        while (keys_[slot] != NoCube && keys_[slot] != cube) slot = (slot + 1) & mask;
+        return slot;
+    }
+
+    void Grow() {
+        std::vector<std::uint32_t> keys(2 * keys_.size(), NoCube);
+        std::vector<Range> ranges(keys.size());
+        std::swap(keys, keys_);
+        std::swap(ranges, ranges_);
+        --shift_;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i] == NoCube) continue;
+            const std::size_t slot = SlotOf(keys[i]);
+            keys_[slot] = keys[i];
+            ranges_[slot] = ranges[i];
+        }
+    }
+
+    std::vector<std::uint32_t> keys_ =
+        std::vector<std::uint32_t>(std::size_t{1} << FirstBits, NoCube);
+    std::vector<Range> ranges_ = std::vector<Range>(std::size_t{1} << FirstBits);
+    std::size_t count_ = 0;
+    int shift_ = 32 - FirstBits;
+};
+
+// The nearest of a set of candidates to a colour, the first of them on a
+// tie, as a search through them all would find it, and much faster: OKLab
+// is cut into small cubes, and the candidates that can be nearest to any
+// colour of a cube are listed once for the cube, when a colour first falls
+// into it. By the triangle inequality a candidate farther from the cube's
+// centre than the nearest one by more than the cube's diagonal is farther
+// from every colour in it. A small cube's list is drawn from the list of the
+// large cube it lies in, so that few lists are drawn from the whole set.
+class NearestSearch {
+public:
+    explicit NearestSearch(std::vector<std::size_t> ids) : ids_(std::move(ids)) {
+        std::sort(ids_.begin(), ids_.end());
+        for (std::size_t id : ids_) colors_.push_back(Candidates()[id].Color);
+        for (std::size_t i = 0; i < ids_.size(); ++i)
+            every_.push_back(static_cast<std::uint32_t>(i));
+    }
+
+    const std::vector<std::size_t>& Ids() const { return ids_; }
+
+    struct Found {
+        std::size_t Id = 0;  // the candidate's number in Candidates()
+        float Squared = 0;   // its squared distance from the colour
+    };
+
+    Found Nearest(const Lab& color) const {
+        const auto l = Step(color.L), a = Step(color.A), b = Step(color.B);
+        if (!l || !a || !b) return NearestAmong(color, every_.data(), every_.size());
+        const std::uint32_t cube = Key(*l, *a, *b);
+        if (cube != lastCube_) {
+            lastCube_ = cube;
+            lastRange_ = SmallList(*l, *a, *b);
+        }
+        return NearestAmong(color, listed_.data() + lastRange_.first,
+                            lastRange_.second - lastRange_.first);
+    }
+
+private:
+    static constexpr float Side = 0.02f;     // of a small cube
+    static constexpr int SmallPerLarge = 4;  // along each axis
+    static constexpr float Origin = -2.0f;   // of the cubes, in L, a and b
+    static constexpr int CubesPerAxis = 1024;
+    // Far more than the rounding of a float distance, so that a candidate
+    // left off a list is farther in float arithmetic too.
+    static constexpr float Slack = 1e-4f;
+    static constexpr std::uint32_t NoCube = 0xFFFFFFFFu;
+
+    static std::optional<std::uint32_t> Step(float value) {
+        const float step = (value - Origin) / Side;
+        if (!(step >= 0 && step < static_cast<float>(CubesPerAxis))) return std::nullopt;
+        return static_cast<std::uint32_t>(step);  // not negative: truncation is the floor
+    }
+
+    static std::uint32_t Key(std::uint32_t l, std::uint32_t a, std::uint32_t b) {
+        return (l * CubesPerAxis + a) * CubesPerAxis + b;
+    }
+
+    // The first nearest of the candidates at the places given, in
+    // ascending order.
+    Found NearestAmong(const Lab& color, const std::uint32_t* places, std::size_t count) const {
+        std::uint32_t best = places[0];
+        float bestDistance = SquaredDistance(color, colors_[best]);
+        for (std::size_t i = 1; i < count; ++i) {
+            const float d = SquaredDistance(color, colors_[places[i]]);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = places[i];
+            }
+        }
+        return {ids_[best], bestDistance};
+    }
+
+    // Of the candidates at the places given, those that can be nearest to a
+    // colour in the cube of this centre and side, added to listed_.
+    CubeTable::Range List(const Lab& centre, float side, const std::uint32_t* places,
+                          std::size_t count) const {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (std::size_t i = 0; i < count; ++i)
+            nearest = std::min(nearest, SquaredDistance(centre, colors_[places[i]]));
+        const float reach = std::sqrt(nearest) + side * std::sqrt(3.0f) + Slack;
+        const auto from = static_cast<std::uint32_t>(listed_.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            if (SquaredDistance(centre, colors_[places[i]]) <= reach * reach)
+                listed_.push_back(places[i]);
+        }
+        return {from, static_cast<std::uint32_t>(listed_.size())};
+    }
+
+    static Lab CentreOf(std::uint32_t l, std::uint32_t a, std::uint32_t b, float side) {
+        const auto centre = [&](std::uint32_t step) {
+            return Origin + (static_cast<float>(step) + 0.5f) * side;
+        };
+        return {centre(l), centre(a), centre(b)};
+    }
+
+    CubeTable::Range LargeList(std::uint32_t l, std::uint32_t a, std::uint32_t b) const {
+        const std::uint32_t cube = Key(l, a, b);
+        if (const CubeTable::Range* found = large_.Find(cube)) return *found;
+        const float side = Side * SmallPerLarge;
+        const CubeTable::Range range =
+            List(CentreOf(l, a, b, side), side, every_.data(), every_.size());
+        large_.Add(cube, range);
+        return range;
+    }
+
+    CubeTable::Range SmallList(std::uint32_t l, std::uint32_t a, std::uint32_t b) const {
+        const std::uint32_t cube = Key(l, a, b);
+        if (const CubeTable::Range* found = small_.Find(cube)) return *found;
+        const CubeTable::Range large =
+            LargeList(l / SmallPerLarge, a / SmallPerLarge, b / SmallPerLarge);
+        // The large list is copied out first: listing grows listed_.
+        const std::vector<std::uint32_t> candidates(listed_.begin() + large.first,
+                                                    listed_.begin() + large.second);
+        const CubeTable::Range range =
+            List(CentreOf(l, a, b, Side), Side, candidates.data(), candidates.size());
+        small_.Add(cube, range);
+        return range;
+    }
+
+    std::vector<std::size_t> ids_;  // ascending, so that the first on a tie is the lowest
+    std::vector<Lab> colors_;
+    std::vector<std::uint32_t> every_;  // the places of all the candidates
+    // The lists, filled as colours arrive; the last cube asked is kept at
+    // hand, as neighbouring colours mostly share it.
+    mutable std::vector<std::uint32_t> listed_;
+    mutable CubeTable small_;
+    mutable CubeTable large_;
+    mutable std::uint32_t lastCube_ = NoCube;
+    mutable CubeTable::Range lastRange_{0, 0};
+};
+
+std::vector<std::size_t> AllCandidates() {
+    std::vector<std::size_t> ids(Candidates().size());
+    for (std::size_t m = 0; m < ids.size(); ++m) ids[m] = m;
+    return ids;
+}
+
 struct Point {
     Lab Color;
     double Weight = 0;
 };
 
-// The distinct colours of the pixels, and for each pixel its colour's place.
-struct Colors {
+// The distinct colours of an entry's pixels with their counts, and for each
+// pixel its colour's place among them: the reduction's work is done once a
+// colour, not once a pixel.
+struct Histogram {
     std::vector<Rgb> Distinct;
     std::vector<std::size_t> Count;
     std::vector<Lab> Oklab;
+    std::vector<std::uint32_t> Of;  // for each pixel given
 };
 
-Colors DistinctColors(std::vector<Rgb> colors) {
-    std::sort(colors.begin(), colors.end());
-    Colors result;
-    for (std::size_t i = 0; i < colors.size();) {
-        std::size_t j = i;
-        while (j < colors.size() && colors[j] == colors[i]) ++j;
-        result.Distinct.push_back(colors[i]);
-        result.Count.push_back(j - i);
-        result.Oklab.push_back(ToOklab(colors[i]));
-        i = j;
+Histogram HistogramOf(const std::vector<Rgb>& colors) {
+    // Colour and pixel number in one key, so that one sort groups the
+    // colours and still tells every pixel where its colour went.
+    std::vector<std::uint64_t> keys(colors.size());
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        keys[i] = static_cast<std::uint64_t>(colors[i]) << 32 | i;
+    std::sort(keys.begin(), keys.end());
+    Histogram result;
+    result.Of.resize(colors.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto color = static_cast<Rgb>(keys[i] >> 32);
+        if (result.Distinct.empty() || result.Distinct.back() != color) {
+            result.Distinct.push_back(color);
+            result.Count.push_back(0);
+            result.Oklab.push_back(ToOklab(color));
+        }
+        ++result.Count.back();
+        result.Of[keys[i] & 0xFFFFFFFFu] = static_cast<std::uint32_t>(result.Distinct.size() - 1);
     }
     return result;
 }
 
 // The colours as weighted points: themselves when there are few enough,
-// else grouped into the cells of a grid of 32, 16 or 8 steps a channel,
+// else grouped into the cells of a grid of 64, 32, 16 or 8 steps a channel,
 // the first that gives few enough; a cell stands at the mean of its colours.
-std::vector<Point> PointsOf(const Colors& colors) {
+std::vector<Point> PointsOf(const Histogram& colors) {
     if (colors.Distinct.size() <= MaxPoints) {
         std::vector<Point> points;
         for (std::size_t i = 0; i < colors.Distinct.size(); ++i)
             points.push_back({colors.Oklab[i], static_cast<double>(colors.Count[i])});
         return points;
     }
+    // One table for every grid tried, cleared where it was used.
+    std::vector<int> cell(std::size_t{1} << (3 * (8 - FirstCoarsening)), -1);
     for (int dropped = FirstCoarsening;; ++dropped) {
         const int steps = 256 >> dropped;
         const auto cellOf = [&](Rgb c) {
@@ -136,7 +346,6 @@ std::vector<Point> PointsOf(const Colors& colors) {
                                             (((c >> 8) & 0xFFu) >> dropped) * steps +
                                             ((c & 0xFFu) >> dropped));
         };
-        std::vector<int> cell(static_cast<std::size_t>(steps * steps * steps), -1);
         std::vector<Point> points;
         std::vector<std::array<double, 3>> sums;
         for (std::size_t i = 0; i < colors.Distinct.size(); ++i) {
@@ -153,7 +362,10 @@ std::vector<Point> PointsOf(const Colors& colors) {
             sum[2] += w * colors.Oklab[i].B;
             points[static_cast<std::size_t>(at)].Weight += w;
         }
-        if (points.size() > MaxPoints && dropped < MaxCoarsening) continue;
+        if (points.size() > MaxPoints && dropped < MaxCoarsening) {
+            for (const Rgb color : colors.Distinct) cell[cellOf(color)] = -1;
+            continue;
+        }
         for (std::size_t p = 0; p < points.size(); ++p) {
             const double w = points[p].Weight;
             points[p].Color = {static_cast<float>(sums[p][0] / w),
@@ -164,40 +376,120 @@ std::vector<Point> PointsOf(const Colors& colors) {
     }
 }
 
-// A k-median with the candidates as the only places for centres: the fixed
-// centres cost nothing and stay; `extra` more are chosen, greedily first,
-// then improved by swaps (each taking the best removal for one candidate
-// added, in the manner of FastPAM) until no swap lowers the total distance.
+// Centres for an entry's colours, the one each colour goes to, and the
+// total error of the colours there.
+struct Assignment {
+    std::vector<std::size_t> Centres;
+    std::vector<std::size_t> Owner;  // a candidate for each distinct colour
+    double Error = 0;
+    // The error with every colour at its nearest allowed colour, which no
+    // choice of centres can go below.
+    double Least = 0;
+    bool Fits = false;  // the nearest colours fit: no choice can do better
+};
+
+double ErrorOf(const Histogram& colors, const std::vector<std::size_t>& owner) {
+    const auto& candidates = Candidates();
+    double total = 0;
+    for (std::size_t c = 0; c < owner.size(); ++c) {
+        total += static_cast<double>(colors.Count[c]) *
+                 Distance(colors.Oklab[c], candidates[owner[c]].Color);
+    }
+    return total;
+}
+
+// Each colour to its nearest centre.
+Assignment Assign(const Histogram& colors, const NearestSearch& search) {
+    Assignment result{search.Ids(), std::vector<std::size_t>(colors.Distinct.size())};
+    for (std::size_t c = 0; c < result.Owner.size(); ++c) {
+        const NearestSearch::Found found = search.Nearest(colors.Oklab[c]);
+        result.Owner[c] = found.Id;
+        result.Error += static_cast<double>(colors.Count[c]) * std::sqrt(found.Squared);
+    }
+    return result;
+}
+
+// Every colour's nearest allowed colour, then, while there are more than
+// `extra` besides the fixed ones, the least used of those dropped, its
+// colours going to the nearest one left.
+Assignment NearestThenDropRarest(const Histogram& colors, const NearestSearch& allowed,
+                                 const std::vector<std::size_t>& fixed, std::size_t extra) {
+    const std::size_t count = Candidates().size();
+    std::vector<char> chosen(count, false);
+    std::vector<char> removable(count, false);
+    for (std::size_t f : fixed) chosen[f] = true;
+    Assignment result = Assign(colors, allowed);
+    std::vector<std::size_t>& owner = result.Owner;
+    std::vector<double> use(count, 0.0);
+    for (std::size_t c = 0; c < owner.size(); ++c) {
+        use[owner[c]] += static_cast<double>(colors.Count[c]);
+        if (!chosen[owner[c]]) removable[owner[c]] = chosen[owner[c]] = true;
+    }
+    const auto centres = [&] {
+        std::vector<std::size_t> ids;
+        for (std::size_t m = 0; m < count; ++m)
+            if (chosen[m]) ids.push_back(m);
+        return ids;
+    };
+    std::size_t left =
+        static_cast<std::size_t>(std::count(removable.begin(), removable.end(), true));
+    result.Least = result.Error;
+    result.Fits = left <= extra;
+    std::vector<std::vector<std::size_t>> owned(count);
+    for (std::size_t c = 0; c < owner.size(); ++c) owned[owner[c]].push_back(c);
+    while (left > extra) {
+        std::size_t rarest = count;
+        for (std::size_t m = 0; m < count; ++m)
+            if (removable[m] && (rarest == count || use[m] < use[rarest])) rarest = m;
+        chosen[rarest] = removable[rarest] = false;
+        --left;
+        const NearestSearch remaining(centres());
+        for (std::size_t c : owned[rarest]) {
+            owner[c] = remaining.Nearest(colors.Oklab[c]).Id;
+            use[owner[c]] += static_cast<double>(colors.Count[c]);
+            owned[owner[c]].push_back(c);
+        }
+        owned[rarest].clear();
+    }
+    result.Centres = centres();
+    result.Error = ErrorOf(colors, owner);
+    return result;
+}
+
+// A k-median with the candidates as the only places for centres, improved
+// from a start by swaps (each taking the best removal for one candidate
+// added, in the manner of FastPAM) while one lowers the total distance of
+// the points: the fixed centres cost nothing and stay.
 class Selection {
 public:
-    Selection(const std::vector<Point>& points, std::vector<std::size_t> fixed)
-        : points_(points), fixed_(std::move(fixed)) {
+    Selection(const std::vector<Point>& points, const std::vector<std::size_t>& fixed)
+        : points_(points) {
         const auto& candidates = Candidates();
         distance_.resize(points.size() * candidates_);
         for (std::size_t m = 0; m < candidates_; ++m) {
             for (std::size_t u = 0; u < points.size(); ++u)
                 distance_[m * points.size() + u] = Distance(points[u].Color, candidates[m].Color);
         }
-        weight_.reserve(points.size());
-        for (const Point& p : points) weight_.push_back(static_cast<float>(p.Weight));
-        chosen_.assign(candidates.size(), false);
-        for (std::size_t f : fixed_) chosen_[f] = true;
+        fixed_.assign(candidates_, false);
+        for (std::size_t f : fixed) fixed_[f] = true;
     }
 
-    // Two starts, each improved by swaps: the greedy one, and the nearest
-    // colours with the rarest dropped; the better of the two is kept.
-    std::vector<std::size_t> Choose(std::size_t extra) {
-        if (NearestFit(extra)) return Centres();
-        const std::vector<bool> start = chosen_;
-        Build(extra);
-        Swap(extra);
-        const std::vector<bool> greedy = chosen_;
-        const double greedyCost = Cost();
-        chosen_ = start;
-        DropRarest(extra);
-        Swap(extra);
-        if (greedyCost <= Cost()) chosen_ = greedy;
+    std::vector<std::size_t> Improve(const std::vector<std::size_t>& start) {
+        chosen_.assign(candidates_, false);
+        for (std::size_t m : start) chosen_[m] = true;
+        Swap(start.size());
         return Centres();
+    }
+
+    // The total distance of the points from their nearest centres.
+    double Cost(const std::vector<std::size_t>& centres) const {
+        double cost = 0;
+        for (std::size_t u = 0; u < points_.size(); ++u) {
+            float best = std::numeric_limits<float>::infinity();
+            for (std::size_t c : centres) best = std::min(best, D(u, c));
+            cost += points_[u].Weight * best;
+        }
+        return cost;
     }
 
 private:
@@ -212,104 +504,17 @@ private:
         return centres;
     }
 
-    // When the nearest candidates of all points fit, they are the answer.
-    bool NearestFit(std::size_t extra) {
-        std::vector<bool> wanted(chosen_.size(), false);
-        for (std::size_t u = 0; u < points_.size(); ++u) {
-            std::size_t best = 0;
-            for (std::size_t m = 1; m < chosen_.size(); ++m)
-                if (D(u, m) < D(u, best)) best = m;
-            wanted[best] = true;
-        }
-        std::size_t needed = 0;
-        for (std::size_t m = 0; m < wanted.size(); ++m) needed += wanted[m] && !chosen_[m] ? 1 : 0;
-        if (needed > extra) return false;
-        for (std::size_t m = 0; m < wanted.size(); ++m)
-            if (wanted[m]) chosen_[m] = true;
-        return true;
-    }
-
-    double Cost() const {
-        double cost = 0;
-        for (const Nearest& n : NearestTwo()) cost += n.Weight * n.D1;
-        return cost;
-    }
-
-    // Every point's nearest candidate, then the least used of those one
-    // after another dropped, its points going to the nearest one left.
-    void DropRarest(std::size_t extra) {
-        const std::size_t count = points_.size();
-        std::vector<bool> removable(chosen_.size(), false);
-        for (std::size_t u = 0; u < count; ++u) {
-            std::size_t best = 0;
-            for (std::size_t m = 1; m < chosen_.size(); ++m)
-                if (D(u, m) < D(u, best)) best = m;
-            if (!chosen_[best]) removable[best] = chosen_[best] = true;
-        }
-        std::vector<std::size_t> owner(count);
-        const auto assign = [&](std::size_t u) {
-            std::size_t best = chosen_.size();
-            for (std::size_t m = 0; m < chosen_.size(); ++m)
-                if (chosen_[m] && (best == chosen_.size() || D(u, m) < D(u, best))) best = m;
-            owner[u] = best;
-        };
-        for (std::size_t u = 0; u < count; ++u) assign(u);
-        std::size_t left =
-            static_cast<std::size_t>(std::count(removable.begin(), removable.end(), true));
-        while (left > extra) {
-            std::vector<double> use(chosen_.size(), 0.0);
-            for (std::size_t u = 0; u < count; ++u) use[owner[u]] += points_[u].Weight;
-            std::size_t rarest = chosen_.size();
-            for (std::size_t m = 0; m < chosen_.size(); ++m)
-                if (removable[m] && (rarest == chosen_.size() || use[m] < use[rarest])) rarest = m;
-            chosen_[rarest] = removable[rarest] = false;
-            --left;
-            for (std::size_t u = 0; u < count; ++u)
-                if (owner[u] == rarest) assign(u);
-        }
-    }
-
-    void Build(std::size_t extra) {
-        constexpr float Far = 1e6f;
-        const std::size_t count = points_.size();
-        std::vector<float> best(count, Far);
-        for (std::size_t u = 0; u < count; ++u) {
-            for (std::size_t f : fixed_) best[u] = std::min(best[u], D(u, f));
-        }
-        for (std::size_t step = 0; step < extra; ++step) {
-            std::size_t pick = chosen_.size();
-            double pickGain = 0;
-            for (std::size_t m = 0; m < chosen_.size(); ++m) {
-                if (chosen_[m]) continue;
-                const float* d = Column(m);
-                float gain = 0;
-                for (std::size_t u = 0; u < count; ++u)
-                    gain += weight_[u] * std::max(0.0f, best[u] - d[u]);
-                if (pick == chosen_.size() || gain > pickGain) {
-                    pick = m;
-                    pickGain = gain;
-                }
-            }
-            if (pick == chosen_.size() || pickGain <= 0) return;
-            chosen_[pick] = true;
-            const float* d = Column(pick);
-            for (std::size_t u = 0; u < count; ++u) best[u] = std::min(best[u], d[u]);
-        }
-    }
-
     struct Nearest {
         std::size_t First = 0;
         double D1 = 0;
         double D2 = 0;
-        double Weight = 0;
     };
 
     std::vector<Nearest> NearestTwo() const {
         const std::vector<std::size_t> centres = Centres();
         std::vector<Nearest> nearest(points_.size());
         for (std::size_t u = 0; u < points_.size(); ++u) {
-            Nearest n{0, std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
-                      points_[u].Weight};
+            Nearest n{0, std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
             for (std::size_t c : centres) {
                 const double d = D(u, c);
                 if (d < n.D1) {
@@ -325,10 +530,11 @@ private:
         return nearest;
     }
 
-    void Swap(std::size_t extra) {
-        std::vector<bool> removable = chosen_;
-        for (std::size_t f : fixed_) removable[f] = false;
-        const std::size_t maxSwaps = MaxSwapsPerColor * extra + ExtraSwaps;
+    void Swap(std::size_t centres) {
+        std::vector<char> removable = chosen_;
+        for (std::size_t m = 0; m < candidates_; ++m)
+            if (fixed_[m]) removable[m] = false;
+        const std::size_t maxSwaps = MaxSwapsPerColor * centres + ExtraSwaps;
         std::vector<Nearest> nearest = NearestTwo();
         std::vector<double> loss(chosen_.size());
         std::size_t swaps = 0;
@@ -361,34 +567,65 @@ private:
     }
 
     const std::vector<Point>& points_;
-    std::vector<std::size_t> fixed_;
     std::size_t candidates_ = Candidates().size();
     std::vector<float> distance_;  // candidate by candidate, a point after another
-    std::vector<float> weight_;
-    std::vector<bool> chosen_;
+    std::vector<char> fixed_;
+    std::vector<char> chosen_;
 };
 
-// The chosen centres' colours side by side, for the nearest-colour search
-// that every pixel's colour goes through.
-struct CentreColors {
-    explicit CentreColors(const std::vector<std::size_t>& centres) : Ids(centres) {
-        for (std::size_t c : centres) Colors.push_back(Candidates()[c].Color);
+// The assignment to other centres, from one to centres that differ from
+// them by a few: a colour whose centre stays can only go to one of the
+// added centres, if one is nearer (or as near and first); only the colours
+// of the removed centres are searched again.
+Assignment Reassign(const Histogram& colors, const Assignment& before,
+                    const std::vector<std::size_t>& centres) {
+    const auto& candidates = Candidates();
+    std::vector<char> kept(candidates.size(), false);
+    for (std::size_t m : before.Centres) kept[m] = true;
+    std::vector<std::size_t> added;
+    for (std::size_t m : centres) {
+        if (!kept[m]) added.push_back(m);
     }
-    std::vector<std::size_t> Ids;
-    std::vector<Lab> Colors;
-};
-
-std::size_t NearestOf(const Lab& color, const CentreColors& centres) {
-    std::size_t best = 0;
-    float bestDistance = SquaredDistance(color, centres.Colors[0]);
-    for (std::size_t i = 1; i < centres.Colors.size(); ++i) {
-        const float d = SquaredDistance(color, centres.Colors[i]);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = i;
+    if (added.size() > MaxAdded) return Assign(colors, NearestSearch(centres));
+    std::fill(kept.begin(), kept.end(), false);
+    for (std::size_t m : centres) kept[m] = true;
+    const NearestSearch search(centres);
+    Assignment result{centres, before.Owner};
+    for (std::size_t c = 0; c < result.Owner.size(); ++c) {
+        std::size_t& owner = result.Owner[c];
+        const Lab& color = colors.Oklab[c];
+        if (kept[owner]) {
+            float best = SquaredDistance(color, candidates[owner].Color);
+            for (std::size_t m : added) {
+                const float d = SquaredDistance(color, candidates[m].Color);
+                if (d < best || (d == best && m < owner)) {
+                    best = d;
+                    owner = m;
+                }
+            }
+            result.Error += static_cast<double>(colors.Count[c]) * std::sqrt(best);
+        } else {
+            const NearestSearch::Found found = search.Nearest(color);
+            owner = found.Id;
+            result.Error += static_cast<double>(colors.Count[c]) * std::sqrt(found.Squared);
         }
     }
-    return centres.Ids[best];
+    return result;
+}
+
+// The centres for an entry's colours: the nearest colours when they fit,
+// else the nearest with the rarest dropped improved by swaps, which are
+// measured on the points; whichever of the two has the smaller error over
+// the colours themselves is kept.
+Assignment ChooseCentres(const Histogram& colors, const NearestSearch& allowed,
+                         const std::vector<std::size_t>& fixed, std::size_t extra) {
+    Assignment start = NearestThenDropRarest(colors, allowed, fixed, extra);
+    if (start.Fits || start.Error <= start.Least * (1 + CloseEnough)) return start;
+    const std::vector<Point> points = PointsOf(colors);
+    Selection selection(points, fixed);
+    const std::vector<std::size_t> centres = selection.Improve(start.Centres);
+    Assignment improved = Reassign(colors, start, centres);
+    return improved.Error < start.Error ? improved : start;
 }
 
 std::string Number(std::size_t value) { return std::to_string(value); }
@@ -444,18 +681,9 @@ private:
         if (t.Exact != NoIndex) return static_cast<std::uint8_t>(t.Exact);
         const auto found = nearest_.find(t.Color);
         if (found != nearest_.end()) return found->second;
-        const std::uint8_t index = NearestAllowed(ToOklab(t.Color));
+        const std::uint8_t index = Candidates()[allowed_.Nearest(ToOklab(t.Color)).Id].Index;
         nearest_.emplace(t.Color, index);
         return index;
-    }
-
-    static std::uint8_t NearestAllowed(const Lab& color) {
-        static const CentreColors all = [] {
-            std::vector<std::size_t> ids(Candidates().size());
-            for (std::size_t m = 0; m < ids.size(); ++m) ids[m] = m;
-            return CentreColors(ids);
-        }();
-        return Candidates()[NearestOf(color, all)].Index;
     }
 
     template <typename Visit>
@@ -519,33 +747,24 @@ private:
         std::vector<Rgb> colors;
         colors.reserve(free.size());
         for (std::size_t at : free) colors.push_back(targets_[at].Color);
-        const Colors distinct = DistinctColors(colors);
-        const std::vector<Point> points = PointsOf(distinct);
-        Selection selection(points, fixedCentres);
-        const CentreColors centres(selection.Choose(entry.PaletteSize - fixedCount));
+        const Histogram histogram = HistogramOf(colors);
+        const Assignment chosen =
+            ChooseCentres(histogram, allowed_, fixedCentres, entry.PaletteSize - fixedCount);
 
         double error = 0;
         std::array<bool, ValueCount> used = fixed;
         if (options_.Dither) {
-            error = Dither(entry, free, centres, used);
+            error = Dither(entry, free, NearestSearch(chosen.Centres), used);
         } else {
-            std::vector<std::size_t> mapped(distinct.Distinct.size());
-            for (std::size_t c = 0; c < mapped.size(); ++c) {
-                mapped[c] = NearestOf(distinct.Oklab[c], centres);
-                error += static_cast<double>(distinct.Count[c]) *
-                         Distance(distinct.Oklab[c], Candidates()[mapped[c]].Color);
-            }
-            for (std::size_t at : free) {
-                const auto c = static_cast<std::size_t>(std::lower_bound(distinct.Distinct.begin(),
-                                                                         distinct.Distinct.end(),
-                                                                         targets_[at].Color) -
-                                                        distinct.Distinct.begin());
-                const std::uint8_t value = Candidates()[mapped[c]].Index;
-                Write(at, value);
+            error = chosen.Error;
+            const auto& candidates = Candidates();
+            for (std::size_t i = 0; i < free.size(); ++i) {
+                const std::uint8_t value = candidates[chosen.Owner[histogram.Of[i]]].Index;
+                Write(free[i], value);
                 used[value] = true;
             }
         }
-        reduced_.push_back({index + 1, entry.X, entry.Y, distinct.Distinct.size() + fixedCount,
+        reduced_.push_back({index + 1, entry.X, entry.Y, histogram.Distinct.size() + fixedCount,
                             static_cast<std::size_t>(std::count(used.begin(), used.end(), true)),
                             free.empty() ? 0.0 : error / static_cast<double>(free.size())});
         return std::nullopt;
@@ -554,7 +773,7 @@ private:
     // Floyd and Steinberg's error diffusion in OKLab over the entry's own
     // free pixels, each given the nearest chosen colour.
     double Dither(const JamEntry& entry, const std::vector<std::size_t>& free,
-                  const CentreColors& centres, std::array<bool, ValueCount>& used) {
+                  const NearestSearch& centres, std::array<bool, ValueCount>& used) {
         std::vector<Lab> carried(
             static_cast<std::size_t>(entry.Width) * static_cast<std::size_t>(entry.Height), Lab{});
         std::vector<bool> isFree(carried.size(), false);
@@ -582,7 +801,7 @@ private:
             const Lab original = ToOklab(targets_[at].Color);
             const Lab& extra = carried[local(x, y)];
             const Lab wanted{original.L + extra.L, original.A + extra.A, original.B + extra.B};
-            const Candidate& chosen = Candidates()[NearestOf(wanted, centres)];
+            const Candidate& chosen = Candidates()[centres.Nearest(wanted).Id];
             Write(at, chosen.Index);
             used[chosen.Index] = true;
             error += Distance(original, chosen.Color);
@@ -617,9 +836,10 @@ private:
     ReductionOptions options_;
     std::vector<std::uint8_t> out_;   // the bitmap's pixels
     std::vector<std::uint8_t> seen_;  // the canvas as the repaint has it by now
-    std::vector<bool> claimed_;       // rewritten by an earlier entry with slots
-    std::vector<bool> written_;
+    std::vector<char> claimed_;       // rewritten by an earlier entry with slots
+    std::vector<char> written_;
     std::unordered_map<Rgb, std::uint8_t> nearest_;
+    NearestSearch allowed_{AllCandidates()};
     std::vector<EntryReduction> reduced_;
 };
 
