@@ -858,22 +858,16 @@ int ExactJamIndex(Rgb color) {
 
 ReductionResult ReduceForJam(const JamFile& jam, const ColorPicture& picture,
                              const BmpImage* indexes, const ReductionOptions& options) {
-    ReductionResult result;
     if (picture.Width != jam::CanvasWidth || picture.Height != jam.Rows()) {
-        result.Error = "the picture is " + Number(static_cast<std::size_t>(picture.Width)) + " x " +
-                       Number(static_cast<std::size_t>(picture.Height)) +
-                       " pixels; this JAM file needs 256 x " +
-                       Number(static_cast<std::size_t>(jam.Rows()));
-        return result;
+        return Error{ErrorKind::Failed,
+                     "the picture is " + Number(static_cast<std::size_t>(picture.Width)) + " x " +
+                         Number(static_cast<std::size_t>(picture.Height)) +
+                         " pixels; this JAM file needs 256 x " +
+                         Number(static_cast<std::size_t>(jam.Rows()))};
     }
     Reducer reducer(jam, Targets(jam, picture, indexes), options);
-    if (auto refusal = reducer.Run()) {
-        result.Error = std::move(*refusal);
-        return result;
-    }
-    result.Bitmap = reducer.Bitmap();
-    result.Reduced = reducer.Reduced();
-    return result;
+    if (auto refusal = reducer.Run()) return Error{ErrorKind::Failed, std::move(*refusal)};
+    return ReducedBitmap{reducer.Bitmap(), reducer.Reduced()};
 }
 
 }  // namespace kelvo::pictures

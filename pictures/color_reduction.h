@@ -24,7 +24,6 @@
 // no reduction gives the bitmap, and the JAM, it always did.
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +31,7 @@
 #include "pictures/color_picture.h"
 #include "pictures/jam_file.h"
 #include "pictures/palette.h"
+#include "platform/result.h"
 
 namespace kelvo::pictures {
 
@@ -53,11 +53,13 @@ struct EntryReduction {
     double MeanError = 0;          // mean OKLab distance of a reduced pixel
 };
 
-struct ReductionResult {
-    std::optional<BmpImage> Bitmap;       // 256 x rows, in the tool's colour table
+struct ReducedBitmap {
+    BmpImage Bitmap;                      // 256 x rows, in the tool's colour table
     std::vector<EntryReduction> Reduced;  // the entries whose colours were reduced
-    std::string Error;                    // why not, when Bitmap is empty
 };
+
+// The bitmap, or why not (the error's text, whole, for the message).
+using ReductionResult = Result<ReducedBitmap>;
 
 // The picture must be 256 x jam.Rows(). A pixel of alpha 0 keeps the colour
 // the JAM has there now; a partly transparent one is laid over that colour.

@@ -117,7 +117,8 @@ struct Reduced {
 Reduced Reduce(const JamFile& jam, const ColorPicture& colors, const BmpImage* indexes,
                const PictureOptions& options) {
     ReductionResult reduced = ReduceForJam(jam, colors, indexes, ReductionOptions{options.Dither});
-    return {std::move(reduced.Bitmap), std::move(reduced.Reduced), std::move(reduced.Error)};
+    if (!reduced) return {std::nullopt, {}, reduced.Error().Text};
+    return {std::move(reduced->Bitmap), std::move(reduced->Reduced), {}};
 }
 
 }  // namespace

@@ -264,8 +264,8 @@ int Measure(const std::string& dir, const std::string& name) {
     const ColorPicture picture = ReadPicture(dir + "/" + name + ".png");
     const JamFile jam = JamFile::Read(ReadOrExit(dir + "/car.jam")).Value();
     const ReductionResult reduced = ReduceForJam(jam, picture, nullptr, {});
-    if (!reduced.Bitmap) {
-        std::cerr << reduced.Error << '\n';
+    if (!reduced) {
+        std::cerr << reduced.Error().Text << '\n';
         return 1;
     }
     // The last column is no method: every pixel's nearest allowed colour
@@ -282,7 +282,7 @@ int Measure(const std::string& dir, const std::string& name) {
         for (int y = e.Y; y < e.Y + e.Height; ++y) {
             for (int x = e.X; x < e.X + e.Width; ++x) {
                 pixels.push_back(ToOklab(picture.At(x, y) & 0xFFFFFF));
-                ours.push_back(reduced.Bitmap->PixelAt({x, y}));
+                ours.push_back(reduced->Bitmap.PixelAt({x, y}));
             }
         }
         const std::vector<std::uint8_t> dropped =

@@ -34,8 +34,8 @@ ReductionResult Reduce(const JamFile& jam, const ColorPicture& picture, bool dit
 
 BmpImage ReduceOk(const JamFile& jam, const ColorPicture& picture, bool dither = false) {
     ReductionResult result = Reduce(jam, picture, dither);
-    if (!result.Bitmap) throw std::runtime_error("reduction refused: " + result.Error);
-    return std::move(*result.Bitmap);
+    if (!result) throw std::runtime_error("reduction refused: " + result.Error().Text);
+    return std::move(result->Bitmap);
 }
 
 // The picture a paint program shows of an 8-bit bitmap in the tool's colours.
@@ -64,20 +64,20 @@ TEST(ColorReduction, an_entry_with_one_colour_too_many_merges_the_two_closest_an
     const JamFile jam = Jam(layout);
 
     const ReductionResult result = Reduce(jam, Painted(bitmap));
-    ASSERT_TRUE(result.Bitmap.has_value()) << result.Error;
+    ASSERT_TRUE(result) << result.Error().Text;
     BmpImage expected = bitmap;
     FillRect(expected, 28, 2, 4, 4, 16);
-    EXPECT_TRUE(std::ranges::equal(result.Bitmap->Bytes(), expected.Bytes()));
+    EXPECT_TRUE(std::ranges::equal(result->Bitmap.Bytes(), expected.Bytes()));
 
-    ASSERT_EQ(result.Reduced.size(), 1U) << "the second entry fits as it is";
-    const EntryReduction& entry = result.Reduced[0];
+    ASSERT_EQ(result->Reduced.size(), 1U) << "the second entry fits as it is";
+    const EntryReduction& entry = result->Reduced[0];
     EXPECT_EQ(entry.Entry, 1U);
     EXPECT_EQ(entry.X, 16);
     EXPECT_EQ(entry.Y, 2);
     EXPECT_EQ(entry.ColorsBefore, 5U);
     EXPECT_EQ(entry.ColorsAfter, 4U);
     EXPECT_NEAR(entry.MeanError, 16.0 / 128.0 * Distance(LabOf(16), LabOf(17)), 1e-6);
-    EXPECT_TRUE(RepaintJam(jam, *result.Bitmap).Jam.has_value());
+    EXPECT_TRUE(RepaintJam(jam, result->Bitmap).Jam.has_value());
 }
 
 // The total OKLab distance of the entry's pixels from their nearest chosen
@@ -114,18 +114,18 @@ TEST(ColorReduction,
     }
     const JamFile jam = Jam(layout);
     const ReductionResult result = Reduce(jam, picture);
-    ASSERT_TRUE(result.Bitmap.has_value()) << result.Error;
+    ASSERT_TRUE(result) << result.Error().Text;
     std::vector<std::uint8_t> used;
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 24; ++x) {
-            const std::uint8_t index = result.Bitmap->PixelAt({x, y});
+            const std::uint8_t index = result->Bitmap.PixelAt({x, y});
             if (std::find(used.begin(), used.end(), index) == used.end()) used.push_back(index);
         }
     }
     ASSERT_LE(used.size(), 3U);
     const double ours = TotalError(pixels, used);
-    ASSERT_EQ(result.Reduced.size(), 1U);
-    EXPECT_NEAR(result.Reduced[0].MeanError * static_cast<double>(pixels.size()), ours, 1e-3);
+    ASSERT_EQ(result->Reduced.size(), 1U);
+    EXPECT_NEAR(result->Reduced[0].MeanError * static_cast<double>(pixels.size()), ours, 1e-3);
 
     std::vector<std::vector<double>> distance(256, std::vector<double>(pixels.size()));
     for (int c = FirstTextureColor; c <= LastTextureColor; ++c) {
@@ -192,33 +192,33 @@ TEST(ColorReduction, a_later_overlapping_entry_counts_the_earlier_entrys_numbers
     ASSERT_FALSE(RepaintJam(jam, bitmap).Jam.has_value()) << "as painted, entry 2 has too many";
 
     const ReductionResult result = Reduce(jam, Painted(bitmap));
-    ASSERT_TRUE(result.Bitmap.has_value()) << result.Error;
-    const JamRepaintResult repainted = RepaintJam(jam, *result.Bitmap);
+    ASSERT_TRUE(result) << result.Error().Text;
+    const JamRepaintResult repainted = RepaintJam(jam, result->Bitmap);
     ASSERT_TRUE(repainted.Jam.has_value()) << repainted.Error;
-    ASSERT_EQ(result.Reduced.size(), 1U);
-    EXPECT_EQ(result.Reduced[0].Entry, 2U);
-    EXPECT_EQ(result.Reduced[0].ColorsBefore, 6U) << "two numbers of entry 1, four colours";
-    EXPECT_EQ(result.Reduced[0].ColorsAfter, 4U);
+    ASSERT_EQ(result->Reduced.size(), 1U);
+    EXPECT_EQ(result->Reduced[0].Entry, 2U);
+    EXPECT_EQ(result->Reduced[0].ColorsBefore, 6U) << "two numbers of entry 1, four colours";
+    EXPECT_EQ(result->Reduced[0].ColorsAfter, 4U);
     // Entry 1 needed nothing; its pixels, the shared ones too, are kept.
     for (int x = 0; x < 64; ++x)
-        EXPECT_EQ(result.Bitmap->PixelAt({x, 3}), bitmap.PixelAt({x, 3})) << x;
+        EXPECT_EQ(result->Bitmap.PixelAt({x, 3}), bitmap.PixelAt({x, 3})) << x;
     // Entry 2's own part: the reds merged, the yellows merged.
-    const std::uint8_t red = result.Bitmap->PixelAt({64, 2});
-    const std::uint8_t yellow = result.Bitmap->PixelAt({80, 2});
-    EXPECT_EQ(result.Bitmap->PixelAt({72, 2}), red);
-    EXPECT_EQ(result.Bitmap->PixelAt({40, 5}), red);
-    EXPECT_EQ(result.Bitmap->PixelAt({88, 2}), yellow);
+    const std::uint8_t red = result->Bitmap.PixelAt({64, 2});
+    const std::uint8_t yellow = result->Bitmap.PixelAt({80, 2});
+    EXPECT_EQ(result->Bitmap.PixelAt({72, 2}), red);
+    EXPECT_EQ(result->Bitmap.PixelAt({40, 5}), red);
+    EXPECT_EQ(result->Bitmap.PixelAt({88, 2}), yellow);
     EXPECT_TRUE(red == 40 || red == 41) << int{red};
     EXPECT_TRUE(yellow == 56 || yellow == 57) << int{yellow};
     // Outside every entry the picture's own colour, index 9.
-    EXPECT_EQ(result.Bitmap->PixelAt({200, 7}), 9);
+    EXPECT_EQ(result->Bitmap.PixelAt({200, 7}), 9);
 
     // With one slot, the shared numbers alone need more.
     JamLayout tight = layout;
     tight.Entries[1].PaletteSize = 1;
     const ReductionResult refused = Reduce(Jam(tight), Painted(bitmap));
-    EXPECT_FALSE(refused.Bitmap.has_value());
-    EXPECT_EQ(refused.Error,
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.Error().Text,
               "sub-image #2 at (32, 2): the pixels it shares with earlier sub-images and its "
               "transparent ones already hold 2 values, which leave none of its 1 palette slots "
               "for its other pixels");
@@ -240,8 +240,8 @@ TEST(ColorReduction,
     Paint(picture, 64, 0, 16, 4, Opaque | 0xF34F5F);  // entry 47, painted on
     Paint(picture, 96, 0, 16, 4, 0x80000000);         // half black over white
     const ReductionResult result = Reduce(painted, picture);
-    ASSERT_TRUE(result.Bitmap.has_value()) << result.Error;
-    const BmpImage& bitmap = *result.Bitmap;
+    ASSERT_TRUE(result) << result.Error().Text;
+    const BmpImage& bitmap = result->Bitmap;
     EXPECT_EQ(bitmap.PixelAt({3, 1}), 150);
     EXPECT_EQ(bitmap.PixelAt({20, 1}), 31);
     EXPECT_EQ(bitmap.PixelAt({70, 2}), 47);
@@ -249,9 +249,9 @@ TEST(ColorReduction,
     // and 15 (838383) in red, green and blue; in OKLab 15 is the nearer.
     EXPECT_EQ(bitmap.PixelAt({100, 0}), 15);
     EXPECT_EQ(bitmap.PixelAt({200, 0}), 0) << "outside every entry, as the JAM's bitmap has it";
-    ASSERT_EQ(result.Reduced.size(), 1U) << "the laid-over colour is no palette colour";
-    EXPECT_EQ(result.Reduced[0].ColorsBefore, 4U);
-    EXPECT_EQ(result.Reduced[0].ColorsAfter, 4U);
+    ASSERT_EQ(result->Reduced.size(), 1U) << "the laid-over colour is no palette colour";
+    EXPECT_EQ(result->Reduced[0].ColorsBefore, 4U);
+    EXPECT_EQ(result->Reduced[0].ColorsAfter, 4U);
     EXPECT_TRUE(RepaintJam(painted, bitmap).Jam.has_value());
 }
 
@@ -291,10 +291,10 @@ TEST(ColorReduction,
             const ColorPictureResult read = ReadPng(png);
             ASSERT_TRUE(read.Picture.has_value()) << read.Error;
             const ReductionResult reduced = Reduce(jam, *read.Picture);
-            ASSERT_TRUE(reduced.Bitmap.has_value()) << reduced.Error;
-            EXPECT_TRUE(reduced.Reduced.empty());
-            EXPECT_TRUE(std::ranges::equal(reduced.Bitmap->Bytes(), bitmap.Bytes())) << round;
-            EXPECT_EQ(RepaintJam(jam, *reduced.Bitmap).Jam->FileBytes(), direct.Jam->FileBytes())
+            ASSERT_TRUE(reduced) << reduced.Error().Text;
+            EXPECT_TRUE(reduced->Reduced.empty());
+            EXPECT_TRUE(std::ranges::equal(reduced->Bitmap.Bytes(), bitmap.Bytes())) << round;
+            EXPECT_EQ(RepaintJam(jam, reduced->Bitmap).Jam->FileBytes(), direct.Jam->FileBytes())
                 << round;
         }
     }
@@ -310,12 +310,12 @@ TEST(ColorReduction, an_eight_bit_bitmap_keeps_its_indexes_where_its_entries_fit
     FillRect(bitmap, 8, 0, 8, 4, 18);
     const JamFile jam = Jam(layout);
     const ReductionResult result = ReduceForJam(jam, ColorsOf(bitmap), &bitmap, {});
-    ASSERT_TRUE(result.Bitmap.has_value()) << result.Error;
-    ASSERT_EQ(result.Reduced.size(), 1U);
-    EXPECT_EQ(result.Reduced[0].Entry, 1U);
-    EXPECT_EQ(result.Bitmap->PixelAt({0, 5}), 200) << "entry 2 fits and keeps its index";
-    EXPECT_EQ(result.Bitmap->PixelAt({200, 1}), 200) << "outside every entry";
-    EXPECT_EQ(result.Bitmap->PixelAt({50, 1}), 16);
+    ASSERT_TRUE(result) << result.Error().Text;
+    ASSERT_EQ(result->Reduced.size(), 1U);
+    EXPECT_EQ(result->Reduced[0].Entry, 1U);
+    EXPECT_EQ(result->Bitmap.PixelAt({0, 5}), 200) << "entry 2 fits and keeps its index";
+    EXPECT_EQ(result->Bitmap.PixelAt({200, 1}), 200) << "outside every entry";
+    EXPECT_EQ(result->Bitmap.PixelAt({50, 1}), 16);
 }
 
 TEST(ColorReduction, dithering_follows_a_shading_that_two_colours_can_only_band) {
@@ -367,7 +367,7 @@ TEST(ColorReduction, a_picture_of_another_size_is_refused) {
     picture.Width = 256;
     picture.Height = 9;
     picture.Pixels.assign(256 * 9, Opaque);
-    EXPECT_EQ(Reduce(jam, picture).Error,
+    EXPECT_EQ(Reduce(jam, picture).Error().Text,
               "the picture is 256 x 9 pixels; this JAM file needs 256 x 8");
 }
 
