@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -169,6 +170,167 @@ TEST(ColorReduction,
     const double dropped =
         TotalError(pixels, {counts[0].second, counts[1].second, counts[2].second});
     EXPECT_LT(ours, dropped * 0.9);
+}
+
+// The first of the allowed colours `among` nearest to the colour, by a
+// search through them all.
+std::uint8_t NearestOf(const Lab& color, const std::vector<std::uint8_t>& among) {
+    std::uint8_t best = among.front();
+    for (std::uint8_t index : among) {
+        if (SquaredDistance(color, LabOf(index)) < SquaredDistance(color, LabOf(best)))
+            best = index;
+    }
+    return best;
+}
+
+std::vector<std::uint8_t> AllowedColors() {
+    std::vector<std::uint8_t> all;
+    for (int index = FirstTextureColor; index <= LastTextureColor; ++index)
+        all.push_back(static_cast<std::uint8_t>(index));
+    return all;
+}
+
+// Pictures of many colours over entries that do not overlap: a smooth
+// field with noise, so that there are far more colours than slots and than
+// the optimisation takes as points, and now and then a pixel far off.
+struct RandomCase {
+    JamFile Jam;
+    ColorPicture Picture;
+};
+
+RandomCase RandomPicture(std::mt19937& random, int rows) {
+    JamLayout layout;
+    layout.Rows = rows;
+    layout.Entries = {EntryLayout{0, 0, 128, rows / 2, static_cast<int>(2 + random() % 12)},
+                      EntryLayout{128, 0, 96, rows, static_cast<int>(2 + random() % 30)},
+                      EntryLayout{0, rows / 2, 64, rows / 2, static_cast<int>(1 + random() % 4)}};
+    ColorPicture picture = Painted(ToolBitmap(rows, 0));
+    std::normal_distribution<double> noise(0, 6 + static_cast<double>(random() % 20));
+    const double hue = static_cast<double>(random() % 628) / 100;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const auto channel = [&](double base) {
+                return static_cast<Argb>(std::clamp(std::lround(base + noise(random)), 0L, 255L));
+            };
+            const double shade = 60 + 150.0 * x / 256;
+            Argb color = channel(shade * (1 + std::sin(hue)) / 2) << 16 |
+                         channel(shade * (1 + std::sin(hue + 2.1)) / 2) << 8 |
+                         channel(shade * (1 + std::sin(hue + 4.2)) / 2 + y);
+            if (random() % 50 == 0) color = random() & 0xFFFFFFu;
+            picture.Pixels[static_cast<std::size_t>(y) * 256 + static_cast<std::size_t>(x)] =
+                Opaque | color;
+        }
+    }
+    return {Jam(layout), std::move(picture)};
+}
+
+TEST(ColorReduction,
+     every_pixel_gets_the_nearest_of_its_entrys_colours_and_the_reported_error_is_the_pixels) {
+    // Against a search through every colour for every pixel: inside an
+    // entry the nearest of the colours the entry ends up with (all chosen
+    // ones that any pixel uses), the first on a tie; outside every entry the
+    // nearest allowed colour; and the mean error as the pixels have it.
+    std::mt19937 random(1225);
+    const std::vector<std::uint8_t> allowed = AllowedColors();
+    for (int round = 0; round < 4; ++round) {
+        const RandomCase c = RandomPicture(random, 24 + 8 * round);
+        const ReductionResult result = Reduce(c.Jam, c.Picture);
+        ASSERT_TRUE(result) << result.Error().Text;
+        const BmpImage& bitmap = result->Bitmap;
+        std::vector<bool> inside(c.Picture.Pixels.size(), false);
+        ASSERT_EQ(result->Reduced.size(), c.Jam.Entries().size());
+        for (std::size_t n = 0; n < c.Jam.Entries().size(); ++n) {
+            const JamEntry& e = c.Jam.Entries()[n];
+            std::vector<std::uint8_t> used;
+            for (int y = e.Y; y < e.Y + e.Height; ++y) {
+                for (int x = e.X; x < e.X + e.Width; ++x) {
+                    const std::uint8_t index = bitmap.PixelAt({x, y});
+                    if (std::find(used.begin(), used.end(), index) == used.end())
+                        used.push_back(index);
+                }
+            }
+            std::sort(used.begin(), used.end());
+            ASSERT_LE(used.size(), e.PaletteSize);
+            ASSERT_GE(used.front(), FirstTextureColor);
+            ASSERT_LE(used.back(), LastTextureColor);
+            double error = 0;
+            for (int y = e.Y; y < e.Y + e.Height; ++y) {
+                for (int x = e.X; x < e.X + e.Width; ++x) {
+                    inside[static_cast<std::size_t>(y) * 256 + static_cast<std::size_t>(x)] = true;
+                    const Lab color = ToOklab(c.Picture.At(x, y) & 0xFFFFFF);
+                    const std::uint8_t index = bitmap.PixelAt({x, y});
+                    ASSERT_EQ(index, NearestOf(color, used))
+                        << "round " << round << " entry " << n + 1 << " at " << x << ", " << y;
+                    error += Distance(color, LabOf(index));
+                }
+            }
+            EXPECT_EQ(result->Reduced[n].Entry, n + 1);
+            EXPECT_NEAR(result->Reduced[n].MeanError,
+                        error / static_cast<double>(e.Width * e.Height), 1e-6);
+        }
+        for (int y = 0; y < c.Jam.Rows(); ++y) {
+            for (int x = 0; x < 256; ++x) {
+                if (inside[static_cast<std::size_t>(y) * 256 + static_cast<std::size_t>(x)])
+                    continue;
+                ASSERT_EQ(bitmap.PixelAt({x, y}),
+                          NearestOf(ToOklab(c.Picture.At(x, y) & 0xFFFFFF), allowed))
+                    << "round " << round << " outside at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+// Each pixel's nearest allowed colour, then the least used colour dropped
+// (the first of equals), its pixels to the nearest one left, until the
+// entry fits: the total error of that. Only the dropped colour's pixels
+// move; the others keep a colour that is still their nearest.
+double NearestThenDropError(const std::vector<Lab>& pixels, std::size_t slots) {
+    std::vector<std::uint8_t> kept = AllowedColors();
+    std::vector<std::uint8_t> owner;
+    for (const Lab& p : pixels) owner.push_back(NearestOf(p, kept));
+    for (;;) {
+        std::vector<std::size_t> uses(256, 0);
+        for (std::uint8_t index : owner) ++uses[index];
+        std::erase_if(kept, [&](std::uint8_t index) { return uses[index] == 0; });
+        if (kept.size() <= slots) break;
+        std::uint8_t rarest = kept.front();
+        for (std::uint8_t index : kept)
+            if (uses[index] < uses[rarest]) rarest = index;
+        std::erase(kept, rarest);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            if (owner[i] == rarest) owner[i] = NearestOf(pixels[i], kept);
+    }
+    double error = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i) error += Distance(pixels[i], LabOf(owner[i]));
+    return error;
+}
+
+TEST(ColorReduction, the_chosen_colours_are_never_worse_than_the_nearest_with_the_rarest_dropped) {
+    // The search starts from that choice and keeps a change only when the
+    // pixels' error drops; on smooth noisy fields it finds better.
+    std::mt19937 random(2512);
+    double ours = 0;
+    double dropped = 0;
+    for (int round = 0; round < 4; ++round) {
+        const RandomCase c = RandomPicture(random, 16 + 8 * round);
+        const ReductionResult result = Reduce(c.Jam, c.Picture);
+        ASSERT_TRUE(result) << result.Error().Text;
+        for (std::size_t n = 0; n < c.Jam.Entries().size(); ++n) {
+            const JamEntry& e = c.Jam.Entries()[n];
+            std::vector<Lab> pixels;
+            for (int y = e.Y; y < e.Y + e.Height; ++y)
+                for (int x = e.X; x < e.X + e.Width; ++x)
+                    pixels.push_back(ToOklab(c.Picture.At(x, y) & 0xFFFFFF));
+            const double count = static_cast<double>(pixels.size());
+            const double reference = NearestThenDropError(pixels, e.PaletteSize);
+            const double error = result->Reduced[n].MeanError * count;
+            EXPECT_LE(error, reference * (1 + 1e-6))
+                << "round " << round << " entry " << n + 1 << " of " << e.PaletteSize << " slots";
+            ours += error;
+            dropped += reference;
+        }
+    }
+    EXPECT_LT(ours, dropped * 0.995) << "the search gains nothing over its start";
 }
 
 TEST(ColorReduction, a_later_overlapping_entry_counts_the_earlier_entrys_numbers_among_its_slots) {
