@@ -284,6 +284,22 @@ private:
     mutable CubeTable::Range lastRange_{0, 0};
 };
 
+// The first nearest of the candidates, given in ascending order, by a scan
+// through them all.
+std::size_t NearestByScan(const Lab& color, const std::vector<std::size_t>& ids) {
+    const auto& candidates = Candidates();
+    std::size_t best = ids.front();
+    float bestDistance = SquaredDistance(color, candidates[best].Color);
+    for (std::size_t id : ids) {
+        const float d = SquaredDistance(color, candidates[id].Color);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = id;
+        }
+    }
+    return best;
+}
+
 std::vector<std::size_t> AllCandidates() {
     std::vector<std::size_t> ids(Candidates().size());
     for (std::size_t m = 0; m < ids.size(); ++m) ids[m] = m;
@@ -443,9 +459,11 @@ Assignment NearestThenDropRarest(const Histogram& colors, const NearestSearch& a
             if (removable[m] && (rarest == count || use[m] < use[rarest])) rarest = m;
         chosen[rarest] = removable[rarest] = false;
         --left;
-        const NearestSearch remaining(centres());
+        // Few colours move at a time: a plain scan of what is left costs
+        // less than listing cubes for them.
+        const std::vector<std::size_t> remaining = centres();
         for (std::size_t c : owned[rarest]) {
-            owner[c] = remaining.Nearest(colors.Oklab[c]).Id;
+            owner[c] = NearestByScan(colors.Oklab[c], remaining);
             use[owner[c]] += static_cast<double>(colors.Count[c]);
             owned[owner[c]].push_back(c);
         }
