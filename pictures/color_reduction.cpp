@@ -402,6 +402,9 @@ struct Assignment {
     // choice of centres can go below.
     double Least = 0;
     bool Fits = false;  // the nearest colours fit: no choice can do better
+    // The fixed centres and every colour's nearest allowed colour: what a
+    // search for better centres chooses from.
+    std::vector<std::size_t> Pool;
 };
 
 double ErrorOf(const Histogram& colors, const std::vector<std::size_t>& owner) {
@@ -416,7 +419,9 @@ double ErrorOf(const Histogram& colors, const std::vector<std::size_t>& owner) {
 
 // Each colour to its nearest centre.
 Assignment Assign(const Histogram& colors, const NearestSearch& search) {
-    Assignment result{search.Ids(), std::vector<std::size_t>(colors.Distinct.size())};
+    Assignment result;
+    result.Centres = search.Ids();
+    result.Owner.resize(colors.Distinct.size());
     for (std::size_t c = 0; c < result.Owner.size(); ++c) {
         const NearestSearch::Found found = search.Nearest(colors.Oklab[c]);
         result.Owner[c] = found.Id;
@@ -451,6 +456,7 @@ Assignment NearestThenDropRarest(const Histogram& colors, const NearestSearch& a
         static_cast<std::size_t>(std::count(removable.begin(), removable.end(), true));
     result.Least = result.Error;
     result.Fits = left <= extra;
+    result.Pool = centres();
     std::vector<std::vector<std::size_t>> owned(count);
     for (std::size_t c = 0; c < owner.size(); ++c) owned[owner[c]].push_back(c);
     while (left > extra) {
@@ -480,40 +486,37 @@ Assignment NearestThenDropRarest(const Histogram& colors, const NearestSearch& a
 // the points: the fixed centres cost nothing and stay.
 class Selection {
 public:
-    Selection(const std::vector<Point>& points, const std::vector<std::size_t>& fixed)
-        : points_(points) {
+    // `pool`: the candidates the search may choose, the fixed ones among them.
+    Selection(const std::vector<Point>& points, const std::vector<std::size_t>& fixed,
+              const std::vector<std::size_t>& pool)
+        : points_(points), pool_(pool), columnOf_(Candidates().size(), NoColumn) {
         const auto& candidates = Candidates();
-        distance_.resize(points.size() * candidates_);
-        for (std::size_t m = 0; m < candidates_; ++m) {
+        distance_.resize(points.size() * pool.size());
+        for (std::size_t i = 0; i < pool.size(); ++i) {
+            columnOf_[pool[i]] = i;
             for (std::size_t u = 0; u < points.size(); ++u)
-                distance_[m * points.size() + u] = Distance(points[u].Color, candidates[m].Color);
+                distance_[i * points.size() + u] =
+                    Distance(points[u].Color, candidates[pool[i]].Color);
         }
-        fixed_.assign(candidates_, false);
+        fixed_.assign(candidates.size(), false);
         for (std::size_t f : fixed) fixed_[f] = true;
     }
 
     std::vector<std::size_t> Improve(const std::vector<std::size_t>& start) {
-        chosen_.assign(candidates_, false);
+        chosen_.assign(Candidates().size(), false);
         for (std::size_t m : start) chosen_[m] = true;
         Swap(start.size());
         return Centres();
     }
 
-    // The total distance of the points from their nearest centres.
-    double Cost(const std::vector<std::size_t>& centres) const {
-        double cost = 0;
-        for (std::size_t u = 0; u < points_.size(); ++u) {
-            float best = std::numeric_limits<float>::infinity();
-            for (std::size_t c : centres) best = std::min(best, D(u, c));
-            cost += points_[u].Weight * best;
-        }
-        return cost;
-    }
-
 private:
-    float D(std::size_t u, std::size_t m) const { return distance_[m * points_.size() + u]; }
-    // The distances of all points from candidate m.
-    const float* Column(std::size_t m) const { return distance_.data() + m * points_.size(); }
+    static constexpr std::size_t NoColumn = std::numeric_limits<std::size_t>::max();
+
+    float D(std::size_t u, std::size_t m) const { return Column(m)[u]; }
+    // The distances of all points from candidate m, one of the pool.
+    const float* Column(std::size_t m) const {
+        return distance_.data() + columnOf_[m] * points_.size();
+    }
 
     std::vector<std::size_t> Centres() const {
         std::vector<std::size_t> centres;
@@ -550,7 +553,7 @@ private:
 
     void Swap(std::size_t centres) {
         std::vector<char> removable = chosen_;
-        for (std::size_t m = 0; m < candidates_; ++m)
+        for (std::size_t m = 0; m < removable.size(); ++m)
             if (fixed_[m]) removable[m] = false;
         const std::size_t maxSwaps = MaxSwapsPerColor * centres + ExtraSwaps;
         std::vector<Nearest> nearest = NearestTwo();
@@ -558,7 +561,8 @@ private:
         std::size_t swaps = 0;
         for (bool improved = true; improved && swaps < maxSwaps;) {
             improved = false;
-            for (std::size_t m = 0; m < chosen_.size() && swaps < maxSwaps; ++m) {
+            for (std::size_t i = 0; i < pool_.size() && swaps < maxSwaps; ++i) {
+                const std::size_t m = pool_[i];
                 if (chosen_[m]) continue;
                 double shared = 0;
                 std::fill(loss.begin(), loss.end(), 0.0);
@@ -585,8 +589,9 @@ private:
     }
 
     const std::vector<Point>& points_;
-    std::size_t candidates_ = Candidates().size();
-    std::vector<float> distance_;  // candidate by candidate, a point after another
+    std::vector<std::size_t> pool_;
+    std::vector<std::size_t> columnOf_;  // of each candidate of the pool, in distance_
+    std::vector<float> distance_;        // a column a candidate, a point after another
     std::vector<char> fixed_;
     std::vector<char> chosen_;
 };
@@ -608,7 +613,9 @@ Assignment Reassign(const Histogram& colors, const Assignment& before,
     std::fill(kept.begin(), kept.end(), false);
     for (std::size_t m : centres) kept[m] = true;
     const NearestSearch search(centres);
-    Assignment result{centres, before.Owner};
+    Assignment result;
+    result.Centres = centres;
+    result.Owner = before.Owner;
     for (std::size_t c = 0; c < result.Owner.size(); ++c) {
         std::size_t& owner = result.Owner[c];
         const Lab& color = colors.Oklab[c];
@@ -640,7 +647,7 @@ Assignment ChooseCentres(const Histogram& colors, const NearestSearch& allowed,
     Assignment start = NearestThenDropRarest(colors, allowed, fixed, extra);
     if (start.Fits || start.Error <= start.Least * (1 + CloseEnough)) return start;
     const std::vector<Point> points = PointsOf(colors);
-    Selection selection(points, fixed);
+    Selection selection(points, fixed, start.Pool);
     const std::vector<std::size_t> centres = selection.Improve(start.Centres);
     Assignment improved = Reassign(colors, start, centres);
     return improved.Error < start.Error ? improved : start;
