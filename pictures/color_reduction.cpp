@@ -79,18 +79,23 @@ struct Target {
 
 std::vector<Target> Targets(const JamFile& jam, const ColorPicture& picture,
                             const BmpImage* indexes) {
-    const BmpImage existing = JamToBitmap(jam).Bitmap;
+    // The JAM's own pixels matter only under transparent ones.
+    std::optional<BmpImage> existing;
+    const auto under = [&](int x, int y) {
+        if (!existing) existing = JamToBitmap(jam).Bitmap;
+        return existing->PixelAt({x, y});
+    };
     std::vector<Target> targets(picture.Pixels.size());
     for (int y = 0; y < picture.Height; ++y) {
         for (int x = 0; x < picture.Width; ++x) {
             Target& t = targets[CanvasIndex(x, y)];
             const Argb pixel = picture.At(x, y);
             const unsigned alpha = AlphaOf(pixel);
-            const std::uint8_t under = existing.PixelAt({x, y});
             if (alpha == 0) {
-                t = {JamToolPalette()[under], under, true};
+                const std::uint8_t kept = under(x, y);
+                t = {JamToolPalette()[kept], kept, true};
             } else if (alpha < 255) {
-                t.Color = Blend(RgbOf(pixel), JamToolPalette()[under], alpha);
+                t.Color = Blend(RgbOf(pixel), JamToolPalette()[under(x, y)], alpha);
                 t.Exact = ExactJamIndex(t.Color);
             } else {
                 t.Color = RgbOf(pixel);
@@ -323,11 +328,19 @@ struct Histogram {
 
 Histogram HistogramOf(const std::vector<Rgb>& colors) {
     // Colour and pixel number in one key, so that one sort groups the
-    // colours and still tells every pixel where its colour went.
+    // colours and still tells every pixel where its colour went; a radix
+    // sort by the colour's three bytes, in linear time.
     std::vector<std::uint64_t> keys(colors.size());
     for (std::size_t i = 0; i < colors.size(); ++i)
         keys[i] = static_cast<std::uint64_t>(colors[i]) << 32 | i;
-    std::sort(keys.begin(), keys.end());
+    std::vector<std::uint64_t> sorted(keys.size());
+    for (int shift = 32; shift < 56; shift += 8) {
+        std::array<std::size_t, 257> start{};
+        for (std::uint64_t key : keys) ++start[((key >> shift) & 0xFFu) + 1];
+        for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+        for (std::uint64_t key : keys) sorted[start[(key >> shift) & 0xFFu]++] = key;
+        std::swap(keys, sorted);
+    }
     Histogram result;
     result.Of.resize(colors.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -871,14 +884,30 @@ private:
 }  // namespace
 
 int ExactJamIndex(Rgb color) {
-    static const std::unordered_map<Rgb, int> exact = [] {
-        std::unordered_map<Rgb, int> map;
-        for (std::size_t index = JamCandidates; index-- > 0;)
-            map[JamToolPalette()[index]] = static_cast<int>(index);
-        return map;
+    // An open-addressed table of the palette's colours, the first index of
+    // a colour kept: it is asked once a pixel.
+    constexpr int Bits = 9;
+    constexpr Rgb Empty = 0xFFFFFFFFu;  // no colour of 24 bits
+    struct Slot {
+        Rgb Color = Empty;
+        int Index = NoIndex;
+    };
+    const auto slotOf = [](const std::array<Slot, 1U << Bits>& slots, Rgb c) {
+        std::size_t slot = static_cast<std::uint32_t>(c * 2654435769u) >> (32 - Bits);
+        while (slots[slot].Color != Empty && slots[slot].Color != c)
+            slot = (slot + 1) % slots.size();
+        return slot;
+    };
+    static const std::array<Slot, 1U << Bits> table = [&] {
+        std::array<Slot, 1U << Bits> slots{};
+        for (std::size_t index = 0; index < JamCandidates; ++index) {
+            const Rgb c = JamToolPalette()[index];
+            Slot& slot = slots[slotOf(slots, c)];
+            if (slot.Color == Empty) slot = {c, static_cast<int>(index)};
+        }
+        return slots;
     }();
-    const auto found = exact.find(color);
-    return found == exact.end() ? NoIndex : found->second;
+    return table[slotOf(table, color)].Index;
 }
 
 ReductionResult ReduceForJam(const JamFile& jam, const ColorPicture& picture,
