@@ -10,10 +10,12 @@
 // 1 to 191: entry 0 is the colour the repaint turns into 255 inside an
 // entry (a pixel that then names no slot), and 192 to 255 are neither in
 // the colour table of the bitmaps the game's tool makes and expects nor
-// candidates of its shades. An entry's colours are chosen by an
-// optimisation (a k-median over the picture's colours with the allowed
-// entries as candidates: greedy start, then swaps while one lowers the
-// total error), deterministic for a given picture.
+// candidates of its shades. An entry's colours are its colours' nearest
+// allowed ones when they fit; else they are chosen by an optimisation (a
+// k-median over the picture's colours with the allowed entries as
+// candidates: every colour's nearest with the least used dropped, then
+// swaps while one lowers the total error), never worse than its start and
+// deterministic for a given picture.
 //
 // The repaint's own rules are modelled, not changed: entries are taken in
 // table order and in place, so pixels an earlier entry shares with a later

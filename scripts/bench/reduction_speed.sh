@@ -34,6 +34,19 @@ if len(medians) == 2:
     print(f"A/B: {medians[0] / medians[1]:.2f}")
 PY
 }
+
+# The strips' cost per pixel beyond the smallest one's: the same figure at
+# every size is a cost linear in the number of pixels.
+per_pixel() {
+  python3 - "$@" <<'PY'
+import sys
+sizes = [(int(r) * 256, float(ms)) for r, ms in (a.split(":") for a in sys.argv[1:])]
+base_pixels, base_ms = sizes[0]
+for pixels, ms in sizes[1:]:
+    extra = (ms - base_ms) * 1e6 / (pixels - base_pixels)
+    print(f"{pixels} pixels: {extra:.0f} ns a pixel beyond the {base_pixels} of the smallest")
+PY
+}
 trap 'rm -rf "$work"' EXIT
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_BUILD_GUI=OFF -DKELVO_BUILD_TESTS=OFF >/dev/null
@@ -53,10 +66,14 @@ for picture in livery noise; do
     "$jamtool -b$work/$picture-8bit.bmp -j$work/$picture-bmp.jam"
 done
 
+strips=()
 for rows in 64 256 1024; do
   mkdir -p "$work/strip$rows"
   "$work/reduction_bench" strip "$work/strip$rows" "$rows"
   convert "$work/strip$rows/noise.bmp" "PNG24:$work/strip$rows/noise.png"
   echo "== one entry of 256 x $rows pixels, noise picture"
-  timed_in_turns "$jamtool -b$work/strip$rows/noise.png -j$work/strip$rows/strip.jam"
+  line=$(timed_in_turns "$jamtool -b$work/strip$rows/noise.png -j$work/strip$rows/strip.jam")
+  echo "$line"
+  strips+=("$rows:$(echo "$line" | awk '{print $3}')")
 done
+per_pixel "${strips[@]}"
