@@ -357,7 +357,7 @@ Histogram HistogramOf(const std::vector<Rgb>& colors) {
 }
 
 // The colours as weighted points: themselves when there are few enough,
-// else grouped into the cells of a grid of 64, 32, 16 or 8 steps a channel,
+// else grouped into the cells of a grid of 32, 16 or 8 steps a channel,
 // the first that gives few enough; a cell stands at the mean of its colours.
 std::vector<Point> PointsOf(const Histogram& colors) {
     if (colors.Distinct.size() <= MaxPoints) {
