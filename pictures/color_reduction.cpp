@@ -518,7 +518,7 @@ public:
     std::vector<std::size_t> Improve(const std::vector<std::size_t>& start) {
         chosen_.assign(Candidates().size(), false);
         for (std::size_t m : start) chosen_[m] = true;
-        Swap(start.size());
+        if (!start.empty()) Swap(start.size());  // a swap needs a centre to give way
         return Centres();
     }
 
@@ -538,30 +538,54 @@ private:
         return centres;
     }
 
+    static constexpr std::size_t NoCentre = std::numeric_limits<std::size_t>::max();
+
+    // A point's two nearest centres and their distances.
     struct Nearest {
-        std::size_t First = 0;
-        double D1 = 0;
-        double D2 = 0;
+        std::size_t First = NoCentre;
+        std::size_t Second = NoCentre;
+        double D1 = std::numeric_limits<double>::max();
+        double D2 = std::numeric_limits<double>::max();
+
+        void Offer(std::size_t centre, double d) {
+            if (d < D1) {
+                Second = First;
+                D2 = D1;
+                First = centre;
+                D1 = d;
+            } else if (d < D2) {
+                Second = centre;
+                D2 = d;
+            }
+        }
     };
+
+    Nearest NearestTwoOf(std::size_t u, const std::vector<std::size_t>& centres) const {
+        Nearest n;
+        for (std::size_t c : centres) n.Offer(c, D(u, c));
+        return n;
+    }
 
     std::vector<Nearest> NearestTwo() const {
         const std::vector<std::size_t> centres = Centres();
         std::vector<Nearest> nearest(points_.size());
-        for (std::size_t u = 0; u < points_.size(); ++u) {
-            Nearest n{0, std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-            for (std::size_t c : centres) {
-                const double d = D(u, c);
-                if (d < n.D1) {
-                    n.D2 = n.D1;
-                    n.D1 = d;
-                    n.First = c;
-                } else if (d < n.D2) {
-                    n.D2 = d;
-                }
-            }
-            nearest[u] = n;
-        }
+        for (std::size_t u = 0; u < points_.size(); ++u) nearest[u] = NearestTwoOf(u, centres);
         return nearest;
+    }
+
+    // After `out` gave way to `in`: only the points that had `out` among
+    // their two nearest are searched again; the others can only gain `in`.
+    void Update(std::vector<Nearest>& nearest, std::size_t out, std::size_t in) const {
+        const std::vector<std::size_t> centres = Centres();
+        const float* column = Column(in);
+        for (std::size_t u = 0; u < points_.size(); ++u) {
+            Nearest& n = nearest[u];
+            if (n.First == out || n.Second == out) {
+                n = NearestTwoOf(u, centres);
+            } else {
+                n.Offer(in, column[u]);
+            }
+        }
     }
 
     void Swap(std::size_t centres) {
@@ -594,7 +618,7 @@ private:
                 if (out == chosen_.size() || shared + loss[out] >= -SwapGain) continue;
                 chosen_[out] = removable[out] = false;
                 chosen_[m] = removable[m] = true;
-                nearest = NearestTwo();
+                Update(nearest, out, m);
                 ++swaps;
                 improved = true;
             }
