@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include "pictures/jam_repaint.h"
@@ -21,7 +23,7 @@ constexpr std::uint8_t ZeroPosition = 255;
 // entry with more distinct colours is grouped into coarser cells first.
 // Every pixel is still mapped by its own colour.
 constexpr std::size_t MaxPoints = 512;
-constexpr int FirstCoarsening = 2;  // low bits dropped from each channel at first
+constexpr int FirstCoarsening = 3;  // low bits dropped from each channel at first
 constexpr int MaxCoarsening = 5;    // and at most
 constexpr std::size_t MaxSwapsPerColor = 4;
 constexpr std::size_t ExtraSwaps = 50;
@@ -29,6 +31,12 @@ constexpr std::size_t ExtraSwaps = 50;
 // chosen colours cannot reach the picture's, an error without bound would
 // grow from pixel to pixel and spoil the pixels beyond.
 constexpr float MaxCarried = 0.2f;
+// Past this many centres added by the swaps, the colours are assigned
+// afresh rather than compared with each added one.
+constexpr std::size_t MaxAdded = 8;
+// Where dropping the rarest colours comes this close to the least error
+// any choice can have, a search for better ones is not worth its time.
+constexpr double CloseEnough = 0.01;
 // A swap must gain more than rounding noise, so that the search ends.
 constexpr double SwapGain = 1e-9;
 
@@ -71,18 +79,23 @@ struct Target {
 
 std::vector<Target> Targets(const JamFile& jam, const ColorPicture& picture,
                             const BmpImage* indexes) {
-    const BmpImage existing = JamToBitmap(jam).Bitmap;
+    // The JAM's own pixels matter only under transparent ones.
+    std::optional<BmpImage> existing;
+    const auto under = [&](int x, int y) {
+        if (!existing) existing = JamToBitmap(jam).Bitmap;
+        return existing->PixelAt({x, y});
+    };
     std::vector<Target> targets(picture.Pixels.size());
     for (int y = 0; y < picture.Height; ++y) {
         for (int x = 0; x < picture.Width; ++x) {
             Target& t = targets[CanvasIndex(x, y)];
             const Argb pixel = picture.At(x, y);
             const unsigned alpha = AlphaOf(pixel);
-            const std::uint8_t under = existing.PixelAt({x, y});
             if (alpha == 0) {
-                t = {JamToolPalette()[under], under, true};
+                const std::uint8_t kept = under(x, y);
+                t = {JamToolPalette()[kept], kept, true};
             } else if (alpha < 255) {
-                t.Color = Blend(RgbOf(pixel), JamToolPalette()[under], alpha);
+                t.Color = Blend(RgbOf(pixel), JamToolPalette()[under(x, y)], alpha);
                 t.Exact = ExactJamIndex(t.Color);
             } else {
                 t.Color = RgbOf(pixel);
@@ -93,28 +106,252 @@ std::vector<Target> Targets(const JamFile& jam, const ColorPicture& picture,
     return targets;
 }
 
+// An open-addressed table from a cube of OKLab to a range of a list: most
+// colours fall into a cube already seen, and a lookup must cost next to
+// nothing beside the distances it saves.
+class CubeTable {
+public:
+    using Range = std::pair<std::uint32_t, std::uint32_t>;
+
+    const Range* Find(std::uint32_t cube) const {
+        const std::size_t slot = SlotOf(cube);
+        return keys_[slot] == NoCube ? nullptr : &ranges_[slot];
+    }
+
+    void Add(std::uint32_t cube, Range range) {
+        if (2 * (count_ + 1) > keys_.size()) Grow();
+        const std::size_t slot = SlotOf(cube);
+        keys_[slot] = cube;
+        ranges_[slot] = range;
+        ++count_;
+    }
+
+private:
+    static constexpr std::uint32_t NoCube = 0xFFFFFFFFu;
+    static constexpr int FirstBits = 8;
+
+    std::size_t SlotOf(std::uint32_t cube) const {
+        const std::size_t mask = keys_.size() - 1;
+        // Fibonacci hashing: the product's high bits mix all of the key's.
+        std::size_t slot = static_cast<std::uint32_t>(cube * 2654435769u) >> shift_;
+        while (keys_[slot] != NoCube && keys_[slot] != cube) slot = (slot + 1) & mask;
+        return slot;
+    }
+
+    void Grow() {
+        std::vector<std::uint32_t> keys(2 * keys_.size(), NoCube);
+        std::vector<Range> ranges(keys.size());
+        std::swap(keys, keys_);
+        std::swap(ranges, ranges_);
+        --shift_;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i] == NoCube) continue;
+            const std::size_t slot = SlotOf(keys[i]);
+            keys_[slot] = keys[i];
+            ranges_[slot] = ranges[i];
+        }
+    }
+
+    std::vector<std::uint32_t> keys_ =
+        std::vector<std::uint32_t>(std::size_t{1} << FirstBits, NoCube);
+    std::vector<Range> ranges_ = std::vector<Range>(std::size_t{1} << FirstBits);
+    std::size_t count_ = 0;
+    int shift_ = 32 - FirstBits;
+};
+
+// The nearest of a set of candidates to a colour, the first of them on a
+// tie, as a search through them all would find it, and much faster: OKLab
+// is cut into small cubes, and the candidates that can be nearest to any
+// colour of a cube are listed once for the cube, when a colour first falls
+// into it. By the triangle inequality a candidate farther from the cube's
+// centre than the nearest one by more than the cube's diagonal is farther
+// from every colour in it. A small cube's list is drawn from the list of the
+// large cube it lies in, so that few lists are drawn from the whole set.
+class NearestSearch {
+public:
+    explicit NearestSearch(std::vector<std::size_t> ids) : ids_(std::move(ids)) {
+        std::sort(ids_.begin(), ids_.end());
+        for (std::size_t id : ids_) colors_.push_back(Candidates()[id].Color);
+        for (std::size_t i = 0; i < ids_.size(); ++i)
+            every_.push_back(static_cast<std::uint32_t>(i));
+    }
+
+    const std::vector<std::size_t>& Ids() const { return ids_; }
+
+    struct Found {
+        std::size_t Id = 0;  // the candidate's number in Candidates()
+        float Squared = 0;   // its squared distance from the colour
+    };
+
+    Found Nearest(const Lab& color) const {
+        const auto l = Step(color.L), a = Step(color.A), b = Step(color.B);
+        if (!l || !a || !b) return NearestAmong(color, every_.data(), every_.size());
+        const std::uint32_t cube = Key(*l, *a, *b);
+        if (cube != lastCube_) {
+            lastCube_ = cube;
+            lastRange_ = SmallList(*l, *a, *b);
+        }
+        return NearestAmong(color, listed_.data() + lastRange_.first,
+                            lastRange_.second - lastRange_.first);
+    }
+
+private:
+    static constexpr float Side = 0.02f;     // of a small cube
+    static constexpr int SmallPerLarge = 4;  // along each axis
+    static constexpr float Origin = -2.0f;   // of the cubes, in L, a and b
+    static constexpr int CubesPerAxis = 1024;
+    // Far more than the rounding of a float distance, so that a candidate
+    // left off a list is farther in float arithmetic too.
+    static constexpr float Slack = 1e-4f;
+    static constexpr std::uint32_t NoCube = 0xFFFFFFFFu;
+
+    static std::optional<std::uint32_t> Step(float value) {
+        const float step = (value - Origin) / Side;
+        if (!(step >= 0 && step < static_cast<float>(CubesPerAxis))) return std::nullopt;
+        return static_cast<std::uint32_t>(step);  // not negative: truncation is the floor
+    }
+
+    static std::uint32_t Key(std::uint32_t l, std::uint32_t a, std::uint32_t b) {
+        return (l * CubesPerAxis + a) * CubesPerAxis + b;
+    }
+
+    // The first nearest of the candidates at the places given, in
+    // ascending order.
+    Found NearestAmong(const Lab& color, const std::uint32_t* places, std::size_t count) const {
+        std::uint32_t best = places[0];
+        float bestDistance = SquaredDistance(color, colors_[best]);
+        for (std::size_t i = 1; i < count; ++i) {
+            const float d = SquaredDistance(color, colors_[places[i]]);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = places[i];
+            }
+        }
+        return {ids_[best], bestDistance};
+    }
+
+    // Of the candidates at the places given, those that can be nearest to a
+    // colour in the cube of this centre and side, added to listed_.
+    CubeTable::Range List(const Lab& centre, float side, const std::uint32_t* places,
+                          std::size_t count) const {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (std::size_t i = 0; i < count; ++i)
+            nearest = std::min(nearest, SquaredDistance(centre, colors_[places[i]]));
+        const float reach = std::sqrt(nearest) + side * std::sqrt(3.0f) + Slack;
+        const auto from = static_cast<std::uint32_t>(listed_.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            if (SquaredDistance(centre, colors_[places[i]]) <= reach * reach)
+                listed_.push_back(places[i]);
+        }
+        return {from, static_cast<std::uint32_t>(listed_.size())};
+    }
+
+    static Lab CentreOf(std::uint32_t l, std::uint32_t a, std::uint32_t b, float side) {
+        const auto centre = [&](std::uint32_t step) {
+            return Origin + (static_cast<float>(step) + 0.5f) * side;
+        };
+        return {centre(l), centre(a), centre(b)};
+    }
+
+    CubeTable::Range LargeList(std::uint32_t l, std::uint32_t a, std::uint32_t b) const {
+        const std::uint32_t cube = Key(l, a, b);
+        if (const CubeTable::Range* found = large_.Find(cube)) return *found;
+        const float side = Side * SmallPerLarge;
+        const CubeTable::Range range =
+            List(CentreOf(l, a, b, side), side, every_.data(), every_.size());
+        large_.Add(cube, range);
+        return range;
+    }
+
+    CubeTable::Range SmallList(std::uint32_t l, std::uint32_t a, std::uint32_t b) const {
+        const std::uint32_t cube = Key(l, a, b);
+        if (const CubeTable::Range* found = small_.Find(cube)) return *found;
+        const CubeTable::Range large =
+            LargeList(l / SmallPerLarge, a / SmallPerLarge, b / SmallPerLarge);
+        // The large list is copied out first: listing grows listed_.
+        const std::vector<std::uint32_t> candidates(listed_.begin() + large.first,
+                                                    listed_.begin() + large.second);
+        const CubeTable::Range range =
+            List(CentreOf(l, a, b, Side), Side, candidates.data(), candidates.size());
+        small_.Add(cube, range);
+        return range;
+    }
+
+    std::vector<std::size_t> ids_;  // ascending, so that the first on a tie is the lowest
+    std::vector<Lab> colors_;
+    std::vector<std::uint32_t> every_;  // the places of all the candidates
+    // The lists, filled as colours arrive; the last cube asked is kept at
+    // hand, as neighbouring colours mostly share it.
+    mutable std::vector<std::uint32_t> listed_;
+    mutable CubeTable small_;
+    mutable CubeTable large_;
+    mutable std::uint32_t lastCube_ = NoCube;
+    mutable CubeTable::Range lastRange_{0, 0};
+};
+
+// The first nearest of the candidates, given in ascending order, by a scan
+// through them all.
+std::size_t NearestByScan(const Lab& color, const std::vector<std::size_t>& ids) {
+    const auto& candidates = Candidates();
+    std::size_t best = ids.front();
+    float bestDistance = SquaredDistance(color, candidates[best].Color);
+    for (std::size_t id : ids) {
+        const float d = SquaredDistance(color, candidates[id].Color);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = id;
+        }
+    }
+    return best;
+}
+
+std::vector<std::size_t> AllCandidates() {
+    std::vector<std::size_t> ids(Candidates().size());
+    for (std::size_t m = 0; m < ids.size(); ++m) ids[m] = m;
+    return ids;
+}
+
 struct Point {
     Lab Color;
     double Weight = 0;
 };
 
-// The distinct colours of the pixels, and for each pixel its colour's place.
-struct Colors {
+// The distinct colours of an entry's pixels with their counts, and for each
+// pixel its colour's place among them: the reduction's work is done once a
+// colour, not once a pixel.
+struct Histogram {
     std::vector<Rgb> Distinct;
     std::vector<std::size_t> Count;
     std::vector<Lab> Oklab;
+    std::vector<std::uint32_t> Of;  // for each pixel given
 };
 
-Colors DistinctColors(std::vector<Rgb> colors) {
-    std::sort(colors.begin(), colors.end());
-    Colors result;
-    for (std::size_t i = 0; i < colors.size();) {
-        std::size_t j = i;
-        while (j < colors.size() && colors[j] == colors[i]) ++j;
-        result.Distinct.push_back(colors[i]);
-        result.Count.push_back(j - i);
-        result.Oklab.push_back(ToOklab(colors[i]));
-        i = j;
+Histogram HistogramOf(const std::vector<Rgb>& colors) {
+    // Colour and pixel number in one key, so that one sort groups the
+    // colours and still tells every pixel where its colour went; a radix
+    // sort by the colour's three bytes, in linear time.
+    std::vector<std::uint64_t> keys(colors.size());
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        keys[i] = static_cast<std::uint64_t>(colors[i]) << 32 | i;
+    std::vector<std::uint64_t> sorted(keys.size());
+    for (int shift = 32; shift < 56; shift += 8) {
+        std::array<std::size_t, 257> start{};
+        for (std::uint64_t key : keys) ++start[((key >> shift) & 0xFFu) + 1];
+        for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+        for (std::uint64_t key : keys) sorted[start[(key >> shift) & 0xFFu]++] = key;
+        std::swap(keys, sorted);
+    }
+    Histogram result;
+    result.Of.resize(colors.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto color = static_cast<Rgb>(keys[i] >> 32);
+        if (result.Distinct.empty() || result.Distinct.back() != color) {
+            result.Distinct.push_back(color);
+            result.Count.push_back(0);
+            result.Oklab.push_back(ToOklab(color));
+        }
+        ++result.Count.back();
+        result.Of[keys[i] & 0xFFFFFFFFu] = static_cast<std::uint32_t>(result.Distinct.size() - 1);
     }
     return result;
 }
@@ -122,13 +359,15 @@ Colors DistinctColors(std::vector<Rgb> colors) {
 // The colours as weighted points: themselves when there are few enough,
 // else grouped into the cells of a grid of 32, 16 or 8 steps a channel,
 // the first that gives few enough; a cell stands at the mean of its colours.
-std::vector<Point> PointsOf(const Colors& colors) {
+std::vector<Point> PointsOf(const Histogram& colors) {
     if (colors.Distinct.size() <= MaxPoints) {
         std::vector<Point> points;
         for (std::size_t i = 0; i < colors.Distinct.size(); ++i)
             points.push_back({colors.Oklab[i], static_cast<double>(colors.Count[i])});
         return points;
     }
+    // One table for every grid tried, cleared where it was used.
+    std::vector<int> cell(std::size_t{1} << (3 * (8 - FirstCoarsening)), -1);
     for (int dropped = FirstCoarsening;; ++dropped) {
         const int steps = 256 >> dropped;
         const auto cellOf = [&](Rgb c) {
@@ -136,7 +375,6 @@ std::vector<Point> PointsOf(const Colors& colors) {
                                             (((c >> 8) & 0xFFu) >> dropped) * steps +
                                             ((c & 0xFFu) >> dropped));
         };
-        std::vector<int> cell(static_cast<std::size_t>(steps * steps * steps), -1);
         std::vector<Point> points;
         std::vector<std::array<double, 3>> sums;
         for (std::size_t i = 0; i < colors.Distinct.size(); ++i) {
@@ -153,7 +391,10 @@ std::vector<Point> PointsOf(const Colors& colors) {
             sum[2] += w * colors.Oklab[i].B;
             points[static_cast<std::size_t>(at)].Weight += w;
         }
-        if (points.size() > MaxPoints && dropped < MaxCoarsening) continue;
+        if (points.size() > MaxPoints && dropped < MaxCoarsening) {
+            for (const Rgb color : colors.Distinct) cell[cellOf(color)] = -1;
+            continue;
+        }
         for (std::size_t p = 0; p < points.size(); ++p) {
             const double w = points[p].Weight;
             points[p].Color = {static_cast<float>(sums[p][0] / w),
@@ -164,46 +405,131 @@ std::vector<Point> PointsOf(const Colors& colors) {
     }
 }
 
-// A k-median with the candidates as the only places for centres: the fixed
-// centres cost nothing and stay; `extra` more are chosen, greedily first,
-// then improved by swaps (each taking the best removal for one candidate
-// added, in the manner of FastPAM) until no swap lowers the total distance.
+// Centres for an entry's colours, the one each colour goes to, and the
+// total error of the colours there.
+struct Assignment {
+    std::vector<std::size_t> Centres;
+    std::vector<std::size_t> Owner;  // a candidate for each distinct colour
+    double Error = 0;
+    // The error with every colour at its nearest allowed colour, which no
+    // choice of centres can go below.
+    double Least = 0;
+    bool Fits = false;  // the nearest colours fit: no choice can do better
+    // The fixed centres and every colour's nearest allowed colour: what a
+    // search for better centres chooses from.
+    std::vector<std::size_t> Pool;
+};
+
+double ErrorOf(const Histogram& colors, const std::vector<std::size_t>& owner) {
+    const auto& candidates = Candidates();
+    double total = 0;
+    for (std::size_t c = 0; c < owner.size(); ++c) {
+        total += static_cast<double>(colors.Count[c]) *
+                 Distance(colors.Oklab[c], candidates[owner[c]].Color);
+    }
+    return total;
+}
+
+// Each colour to its nearest centre.
+Assignment Assign(const Histogram& colors, const NearestSearch& search) {
+    Assignment result;
+    result.Centres = search.Ids();
+    result.Owner.resize(colors.Distinct.size());
+    for (std::size_t c = 0; c < result.Owner.size(); ++c) {
+        const NearestSearch::Found found = search.Nearest(colors.Oklab[c]);
+        result.Owner[c] = found.Id;
+        result.Error += static_cast<double>(colors.Count[c]) * std::sqrt(found.Squared);
+    }
+    return result;
+}
+
+// Every colour's nearest allowed colour, then, while there are more than
+// `extra` besides the fixed ones, the least used of those dropped, its
+// colours going to the nearest one left.
+Assignment NearestThenDropRarest(const Histogram& colors, const NearestSearch& allowed,
+                                 const std::vector<std::size_t>& fixed, std::size_t extra) {
+    const std::size_t count = Candidates().size();
+    std::vector<char> chosen(count, false);
+    std::vector<char> removable(count, false);
+    for (std::size_t f : fixed) chosen[f] = true;
+    Assignment result = Assign(colors, allowed);
+    std::vector<std::size_t>& owner = result.Owner;
+    std::vector<double> use(count, 0.0);
+    for (std::size_t c = 0; c < owner.size(); ++c) {
+        use[owner[c]] += static_cast<double>(colors.Count[c]);
+        if (!chosen[owner[c]]) removable[owner[c]] = chosen[owner[c]] = true;
+    }
+    const auto centres = [&] {
+        std::vector<std::size_t> ids;
+        for (std::size_t m = 0; m < count; ++m)
+            if (chosen[m]) ids.push_back(m);
+        return ids;
+    };
+    std::size_t left =
+        static_cast<std::size_t>(std::count(removable.begin(), removable.end(), true));
+    result.Least = result.Error;
+    result.Fits = left <= extra;
+    result.Pool = centres();
+    std::vector<std::vector<std::size_t>> owned(count);
+    for (std::size_t c = 0; c < owner.size(); ++c) owned[owner[c]].push_back(c);
+    while (left > extra) {
+        std::size_t rarest = count;
+        for (std::size_t m = 0; m < count; ++m)
+            if (removable[m] && (rarest == count || use[m] < use[rarest])) rarest = m;
+        chosen[rarest] = removable[rarest] = false;
+        --left;
+        // Few colours move at a time: a plain scan of what is left costs
+        // less than listing cubes for them.
+        const std::vector<std::size_t> remaining = centres();
+        for (std::size_t c : owned[rarest]) {
+            owner[c] = NearestByScan(colors.Oklab[c], remaining);
+            use[owner[c]] += static_cast<double>(colors.Count[c]);
+            owned[owner[c]].push_back(c);
+        }
+        owned[rarest].clear();
+    }
+    result.Centres = centres();
+    result.Error = ErrorOf(colors, owner);
+    return result;
+}
+
+// A k-median with the candidates as the only places for centres, improved
+// from a start by swaps (each taking the best removal for one candidate
+// added, in the manner of FastPAM) while one lowers the total distance of
+// the points: the fixed centres cost nothing and stay.
 class Selection {
 public:
-    Selection(const std::vector<Point>& points, std::vector<std::size_t> fixed)
-        : points_(points), fixed_(std::move(fixed)) {
+    // `pool`: the candidates the search may choose, the fixed ones among them.
+    Selection(const std::vector<Point>& points, const std::vector<std::size_t>& fixed,
+              const std::vector<std::size_t>& pool)
+        : points_(points), pool_(pool), columnOf_(Candidates().size(), NoColumn) {
         const auto& candidates = Candidates();
-        distance_.resize(points.size() * candidates_);
-        for (std::size_t m = 0; m < candidates_; ++m) {
+        distance_.resize(points.size() * pool.size());
+        for (std::size_t i = 0; i < pool.size(); ++i) {
+            columnOf_[pool[i]] = i;
             for (std::size_t u = 0; u < points.size(); ++u)
-                distance_[m * points.size() + u] = Distance(points[u].Color, candidates[m].Color);
+                distance_[i * points.size() + u] =
+                    Distance(points[u].Color, candidates[pool[i]].Color);
         }
-        weight_.reserve(points.size());
-        for (const Point& p : points) weight_.push_back(static_cast<float>(p.Weight));
-        chosen_.assign(candidates.size(), false);
-        for (std::size_t f : fixed_) chosen_[f] = true;
+        fixed_.assign(candidates.size(), false);
+        for (std::size_t f : fixed) fixed_[f] = true;
     }
 
-    // Two starts, each improved by swaps: the greedy one, and the nearest
-    // colours with the rarest dropped; the better of the two is kept.
-    std::vector<std::size_t> Choose(std::size_t extra) {
-        if (NearestFit(extra)) return Centres();
-        const std::vector<bool> start = chosen_;
-        Build(extra);
-        Swap(extra);
-        const std::vector<bool> greedy = chosen_;
-        const double greedyCost = Cost();
-        chosen_ = start;
-        DropRarest(extra);
-        Swap(extra);
-        if (greedyCost <= Cost()) chosen_ = greedy;
+    std::vector<std::size_t> Improve(const std::vector<std::size_t>& start) {
+        chosen_.assign(Candidates().size(), false);
+        for (std::size_t m : start) chosen_[m] = true;
+        if (!start.empty()) Swap(start.size());  // a swap needs a centre to give way
         return Centres();
     }
 
 private:
-    float D(std::size_t u, std::size_t m) const { return distance_[m * points_.size() + u]; }
-    // The distances of all points from candidate m.
-    const float* Column(std::size_t m) const { return distance_.data() + m * points_.size(); }
+    static constexpr std::size_t NoColumn = std::numeric_limits<std::size_t>::max();
+
+    float D(std::size_t u, std::size_t m) const { return Column(m)[u]; }
+    // The distances of all points from candidate m, one of the pool.
+    const float* Column(std::size_t m) const {
+        return distance_.data() + columnOf_[m] * points_.size();
+    }
 
     std::vector<std::size_t> Centres() const {
         std::vector<std::size_t> centres;
@@ -212,129 +538,68 @@ private:
         return centres;
     }
 
-    // When the nearest candidates of all points fit, they are the answer.
-    bool NearestFit(std::size_t extra) {
-        std::vector<bool> wanted(chosen_.size(), false);
-        for (std::size_t u = 0; u < points_.size(); ++u) {
-            std::size_t best = 0;
-            for (std::size_t m = 1; m < chosen_.size(); ++m)
-                if (D(u, m) < D(u, best)) best = m;
-            wanted[best] = true;
-        }
-        std::size_t needed = 0;
-        for (std::size_t m = 0; m < wanted.size(); ++m) needed += wanted[m] && !chosen_[m] ? 1 : 0;
-        if (needed > extra) return false;
-        for (std::size_t m = 0; m < wanted.size(); ++m)
-            if (wanted[m]) chosen_[m] = true;
-        return true;
-    }
+    static constexpr std::size_t NoCentre = std::numeric_limits<std::size_t>::max();
 
-    double Cost() const {
-        double cost = 0;
-        for (const Nearest& n : NearestTwo()) cost += n.Weight * n.D1;
-        return cost;
-    }
-
-    // Every point's nearest candidate, then the least used of those one
-    // after another dropped, its points going to the nearest one left.
-    void DropRarest(std::size_t extra) {
-        const std::size_t count = points_.size();
-        std::vector<bool> removable(chosen_.size(), false);
-        for (std::size_t u = 0; u < count; ++u) {
-            std::size_t best = 0;
-            for (std::size_t m = 1; m < chosen_.size(); ++m)
-                if (D(u, m) < D(u, best)) best = m;
-            if (!chosen_[best]) removable[best] = chosen_[best] = true;
-        }
-        std::vector<std::size_t> owner(count);
-        const auto assign = [&](std::size_t u) {
-            std::size_t best = chosen_.size();
-            for (std::size_t m = 0; m < chosen_.size(); ++m)
-                if (chosen_[m] && (best == chosen_.size() || D(u, m) < D(u, best))) best = m;
-            owner[u] = best;
-        };
-        for (std::size_t u = 0; u < count; ++u) assign(u);
-        std::size_t left =
-            static_cast<std::size_t>(std::count(removable.begin(), removable.end(), true));
-        while (left > extra) {
-            std::vector<double> use(chosen_.size(), 0.0);
-            for (std::size_t u = 0; u < count; ++u) use[owner[u]] += points_[u].Weight;
-            std::size_t rarest = chosen_.size();
-            for (std::size_t m = 0; m < chosen_.size(); ++m)
-                if (removable[m] && (rarest == chosen_.size() || use[m] < use[rarest])) rarest = m;
-            chosen_[rarest] = removable[rarest] = false;
-            --left;
-            for (std::size_t u = 0; u < count; ++u)
-                if (owner[u] == rarest) assign(u);
-        }
-    }
-
-    void Build(std::size_t extra) {
-        constexpr float Far = 1e6f;
-        const std::size_t count = points_.size();
-        std::vector<float> best(count, Far);
-        for (std::size_t u = 0; u < count; ++u) {
-            for (std::size_t f : fixed_) best[u] = std::min(best[u], D(u, f));
-        }
-        for (std::size_t step = 0; step < extra; ++step) {
-            std::size_t pick = chosen_.size();
-            double pickGain = 0;
-            for (std::size_t m = 0; m < chosen_.size(); ++m) {
-                if (chosen_[m]) continue;
-                const float* d = Column(m);
-                float gain = 0;
-                for (std::size_t u = 0; u < count; ++u)
-                    gain += weight_[u] * std::max(0.0f, best[u] - d[u]);
-                if (pick == chosen_.size() || gain > pickGain) {
-                    pick = m;
-                    pickGain = gain;
-                }
-            }
-            if (pick == chosen_.size() || pickGain <= 0) return;
-            chosen_[pick] = true;
-            const float* d = Column(pick);
-            for (std::size_t u = 0; u < count; ++u) best[u] = std::min(best[u], d[u]);
-        }
-    }
-
+    // A point's two nearest centres and their distances.
     struct Nearest {
-        std::size_t First = 0;
-        double D1 = 0;
-        double D2 = 0;
-        double Weight = 0;
+        std::size_t First = NoCentre;
+        std::size_t Second = NoCentre;
+        double D1 = std::numeric_limits<double>::max();
+        double D2 = std::numeric_limits<double>::max();
+
+        void Offer(std::size_t centre, double d) {
+            if (d < D1) {
+                Second = First;
+                D2 = D1;
+                First = centre;
+                D1 = d;
+            } else if (d < D2) {
+                Second = centre;
+                D2 = d;
+            }
+        }
     };
+
+    Nearest NearestTwoOf(std::size_t u, const std::vector<std::size_t>& centres) const {
+        Nearest n;
+        for (std::size_t c : centres) n.Offer(c, D(u, c));
+        return n;
+    }
 
     std::vector<Nearest> NearestTwo() const {
         const std::vector<std::size_t> centres = Centres();
         std::vector<Nearest> nearest(points_.size());
-        for (std::size_t u = 0; u < points_.size(); ++u) {
-            Nearest n{0, std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
-                      points_[u].Weight};
-            for (std::size_t c : centres) {
-                const double d = D(u, c);
-                if (d < n.D1) {
-                    n.D2 = n.D1;
-                    n.D1 = d;
-                    n.First = c;
-                } else if (d < n.D2) {
-                    n.D2 = d;
-                }
-            }
-            nearest[u] = n;
-        }
+        for (std::size_t u = 0; u < points_.size(); ++u) nearest[u] = NearestTwoOf(u, centres);
         return nearest;
     }
 
-    void Swap(std::size_t extra) {
-        std::vector<bool> removable = chosen_;
-        for (std::size_t f : fixed_) removable[f] = false;
-        const std::size_t maxSwaps = MaxSwapsPerColor * extra + ExtraSwaps;
+    // After `out` gave way to `in`: only the points that had `out` among
+    // their two nearest are searched again; the others can only gain `in`.
+    void Update(std::vector<Nearest>& nearest, std::size_t out, std::size_t in) const {
+        const std::vector<std::size_t> centres = Centres();
+        const float* column = Column(in);
+        for (std::size_t u = 0; u < points_.size(); ++u) {
+            Nearest& n = nearest[u];
+            if (n.First == out || n.Second == out) {
+                n = NearestTwoOf(u, centres);
+            } else {
+                n.Offer(in, column[u]);
+            }
+        }
+    }
+
+    void Swap(std::size_t centres) {
+        std::vector<char> removable = chosen_;
+        for (std::size_t m = 0; m < removable.size(); ++m)
+            if (fixed_[m]) removable[m] = false;
+        const std::size_t maxSwaps = MaxSwapsPerColor * centres + ExtraSwaps;
         std::vector<Nearest> nearest = NearestTwo();
         std::vector<double> loss(chosen_.size());
         std::size_t swaps = 0;
         for (bool improved = true; improved && swaps < maxSwaps;) {
             improved = false;
-            for (std::size_t m = 0; m < chosen_.size() && swaps < maxSwaps; ++m) {
+            for (std::size_t i = 0; i < pool_.size() && swaps < maxSwaps; ++i) {
+                const std::size_t m = pool_[i];
                 if (chosen_[m]) continue;
                 double shared = 0;
                 std::fill(loss.begin(), loss.end(), 0.0);
@@ -353,7 +618,7 @@ private:
                 if (out == chosen_.size() || shared + loss[out] >= -SwapGain) continue;
                 chosen_[out] = removable[out] = false;
                 chosen_[m] = removable[m] = true;
-                nearest = NearestTwo();
+                Update(nearest, out, m);
                 ++swaps;
                 improved = true;
             }
@@ -361,34 +626,68 @@ private:
     }
 
     const std::vector<Point>& points_;
-    std::vector<std::size_t> fixed_;
-    std::size_t candidates_ = Candidates().size();
-    std::vector<float> distance_;  // candidate by candidate, a point after another
-    std::vector<float> weight_;
-    std::vector<bool> chosen_;
+    std::vector<std::size_t> pool_;
+    std::vector<std::size_t> columnOf_;  // of each candidate of the pool, in distance_
+    std::vector<float> distance_;        // a column a candidate, a point after another
+    std::vector<char> fixed_;
+    std::vector<char> chosen_;
 };
 
-// The chosen centres' colours side by side, for the nearest-colour search
-// that every pixel's colour goes through.
-struct CentreColors {
-    explicit CentreColors(const std::vector<std::size_t>& centres) : Ids(centres) {
-        for (std::size_t c : centres) Colors.push_back(Candidates()[c].Color);
+// The assignment to other centres, from one to centres that differ from
+// them by a few: a colour whose centre stays can only go to one of the
+// added centres, if one is nearer (or as near and first); only the colours
+// of the removed centres are searched again.
+Assignment Reassign(const Histogram& colors, const Assignment& before,
+                    const std::vector<std::size_t>& centres) {
+    const auto& candidates = Candidates();
+    std::vector<char> kept(candidates.size(), false);
+    for (std::size_t m : before.Centres) kept[m] = true;
+    std::vector<std::size_t> added;
+    for (std::size_t m : centres) {
+        if (!kept[m]) added.push_back(m);
     }
-    std::vector<std::size_t> Ids;
-    std::vector<Lab> Colors;
-};
-
-std::size_t NearestOf(const Lab& color, const CentreColors& centres) {
-    std::size_t best = 0;
-    float bestDistance = SquaredDistance(color, centres.Colors[0]);
-    for (std::size_t i = 1; i < centres.Colors.size(); ++i) {
-        const float d = SquaredDistance(color, centres.Colors[i]);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = i;
+    if (added.size() > MaxAdded) return Assign(colors, NearestSearch(centres));
+    std::fill(kept.begin(), kept.end(), false);
+    for (std::size_t m : centres) kept[m] = true;
+    const NearestSearch search(centres);
+    Assignment result;
+    result.Centres = centres;
+    result.Owner = before.Owner;
+    for (std::size_t c = 0; c < result.Owner.size(); ++c) {
+        std::size_t& owner = result.Owner[c];
+        const Lab& color = colors.Oklab[c];
+        if (kept[owner]) {
+            float best = SquaredDistance(color, candidates[owner].Color);
+            for (std::size_t m : added) {
+                const float d = SquaredDistance(color, candidates[m].Color);
+                if (d < best || (d == best && m < owner)) {
+                    best = d;
+                    owner = m;
+                }
+            }
+            result.Error += static_cast<double>(colors.Count[c]) * std::sqrt(best);
+        } else {
+            const NearestSearch::Found found = search.Nearest(color);
+            owner = found.Id;
+            result.Error += static_cast<double>(colors.Count[c]) * std::sqrt(found.Squared);
         }
     }
-    return centres.Ids[best];
+    return result;
+}
+
+// The centres for an entry's colours: the nearest colours when they fit,
+// else the nearest with the rarest dropped improved by swaps, which are
+// measured on the points; whichever of the two has the smaller error over
+// the colours themselves is kept.
+Assignment ChooseCentres(const Histogram& colors, const NearestSearch& allowed,
+                         const std::vector<std::size_t>& fixed, std::size_t extra) {
+    Assignment start = NearestThenDropRarest(colors, allowed, fixed, extra);
+    if (start.Fits || start.Error <= start.Least * (1 + CloseEnough)) return start;
+    const std::vector<Point> points = PointsOf(colors);
+    Selection selection(points, fixed, start.Pool);
+    const std::vector<std::size_t> centres = selection.Improve(start.Centres);
+    Assignment improved = Reassign(colors, start, centres);
+    return improved.Error < start.Error ? improved : start;
 }
 
 std::string Number(std::size_t value) { return std::to_string(value); }
@@ -444,18 +743,9 @@ private:
         if (t.Exact != NoIndex) return static_cast<std::uint8_t>(t.Exact);
         const auto found = nearest_.find(t.Color);
         if (found != nearest_.end()) return found->second;
-        const std::uint8_t index = NearestAllowed(ToOklab(t.Color));
+        const std::uint8_t index = Candidates()[allowed_.Nearest(ToOklab(t.Color)).Id].Index;
         nearest_.emplace(t.Color, index);
         return index;
-    }
-
-    static std::uint8_t NearestAllowed(const Lab& color) {
-        static const CentreColors all = [] {
-            std::vector<std::size_t> ids(Candidates().size());
-            for (std::size_t m = 0; m < ids.size(); ++m) ids[m] = m;
-            return CentreColors(ids);
-        }();
-        return Candidates()[NearestOf(color, all)].Index;
     }
 
     template <typename Visit>
@@ -519,33 +809,24 @@ private:
         std::vector<Rgb> colors;
         colors.reserve(free.size());
         for (std::size_t at : free) colors.push_back(targets_[at].Color);
-        const Colors distinct = DistinctColors(colors);
-        const std::vector<Point> points = PointsOf(distinct);
-        Selection selection(points, fixedCentres);
-        const CentreColors centres(selection.Choose(entry.PaletteSize - fixedCount));
+        const Histogram histogram = HistogramOf(colors);
+        const Assignment chosen =
+            ChooseCentres(histogram, allowed_, fixedCentres, entry.PaletteSize - fixedCount);
 
         double error = 0;
         std::array<bool, ValueCount> used = fixed;
         if (options_.Dither) {
-            error = Dither(entry, free, centres, used);
+            error = Dither(entry, free, NearestSearch(chosen.Centres), used);
         } else {
-            std::vector<std::size_t> mapped(distinct.Distinct.size());
-            for (std::size_t c = 0; c < mapped.size(); ++c) {
-                mapped[c] = NearestOf(distinct.Oklab[c], centres);
-                error += static_cast<double>(distinct.Count[c]) *
-                         Distance(distinct.Oklab[c], Candidates()[mapped[c]].Color);
-            }
-            for (std::size_t at : free) {
-                const auto c = static_cast<std::size_t>(std::lower_bound(distinct.Distinct.begin(),
-                                                                         distinct.Distinct.end(),
-                                                                         targets_[at].Color) -
-                                                        distinct.Distinct.begin());
-                const std::uint8_t value = Candidates()[mapped[c]].Index;
-                Write(at, value);
+            error = chosen.Error;
+            const auto& candidates = Candidates();
+            for (std::size_t i = 0; i < free.size(); ++i) {
+                const std::uint8_t value = candidates[chosen.Owner[histogram.Of[i]]].Index;
+                Write(free[i], value);
                 used[value] = true;
             }
         }
-        reduced_.push_back({index + 1, entry.X, entry.Y, distinct.Distinct.size() + fixedCount,
+        reduced_.push_back({index + 1, entry.X, entry.Y, histogram.Distinct.size() + fixedCount,
                             static_cast<std::size_t>(std::count(used.begin(), used.end(), true)),
                             free.empty() ? 0.0 : error / static_cast<double>(free.size())});
         return std::nullopt;
@@ -554,7 +835,7 @@ private:
     // Floyd and Steinberg's error diffusion in OKLab over the entry's own
     // free pixels, each given the nearest chosen colour.
     double Dither(const JamEntry& entry, const std::vector<std::size_t>& free,
-                  const CentreColors& centres, std::array<bool, ValueCount>& used) {
+                  const NearestSearch& centres, std::array<bool, ValueCount>& used) {
         std::vector<Lab> carried(
             static_cast<std::size_t>(entry.Width) * static_cast<std::size_t>(entry.Height), Lab{});
         std::vector<bool> isFree(carried.size(), false);
@@ -582,7 +863,7 @@ private:
             const Lab original = ToOklab(targets_[at].Color);
             const Lab& extra = carried[local(x, y)];
             const Lab wanted{original.L + extra.L, original.A + extra.A, original.B + extra.B};
-            const Candidate& chosen = Candidates()[NearestOf(wanted, centres)];
+            const Candidate& chosen = Candidates()[centres.Nearest(wanted).Id];
             Write(at, chosen.Index);
             used[chosen.Index] = true;
             error += Distance(original, chosen.Color);
@@ -617,43 +898,54 @@ private:
     ReductionOptions options_;
     std::vector<std::uint8_t> out_;   // the bitmap's pixels
     std::vector<std::uint8_t> seen_;  // the canvas as the repaint has it by now
-    std::vector<bool> claimed_;       // rewritten by an earlier entry with slots
-    std::vector<bool> written_;
+    std::vector<char> claimed_;       // rewritten by an earlier entry with slots
+    std::vector<char> written_;
     std::unordered_map<Rgb, std::uint8_t> nearest_;
+    NearestSearch allowed_{AllCandidates()};
     std::vector<EntryReduction> reduced_;
 };
 
 }  // namespace
 
 int ExactJamIndex(Rgb color) {
-    static const std::unordered_map<Rgb, int> exact = [] {
-        std::unordered_map<Rgb, int> map;
-        for (std::size_t index = JamCandidates; index-- > 0;)
-            map[JamToolPalette()[index]] = static_cast<int>(index);
-        return map;
+    // An open-addressed table of the palette's colours, the first index of
+    // a colour kept: it is asked once a pixel.
+    constexpr int Bits = 9;
+    constexpr Rgb Empty = 0xFFFFFFFFu;  // no colour of 24 bits
+    struct Slot {
+        Rgb Color = Empty;
+        int Index = NoIndex;
+    };
+    const auto slotOf = [](const std::array<Slot, 1U << Bits>& slots, Rgb c) {
+        std::size_t slot = static_cast<std::uint32_t>(c * 2654435769u) >> (32 - Bits);
+        while (slots[slot].Color != Empty && slots[slot].Color != c)
+            slot = (slot + 1) % slots.size();
+        return slot;
+    };
+    static const std::array<Slot, 1U << Bits> table = [&] {
+        std::array<Slot, 1U << Bits> slots{};
+        for (std::size_t index = 0; index < JamCandidates; ++index) {
+            const Rgb c = JamToolPalette()[index];
+            Slot& slot = slots[slotOf(slots, c)];
+            if (slot.Color == Empty) slot = {c, static_cast<int>(index)};
+        }
+        return slots;
     }();
-    const auto found = exact.find(color);
-    return found == exact.end() ? NoIndex : found->second;
+    return table[slotOf(table, color)].Index;
 }
 
 ReductionResult ReduceForJam(const JamFile& jam, const ColorPicture& picture,
                              const BmpImage* indexes, const ReductionOptions& options) {
-    ReductionResult result;
     if (picture.Width != jam::CanvasWidth || picture.Height != jam.Rows()) {
-        result.Error = "the picture is " + Number(static_cast<std::size_t>(picture.Width)) + " x " +
-                       Number(static_cast<std::size_t>(picture.Height)) +
-                       " pixels; this JAM file needs 256 x " +
-                       Number(static_cast<std::size_t>(jam.Rows()));
-        return result;
+        return Error{ErrorKind::Failed,
+                     "the picture is " + Number(static_cast<std::size_t>(picture.Width)) + " x " +
+                         Number(static_cast<std::size_t>(picture.Height)) +
+                         " pixels; this JAM file needs 256 x " +
+                         Number(static_cast<std::size_t>(jam.Rows()))};
     }
     Reducer reducer(jam, Targets(jam, picture, indexes), options);
-    if (auto refusal = reducer.Run()) {
-        result.Error = std::move(*refusal);
-        return result;
-    }
-    result.Bitmap = reducer.Bitmap();
-    result.Reduced = reducer.Reduced();
-    return result;
+    if (auto refusal = reducer.Run()) return Error{ErrorKind::Failed, std::move(*refusal)};
+    return ReducedBitmap{reducer.Bitmap(), reducer.Reduced()};
 }
 
 }  // namespace kelvo::pictures

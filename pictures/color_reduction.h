@@ -10,10 +10,12 @@
 // 1 to 191: entry 0 is the colour the repaint turns into 255 inside an
 // entry (a pixel that then names no slot), and 192 to 255 are neither in
 // the colour table of the bitmaps the game's tool makes and expects nor
-// candidates of its shades. An entry's colours are chosen by an
-// optimisation (a k-median over the picture's colours with the allowed
-// entries as candidates: greedy start, then swaps while one lowers the
-// total error), deterministic for a given picture.
+// candidates of its shades. An entry's colours are its colours' nearest
+// allowed ones when they fit; else they are chosen by an optimisation (a
+// k-median over the picture's colours with the allowed entries as
+// candidates: every colour's nearest with the least used dropped, then
+// swaps while one lowers the total error), never worse than its start and
+// deterministic for a given picture.
 //
 // The repaint's own rules are modelled, not changed: entries are taken in
 // table order and in place, so pixels an earlier entry shares with a later
@@ -24,7 +26,6 @@
 // no reduction gives the bitmap, and the JAM, it always did.
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "pictures/color_picture.h"
 #include "pictures/jam_file.h"
 #include "pictures/palette.h"
+#include "platform/result.h"
 
 namespace kelvo::pictures {
 
@@ -53,11 +55,13 @@ struct EntryReduction {
     double MeanError = 0;          // mean OKLab distance of a reduced pixel
 };
 
-struct ReductionResult {
-    std::optional<BmpImage> Bitmap;       // 256 x rows, in the tool's colour table
+struct ReducedBitmap {
+    BmpImage Bitmap;                      // 256 x rows, in the tool's colour table
     std::vector<EntryReduction> Reduced;  // the entries whose colours were reduced
-    std::string Error;                    // why not, when Bitmap is empty
 };
+
+// The bitmap, or why not (the error's text, whole, for the message).
+using ReductionResult = Result<ReducedBitmap>;
 
 // The picture must be 256 x jam.Rows(). A pixel of alpha 0 keeps the colour
 // the JAM has there now; a partly transparent one is laid over that colour.

@@ -109,8 +109,8 @@ struct Reduced {
 Result<Reduced> Reduce(const JamFile& jam, const ColorPicture& colors, const BmpImage* indexes,
                        const PictureOptions& options) {
     ReductionResult reduced = ReduceForJam(jam, colors, indexes, ReductionOptions{options.Dither});
-    if (!reduced.Bitmap) return Error{ErrorKind::Failed, std::move(reduced.Error)};
-    return Reduced{std::move(*reduced.Bitmap), std::move(reduced.Reduced)};
+    if (!reduced) return Error{ErrorKind::Failed, reduced.Error().Text};
+    return Reduced{std::move(reduced->Bitmap), std::move(reduced->Reduced)};
 }
 
 // The repaint of the loaded JAM from the picture, every error said without

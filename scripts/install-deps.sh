@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   fonts-dejavu-core xvfb xauth xdotool imagemagick
   dpkg-dev file appstream lintian libx11-dev desktop-file-utils shared-mime-info
-  libpng-dev
+  libpng-dev netpbm
   qt6-l10n-tools qt6-translations-l10n
 )
 

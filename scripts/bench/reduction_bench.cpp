@@ -11,9 +11,11 @@
 //   reduction_bench measure DIR NAME
 //       prints, for every entry with slots, the mean OKLab distance of a pixel
 //       from the picture after Kelvo's reduction, after the nearest allowed
-//       colour with the least-used colours dropped, and after the library's
-//       quantisation (DIR/NAME.entry<N>.png, made by the script) with each of
-//       its colours moved to the nearest allowed colour.
+//       colour with the least-used colours dropped, after the median cut and
+//       after ImageMagick's quantisation (DIR/NAME.entry<N>.mediancut.png and
+//       .imagemagick.png, made by the script) with each of their colours moved
+//       to the nearest allowed colour, and with every pixel's nearest allowed
+//       colour (no limit on their number).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -262,13 +264,16 @@ int Measure(const std::string& dir, const std::string& name) {
     const ColorPicture picture = ReadPicture(dir + "/" + name + ".png");
     const JamFile jam = JamFile::Read(ReadOrExit(dir + "/car.jam")).Value();
     const ReductionResult reduced = ReduceForJam(jam, picture, nullptr, {});
-    if (!reduced.Bitmap) {
-        std::cerr << reduced.Error << '\n';
+    if (!reduced) {
+        std::cerr << reduced.Error().Text << '\n';
         return 1;
     }
     // The last column is no method: every pixel's nearest allowed colour
     // without a limit on their number, the least error any reduction can have.
-    double sums[4] = {0, 0, 0, 0};
+    constexpr int Columns = 5;
+    const char* const ColumnNames[Columns] = {"kelvo", "nearest+drop", "median-cut", "imagemagick",
+                                              "unlimited"};
+    double sums[Columns] = {};
     std::size_t counted = 0;
     for (std::size_t n = 0; n < jam.Entries().size(); ++n) {
         const JamEntry& e = jam.Entries()[n];
@@ -277,31 +282,40 @@ int Measure(const std::string& dir, const std::string& name) {
         for (int y = e.Y; y < e.Y + e.Height; ++y) {
             for (int x = e.X; x < e.X + e.Width; ++x) {
                 pixels.push_back(ToOklab(picture.At(x, y) & 0xFFFFFF));
-                ours.push_back(reduced.Bitmap->PixelAt({x, y}));
+                ours.push_back(reduced->Bitmap.PixelAt({x, y}));
             }
         }
         const std::vector<std::uint8_t> dropped =
             NearestThenDrop(pixels, static_cast<int>(e.PaletteSize));
-        const ColorPicture library =
-            ReadPicture(dir + "/" + name + ".entry" + std::to_string(n + 1) + ".png");
-        std::vector<std::uint8_t> cut;
         const std::vector<std::uint8_t> all = All();
-        for (const Argb p : library.Pixels) cut.push_back(NearestAmong(ToOklab(p & 0xFFFFFF), all));
+        const auto baseline = [&](const std::string& method) {
+            const ColorPicture library = ReadPicture(dir + "/" + name + ".entry" +
+                                                     std::to_string(n + 1) + "." + method + ".png");
+            std::vector<std::uint8_t> moved;
+            for (const Argb p : library.Pixels)
+                moved.push_back(NearestAmong(ToOklab(p & 0xFFFFFF), all));
+            return moved;
+        };
         std::vector<std::uint8_t> nearest;
         for (const Lab& p : pixels) nearest.push_back(NearestAmong(p, all));
-        const double errors[4] = {MeanError(pixels, ours), MeanError(pixels, dropped),
-                                  MeanError(pixels, cut), MeanError(pixels, nearest)};
-        for (int i = 0; i < 4; ++i) sums[i] += errors[i];
+        const double errors[Columns] = {MeanError(pixels, ours), MeanError(pixels, dropped),
+                                        MeanError(pixels, baseline("mediancut")),
+                                        MeanError(pixels, baseline("imagemagick")),
+                                        MeanError(pixels, nearest)};
+        for (int i = 0; i < Columns; ++i) sums[i] += errors[i];
         ++counted;
-        std::printf(
-            "  entry %2zu (%3d slots): kelvo %.4f  nearest+drop %.4f  library %.4f  unlimited "
-            "%.4f\n",
-            n + 1, static_cast<int>(e.PaletteSize), errors[0], errors[1], errors[2], errors[3]);
+        std::printf("  entry %2zu (%3d slots):", n + 1, static_cast<int>(e.PaletteSize));
+        for (int i = 0; i < Columns; ++i) std::printf("  %s %.4f", ColumnNames[i], errors[i]);
+        std::printf("\n");
     }
     const double n = static_cast<double>(counted);
-    std::printf(
-        "%-10s mean error per entry: kelvo %.4f  nearest+drop %.4f  library %.4f  unlimited %.4f\n",
-        name.c_str(), sums[0] / n, sums[1] / n, sums[2] / n, sums[3] / n);
+    std::printf("%-10s mean error per entry:", name.c_str());
+    for (int i = 0; i < Columns; ++i) std::printf("  %s %.4f", ColumnNames[i], sums[i] / n);
+    // The gain over the better of nearest+drop and median cut, and the
+    // most that any reduction could gain under this measure.
+    const double better = std::min(sums[1], sums[2]);
+    std::printf("\n%-10s gain over the better baseline: kelvo %.1f %%, at most %.1f %%\n",
+                name.c_str(), 100 * (1 - sums[0] / better), 100 * (1 - sums[4] / better));
     return 0;
 }
 

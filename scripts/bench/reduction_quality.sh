@@ -6,9 +6,15 @@
 #
 #   - nearest+drop: every pixel to the nearest allowed game colour, then the
 #     least-used colours dropped one by one until the entry fits its slots;
-#   - library: ImageMagick's own colour quantisation of each entry to as many
-#     colours as it has slots (-colors N, no dithering), each colour then
-#     moved to the nearest allowed game colour.
+#   - median cut: Heckbert's median cut of each entry to as many colours as
+#     it has slots, by netpbm's pnmcolormap with its defaults (the box of
+#     the most pixels split at the median of its widest channel by
+#     brightness, each box's colour the centre of its range), the entry then
+#     mapped to those colours by pnmremap without dithering;
+#   - ImageMagick: its own quantiser (-colors N, no dithering; an adaptive
+#     octree, not median cut), for comparison.
+#
+# Each baseline's colours are then moved to the nearest allowed game colour.
 #
 # The error is the mean OKLab distance of a pixel from the picture, averaged
 # over the entries (the same measure kelvo-jam reports per entry). The last
@@ -37,9 +43,16 @@ for divisor in 1 4; do
   for picture in gradients shading noise logos livery; do
     convert "$layout/$picture.bmp" "PNG24:$layout/$picture.png"
     while read -r number x y width height slots; do
-      convert "$layout/$picture.png" -crop "${width}x${height}+${x}+${y}" +repage -dither None \
-        -colors "$slots" "PNG24:$layout/$picture.entry$number.png"
+      entry=$layout/$picture.entry$number
+      convert "$layout/$picture.png" -crop "${width}x${height}+${x}+${y}" +repage "$entry.ppm"
+      pnmcolormap -quiet "$slots" "$entry.ppm" >"$entry.map.ppm"
+      pnmremap -quiet -nofloyd -mapfile="$entry.map.ppm" "$entry.ppm" >"$entry.cut.ppm"
+      convert "$entry.cut.ppm" "PNG24:$entry.mediancut.png"
+      convert "$entry.ppm" -dither None -colors "$slots" "PNG24:$entry.imagemagick.png"
     done <"$layout/entries.txt"
-    "$work/reduction_bench" measure "$layout" "$picture"
+    "$work/reduction_bench" measure "$layout" "$picture" | tee -a "$layout/measured.txt"
   done
+  awk '/gain over/ { kelvo += $(NF-5); most += $(NF-1); ++n }
+       END { printf "average gain over the better baseline: kelvo %.1f %%, at most %.1f %%\n",
+             kelvo / n, most / n }' "$layout/measured.txt"
 done

@@ -3,9 +3,9 @@
 # Times kelvo-jam's repaint of a car-like JAM (256 x 200, ten entries) from
 # true-colour PNG pictures (reduced to the game's colours on the way) side
 # by side with today's repaint from the 8-bit bitmap that the reduction
-# made of the same picture, whole processes taken in turns; then the PNG
-# repaint of one 64-slot entry of 256 x 64 to 256 x 1024 pixels, to show
-# the cost growing with the number of pixels.
+# made of the same picture, whole processes taken in turns; then the same
+# for one 64-slot entry of 256 x 64 to 256 x 1024 pixels, to show the cost
+# growing with the number of pixels.
 #
 #   bash scripts/bench/reduction_speed.sh [RUNS]
 set -euo pipefail
@@ -34,6 +34,19 @@ if len(medians) == 2:
     print(f"A/B: {medians[0] / medians[1]:.2f}")
 PY
 }
+
+# The strips' cost per pixel beyond the smallest one's: the same figure at
+# every size is a cost linear in the number of pixels.
+per_pixel() {
+  python3 - "$@" <<'PY'
+import sys
+sizes = [(int(r) * 256, float(ms)) for r, ms in (a.split(":") for a in sys.argv[1:])]
+base_pixels, base_ms = sizes[0]
+for pixels, ms in sizes[1:]:
+    extra = (ms - base_ms) * 1e6 / (pixels - base_pixels)
+    print(f"{pixels} pixels: {extra:.0f} ns a pixel beyond the {base_pixels} of the smallest")
+PY
+}
 trap 'rm -rf "$work"' EXIT
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVO_BUILD_GUI=OFF -DKELVO_BUILD_TESTS=OFF >/dev/null
@@ -53,10 +66,19 @@ for picture in livery noise; do
     "$jamtool -b$work/$picture-8bit.bmp -j$work/$picture-bmp.jam"
 done
 
+strips=()
 for rows in 64 256 1024; do
-  mkdir -p "$work/strip$rows"
-  "$work/reduction_bench" strip "$work/strip$rows" "$rows"
-  convert "$work/strip$rows/noise.bmp" "PNG24:$work/strip$rows/noise.png"
-  echo "== one entry of 256 x $rows pixels, noise picture"
-  timed_in_turns "$jamtool -b$work/strip$rows/noise.png -j$work/strip$rows/strip.jam"
+  strip=$work/strip$rows
+  mkdir -p "$strip"
+  "$work/reduction_bench" strip "$strip" "$rows"
+  convert "$strip/noise.bmp" "PNG24:$strip/noise.png"
+  cp "$strip/strip.jam" "$strip/png.jam"
+  cp "$strip/strip.jam" "$strip/bmp.jam"
+  "$jamtool" "-b$strip/noise.png" "-j$strip/png.jam" --reduced "$strip/noise-8bit.bmp" >/dev/null
+  echo "== one entry of 256 x $rows pixels, noise picture: A = true-colour PNG, B = 8-bit bitmap"
+  lines=$(timed_in_turns "$jamtool -b$strip/noise.png -j$strip/png.jam" \
+    "$jamtool -b$strip/noise-8bit.bmp -j$strip/bmp.jam")
+  echo "$lines"
+  strips+=("$rows:$(echo "$lines" | awk '/^A:/ {print $3}')")
 done
+per_pixel "${strips[@]}"

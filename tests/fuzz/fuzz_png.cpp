@@ -65,10 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!jam) std::abort();
     const bool dither = (input[size - 1] & 1U) != 0;
     const ReductionResult reduced = ReduceForJam(*jam, picture, nullptr, {dither});
-    if (!reduced.Bitmap) {
-        if (reduced.Error.empty()) std::abort();
+    if (!reduced) {
+        if (reduced.Error().Text.empty()) std::abort();
         return 0;
     }
-    if (!RepaintJam(*jam, *reduced.Bitmap).Ok()) std::abort();
+    if (!RepaintJam(*jam, reduced->Bitmap).Ok()) std::abort();
     return 0;
 }

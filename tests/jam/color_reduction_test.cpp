@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -34,8 +35,8 @@ ReductionResult Reduce(const JamFile& jam, const ColorPicture& picture, bool dit
 
 BmpImage ReduceOk(const JamFile& jam, const ColorPicture& picture, bool dither = false) {
     ReductionResult result = Reduce(jam, picture, dither);
-    if (!result.Bitmap) throw std::runtime_error("reduction refused: " + result.Error);
-    return std::move(*result.Bitmap);
+    if (!result) throw std::runtime_error("reduction refused: " + result.Error().Text);
+    return std::move(result->Bitmap);
 }
 
 // The picture a paint program shows of an 8-bit bitmap in the tool's colours.
@@ -64,20 +65,20 @@ TEST(ColorReduction, an_entry_with_one_colour_too_many_merges_the_two_closest_an
     const JamFile jam = Jam(layout);
 
     const ReductionResult result = Reduce(jam, Painted(bitmap));
-    ASSERT_TRUE(result.Bitmap.has_value()) << result.Error;
+    ASSERT_TRUE(result) << result.Error().Text;
     BmpImage expected = bitmap;
     FillRect(expected, 28, 2, 4, 4, 16);
-    EXPECT_TRUE(std::ranges::equal(result.Bitmap->Bytes(), expected.Bytes()));
+    EXPECT_TRUE(std::ranges::equal(result->Bitmap.Bytes(), expected.Bytes()));
 
-    ASSERT_EQ(result.Reduced.size(), 1U) << "the second entry fits as it is";
-    const EntryReduction& entry = result.Reduced[0];
+    ASSERT_EQ(result->Reduced.size(), 1U) << "the second entry fits as it is";
+    const EntryReduction& entry = result->Reduced[0];
     EXPECT_EQ(entry.Entry, 1U);
     EXPECT_EQ(entry.X, 16);
     EXPECT_EQ(entry.Y, 2);
     EXPECT_EQ(entry.ColorsBefore, 5U);
     EXPECT_EQ(entry.ColorsAfter, 4U);
     EXPECT_NEAR(entry.MeanError, 16.0 / 128.0 * Distance(LabOf(16), LabOf(17)), 1e-6);
-    EXPECT_TRUE(RepaintJam(jam, *result.Bitmap).Ok());
+    EXPECT_TRUE(RepaintJam(jam, result->Bitmap).Ok());
 }
 
 // The total OKLab distance of the entry's pixels from their nearest chosen
@@ -114,18 +115,18 @@ TEST(ColorReduction,
     }
     const JamFile jam = Jam(layout);
     const ReductionResult result = Reduce(jam, picture);
-    ASSERT_TRUE(result.Bitmap.has_value()) << result.Error;
+    ASSERT_TRUE(result) << result.Error().Text;
     std::vector<std::uint8_t> used;
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 24; ++x) {
-            const std::uint8_t index = result.Bitmap->PixelAt({x, y});
+            const std::uint8_t index = result->Bitmap.PixelAt({x, y});
             if (std::find(used.begin(), used.end(), index) == used.end()) used.push_back(index);
         }
     }
     ASSERT_LE(used.size(), 3U);
     const double ours = TotalError(pixels, used);
-    ASSERT_EQ(result.Reduced.size(), 1U);
-    EXPECT_NEAR(result.Reduced[0].MeanError * static_cast<double>(pixels.size()), ours, 1e-3);
+    ASSERT_EQ(result->Reduced.size(), 1U);
+    EXPECT_NEAR(result->Reduced[0].MeanError * static_cast<double>(pixels.size()), ours, 1e-3);
 
     std::vector<std::vector<double>> distance(256, std::vector<double>(pixels.size()));
     for (int c = FirstTextureColor; c <= LastTextureColor; ++c) {
@@ -171,6 +172,167 @@ TEST(ColorReduction,
     EXPECT_LT(ours, dropped * 0.9);
 }
 
+// The first of the allowed colours `among` nearest to the colour, by a
+// search through them all.
+std::uint8_t NearestOf(const Lab& color, const std::vector<std::uint8_t>& among) {
+    std::uint8_t best = among.front();
+    for (std::uint8_t index : among) {
+        if (SquaredDistance(color, LabOf(index)) < SquaredDistance(color, LabOf(best)))
+            best = index;
+    }
+    return best;
+}
+
+std::vector<std::uint8_t> AllowedColors() {
+    std::vector<std::uint8_t> all;
+    for (int index = FirstTextureColor; index <= LastTextureColor; ++index)
+        all.push_back(static_cast<std::uint8_t>(index));
+    return all;
+}
+
+// Pictures of many colours over entries that do not overlap: a smooth
+// field with noise, so that there are far more colours than slots and than
+// the optimisation takes as points, and now and then a pixel far off.
+struct RandomCase {
+    JamFile Jam;
+    ColorPicture Picture;
+};
+
+RandomCase RandomPicture(std::mt19937& random, int rows) {
+    JamLayout layout;
+    layout.Rows = rows;
+    layout.Entries = {EntryLayout{0, 0, 128, rows / 2, static_cast<int>(2 + random() % 12)},
+                      EntryLayout{128, 0, 96, rows, static_cast<int>(2 + random() % 30)},
+                      EntryLayout{0, rows / 2, 64, rows / 2, static_cast<int>(1 + random() % 4)}};
+    ColorPicture picture = Painted(ToolBitmap(rows, 0));
+    std::normal_distribution<double> noise(0, 6 + static_cast<double>(random() % 20));
+    const double hue = static_cast<double>(random() % 628) / 100;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const auto channel = [&](double base) {
+                return static_cast<Argb>(std::clamp(std::lround(base + noise(random)), 0L, 255L));
+            };
+            const double shade = 60 + 150.0 * x / 256;
+            Argb color = channel(shade * (1 + std::sin(hue)) / 2) << 16 |
+                         channel(shade * (1 + std::sin(hue + 2.1)) / 2) << 8 |
+                         channel(shade * (1 + std::sin(hue + 4.2)) / 2 + y);
+            if (random() % 50 == 0) color = random() & 0xFFFFFFu;
+            picture.Pixels[static_cast<std::size_t>(y) * 256 + static_cast<std::size_t>(x)] =
+                Opaque | color;
+        }
+    }
+    return {Jam(layout), std::move(picture)};
+}
+
+TEST(ColorReduction,
+     every_pixel_gets_the_nearest_of_its_entrys_colours_and_the_reported_error_is_the_pixels) {
+    // Against a search through every colour for every pixel: inside an
+    // entry the nearest of the colours the entry ends up with (all chosen
+    // ones that any pixel uses), the first on a tie; outside every entry the
+    // nearest allowed colour; and the mean error as the pixels have it.
+    std::mt19937 random(1225);
+    const std::vector<std::uint8_t> allowed = AllowedColors();
+    for (int round = 0; round < 4; ++round) {
+        const RandomCase c = RandomPicture(random, 24 + 8 * round);
+        const ReductionResult result = Reduce(c.Jam, c.Picture);
+        ASSERT_TRUE(result) << result.Error().Text;
+        const BmpImage& bitmap = result->Bitmap;
+        std::vector<bool> inside(c.Picture.Pixels.size(), false);
+        ASSERT_EQ(result->Reduced.size(), c.Jam.Entries().size());
+        for (std::size_t n = 0; n < c.Jam.Entries().size(); ++n) {
+            const JamEntry& e = c.Jam.Entries()[n];
+            std::vector<std::uint8_t> used;
+            for (int y = e.Y; y < e.Y + e.Height; ++y) {
+                for (int x = e.X; x < e.X + e.Width; ++x) {
+                    const std::uint8_t index = bitmap.PixelAt({x, y});
+                    if (std::find(used.begin(), used.end(), index) == used.end())
+                        used.push_back(index);
+                }
+            }
+            std::sort(used.begin(), used.end());
+            ASSERT_LE(used.size(), e.PaletteSize);
+            ASSERT_GE(used.front(), FirstTextureColor);
+            ASSERT_LE(used.back(), LastTextureColor);
+            double error = 0;
+            for (int y = e.Y; y < e.Y + e.Height; ++y) {
+                for (int x = e.X; x < e.X + e.Width; ++x) {
+                    inside[static_cast<std::size_t>(y) * 256 + static_cast<std::size_t>(x)] = true;
+                    const Lab color = ToOklab(c.Picture.At(x, y) & 0xFFFFFF);
+                    const std::uint8_t index = bitmap.PixelAt({x, y});
+                    ASSERT_EQ(index, NearestOf(color, used))
+                        << "round " << round << " entry " << n + 1 << " at " << x << ", " << y;
+                    error += Distance(color, LabOf(index));
+                }
+            }
+            EXPECT_EQ(result->Reduced[n].Entry, n + 1);
+            EXPECT_NEAR(result->Reduced[n].MeanError,
+                        error / static_cast<double>(e.Width * e.Height), 1e-6);
+        }
+        for (int y = 0; y < c.Jam.Rows(); ++y) {
+            for (int x = 0; x < 256; ++x) {
+                if (inside[static_cast<std::size_t>(y) * 256 + static_cast<std::size_t>(x)])
+                    continue;
+                ASSERT_EQ(bitmap.PixelAt({x, y}),
+                          NearestOf(ToOklab(c.Picture.At(x, y) & 0xFFFFFF), allowed))
+                    << "round " << round << " outside at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+// Each pixel's nearest allowed colour, then the least used colour dropped
+// (the first of equals), its pixels to the nearest one left, until the
+// entry fits: the total error of that. Only the dropped colour's pixels
+// move; the others keep a colour that is still their nearest.
+double NearestThenDropError(const std::vector<Lab>& pixels, std::size_t slots) {
+    std::vector<std::uint8_t> kept = AllowedColors();
+    std::vector<std::uint8_t> owner;
+    for (const Lab& p : pixels) owner.push_back(NearestOf(p, kept));
+    for (;;) {
+        std::vector<std::size_t> uses(256, 0);
+        for (std::uint8_t index : owner) ++uses[index];
+        std::erase_if(kept, [&](std::uint8_t index) { return uses[index] == 0; });
+        if (kept.size() <= slots) break;
+        std::uint8_t rarest = kept.front();
+        for (std::uint8_t index : kept)
+            if (uses[index] < uses[rarest]) rarest = index;
+        std::erase(kept, rarest);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            if (owner[i] == rarest) owner[i] = NearestOf(pixels[i], kept);
+    }
+    double error = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i) error += Distance(pixels[i], LabOf(owner[i]));
+    return error;
+}
+
+TEST(ColorReduction, the_chosen_colours_are_never_worse_than_the_nearest_with_the_rarest_dropped) {
+    // The search starts from that choice and keeps a change only when the
+    // pixels' error drops; on smooth noisy fields it finds better.
+    std::mt19937 random(2512);
+    double ours = 0;
+    double dropped = 0;
+    for (int round = 0; round < 4; ++round) {
+        const RandomCase c = RandomPicture(random, 16 + 8 * round);
+        const ReductionResult result = Reduce(c.Jam, c.Picture);
+        ASSERT_TRUE(result) << result.Error().Text;
+        for (std::size_t n = 0; n < c.Jam.Entries().size(); ++n) {
+            const JamEntry& e = c.Jam.Entries()[n];
+            std::vector<Lab> pixels;
+            for (int y = e.Y; y < e.Y + e.Height; ++y)
+                for (int x = e.X; x < e.X + e.Width; ++x)
+                    pixels.push_back(ToOklab(c.Picture.At(x, y) & 0xFFFFFF));
+            const double count = static_cast<double>(pixels.size());
+            const double reference = NearestThenDropError(pixels, e.PaletteSize);
+            const double error = result->Reduced[n].MeanError * count;
+            EXPECT_LE(error, reference * (1 + 1e-6))
+                << "round " << round << " entry " << n + 1 << " of " << e.PaletteSize << " slots";
+            ours += error;
+            dropped += reference;
+        }
+    }
+    EXPECT_LT(ours, dropped * 0.995) << "the search gains nothing over its start";
+}
+
 TEST(ColorReduction, a_later_overlapping_entry_counts_the_earlier_entrys_numbers_among_its_slots) {
     // Entry 2 lies half over entry 1. The shared pixels reach entry 2 as
     // entry 1's positions, 0 and 1 here; entry 2's own part holds four
@@ -192,33 +354,33 @@ TEST(ColorReduction, a_later_overlapping_entry_counts_the_earlier_entrys_numbers
     ASSERT_FALSE(RepaintJam(jam, bitmap).Ok()) << "as painted, entry 2 has too many";
 
     const ReductionResult result = Reduce(jam, Painted(bitmap));
-    ASSERT_TRUE(result.Bitmap.has_value()) << result.Error;
-    const Result<RepaintedJam> repainted = RepaintJam(jam, *result.Bitmap);
+    ASSERT_TRUE(result) << result.Error().Text;
+    const Result<RepaintedJam> repainted = RepaintJam(jam, result->Bitmap);
     ASSERT_TRUE(repainted.Ok()) << repainted.Error().Text;
-    ASSERT_EQ(result.Reduced.size(), 1U);
-    EXPECT_EQ(result.Reduced[0].Entry, 2U);
-    EXPECT_EQ(result.Reduced[0].ColorsBefore, 6U) << "two numbers of entry 1, four colours";
-    EXPECT_EQ(result.Reduced[0].ColorsAfter, 4U);
+    ASSERT_EQ(result->Reduced.size(), 1U);
+    EXPECT_EQ(result->Reduced[0].Entry, 2U);
+    EXPECT_EQ(result->Reduced[0].ColorsBefore, 6U) << "two numbers of entry 1, four colours";
+    EXPECT_EQ(result->Reduced[0].ColorsAfter, 4U);
     // Entry 1 needed nothing; its pixels, the shared ones too, are kept.
     for (int x = 0; x < 64; ++x)
-        EXPECT_EQ(result.Bitmap->PixelAt({x, 3}), bitmap.PixelAt({x, 3})) << x;
+        EXPECT_EQ(result->Bitmap.PixelAt({x, 3}), bitmap.PixelAt({x, 3})) << x;
     // Entry 2's own part: the reds merged, the yellows merged.
-    const std::uint8_t red = result.Bitmap->PixelAt({64, 2});
-    const std::uint8_t yellow = result.Bitmap->PixelAt({80, 2});
-    EXPECT_EQ(result.Bitmap->PixelAt({72, 2}), red);
-    EXPECT_EQ(result.Bitmap->PixelAt({40, 5}), red);
-    EXPECT_EQ(result.Bitmap->PixelAt({88, 2}), yellow);
+    const std::uint8_t red = result->Bitmap.PixelAt({64, 2});
+    const std::uint8_t yellow = result->Bitmap.PixelAt({80, 2});
+    EXPECT_EQ(result->Bitmap.PixelAt({72, 2}), red);
+    EXPECT_EQ(result->Bitmap.PixelAt({40, 5}), red);
+    EXPECT_EQ(result->Bitmap.PixelAt({88, 2}), yellow);
     EXPECT_TRUE(red == 40 || red == 41) << int{red};
     EXPECT_TRUE(yellow == 56 || yellow == 57) << int{yellow};
     // Outside every entry the picture's own colour, index 9.
-    EXPECT_EQ(result.Bitmap->PixelAt({200, 7}), 9);
+    EXPECT_EQ(result->Bitmap.PixelAt({200, 7}), 9);
 
     // With one slot, the shared numbers alone need more.
     JamLayout tight = layout;
     tight.Entries[1].PaletteSize = 1;
     const ReductionResult refused = Reduce(Jam(tight), Painted(bitmap));
-    EXPECT_FALSE(refused.Bitmap.has_value());
-    EXPECT_EQ(refused.Error,
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.Error().Text,
               "sub-image #2 at (32, 2): the pixels it shares with earlier sub-images and its "
               "transparent ones already hold 2 values, which leave none of its 1 palette slots "
               "for its other pixels");
@@ -240,8 +402,8 @@ TEST(ColorReduction,
     Paint(picture, 64, 0, 16, 4, Opaque | 0xF34F5F);  // entry 47, painted on
     Paint(picture, 96, 0, 16, 4, 0x80000000);         // half black over white
     const ReductionResult result = Reduce(painted, picture);
-    ASSERT_TRUE(result.Bitmap.has_value()) << result.Error;
-    const BmpImage& bitmap = *result.Bitmap;
+    ASSERT_TRUE(result) << result.Error().Text;
+    const BmpImage& bitmap = result->Bitmap;
     EXPECT_EQ(bitmap.PixelAt({3, 1}), 150);
     EXPECT_EQ(bitmap.PixelAt({20, 1}), 31);
     EXPECT_EQ(bitmap.PixelAt({70, 2}), 47);
@@ -249,9 +411,9 @@ TEST(ColorReduction,
     // and 15 (838383) in red, green and blue; in OKLab 15 is the nearer.
     EXPECT_EQ(bitmap.PixelAt({100, 0}), 15);
     EXPECT_EQ(bitmap.PixelAt({200, 0}), 0) << "outside every entry, as the JAM's bitmap has it";
-    ASSERT_EQ(result.Reduced.size(), 1U) << "the laid-over colour is no palette colour";
-    EXPECT_EQ(result.Reduced[0].ColorsBefore, 4U);
-    EXPECT_EQ(result.Reduced[0].ColorsAfter, 4U);
+    ASSERT_EQ(result->Reduced.size(), 1U) << "the laid-over colour is no palette colour";
+    EXPECT_EQ(result->Reduced[0].ColorsBefore, 4U);
+    EXPECT_EQ(result->Reduced[0].ColorsAfter, 4U);
     EXPECT_TRUE(RepaintJam(painted, bitmap).Ok());
 }
 
@@ -292,10 +454,10 @@ TEST(ColorReduction,
             const Result<ColorPicture> read = ReadPng(png);
             ASSERT_TRUE(read.Ok()) << read.Error().Text;
             const ReductionResult reduced = Reduce(jam, *read);
-            ASSERT_TRUE(reduced.Bitmap.has_value()) << reduced.Error;
-            EXPECT_TRUE(reduced.Reduced.empty());
-            EXPECT_TRUE(std::ranges::equal(reduced.Bitmap->Bytes(), bitmap.Bytes())) << round;
-            EXPECT_EQ(RepaintJam(jam, *reduced.Bitmap)->Jam.FileBytes(), direct->Jam.FileBytes())
+            ASSERT_TRUE(reduced) << reduced.Error().Text;
+            EXPECT_TRUE(reduced->Reduced.empty());
+            EXPECT_TRUE(std::ranges::equal(reduced->Bitmap.Bytes(), bitmap.Bytes())) << round;
+            EXPECT_EQ(RepaintJam(jam, reduced->Bitmap)->Jam.FileBytes(), direct->Jam.FileBytes())
                 << round;
         }
     }
@@ -311,12 +473,12 @@ TEST(ColorReduction, an_eight_bit_bitmap_keeps_its_indexes_where_its_entries_fit
     FillRect(bitmap, 8, 0, 8, 4, 18);
     const JamFile jam = Jam(layout);
     const ReductionResult result = ReduceForJam(jam, ColorsOf(bitmap), &bitmap, {});
-    ASSERT_TRUE(result.Bitmap.has_value()) << result.Error;
-    ASSERT_EQ(result.Reduced.size(), 1U);
-    EXPECT_EQ(result.Reduced[0].Entry, 1U);
-    EXPECT_EQ(result.Bitmap->PixelAt({0, 5}), 200) << "entry 2 fits and keeps its index";
-    EXPECT_EQ(result.Bitmap->PixelAt({200, 1}), 200) << "outside every entry";
-    EXPECT_EQ(result.Bitmap->PixelAt({50, 1}), 16);
+    ASSERT_TRUE(result) << result.Error().Text;
+    ASSERT_EQ(result->Reduced.size(), 1U);
+    EXPECT_EQ(result->Reduced[0].Entry, 1U);
+    EXPECT_EQ(result->Bitmap.PixelAt({0, 5}), 200) << "entry 2 fits and keeps its index";
+    EXPECT_EQ(result->Bitmap.PixelAt({200, 1}), 200) << "outside every entry";
+    EXPECT_EQ(result->Bitmap.PixelAt({50, 1}), 16);
 }
 
 TEST(ColorReduction, dithering_follows_a_shading_that_two_colours_can_only_band) {
@@ -368,7 +530,7 @@ TEST(ColorReduction, a_picture_of_another_size_is_refused) {
     picture.Width = 256;
     picture.Height = 9;
     picture.Pixels.assign(256 * 9, Opaque);
-    EXPECT_EQ(Reduce(jam, picture).Error,
+    EXPECT_EQ(Reduce(jam, picture).Error().Text,
               "the picture is 256 x 9 pixels; this JAM file needs 256 x 8");
 }
 

@@ -406,13 +406,13 @@ TEST_F(KelvoJamTest, a_true_colour_png_is_reduced_says_what_it_reduced_and_can_w
 
     const JamFile jam = testing::ReadJam(jam_);
     const ReductionResult reduced = ReduceForJam(jam, PaintedCar(), nullptr, {});
-    ASSERT_TRUE(reduced.Bitmap.has_value()) << reduced.Error;
-    ASSERT_EQ(reduced.Reduced.size(), 2U);
-    EXPECT_EQ(reduced.Reduced[0].ColorsBefore, 5U);
-    EXPECT_EQ(reduced.Reduced[0].ColorsAfter, 4U);
+    ASSERT_TRUE(reduced) << reduced.Error().Text;
+    ASSERT_EQ(reduced->Reduced.size(), 2U);
+    EXPECT_EQ(reduced->Reduced[0].ColorsBefore, 5U);
+    EXPECT_EQ(reduced->Reduced[0].ColorsAfter, 4U);
     char line[160];
     std::string expected;
-    for (const EntryReduction& entry : reduced.Reduced) {
+    for (const EntryReduction& entry : reduced->Reduced) {
         std::snprintf(
             line, sizeof line,
             "sub-image #%zu at (%d, %d): %zu colours reduced to %zu, mean colour error %.4f\n",
@@ -420,8 +420,8 @@ TEST_F(KelvoJamTest, a_true_colour_png_is_reduced_says_what_it_reduced_and_can_w
         expected += line;
     }
     EXPECT_EQ(run.Out, expected + "williams.jam repainted from ../art/car1.png\n");
-    EXPECT_EQ(ReadWholeFile(art_ + "/reduced.bmp"), BitmapBytes(*reduced.Bitmap));
-    EXPECT_EQ(ReadWholeFile(JamPath()), Repainted(jam_, *reduced.Bitmap));
+    EXPECT_EQ(ReadWholeFile(art_ + "/reduced.bmp"), BitmapBytes(reduced->Bitmap));
+    EXPECT_EQ(ReadWholeFile(JamPath()), Repainted(jam_, reduced->Bitmap));
 }
 
 TEST_F(KelvoJamTest,
@@ -493,10 +493,10 @@ TEST_F(KelvoJamTest, the_preview_shows_what_the_conversion_would_write_and_write
     EXPECT_EQ(ReadWholeFile(JamPath()), jam_) << "nothing written";
     EXPECT_EQ(Entries(art_), before);
     const ReductionResult reduced = ReduceForJam(testing::ReadJam(jam_), PaintedCar(), nullptr, {});
-    ASSERT_TRUE(reduced.Bitmap.has_value());
-    EXPECT_EQ(BitmapBytes(preview->Source), BitmapBytes(*reduced.Bitmap));
-    EXPECT_EQ(preview->Jam.FileBytes(), Repainted(jam_, *reduced.Bitmap));
-    ASSERT_EQ(preview->Reductions.size(), reduced.Reduced.size());
+    ASSERT_TRUE(reduced);
+    EXPECT_EQ(BitmapBytes(preview->Source), BitmapBytes(reduced->Bitmap));
+    EXPECT_EQ(preview->Jam.FileBytes(), Repainted(jam_, reduced->Bitmap));
+    ASSERT_EQ(preview->Reductions.size(), reduced->Reduced.size());
     EXPECT_EQ(preview->Reductions[0].ColorsBefore, 5U);
 
     // An 8-bit bitmap with too many colours in an entry: refused, naming the
