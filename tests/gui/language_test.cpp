@@ -129,11 +129,6 @@ TEST_F(MainWindowTest, the_editor_started_under_a_german_locale_speaks_german) {
         << "kelvo_de.qm in " << BuildTranslations.toStdString();
     Start();
     const std::vector<ShownText> texts = MainWindowTexts(*form);
-    const bool translated = std::any_of(texts.begin(), texts.end(), [](const ShownText& text) {
-        return QCoreApplication::translate(text.Context, text.Source) !=
-               QString::fromUtf8(text.Source);
-    });
-    if (!translated) GTEST_SKIP() << "kelvo_de.qm translates none of the main window's texts yet";
     for (const ShownText& text : texts) {
         EXPECT_EQ(text.Shown, QCoreApplication::translate(text.Context, text.Source))
             << text.Source;
