@@ -3,12 +3,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
-#include <iomanip>
 #include <iterator>
 #include <optional>
-#include <ostream>
-#include <sstream>
 #include <system_error>
 
 #include "pictures/jam_conversion.h"
@@ -180,30 +178,32 @@ bool WouldWriteOverPicture(const Request& request, const std::string& bitmap,
 // One line for an entry whose colours were reduced; the error is the mean
 // OKLab distance of a pixel from the picture (0 to about 1).
 std::string ReductionLine(const pictures::EntryReduction& entry) {
-    std::ostringstream line;
-    line << "sub-image #" << entry.Entry << " at (" << entry.X << ", " << entry.Y
-         << "): " << entry.ColorsBefore << " colours reduced to " << entry.ColorsAfter
-         << ", mean colour error " << std::fixed << std::setprecision(4) << entry.MeanError << '\n';
-    return line.str();
+    char error[32];
+    std::snprintf(error, sizeof error, "%.4f", entry.MeanError);
+    return "sub-image #" + std::to_string(entry.Entry) + " at (" + std::to_string(entry.X) + ", " +
+           std::to_string(entry.Y) + "): " + std::to_string(entry.ColorsBefore) +
+           " colours reduced to " + std::to_string(entry.ColorsAfter) + ", mean colour error " +
+           error + '\n';
 }
 
-int UsageError(std::ostream& err, const std::string& text) {
-    err << ProgramName << ": " << text << "\nTry 'kelvo-jam --help' for more information.\n";
+int UsageError(std::string& err, const std::string& text) {
+    err +=
+        std::string(ProgramName) + ": " + text + "\nTry 'kelvo-jam --help' for more information.\n";
     return ExitUsage;
 }
 
 }  // namespace
 
-int RunJamTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int RunJamTool(const std::vector<std::string>& arguments, std::string& out, std::string& err) {
     const auto asks = [&](const char* option) {
         return std::find(arguments.begin(), arguments.end(), option) != arguments.end();
     };
     if (asks("--help") || asks("-h")) {
-        out << HelpText;
+        out += HelpText;
         return ExitConverted;
     }
     if (asks("--version")) {
-        out << ProgramName << ' ' << KELVO_VERSION << '\n';
+        out += std::string(ProgramName) + ' ' + KELVO_VERSION + '\n';
         return ExitConverted;
     }
     const Parsed parsed = Parse(arguments);
@@ -213,8 +213,8 @@ int RunJamTool(const std::vector<std::string>& arguments, std::ostream& out, std
     const std::string bitmap = FindIgnoringCase(request.Bitmap);
     const std::string jam = FindIgnoringCase(request.Jam);
     if (WouldWriteOverPicture(request, bitmap, jam)) {
-        err << ProgramName << ": " << bitmap
-            << " exists already; give /y to write over it; nothing written\n";
+        err += std::string(ProgramName) + ": " + bitmap +
+               " exists already; give /y to write over it; nothing written\n";
         return ExitFailed;
     }
     const bool toJam = request.Way == Direction::BitmapToJam;
@@ -222,16 +222,16 @@ int RunJamTool(const std::vector<std::string>& arguments, std::ostream& out, std
         toJam ? pictures::ConvertBitmapToJam(bitmap, jam, request.Picture)
               : pictures::ConvertJamToBitmap(jam, bitmap);
     for (const std::string& warning : result.Warnings)
-        err << ProgramName << ": warning: " << warning << '\n';
+        err += std::string(ProgramName) + ": warning: " + warning + '\n';
     if (!result.Ok) {
-        err << ProgramName << ": " << result.Error << '\n';
+        err += std::string(ProgramName) + ": " + result.Error + '\n';
         return ExitFailed;
     }
     if (toJam) {
-        for (const pictures::EntryReduction& entry : result.Reductions) out << ReductionLine(entry);
-        out << jam << " repainted from " << bitmap << '\n';
+        for (const pictures::EntryReduction& entry : result.Reductions) out += ReductionLine(entry);
+        out += jam + " repainted from " + bitmap + '\n';
     } else {
-        out << bitmap << " made from " << jam << '\n';
+        out += bitmap + " made from " + jam + '\n';
     }
     return ExitConverted;
 }
