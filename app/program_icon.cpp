@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program_icon.h"
 
-#include <QImageReader>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <iterator>
 
-// The resources live in a static library, whose registration object the
-// linker drops unless something refers to it.
-static void RegisterResources() { Q_INIT_RESOURCE(app); }
+#include "app/program_icon_pixels.h"
 
 namespace kelvo::app {
 
@@ -18,14 +17,6 @@ namespace {
 
 constexpr int IconSide = 16;
 const QColor Outline(40, 40, 40);
-
-// Read as PNG by name: a picture whose format is left to be found out makes
-// Qt load every image format plugin to ask it.
-QPixmap PngPixmap(const QString& path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
-}
 
 // A transparent square and a painter on it that draws in pixel centres.
 class Drawing {
@@ -174,11 +165,15 @@ public:
 
 }  // namespace
 
-QIcon ProgramIcon() {
-    static const bool registered = (RegisterResources(), true);
-    static_cast<void>(registered);
-    return QIcon(PngPixmap(QStringLiteral(":/kelvo/kelvo.png")));
+QImage ProgramIconImage() {
+    static_assert(std::size(ProgramIconPixels) == std::size_t{ProgramIconSide} * ProgramIconSide);
+    // Made by the build from icons/kelvo.png: a PNG read here would have Qt
+    // look through every image format plugin before it decodes a pixel.
+    return QImage(reinterpret_cast<const uchar*>(ProgramIconPixels), ProgramIconSide,
+                  ProgramIconSide, QImage::Format_ARGB32_Premultiplied);
 }
+
+QIcon ProgramIcon() { return QIcon(QPixmap::fromImage(ProgramIconImage())); }
 
 QIcon ToolBarIcon(ToolIcon icon) {
     switch (icon) {

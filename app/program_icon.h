@@ -3,6 +3,7 @@
 // The program icon, the icons of the tool bar and the program's style.
 
 #include <QIcon>
+#include <QImage>
 
 class QStyle;
 
@@ -10,6 +11,8 @@ namespace kelvo::app {
 
 enum class ToolIcon { New, Open, Save, SaveAs, Configure, Exit };
 
+// The program icon's 64-pixel picture, and the icon made of it.
+QImage ProgramIconImage();
 QIcon ProgramIcon();
 // Small pictures drawn here rather than taken from the style: the style's
 // come from files and an icon theme, whose look-up and format detection

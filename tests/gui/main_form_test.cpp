@@ -513,6 +513,32 @@ TEST_F(MainWindowTest, the_tool_buttons_and_the_extension_arrows_show_drawn_pict
     }
 }
 
+// Every pixel of a picture, by rows; what colour space the picture says it
+// is in does not change how it is shown.
+std::vector<QRgb> PixelsOf(const QImage& picture) {
+    const QImage premultiplied = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::vector<QRgb> pixels;
+    for (int y = 0; y < premultiplied.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        pixels.insert(pixels.end(), row, row + premultiplied.width());
+    }
+    return pixels;
+}
+
+// The window's icon is kept as pixels in the program, made by the build
+// from the icon's PNG: those pixels are the PNG's, row for row, and the
+// window shows them.
+TEST_F(MainWindowTest, the_window_icon_is_the_picture_of_the_icons_png) {
+    const QImage png(QStringLiteral(KELVO_PROGRAM_ICON_PNG), "PNG");
+    ASSERT_FALSE(png.isNull()) << KELVO_PROGRAM_ICON_PNG;
+    ASSERT_EQ(app::ProgramIconImage().size(), png.size());
+    EXPECT_EQ(PixelsOf(app::ProgramIconImage()), PixelsOf(png));
+
+    WriteConfiguration("");
+    Start();
+    EXPECT_EQ(PixelsOf(form->windowIcon().pixmap(png.size()).toImage()), PixelsOf(png));
+}
+
 // The buttons of the texture windows open them, and a change made there
 // shows in the document.
 TEST_F(MainWindowTest, cars_nosecones_and_the_gp2jam_manager_open_from_their_buttons) {
