@@ -14,10 +14,10 @@ enum class ToolIcon { New, Open, Save, SaveAs, Configure, Exit };
 // The program icon's 64-pixel picture, and the icon made of it.
 QImage ProgramIconImage();
 QIcon ProgramIcon();
-// Small pictures drawn here rather than taken from the style: the style's
-// come from files and an icon theme, whose look-up and format detection
-// (every image format plugin is loaded to be asked) cost the first window
-// a sixth of its start-up time.
+// Small pictures drawn by the build (app/icons/tool_drawings.cpp) rather
+// than taken from the style: the style's come from files and an icon theme,
+// whose look-up and format detection (every image format plugin is loaded
+// to be asked) cost the first window a sixth of its start-up time.
 QIcon ToolBarIcon(ToolIcon icon);
 
 // Fusion, with drawn pictures for the tool bar and menu bar extension

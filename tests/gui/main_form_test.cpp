@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "app/icons/tool_drawings.h"
 #include "app/program_icon.h"
 #include "dialogs/driving_aids_dialog.h"
 #include "dialogs/names_dialog.h"
@@ -537,6 +538,28 @@ TEST_F(MainWindowTest, the_window_icon_is_the_picture_of_the_icons_png) {
     WriteConfiguration("");
     Start();
     EXPECT_EQ(PixelsOf(form->windowIcon().pixmap(png.size()).toImage()), PixelsOf(png));
+}
+
+// The tool bar's pictures are kept as pixels the build drew: the buttons
+// and the extension arrows show what their drawings make.
+TEST_F(MainWindowTest, the_tool_pictures_are_what_their_drawings_make) {
+    WriteConfiguration("");
+    Start();
+    std::vector<QImage> shown;
+    for (QToolButton* tool : {form->NewSB, form->OpenSB, form->SaveSB, form->SaveAsSB,
+                              form->ConfigureSB, form->ExitSB}) {
+        shown.push_back(tool->icon().pixmap(16, 16).toImage());
+    }
+    const std::unique_ptr<QStyle> style(app::ProgramStyle());
+    for (const auto arrow :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        shown.push_back(style->standardIcon(arrow).pixmap(16, 16).toImage());
+    }
+    ASSERT_EQ(shown.size(), std::size(app::ToolDrawings));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const app::ToolDrawing& drawing = app::ToolDrawings[i];
+        EXPECT_EQ(PixelsOf(shown[i]), PixelsOf(drawing.Draw())) << drawing.Name;
+    }
 }
 
 // The buttons of the texture windows open them, and a change made there
