@@ -1,158 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program_icon.h"
 
-#include <QImageReader>
-#include <QPainter>
-#include <QPainterPath>
+#include <QImage>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <cstdint>
+#include <iterator>
+#include <span>
 
-// The resources live in a static library, whose registration object the
-// linker drops unless something refers to it.
-static void RegisterResources() { Q_INIT_RESOURCE(app); }
+#include "app/built_in_pictures.h"
+#include "app/icons/tool_drawings.h"
 
 namespace kelvo::app {
 
 namespace {
 
-constexpr int IconSide = 16;
-const QColor Outline(40, 40, 40);
-
-// Read as PNG by name: a picture whose format is left to be found out makes
-// Qt load every image format plugin to ask it.
-QPixmap PngPixmap(const QString& path) {
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+// Pixels the build made, in premultiplied ARGB: read from a PNG or painted
+// here, they would have Qt look through every image format plugin, or set
+// up its painting, before the first window.
+QImage BuiltInImage(std::span<const std::uint32_t> pixels, int side) {
+    return QImage(reinterpret_cast<const uchar*>(pixels.data()), side, side,
+                  QImage::Format_ARGB32_Premultiplied);
 }
 
-// A transparent square and a painter on it that draws in pixel centres.
-class Drawing {
-public:
-    Drawing() : pixmap_(IconSide, IconSide) {
-        pixmap_.fill(Qt::transparent);
-        painter_.begin(&pixmap_);
-        painter_.setRenderHint(QPainter::Antialiasing);
-        painter_.translate(0.5, 0.5);
-        painter_.setPen(QPen(Outline, 1));
-    }
-    QPainter& Painter() { return painter_; }
-    QPixmap Finish() {
-        painter_.end();
-        return pixmap_;
-    }
-
-private:
-    QPixmap pixmap_;
-    QPainter painter_;
-};
-
-// A sheet of paper with its top right corner folded.
-QPixmap NewPicture() {
-    Drawing drawing;
-    QPainter& painter = drawing.Painter();
-    QPainterPath sheet;
-    sheet.moveTo(3, 1);
-    sheet.lineTo(9, 1);
-    sheet.lineTo(13, 5);
-    sheet.lineTo(13, 14);
-    sheet.lineTo(3, 14);
-    sheet.closeSubpath();
-    painter.setBrush(Qt::white);
-    painter.drawPath(sheet);
-    painter.setBrush(QColor(210, 210, 210));
-    painter.drawPolygon(QPolygonF({QPointF(9, 1), QPointF(9, 5), QPointF(13, 5)}));
-    return drawing.Finish();
-}
-
-// An open folder.
-QPixmap OpenPicture() {
-    Drawing drawing;
-    QPainter& painter = drawing.Painter();
-    painter.setBrush(QColor(214, 170, 60));
-    painter.drawPolygon(QPolygonF({QPointF(1, 3), QPointF(5, 3), QPointF(6, 4), QPointF(12, 4),
-                                   QPointF(12, 13), QPointF(1, 13)}));
-    painter.setBrush(QColor(250, 210, 100));
-    painter.drawPolygon(
-        QPolygonF({QPointF(3, 7), QPointF(15, 7), QPointF(12, 13), QPointF(1, 13)}));
-    return drawing.Finish();
-}
-
-// A floppy disk.
-QPixmap SavePicture() {
-    Drawing drawing;
-    QPainter& painter = drawing.Painter();
-    painter.setBrush(QColor(60, 100, 170));
-    painter.drawRoundedRect(QRectF(1, 1, 13, 13), 1, 1);
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(4, 1, 7, 5));
-    painter.setBrush(QColor(190, 190, 190));
-    painter.drawRect(QRectF(4, 9, 7, 5));
-    return drawing.Finish();
-}
-
-// The save picture with a pen across its corner.
-QPixmap SaveAsPicture() {
-    QPixmap pixmap = SavePicture();
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Outline, 1));
-    painter.setBrush(QColor(250, 200, 40));
-    QPainterPath pen;
-    pen.moveTo(15, 6);
-    pen.lineTo(7, 14);
-    pen.lineTo(5, 15);
-    pen.lineTo(6, 13);
-    pen.lineTo(14, 5);
-    pen.closeSubpath();
-    painter.drawPath(pen);
-    return pixmap;
-}
-
-// A small cog wheel.
-QPixmap ConfigurePicture() {
-    Drawing drawing;
-    QPainter& painter = drawing.Painter();
-    painter.translate(7.5, 7.5);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(90, 100, 115));
-    for (int tooth = 0; tooth < 8; ++tooth) {
-        painter.drawRect(QRectF(-1.5, -7.5, 3, 4));
-        painter.rotate(45);
-    }
-    painter.drawEllipse(QPointF(0, 0), 5, 5);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QPointF(0, 0), 2, 2);
-    return drawing.Finish();
-}
-
-// A red disc with a white cross.
-QPixmap ExitPicture() {
-    Drawing drawing;
-    QPainter& painter = drawing.Painter();
-    painter.setPen(QPen(QColor(150, 20, 20), 1));
-    painter.setBrush(QColor(210, 50, 40));
-    painter.drawEllipse(QPointF(7, 7), 6.5, 6.5);
-    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(4.5, 4.5), QPointF(9.5, 9.5));
-    painter.drawLine(QPointF(9.5, 4.5), QPointF(4.5, 9.5));
-    return drawing.Finish();
-}
-
-// Two chevrons pointing right, or down.
-QPixmap ExtensionPicture(bool down) {
-    Drawing drawing;
-    QPainter& painter = drawing.Painter();
-    if (down) {
-        painter.translate(IconSide - 1, 0);
-        painter.rotate(90);
-    }
-    painter.setPen(QPen(Outline, 1.5));
-    for (const qreal x : {4.0, 8.0}) {
-        painter.drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 3, 7.5), QPointF(x, 11)}));
-    }
-    return drawing.Finish();
+QIcon ToolPicture(std::span<const std::uint32_t> pixels) {
+    return QIcon(QPixmap::fromImage(BuiltInImage(pixels, ToolPictureSide)));
 }
 
 class TProgramStyle : public QProxyStyle {
@@ -163,9 +36,9 @@ public:
                        const QWidget* widget) const override {
         switch (picture) {
             case SP_ToolBarHorizontalExtensionButton:
-                return QIcon(ExtensionPicture(false));
+                return ToolPicture(ExtensionRightPicturePixels);
             case SP_ToolBarVerticalExtensionButton:
-                return QIcon(ExtensionPicture(true));
+                return ToolPicture(ExtensionDownPicturePixels);
             default:
                 return QProxyStyle::standardIcon(picture, option, widget);
         }
@@ -174,26 +47,24 @@ public:
 
 }  // namespace
 
-QIcon ProgramIcon() {
-    static const bool registered = (RegisterResources(), true);
-    static_cast<void>(registered);
-    return QIcon(PngPixmap(QStringLiteral(":/kelvo/kelvo.png")));
-}
+QImage ProgramIconImage() { return BuiltInImage(ProgramIconPixels, ProgramIconSide); }
+
+QIcon ProgramIcon() { return QIcon(QPixmap::fromImage(ProgramIconImage())); }
 
 QIcon ToolBarIcon(ToolIcon icon) {
     switch (icon) {
         case ToolIcon::New:
-            return QIcon(NewPicture());
+            return ToolPicture(NewPicturePixels);
         case ToolIcon::Open:
-            return QIcon(OpenPicture());
+            return ToolPicture(OpenPicturePixels);
         case ToolIcon::Save:
-            return QIcon(SavePicture());
+            return ToolPicture(SavePicturePixels);
         case ToolIcon::SaveAs:
-            return QIcon(SaveAsPicture());
+            return ToolPicture(SaveAsPicturePixels);
         case ToolIcon::Configure:
-            return QIcon(ConfigurePicture());
+            return ToolPicture(ConfigurePicturePixels);
         case ToolIcon::Exit:
-            return QIcon(ExitPicture());
+            return ToolPicture(ExitPicturePixels);
     }
     return {};
 }

@@ -3,12 +3,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
-#include <iomanip>
 #include <iterator>
 #include <optional>
-#include <ostream>
-#include <sstream>
 #include <system_error>
 
 #include "game/export_journal.h"
@@ -181,11 +179,12 @@ bool WouldWriteOverPicture(const Request& request, const std::string& bitmap,
 // One line for an entry whose colours were reduced; the error is the mean
 // OKLab distance of a pixel from the picture (0 to about 1).
 std::string ReductionLine(const pictures::EntryReduction& entry) {
-    std::ostringstream line;
-    line << "sub-image #" << entry.Entry << " at (" << entry.X << ", " << entry.Y
-         << "): " << entry.ColorsBefore << " colours reduced to " << entry.ColorsAfter
-         << ", mean colour error " << std::fixed << std::setprecision(4) << entry.MeanError << '\n';
-    return line.str();
+    char error[32];
+    std::snprintf(error, sizeof error, "%.4f", entry.MeanError);
+    return "sub-image #" + std::to_string(entry.Entry) + " at (" + std::to_string(entry.X) + ", " +
+           std::to_string(entry.Y) + "): " + std::to_string(entry.ColorsBefore) +
+           " colours reduced to " + std::to_string(entry.ColorsAfter) + ", mean colour error " +
+           error + '\n';
 }
 
 // A JAM about to be repainted, as the undo journal keeps it: nothing more
@@ -194,9 +193,9 @@ struct KeptJam {
     std::string GameFolder;
     std::optional<std::string> Entry;
 };
-// nullopt, with the reason printed, when the journal cannot be written: the
+// nullopt, with the reason said, when the journal cannot be written: the
 // JAM must then not be touched.
-std::optional<KeptJam> KeepJam(const std::string& jam, std::ostream& err) {
+std::optional<KeptJam> KeepJam(const std::string& jam, std::string& err) {
     namespace journal = game::journal;
     KeptJam kept{journal::GameFolderOfJam(jam), std::nullopt};
     if (journal::KeptBeforeConversion(kept.GameFolder, jam)) return kept;
@@ -204,30 +203,31 @@ std::optional<KeptJam> KeepJam(const std::string& jam, std::ostream& err) {
     if (!entry) return kept;
     const Result<std::string> path = journal::Keep(*entry);
     if (!path) {
-        err << ProgramName << ": " << path.Error().Text << '\n';
+        err += std::string(ProgramName) + ": " + path.Error().Text + '\n';
         return std::nullopt;
     }
     kept.Entry = *path;
     return kept;
 }
 
-int UsageError(std::ostream& err, const std::string& text) {
-    err << ProgramName << ": " << text << "\nTry 'kelvo-jam --help' for more information.\n";
+int UsageError(std::string& err, const std::string& text) {
+    err +=
+        std::string(ProgramName) + ": " + text + "\nTry 'kelvo-jam --help' for more information.\n";
     return ExitUsage;
 }
 
 }  // namespace
 
-int RunJamTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int RunJamTool(const std::vector<std::string>& arguments, std::string& out, std::string& err) {
     const auto asks = [&](const char* option) {
         return std::find(arguments.begin(), arguments.end(), option) != arguments.end();
     };
     if (asks("--help") || asks("-h")) {
-        out << HelpText;
+        out += HelpText;
         return ExitConverted;
     }
     if (asks("--version")) {
-        out << ProgramName << ' ' << KELVO_VERSION << '\n';
+        out += std::string(ProgramName) + ' ' + KELVO_VERSION + '\n';
         return ExitConverted;
     }
     const Parsed parsed = Parse(arguments);
@@ -237,8 +237,8 @@ int RunJamTool(const std::vector<std::string>& arguments, std::ostream& out, std
     const std::string bitmap = FindIgnoringCase(request.Bitmap);
     const std::string jam = FindIgnoringCase(request.Jam);
     if (WouldWriteOverPicture(request, bitmap, jam)) {
-        err << ProgramName << ": " << bitmap
-            << " exists already; give /y to write over it; nothing written\n";
+        err += std::string(ProgramName) + ": " + bitmap +
+               " exists already; give /y to write over it; nothing written\n";
         return ExitFailed;
     }
     const bool toJam = request.Way == Direction::BitmapToJam;
@@ -256,20 +256,20 @@ int RunJamTool(const std::vector<std::string>& arguments, std::ostream& out, std
         if (const Result<void> recorded =
                 game::journal::RecordResults(*kept->Entry, kept->GameFolder);
             !recorded)
-            err << ProgramName << ": warning: " << recorded.Error().Text << '\n';
+            err += std::string(ProgramName) + ": warning: " + recorded.Error().Text + '\n';
     }
     if (!result) {
-        err << ProgramName << ": " << result.Error().Text << '\n';
+        err += std::string(ProgramName) + ": " + result.Error().Text + '\n';
         return ExitFailed;
     }
     for (const std::string& warning : result->Warnings)
-        err << ProgramName << ": warning: " << warning << '\n';
+        err += std::string(ProgramName) + ": warning: " + warning + '\n';
     if (toJam) {
         for (const pictures::EntryReduction& entry : result->Reductions)
-            out << ReductionLine(entry);
-        out << jam << " repainted from " << bitmap << '\n';
+            out += ReductionLine(entry);
+        out += jam + " repainted from " + bitmap + '\n';
     } else {
-        out << bitmap << " made from " << jam << '\n';
+        out += bitmap + " made from " + jam + '\n';
     }
     return ExitConverted;
 }

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -7,14 +6,20 @@
 #include "platform/process.h"
 
 int main(int argc, char** argv) {
-    kelvo::process::PrepareProcess();
+    // Run once for every texture of a batch: written without iostreams,
+    // whose set-up would take a good part of each run.
+    kelvo::process::PrepareDescriptors();
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const int code = kelvo::jamtool::RunJamTool(arguments, std::cout, std::cerr);
+    std::string out;
+    std::string err;
+    int code = kelvo::jamtool::RunJamTool(arguments, out, err);
+    kelvo::process::WriteStandardError(err);
     // A conversion that was done stays done, but a caller that reads what
     // was converted must not take silence for success.
-    if (const auto error = kelvo::process::FlushStandardOutput()) {
-        std::cerr << "kelvo-jam: write error on standard output: " << *error << '\n';
-        return kelvo::jamtool::ExitFailed;
+    if (const auto error = kelvo::process::WriteStandardOutput(out)) {
+        kelvo::process::WriteStandardError("kelvo-jam: write error on standard output: " + *error +
+                                           '\n');
+        code = kelvo::jamtool::ExitFailed;
     }
     return code;
 }

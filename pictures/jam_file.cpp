@@ -2,6 +2,8 @@
 #include "pictures/jam_file.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "platform/byte_order.h"
 
@@ -39,9 +41,19 @@ std::string Place(std::size_t number, const JamEntry& entry) {
 void ScrambleJam(std::span<std::uint8_t> bytes) {
     std::uint32_t key = jam::FirstKey;
     const std::size_t words = bytes.size() / WordSize;
+    // Every byte of the file passes here twice in a repaint; a whole word at
+    // a time where the machine keeps words as the file does, which the
+    // compiler does not find by itself in the byte-wise form.
     for (std::size_t word = 0; word < words; ++word) {
         const std::size_t at = word * WordSize;
-        bytes::WriteLe32(bytes, at, bytes::ReadLe32(bytes, at) ^ key);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::uint32_t value = 0;
+            std::memcpy(&value, bytes.data() + at, WordSize);
+            value ^= key;
+            std::memcpy(bytes.data() + at, &value, WordSize);
+        } else {
+            bytes::WriteLe32(bytes, at, bytes::ReadLe32(bytes, at) ^ key);
+        }
         key *= KeyFactor;
     }
     if (bytes.size() % WordSize != 0)

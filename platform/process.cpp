@@ -10,8 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
-#include <streambuf>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -84,89 +82,34 @@ void OpenClosedStandardStreams() {
     }
 }
 
-// std::cout over C's stdio loses the reason of a failed write: stdio only
-// keeps an error flag, and errno has been overwritten by the time anyone
-// asks. This buffer writes to descriptor 1 itself and keeps the first
-// reason. It writes out at every line end, so that the lines of a program
-// come before what a program it starts next writes to the same place.
-class StandardOutputBuffer final : public std::streambuf {
-public:
-    std::optional<int> FirstError() const { return firstError_; }
-
-protected:
-    int_type overflow(int_type c) override {
-        if (traits_type::eq_int_type(c, traits_type::eof()))
-            return sync() == 0 ? traits_type::not_eof(c) : traits_type::eof();
-        const char ch = traits_type::to_char_type(c);
-        pending_.push_back(ch);
-        if (ch == '\n' || pending_.size() >= Capacity) {
-            if (!WritePending()) return traits_type::eof();
-        }
-        return c;
-    }
-
-    std::streamsize xsputn(const char* text, std::streamsize count) override {
-        const std::string_view added(text, static_cast<std::size_t>(count));
-        pending_.append(added);
-        if (added.find('\n') != std::string_view::npos || pending_.size() >= Capacity) {
-            if (!WritePending()) return 0;
-        }
-        return count;
-    }
-
-    int sync() override { return WritePending() ? 0 : -1; }
-
-private:
-    static constexpr std::size_t Capacity = 4096;
-
-    bool WritePending() {
-        std::string_view rest = pending_;
-        while (!rest.empty()) {
-            const ssize_t written = ::write(STDOUT_FILENO, rest.data(), rest.size());
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) {
-                // Nothing taken and no reason given is a failure all the same.
-                if (!firstError_) firstError_ = written < 0 ? errno : EIO;
-                pending_.clear();
-                return false;
-            }
-            rest.remove_prefix(static_cast<std::size_t>(written));
-        }
-        pending_.clear();
-        return true;
-    }
-
-    std::string pending_;
-    std::optional<int> firstError_;
-};
-
-// Never destroyed: std::cout is flushed once more after main returns, when
-// objects with static storage may already be gone.
-StandardOutputBuffer& StandardOutput() {
-    static auto* const buffer = new StandardOutputBuffer;
-    return *buffer;
-}
-
 std::string Reason(int error) { return std::generic_category().message(error); }
+
+// 0 when every byte of text went to fd, else the reason of the write that
+// failed; a write that took nothing and gave no reason is a failure too.
+int WriteWhole(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return written < 0 ? errno : EIO;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
 
 }  // namespace
 
-void PrepareProcess() {
+void PrepareDescriptors() {
     OpenClosedStandardStreams();
     ::signal(SIGXFSZ, SIG_IGN);
-    std::cout.rdbuf(&StandardOutput());
 }
 
-std::optional<std::string> FlushStandardOutput() {
-    std::cout.flush();
-    if (const auto error = StandardOutput().FirstError()) return Reason(*error);
-    errno = 0;
-    const bool flushed = std::fflush(stdout) == 0;
-    const int error = errno;
-    if (flushed && std::cout.good() && std::ferror(stdout) == 0) return std::nullopt;
-    // Written through C's stdio, a write that failed earlier has left no
-    // reason behind.
-    return Reason(error != 0 ? error : EIO);
+std::optional<std::string> WriteStandardOutput(std::string_view text) {
+    if (const int error = WriteWhole(STDOUT_FILENO, text); error != 0) return Reason(error);
+    return std::nullopt;
+}
+
+void WriteStandardError(std::string_view text) {
+    [[maybe_unused]] const int ignored = WriteWhole(STDERR_FILENO, text);
 }
 
 std::optional<std::string> Environment(const std::string& name) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/result.h"
@@ -29,6 +30,19 @@ std::optional<int> RunAndWait(const std::string& program,
 // that failed for FlushStandardOutput. Output through C's stdout does not
 // take that way; the programs write through std::cout only.
 void PrepareProcess();
+
+// PrepareProcess without the std::cout part, for a program that writes
+// through WriteStandardOutput alone: it links no iostreams and is spared
+// setting them up at every start (kelvo-jam, run once for every texture).
+void PrepareDescriptors();
+
+// Writes text whole to descriptor 1 now; the system's reason when that
+// failed.
+std::optional<std::string> WriteStandardOutput(std::string_view text);
+
+// Writes text whole to descriptor 2 now; a failure there has nowhere left
+// to be told.
+void WriteStandardError(std::string_view text);
 
 // Flushes standard output (std::cout, and C's stdout beneath it when
 // PrepareProcess has not run). The system's reason when that, or any

@@ -15,7 +15,7 @@
 # clock at the MapNotify of the program's first top-level window: no
 # polling, nothing drawn in between, and the program itself is unchanged.
 # Both programs see the same fresh settings (an empty configuration file,
-# private runtime and configuration folders).
+# private runtime and configuration folders) and the locale C.UTF-8.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 rounds=${1:-41}
@@ -43,6 +43,10 @@ export DISPLAY=:$(head -n 1 "$work/display")
 mkdir -m 0700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config HOME=$work
 unset QT_QPA_PLATFORM
+# Both in the same English locale whatever the caller's: in another desktop
+# language the editor would also load its translations.
+for variable in LANGUAGE $(compgen -e | grep '^LC_'); do unset "$variable"; done
+export LANG=C.UTF-8
 
 # One warm-up run each, so that both start with the libraries in the cache.
 "$tools/map_timer" -- "$tools/minimal_window" >/dev/null

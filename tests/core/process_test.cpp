@@ -229,6 +229,39 @@ TEST(StandardOutput, a_write_that_failed_before_the_end_is_reported_with_its_own
     }
 }
 
+// The way of a program that writes without std::cout: a failure said at
+// once with its own reason, a text longer than the room left cut off by
+// it, and a text that fits arriving whole.
+TEST(StandardOutput, a_direct_write_says_why_it_failed_and_otherwise_arrives_whole) {
+    testing::TempFolder folder;
+    const std::string file = folder.File("out");
+    std::ofstream(file) << "x";
+    const std::string text = "car.jam repainted from car.bmp\n";
+    struct Case {
+        const char* Name;
+        PreparedChild Child;
+        const char* Reason;
+        std::string Arrived;
+    };
+    const Case cases[] = {
+        {"a full device", {"/dev/full", false, std::nullopt}, "No space left on device", ""},
+        {"a descriptor open for reading only",
+         {file, true, std::nullopt},
+         "Bad file descriptor",
+         "x"},
+        {"beyond the file-size limit", {file, false, 8}, "File too large", text.substr(0, 8)},
+        {"a file with room", {file, false, std::nullopt}, "no error", text},
+    };
+    for (const Case& c : cases) {
+        const std::string reason = RunPrepared(
+            c.Child, [&] { return process::WriteStandardOutput(text).value_or("no error"); });
+        EXPECT_EQ(reason, c.Reason) << c.Name;
+        if (c.Child.Output == file) {
+            EXPECT_EQ(ReadText(file), c.Arrived) << c.Name;
+        }
+    }
+}
+
 TEST(StandardOutput, lines_arrive_in_the_order_written_whoever_writes_them) {
     struct Case {
         const char* Name;

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "app/icons/tool_drawings.h"
 #include "app/program_icon.h"
 #include "dialogs/driving_aids_dialog.h"
 #include "dialogs/names_dialog.h"
@@ -511,6 +512,54 @@ TEST_F(MainWindowTest, the_tool_buttons_and_the_extension_arrows_show_drawn_pict
         for (std::size_t earlier = 0; earlier < i; ++earlier) {
             EXPECT_NE(pictures[i], pictures[earlier]) << "pictures " << earlier << " and " << i;
         }
+    }
+}
+
+// Every pixel of a picture, by rows; what colour space the picture says it
+// is in does not change how it is shown.
+std::vector<QRgb> PixelsOf(const QImage& picture) {
+    const QImage premultiplied = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::vector<QRgb> pixels;
+    for (int y = 0; y < premultiplied.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        pixels.insert(pixels.end(), row, row + premultiplied.width());
+    }
+    return pixels;
+}
+
+// The window's icon is kept as pixels in the program, made by the build
+// from the icon's PNG: those pixels are the PNG's, row for row, and the
+// window shows them.
+TEST_F(MainWindowTest, the_window_icon_is_the_picture_of_the_icons_png) {
+    const QImage png(QStringLiteral(KELVO_PROGRAM_ICON_PNG), "PNG");
+    ASSERT_FALSE(png.isNull()) << KELVO_PROGRAM_ICON_PNG;
+    ASSERT_EQ(app::ProgramIconImage().size(), png.size());
+    EXPECT_EQ(PixelsOf(app::ProgramIconImage()), PixelsOf(png));
+
+    WriteConfiguration("");
+    Start();
+    EXPECT_EQ(PixelsOf(form->windowIcon().pixmap(png.size()).toImage()), PixelsOf(png));
+}
+
+// The tool bar's pictures are kept as pixels the build drew: the buttons
+// and the extension arrows show what their drawings make.
+TEST_F(MainWindowTest, the_tool_pictures_are_what_their_drawings_make) {
+    WriteConfiguration("");
+    Start();
+    std::vector<QImage> shown;
+    for (QToolButton* tool : {form->NewSB, form->OpenSB, form->SaveSB, form->SaveAsSB,
+                              form->ConfigureSB, form->ExitSB}) {
+        shown.push_back(tool->icon().pixmap(16, 16).toImage());
+    }
+    const std::unique_ptr<QStyle> style(app::ProgramStyle());
+    for (const auto arrow :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        shown.push_back(style->standardIcon(arrow).pixmap(16, 16).toImage());
+    }
+    ASSERT_EQ(shown.size(), std::size(app::ToolDrawings));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const app::ToolDrawing& drawing = app::ToolDrawings[i];
+        EXPECT_EQ(PixelsOf(shown[i]), PixelsOf(drawing.Draw())) << drawing.Name;
     }
 }
 
