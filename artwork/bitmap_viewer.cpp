@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 
 #include "pictures/jam_conversion.h"
 #include "pictures/jam_repaint.h"
@@ -69,6 +70,13 @@ TBitmapDlg::TBitmapDlg(QWidget* owner)
     connect(OKBtn, &QPushButton::clicked, this, &TBitmapDlg::hide);
     connect(BitBtn1, &QPushButton::clicked, this, &TBitmapDlg::BitBtn1Click);
     connect(SaveBtn, &QPushButton::clicked, this, &TBitmapDlg::SaveBtnClick);
+    // The kind of picture written follows the name's ending, so a bare name
+    // takes the ending of the kind the player chose in the list.
+    connect(SaveDialog1, &QFileDialog::filterSelected, this, [this](const QString& filter) {
+        const QRegularExpressionMatch ending =
+            QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+        if (ending.hasMatch()) SaveDialog1->setDefaultSuffix(ending.captured(1));
+    });
 }
 
 void TBitmapDlg::BitBtn1Click() { hide(); }

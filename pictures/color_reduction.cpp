@@ -234,14 +234,17 @@ private:
     // colour in the cube of this centre and side, added to listed_.
     CubeTable::Range List(const Lab& centre, float side, const std::uint32_t* places,
                           std::size_t count) const {
+        // Each distance is measured once and kept for the second pass.
+        squared_.resize(count);
         float nearest = std::numeric_limits<float>::infinity();
-        for (std::size_t i = 0; i < count; ++i)
-            nearest = std::min(nearest, SquaredDistance(centre, colors_[places[i]]));
+        for (std::size_t i = 0; i < count; ++i) {
+            squared_[i] = SquaredDistance(centre, colors_[places[i]]);
+            nearest = std::min(nearest, squared_[i]);
+        }
         const float reach = std::sqrt(nearest) + side * std::sqrt(3.0f) + Slack;
         const auto from = static_cast<std::uint32_t>(listed_.size());
         for (std::size_t i = 0; i < count; ++i) {
-            if (SquaredDistance(centre, colors_[places[i]]) <= reach * reach)
-                listed_.push_back(places[i]);
+            if (squared_[i] <= reach * reach) listed_.push_back(places[i]);
         }
         return {from, static_cast<std::uint32_t>(listed_.size())};
     }
@@ -268,11 +271,13 @@ private:
         if (const CubeTable::Range* found = small_.Find(cube)) return *found;
         const CubeTable::Range large =
             LargeList(l / SmallPerLarge, a / SmallPerLarge, b / SmallPerLarge);
-        // The large list is copied out first: listing grows listed_.
-        const std::vector<std::uint32_t> candidates(listed_.begin() + large.first,
-                                                    listed_.begin() + large.second);
+        // Room for the whole large list first, so that listing, which grows
+        // listed_, never moves the list it reads from.
+        const std::size_t count = large.second - large.first;
+        if (listed_.capacity() < listed_.size() + count)
+            listed_.reserve(std::max(listed_.size() + count, 2 * listed_.capacity()));
         const CubeTable::Range range =
-            List(CentreOf(l, a, b, Side), Side, candidates.data(), candidates.size());
+            List(CentreOf(l, a, b, Side), Side, listed_.data() + large.first, count);
         small_.Add(cube, range);
         return range;
     }
@@ -283,6 +288,7 @@ private:
     // The lists, filled as colours arrive; the last cube asked is kept at
     // hand, as neighbouring colours mostly share it.
     mutable std::vector<std::uint32_t> listed_;
+    mutable std::vector<float> squared_;  // room for List's distances
     mutable CubeTable small_;
     mutable CubeTable large_;
     mutable std::uint32_t lastCube_ = NoCube;

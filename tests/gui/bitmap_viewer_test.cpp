@@ -7,11 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include "artwork/cars_dialog.h"
 #include "dialog_fixture.h"
@@ -20,6 +26,7 @@
 #include "pictures/jam_file.h"
 #include "platform/files.h"
 #include "scripted_interaction.h"
+#include "ui/interaction.h"
 
 namespace kelvo::testing {
 namespace {
@@ -171,6 +178,88 @@ TEST_F(ViewerTest, the_jam_on_view_is_saved_as_a_png_or_bitmap_and_a_failure_is_
     ASSERT_EQ(boxes.Errors.size(), 1u);
     EXPECT_TRUE(boxes.Errors[0].contains(PathIn(QStringLiteral("No Folder/start.png"))))
         << boxes.Errors[0].toStdString();
+}
+
+// Every box recorded as before, but file choosers are the real ones, run
+// modally, for a test to drive as a user would.
+class RealChoosers : public ScriptedInteraction {
+public:
+    explicit RealChoosers(ScriptedInteraction& restored) : restored_(restored) {}
+    ~RealChoosers() override { ui::SetInteraction(&restored_); }
+    std::optional<QString> ChooseFile(QFileDialog& chooser) override {
+        return ui::DefaultInteraction().ChooseFile(chooser);
+    }
+
+private:
+    ScriptedInteraction& restored_;
+};
+
+struct ChooserSeen {
+    QString Folder;
+    QStringList Filters;
+};
+
+// Once the save chooser is up: picks the filter `downs` entries below the
+// first with the arrow key, types the name and presses Return.
+void AnswerSaveChooser(int downs, const QString& name, ChooserSeen& seen) {
+    QTimer::singleShot(0, [=, &seen] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr) << "no modal file chooser";
+        seen = {chooser->directory().absolutePath(), chooser->nameFilters()};
+        auto* types = chooser->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* edit = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (types == nullptr || edit == nullptr) {
+            chooser->reject();
+            FAIL() << "the chooser has no filter list or name field";
+        }
+        QApplication::setActiveWindow(chooser);
+        types->setFocus();
+        for (int i = 0; i < downs; ++i) QTest::keyClick(types, Qt::Key_Down);
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::qWait(50);
+        if (chooser->isVisible()) {
+            chooser->reject();
+            ADD_FAILURE() << "Return left the chooser open";
+        }
+    });
+}
+
+TEST_F(ViewerTest, the_real_save_chooser_writes_the_jam_as_the_kind_of_picture_its_filter_names) {
+    artwork::TBitmapDlg* viewer = ShowCar(Painted(3));
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(viewer->SaveBtn->isVisible());
+    const QString expected = PathIn(QStringLiteral("expected.png"));
+    ASSERT_TRUE(pictures::ConvertJamToBitmap(Bytes(jam), Bytes(expected)).Ok());
+    RealChoosers real(boxes);
+
+    // A bare name under the first filter gets the PNG ending.
+    ChooserSeen seen;
+    AnswerSaveChooser(0, PathIn(QStringLiteral("Art/start")), seen);
+    Click(viewer->SaveBtn);
+    EXPECT_EQ(seen.Folder, QFileInfo(jam).absolutePath()) << "opens in the JAM's folder";
+    EXPECT_EQ(seen.Filters,
+              (QStringList{QStringLiteral("PNG (*.png)"), QStringLiteral("Bitmap (*.bmp)")}));
+    const Result<files::Bytes> png =
+        files::ReadFile(Bytes(PathIn(QStringLiteral("Art/start.png"))));
+    ASSERT_TRUE(png) << png.Error().Text;
+    EXPECT_EQ(*png, files::ReadFile(Bytes(expected)).Value());
+
+    // The bitmap filter chosen, a bare name becomes a bitmap.
+    AnswerSaveChooser(1, PathIn(QStringLiteral("Art/paint")), seen);
+    Click(viewer->SaveBtn);
+    const Result<files::Bytes> bmp =
+        files::ReadFile(Bytes(PathIn(QStringLiteral("Art/paint.bmp"))));
+    ASSERT_TRUE(bmp) << "the bitmap filter gives a .bmp name: " << bmp.Error().Text;
+    EXPECT_FALSE(pictures::LooksLikePng(*bmp));
+    const Result<pictures::BmpImage> saved = pictures::BmpImage::Read(*bmp);
+    ASSERT_TRUE(saved) << saved.Error().Text;
+    EXPECT_EQ(saved->Height(), rows);
+    EXPECT_FALSE(QFile::exists(PathIn(QStringLiteral("Art/paint.png"))));
+    EXPECT_TRUE(real.Errors.empty());
+    EXPECT_EQ(files::ReadFile(Bytes(jam)).Value(), onDisk) << "saving leaves the JAM alone";
 }
 
 }  // namespace

@@ -518,6 +518,73 @@ TEST_F(KelvoJamTest, the_preview_shows_what_the_conversion_would_write_and_write
     EXPECT_EQ(ReadWholeFile(JamPath()), jam_);
 }
 
+TEST_F(KelvoJamTest, the_kind_of_picture_is_told_by_its_contents_whatever_its_name) {
+    const ReductionResult reduced = ReduceForJam(testing::ReadJam(jam_), PaintedCar(), nullptr, {});
+    ASSERT_TRUE(reduced) << reduced.Error().Text;
+    const Bytes fromPainted = Repainted(jam_, reduced->Bitmap);
+    struct Case {
+        std::string Name;
+        Bytes File;
+        Bytes Expected;
+        bool Reduced;
+    };
+    const std::vector<Case> cases{
+        {"painted.bmp", testing::TrueColorPng(256, 8, PaintedCar().Pixels, true), fromPainted,
+         true},
+        {"painted.png", testing::TrueColorBmp(256, 8, PaintedCar().Pixels, 32, false, true),
+         fromPainted, true},
+        {"indexes.png", BitmapBytes(CarPicture()), Repainted(jam_, CarPicture()), false},
+    };
+    for (const Case& c : cases) {
+        WriteWholeFile(JamPath(), jam_);
+        WriteWholeFile(art_ + "/" + c.Name, c.File);
+        const ProgramRun run = RunJam(gamejams_, {"-b../art/" + c.Name, "-jwilliams.jam"});
+        ASSERT_EQ(run.Status, 0) << c.Name << ": " << run.Err;
+        EXPECT_EQ(run.Out.rfind("sub-image #1 ", 0) == 0, c.Reduced) << c.Name << ": " << run.Out;
+        EXPECT_EQ(ReadWholeFile(JamPath()), c.Expected) << c.Name;
+    }
+}
+
+TEST_F(KelvoJamTest, dither_reaches_the_reduction_of_the_picture) {
+    // A shading over entry 1 that its four slots can only band.
+    ColorPicture shaded = ColorsOf(CarPicture());
+    for (int y = 2; y < 6; ++y) {
+        for (int x = 16; x < 48; ++x) {
+            const auto level = static_cast<Argb>(60 + 5 * (x - 16) + 3 * (y - 2));
+            shaded.Pixels[CanvasIndex(x, y)] = Opaque | level << 16 | level << 8 | 0x40;
+        }
+    }
+    WriteWholeFile(art_ + "/shaded.png", testing::TrueColorPng(256, 8, shaded.Pixels, false));
+    const JamFile jam = testing::ReadJam(jam_);
+    const ReductionResult plain = ReduceForJam(jam, shaded, nullptr, {false});
+    const ReductionResult dithered = ReduceForJam(jam, shaded, nullptr, {true});
+    ASSERT_TRUE(plain && dithered);
+    ASSERT_NE(BitmapBytes(plain->Bitmap), BitmapBytes(dithered->Bitmap))
+        << "the shading must show the difference";
+    for (const bool dither : {false, true}) {
+        WriteWholeFile(JamPath(), jam_);
+        std::vector<std::string> arguments{"-b../art/shaded.png", "-jwilliams.jam"};
+        if (dither) arguments.push_back("--dither");
+        const ProgramRun run = RunJam(gamejams_, arguments);
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(ReadWholeFile(JamPath()), Repainted(jam_, (dither ? dithered : plain)->Bitmap))
+            << (dither ? "with --dither" : "without");
+    }
+}
+
+TEST_F(KelvoJamTest, a_reduced_bitmap_that_cannot_be_written_leaves_the_jam_as_it_was) {
+    WriteWholeFile(art_ + "/car1.png", testing::TrueColorPng(256, 8, PaintedCar().Pixels, true));
+    const ProgramRun run = RunJam(
+        gamejams_, {"-b../art/car1.png", "-jwilliams.jam", "--reduced", "../missing/reduced.bmp"});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err,
+              "kelvo-jam: cannot write ../missing/reduced.bmp: No such file or directory; "
+              "williams.jam is unchanged\n");
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(ReadWholeFile(JamPath()), jam_);
+    EXPECT_EQ(Entries(gamejams_), std::vector<std::string>{"williams.jam"});
+}
+
 TEST_F(KelvoJamTest, the_reduced_bitmap_is_never_written_over_the_jam_or_the_picture) {
     for (const std::string& target : {std::string("williams.jam"), BitmapPath()}) {
         const Bytes picture = ReadWholeFile(BitmapPath());

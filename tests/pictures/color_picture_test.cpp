@@ -21,6 +21,7 @@ namespace {
 using testing::MakePng;
 using testing::PngBytes;
 using testing::PngLayout;
+using testing::TrueColorBmp;
 namespace png_type = testing::png_type;
 
 ColorPicture ReadPngOk(const PngBytes& file) {
@@ -146,45 +147,6 @@ TEST(WriteIndexedPng, keeps_every_index_and_the_whole_colour_table_in_an_8_bit_p
             ASSERT_EQ(back.At(x, y), Opaque | GamePaletteRgb[bitmap.PixelAt({x, y})])
                 << x << ", " << y;
     }
-}
-
-// A 24- or 32-bit BMP of the given pixels (0xAARRGGBB, the top row first).
-PngBytes TrueColorBmp(int width, int height, const std::vector<Argb>& pixels, int bits,
-                      bool topDown, bool alphaMasks) {
-    const std::size_t header = alphaMasks ? 124 : 40;
-    const std::size_t perPixel = static_cast<std::size_t>(bits / 8);
-    const std::size_t stride = (static_cast<std::size_t>(width) * perPixel + 3) / 4 * 4;
-    const std::size_t offset = 14 + header + 2;  // two bytes of gap
-    PngBytes file(offset + stride * static_cast<std::size_t>(height), 0);
-    file[0] = 'B';
-    file[1] = 'M';
-    bytes::WriteLe32(file, 2, static_cast<std::uint32_t>(file.size()));
-    bytes::WriteLe32(file, 10, static_cast<std::uint32_t>(offset));
-    bytes::WriteLe32(file, 14, static_cast<std::uint32_t>(header));
-    bytes::WriteLe32(file, 18, static_cast<std::uint32_t>(width));
-    bytes::WriteLe32(file, 22, static_cast<std::uint32_t>(topDown ? -height : height));
-    bytes::WriteLe16(file, 26, 1);
-    bytes::WriteLe16(file, 28, static_cast<std::uint16_t>(bits));
-    if (alphaMasks) {
-        bytes::WriteLe32(file, 30, 3);
-        bytes::WriteLe32(file, 54, 0x00FF0000);
-        bytes::WriteLe32(file, 58, 0x0000FF00);
-        bytes::WriteLe32(file, 62, 0x000000FF);
-        bytes::WriteLe32(file, 66, 0xFF000000);
-    }
-    for (int y = 0; y < height; ++y) {
-        const std::size_t stored = static_cast<std::size_t>(topDown ? y : height - 1 - y);
-        for (int x = 0; x < width; ++x) {
-            const Argb p = pixels[static_cast<std::size_t>(y * width + x)];
-            std::uint8_t* at =
-                file.data() + offset + stored * stride + static_cast<std::size_t>(x) * perPixel;
-            at[0] = static_cast<std::uint8_t>(p);
-            at[1] = static_cast<std::uint8_t>(p >> 8);
-            at[2] = static_cast<std::uint8_t>(p >> 16);
-            if (perPixel == 4) at[3] = static_cast<std::uint8_t>(p >> 24);
-        }
-    }
-    return file;
 }
 
 TEST(ReadTrueColorBmp, reads_24_and_32_bit_rows_by_their_headers_either_way_up) {

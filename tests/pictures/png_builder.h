@@ -39,4 +39,9 @@ PngBytes PngChunk(const std::string& type, const PngBytes& data);
 PngBytes TrueColorPng(std::uint32_t width, std::uint32_t height,
                       const std::vector<std::uint32_t>& argb, bool withAlpha);
 
+// A 24- or 32-bit BMP of 0xAARRGGBB pixels, the top row first; with
+// alphaMasks a 124-byte header with bit-field masks, alpha included.
+PngBytes TrueColorBmp(int width, int height, const std::vector<std::uint32_t>& pixels, int bits,
+                      bool topDown, bool alphaMasks);
+
 }  // namespace kelvo::testing
