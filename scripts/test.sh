@@ -132,6 +132,15 @@ check_package() {
       return 1
     }
   done
+  # The editor's own translations, one compiled file per language.
+  local language
+  for language in de fr it es nl; do
+    [[ $(head -c 16 "$root/usr/share/kelvo/translations/kelvo_$language.qm" | od -An -tx1 | tr -d ' \n') == \
+      3cb86418caef9c95cd211cbf60a1bddd ]] || {
+      echo "-- no $language translation of the editor" >&2
+      return 1
+    }
+  done
   expect_first_line "kelvo 2.12" "$root/usr/bin/kelvo" --version
   expect_first_line "kelvo-cli 2.12" "$root/usr/bin/kelvo-cli" --version
   expect_first_line "kelvo-jam 2.12" "$root/usr/bin/kelvo-jam" --version
