@@ -401,7 +401,7 @@ class WindowSizesTest : public WindowsOfTheEditor, public ::testing::TestWithPar
 
 // A font size in points and a language of the editor.
 class WindowTextsTest : public WindowsOfTheEditor,
-                        public ::testing::TestWithParam<std::tuple<int, const char*>> {};
+                        public ::testing::TestWithParam<std::tuple<int, std::string>> {};
 
 TEST_P(WindowTextsTest, no_window_cuts_a_text_or_holds_a_control_outside_itself) {
     const auto [pointSize, language] = GetParam();
@@ -423,8 +423,9 @@ TEST_P(WindowTextsTest, no_window_cuts_a_text_or_holds_a_control_outside_itself)
     }
 }
 
-std::vector<const char*> EditorLanguageCodes() {
-    std::vector<const char*> codes;
+// By value, so that the tests' names carry the codes, not where they lie.
+std::vector<std::string> EditorLanguageCodes() {
+    std::vector<std::string> codes;
     for (const app::EditorLanguage& language : app::EditorLanguages) codes.push_back(language.Code);
     return codes;
 }
@@ -432,7 +433,7 @@ std::vector<const char*> EditorLanguageCodes() {
 INSTANTIATE_TEST_SUITE_P(AtFontSizesInEveryLanguage, WindowTextsTest,
                          ::testing::Combine(::testing::Values(9, 11, 14),
                                             ::testing::ValuesIn(EditorLanguageCodes())),
-                         [](const ::testing::TestParamInfo<std::tuple<int, const char*>>& p) {
+                         [](const ::testing::TestParamInfo<std::tuple<int, std::string>>& p) {
                              return std::to_string(std::get<0>(p.param)) + "_pt_" +
                                     std::get<1>(p.param);
                          });
