@@ -25,16 +25,6 @@ namespace {
 // hundreds of lines. A line wider than the screen scrolls too.
 constexpr int MostRowsShown = 24;
 
-// Keeps the messages, to show them together.
-class KeepingReporter : public Reporter {
-public:
-    void Error(const std::string& message) override { messages_.push_back(message); }
-    const std::vector<std::string>& Messages() const { return messages_; }
-
-private:
-    std::vector<std::string> messages_;
-};
-
 }  // namespace
 
 TCompareDlg::TCompareDlg(QWidget* owner, const std::vector<std::string>& lines)
@@ -83,14 +73,14 @@ void TCompareDlg::SizeToLines() {
 void CompareWithGame(QWidget* parent, const SettingsDocument& doc, const WorkingState& state) {
     WorkingState reading = state;
     reading.AllGroups = true;
-    KeepingReporter reporter;
+    CollectingReporter reporter;
     const std::optional<SettingsDocument> game = game::ReadGameSettings(reading, reporter);
     if (!game) {
         QString text =
             TCompareDlg::tr("The game folder %1 could not be read; nothing was compared.")
                 .arg(ui::ShownPath(state.Gp2Path));
         // Messages may name paths, which are raw single-byte text.
-        for (const std::string& message : reporter.Messages()) {
+        for (const std::string& message : reporter.Messages) {
             text += QStringLiteral("\r\n\r\n") + ui::FromWindows1252(message);
         }
         ui::CurrentInteraction().ShowError(parent, text);

@@ -248,13 +248,6 @@ Result<void> MakeFolder(const std::string& folder) {
 
 std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
-std::size_t DifferingBytes(const files::Bytes& a, const files::Bytes& b) {
-    const std::size_t common = std::min(a.size(), b.size());
-    std::size_t differing = std::max(a.size(), b.size()) - common;
-    for (std::size_t i = 0; i < common; ++i) differing += a[i] != b[i] ? 1 : 0;
-    return differing;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -351,7 +344,7 @@ Result<std::vector<KeptEntry>> History(const std::string& gameFolder) {
 std::optional<std::size_t> ChangedBytes(const KeptFile& file) {
     if (file.Replaced) {
         if (!file.New) return std::nullopt;
-        return DifferingBytes(file.Old, *file.New);
+        return files::DifferingBytes(file.Old, *file.New);
     }
     std::size_t changed = 0;
     for (const PatchRun& run : file.Runs) changed += run.New.size();
@@ -517,7 +510,7 @@ Check CheckReplaced(const KeptFile& file, const Entry& entry) {
         return Refused(file.Path + " has changed since " + Since(entry) +
                        " - nothing was given back.");
     return {std::nullopt,
-            {file.Path, now ? DifferingBytes(*now, file.Old) : file.Old.size(), false}};
+            {file.Path, now ? files::DifferingBytes(*now, file.Old) : file.Old.size(), false}};
 }
 
 Check CheckPatched(const KeptFile& file, const Entry& entry) {

@@ -90,11 +90,7 @@ Result<std::size_t> CountOptionsFileUpdate(const std::string& path, const Settin
                                            const WorkingState& selection) {
     const Result<OptionsFileUpdate> update = PlanOptionsFileUpdate(path, doc, selection);
     if (!update) return update.Error();
-    std::size_t changed = 0;
-    for (std::size_t i = 0; i < update->After.size(); ++i) {
-        if (update->After[i] != update->Before[i]) ++changed;
-    }
-    return changed;
+    return files::DifferingBytes(update->Before, update->After);
 }
 
 void WriteOptionsFile(const SettingsDocument& doc, const WorkingState& state, Reporter& reporter) {

@@ -612,4 +612,11 @@ Result<void> SetCurrentFolder(const std::string& path) {
     return {};
 }
 
+std::size_t DifferingBytes(const Bytes& before, const Bytes& after) {
+    const std::size_t common = std::min(before.size(), after.size());
+    std::size_t differing = std::max(before.size(), after.size()) - common;
+    for (std::size_t i = 0; i < common; ++i) differing += before[i] != after[i] ? 1 : 0;
+    return differing;
+}
+
 }  // namespace kelvo::files

@@ -18,6 +18,10 @@ namespace kelvo::files {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// How many bytes a writer of `after` over `before` changes: the differing
+// ones and those one has beyond the other's end.
+std::size_t DifferingBytes(const Bytes& before, const Bytes& after);
+
 // Reads at most maxBytes bytes from the start of a regular file; a folder,
 // a named pipe or a device is refused at once, and the reason names what it
 // is ("Is a named pipe, not a regular file"). A whole file is read with

@@ -6,6 +6,7 @@
 // are the program's fixed texts, "\r\n" line breaks included.
 
 #include <string>
+#include <vector>
 
 namespace kelvo {
 
@@ -13,6 +14,12 @@ class Reporter {
 public:
     virtual ~Reporter() = default;
     virtual void Error(const std::string& message) = 0;
+};
+
+// Keeps the messages, to show or check them together.
+struct CollectingReporter : Reporter {
+    std::vector<std::string> Messages;
+    void Error(const std::string& message) override { Messages.push_back(message); }
 };
 
 }  // namespace kelvo

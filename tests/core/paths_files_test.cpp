@@ -293,5 +293,27 @@ TEST(RandomAccessFile, stays_inside_the_file_and_refuses_to_write_a_file_without
     EXPECT_TRUE(files::RandomAccessFile::Open(path, files::RandomAccessFile::Mode::Read));
 }
 
+// What a dry run and the undo journal report as changed: every differing
+// byte, and every byte one side has past the other's end.
+TEST(DifferingBytes, counts_changed_bytes_and_those_past_the_shorter_end) {
+    struct Case {
+        files::Bytes Before, After;
+        std::size_t Expected;
+    };
+    const std::vector<Case> cases = {
+        {{}, {}, 0},
+        {{1, 2, 3}, {1, 2, 3}, 0},
+        {{1, 2, 3}, {1, 9, 3}, 1},
+        {{1, 2, 3}, {9, 2, 9}, 2},
+        {{1, 2}, {1, 2, 3, 4}, 2},
+        {{1, 2, 3, 4}, {9}, 4},
+        {{}, {0, 0}, 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(files::DifferingBytes(c.Before, c.After), c.Expected);
+        EXPECT_EQ(files::DifferingBytes(c.After, c.Before), c.Expected);
+    }
+}
+
 }  // namespace
 }  // namespace kelvo

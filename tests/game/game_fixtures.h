@@ -47,9 +47,4 @@ Bytes ValidOptionsImage(std::uint32_t seed = 7);
 // defaults: distinct words, flags 0 and 1 in both states, unique numbers.
 SettingsDocument SampleDocument();
 
-struct CollectingReporter : Reporter {
-    std::vector<std::string> Messages;
-    void Error(const std::string& message) override { Messages.push_back(message); }
-};
-
 }  // namespace kelvo::testing

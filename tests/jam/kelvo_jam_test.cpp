@@ -107,6 +107,27 @@ protected:
         return names;
     }
 
+    // A game folder beside the art folder, holding the gamejams folder, and a
+    // set-up in the art folder naming the car picture for the Williams.
+    std::string MakeGameFolder() {
+        const std::string game = folder_.Path() + "/game";
+        std::filesystem::create_directories(game);
+        std::filesystem::rename(gamejams_, game + "/gamejams");
+        testing::MakeExecutable(game + "/gp2.exe", testing::VersionAt(1));
+        WriteWholeFile(game + "/f1gstate.sav", testing::ValidOptionsImage());
+        SettingsDocument doc{};
+        doc.CarBitmaps[0].SetText("car1.bmp");
+        WriteWholeFile(art_ + "/season.kvd", formats::WriteCurrentLayout(doc));
+        return game;
+    }
+    // kelvoexp converting only the cars' JAMs, with kelvo-jam as its
+    // command interpreter.
+    ProgramRun ExportCarsThroughKelvoJam() const {
+        return RunProgram(testing::ReachablePath(KELVOEXP_PROGRAM), art_,
+                          {"season.kvd", "../game", "/nosav", "/noexe", "/noOtherJam"},
+                          testing::ReachablePath(KELVO_JAM_PROGRAM));
+    }
+
     kelvo::testing::TempFolder folder_;
     std::string gamejams_;
     std::string art_;
@@ -602,18 +623,8 @@ TEST_F(KelvoJamTest, the_reduced_bitmap_is_never_written_over_the_jam_or_the_pic
 // The no-DOS workflow: kelvoexp hands kelvo-jam what it would hand the
 // command interpreter, in the game's gamejams folder.
 TEST_F(KelvoJamTest, kelvoexp_with_kelvo_jam_as_its_interpreter_repaints_the_cars_jam) {
-    const std::string game = folder_.Path() + "/game";
-    std::filesystem::create_directories(game);
-    std::filesystem::rename(gamejams_, game + "/gamejams");
-    testing::MakeExecutable(game + "/gp2.exe", testing::VersionAt(1));
-    WriteWholeFile(game + "/f1gstate.sav", testing::ValidOptionsImage());
-    SettingsDocument doc{};
-    doc.CarBitmaps[0].SetText("car1.bmp");
-    WriteWholeFile(art_ + "/season.kvd", formats::WriteCurrentLayout(doc));
-
-    const ProgramRun run = RunProgram(testing::ReachablePath(KELVOEXP_PROGRAM), art_,
-                                      {"season.kvd", "../game", "/nosav", "/noexe", "/noOtherJam"},
-                                      testing::ReachablePath(KELVO_JAM_PROGRAM));
+    const std::string game = MakeGameFolder();
+    const ProgramRun run = ExportCarsThroughKelvoJam();
     EXPECT_EQ(run.Status, 0);
     EXPECT_NE(run.Out.find("williams.jam repainted from "), std::string::npos) << run.Out;
     EXPECT_NE(run.Out.find("/car1.bmp\n"), std::string::npos)
@@ -668,18 +679,8 @@ TEST_F(KelvoJamTest, a_repaint_that_is_refused_keeps_no_entry) {
 
 TEST_F(KelvoJamTest, kelvoexp_keeps_the_jam_it_hands_kelvo_jam_once_in_its_own_entry) {
     const StateHome home;
-    const std::string game = folder_.Path() + "/game";
-    std::filesystem::create_directories(game);
-    std::filesystem::rename(gamejams_, game + "/gamejams");
-    testing::MakeExecutable(game + "/gp2.exe", testing::VersionAt(1));
-    WriteWholeFile(game + "/f1gstate.sav", testing::ValidOptionsImage());
-    SettingsDocument doc{};
-    doc.CarBitmaps[0].SetText("car1.bmp");
-    WriteWholeFile(art_ + "/season.kvd", formats::WriteCurrentLayout(doc));
-
-    const ProgramRun run = RunProgram(testing::ReachablePath(KELVOEXP_PROGRAM), art_,
-                                      {"season.kvd", "../game", "/nosav", "/noexe", "/noOtherJam"},
-                                      testing::ReachablePath(KELVO_JAM_PROGRAM));
+    const std::string game = MakeGameFolder();
+    const ProgramRun run = ExportCarsThroughKelvoJam();
     ASSERT_EQ(run.Status, 0);
     const std::string jam = game + "/gamejams/williams.jam";
     ASSERT_EQ(ReadWholeFile(jam), Repainted(jam_, CarPicture())) << run.Out;
