@@ -400,15 +400,9 @@ std::string OwnerName(const FieldEntry& entry, const SettingsDocument& names) {
 }
 
 unsigned StoredNumber(const FieldEntry& entry, const SettingsDocument& doc) {
-    const std::span<const std::uint8_t> bytes = FieldBytes(entry, doc);
-    if (bytes.size() == sizeof(std::uint16_t)) {
-        std::uint16_t word = 0;
-        std::memcpy(&word, bytes.data(), sizeof word);
-        return word;
-    }
     // A single bit reads as 0 or 1, whichever bit it is.
-    if (entry.Mask != 0xFF) return (bytes[0] & entry.Mask) != 0 ? 1 : 0;
-    return bytes[0];
+    if (entry.Mask != 0xFF) return (RawNumber(entry, doc) & entry.Mask) != 0 ? 1 : 0;
+    return RawNumber(entry, doc);
 }
 
 std::string ItemOrNumber(const FieldEntry& entry, unsigned index) {
@@ -449,6 +443,16 @@ std::span<const std::uint8_t> FieldBytes(const FieldEntry& entry, const Settings
 
 std::span<std::uint8_t> FieldBytes(const FieldEntry& entry, SettingsDocument& doc) {
     return {reinterpret_cast<std::uint8_t*>(&doc) + entry.Offset, entry.Size};
+}
+
+unsigned RawNumber(const FieldEntry& entry, const SettingsDocument& doc) {
+    const std::span<const std::uint8_t> bytes = FieldBytes(entry, doc);
+    if (bytes.size() == sizeof(std::uint16_t)) {
+        std::uint16_t word = 0;
+        std::memcpy(&word, bytes.data(), sizeof word);
+        return word;
+    }
+    return bytes[0];
 }
 
 bool SameValue(const FieldEntry& entry, const SettingsDocument& a, const SettingsDocument& b) {

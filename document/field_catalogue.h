@@ -84,6 +84,9 @@ std::string IndexedId(std::string_view name, std::initializer_list<std::size_t> 
 // The field's bytes in a document.
 std::span<const std::uint8_t> FieldBytes(const FieldEntry& entry, const SettingsDocument& doc);
 std::span<std::uint8_t> FieldBytes(const FieldEntry& entry, SettingsDocument& doc);
+// The number the field's byte or word holds, every bit of it (a bit of a
+// bit set with the set's other bits).
+unsigned RawNumber(const FieldEntry& entry, const SettingsDocument& doc);
 // Equal bytes under the entry's mask.
 bool SameValue(const FieldEntry& entry, const SettingsDocument& a, const SettingsDocument& b);
 

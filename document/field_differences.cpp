@@ -2,7 +2,6 @@
 #include "document/field_differences.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "document/field_catalogue.h"
 
@@ -33,12 +32,8 @@ bool Compared(const FieldEntry& entry, const CompareScope& scope, const Settings
 std::string StoredForm(const FieldEntry& entry, const SettingsDocument& doc) {
     const auto bytes = FieldBytes(entry, doc);
     if (entry.Kind != ValueKind::Text) {
-        unsigned number = bytes[0] & entry.Mask;
-        if (bytes.size() == sizeof(std::uint16_t)) {
-            std::uint16_t word = 0;
-            std::memcpy(&word, bytes.data(), sizeof word);
-            number = word;
-        }
+        const unsigned number =
+            bytes.size() == sizeof(std::uint16_t) ? RawNumber(entry, doc) : bytes[0] & entry.Mask;
         return " (stored " + std::to_string(number) + ")";
     }
     static constexpr char Hex[] = "0123456789abcdef";

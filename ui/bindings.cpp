@@ -44,13 +44,7 @@ void CheckBoundField(const catalogue::FieldEntry* entry, bool asBit) {
 }  // namespace
 
 unsigned NumberField::Read(const SettingsDocument& doc) const {
-    const auto bytes = catalogue::FieldBytes(*Entry, doc);
-    if (bytes.size() == sizeof(std::uint16_t)) {
-        std::uint16_t word = 0;
-        std::memcpy(&word, bytes.data(), sizeof word);
-        return word;
-    }
-    return bytes[0];
+    return catalogue::RawNumber(*Entry, doc);
 }
 
 void NumberField::Write(SettingsDocument& doc, unsigned value) const {
